@@ -1,0 +1,30 @@
+#pragma once
+
+#include "PageContent.h"
+
+#include <QString>
+#include <functional>
+
+class Lines;
+
+// Assembles the Web page line by line and asks before it copies the background image and the
+// picture into the document's directory. Knows nothing of widgets: questions go through
+// `askCopy`, which returns true only for the user's Yes.
+class HtmlPageGenerator
+{
+public:
+    using CopyQuestion = std::function<bool(const QString &question)>;
+    using Copier = std::function<void(const QString &source, const QString &destination)>;
+
+    static QString makerHomePage();
+    static QString productPage();
+
+    // Appends the document's lines to `buffer` for a document at `documentPath` (a full path),
+    // asking the copy questions and copying at their places in the document's order. An error
+    // of a copy stops the assembly where it is.
+    static void assemble(const PageContent &content, const QString &documentPath, Lines &buffer,
+                         const CopyQuestion &askCopy, const Copier &copy);
+
+    // The copy question for an image path.
+    static QString copyQuestion(const QString &location);
+};

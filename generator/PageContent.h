@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// What the wizard's controls hold when Finish is pressed: everything the written page is made
+// of. The wizard fills it from its controls; texts are as the controls show them.
+struct PageContent
+{
+    enum class Background { Standard, Colour, Image };
+
+    QString title;
+
+    Background background = Background::Standard;
+    QString backgroundColour;   // color1: RRGGBB, no "#"
+    QString imageLocation;      // the background image's path, as typed or chosen
+    QString backgroundFileName; // the file name locatebgimage last returned on OK
+    bool wantTextColour = false;
+    QString textColour;         // colortext: RRGGBB, no "#"
+
+    bool wantHeadline = true;
+    QString headline;
+    bool headlineCentered = true;
+    bool wantLine1 = true;
+    QString lineWidth1 = QStringLiteral("50");
+
+    bool wantSubheadline = false;
+    QString subheadline;
+    bool wantLine2 = true;
+    QString lineWidth2 = QStringLiteral("50");
+
+    bool wantPicture = false;
+    QString picLocation;        // the picture's path, as typed or chosen
+    QString pictureFileName;    // the file name locatepic last returned on OK
+    bool picCentered = true;
+    bool wantLine3 = true;
+    QString lineWidth3 = QStringLiteral("50");
+
+    bool wantParagraph = false;
+    QStringList paragraph;      // lines 0 to 100, each as read (at most 255 characters)
+    bool wantLine4 = true;
+    QString lineWidth4 = QStringLiteral("50");
+
+    bool wantLinks = false;
+    std::array<QString, 10> linkTitles; // slots 1 to 10 at indexes 0 to 9
+    std::array<QString, 10> linkUrls;
+    bool wantLine5 = true;
+    QString lineWidth5 = QStringLiteral("50");
+
+    bool wantEmail = false;
+    QString email;
+
+    QString date;               // today's date in the user's short date format
+};

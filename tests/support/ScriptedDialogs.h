@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The tests' dialogs: every question, notice and dialog is answered from a script, in order.
+// Anything the script did not expect (another kind, another text or title, or nothing left in
+// the script) is recorded as a failure naming the text, and answered No / cancel.
+//
+//     ScriptedDialogs dialogs;
+//     dialogs.expectConfirm("You have not entered a title. Do you want to continue?", Answer::No);
+//     ... drive the window ...
+//     VERIFY_DIALOGS(dialogs);   // every step consumed, nothing unexpected
+class ScriptedDialogs : public Dialogs
+{
+public:
+    void expectConfirm(const QString &text, Answer answer);
+    void expectError(const QString &text, const QString &caption = QStringLiteral("HTML Vantrel"));
+    // OK with `chosenPath` (made absolute) for a file dialog titled `title`.
+    void expectFile(const QString &title, const QString &chosenPath);
+    void expectFileCancel(const QString &title);
+    void expectColor(const QColor &chosen);
+    void expectColorCancel();
+
+    Answer confirm(QWidget *parent, const QString &text) override;
+    void error(QWidget *parent, const QString &caption, const QString &text) override;
+    std::optional<QString> runFileDialog(QWidget *parent, const FileDialog &dialog) override;
+    std::optional<QColor> runColorDialog(QWidget *parent, const ColorDialog &dialog) override;
+
+    // What was shown, one line each: "confirm: <text>", "error: <caption>: <text>",
+    // "file: <title>", "color".
+    const QStringList &log() const { return m_log; }
+    // The file name each file dialog opened with, and the colour each colour chooser opened on.
+    const QStringList &offeredFileNames() const { return m_offeredFileNames; }
+    const QList<QColor> &offeredColors() const { return m_offeredColors; }
+
+    const QStringList &failures() const { return m_failures; }
+    int pending() const { return int(m_script.size()); }
+    // Failures and unconsumed steps as one message; empty when all is well.
+    QString problems() const;
+    void reset();
+
+private:
+    enum class Kind { Confirm, Error, File, Color };
+    struct Step
+    {
+        Kind kind;
+        QString text; // question, notice or file dialog title
+        QString caption;
+        Answer answer = Answer::No;
+        std::optional<QString> path;
+        std::optional<QColor> color;
+    };
+    std::optional<Step> next(Kind kind, const QString &text, const QString &what);
+
+    QList<Step> m_script;
+    QStringList m_log;
+    QStringList m_offeredFileNames;
+    QList<QColor> m_offeredColors;
+    QStringList m_failures;
+};
+
+#define VERIFY_DIALOGS(dialogs)                                                                    \
+    QVERIFY2((dialogs).problems().isEmpty(), qPrintable((dialogs).problems()))

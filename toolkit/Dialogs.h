@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+class QWidget;
+class FileDialog;
+class ColorDialog;
+
+// The answer to a confirmation question. Closed means the box was closed from its window
+// frame, which gave neither answer; each caller decides what that counts as.
+enum class Answer { Yes, No, Closed };
+
+// Every question, notice and dialog of the program runs through this interface, so the
+// program shows Qt's own boxes and the tests answer from a script.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // A modal confirmation question with the buttons Yes (the default) and No; Escape answers No.
+    virtual Answer confirm(QWidget *parent, const QString &text) = 0;
+
+    // A modal error notice with the button OK.
+    virtual void error(QWidget *parent, const QString &caption, const QString &text) = 0;
+
+    // Runs an open or save dialog set up as `dialog` says, opening in the current directory
+    // with the dialog's file name filled in. Gives the full path chosen on OK, nothing on
+    // cancel. FileDialog::execute() keeps the name and changes the current directory.
+    virtual std::optional<QString> runFileDialog(QWidget *parent, const FileDialog &dialog) = 0;
+
+    // Runs the colour chooser on the dialog's current colour; gives the colour chosen on OK.
+    virtual std::optional<QColor> runColorDialog(QWidget *parent, const ColorDialog &dialog) = 0;
+};

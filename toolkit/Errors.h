@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+// The errors of the program's component layer. Each carries the text the user sees; the
+// dispatcher shows it followed by a full stop. Handlers never catch them themselves.
+class VantrelError : public std::exception
+{
+public:
+    explicit VantrelError(QString message)
+        : m_message(std::move(message)), m_utf8(m_message.toUtf8())
+    {
+    }
+    const QString &message() const { return m_message; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+class EFOpenError : public VantrelError
+{
+public:
+    explicit EFOpenError(const QString &path)
+        : VantrelError(QStringLiteral("Cannot open file %1").arg(path))
+    {
+    }
+};
+
+class EFCreateError : public VantrelError
+{
+public:
+    explicit EFCreateError(const QString &path)
+        : VantrelError(QStringLiteral("Cannot create file %1").arg(path))
+    {
+    }
+};
+
+class EWriteError : public VantrelError
+{
+public:
+    EWriteError() : VantrelError(QStringLiteral("Stream write error")) {}
+};
+
+class EReadError : public VantrelError
+{
+public:
+    EReadError() : VantrelError(QStringLiteral("Stream read error")) {}
+};
+
+class EOutOfResources : public VantrelError
+{
+public:
+    using VantrelError::VantrelError;
+    static EOutOfResources insertLine()
+    {
+        return EOutOfResources(QStringLiteral("Unable to insert a line"));
+    }
+    static EOutOfResources textTooLarge()
+    {
+        return EOutOfResources(QStringLiteral("Text greater than 32K"));
+    }
+};
+
+class EInvalidOperation : public VantrelError
+{
+public:
+    EInvalidOperation()
+        : VantrelError(QStringLiteral("Cannot focus a disabled or invisible window"))
+    {
+    }
+};

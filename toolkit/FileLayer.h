@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// The program's file layer on POSIX. Paths keep their case and are never shortened; a path
+// longer than the 79-character file-name limit is refused by name, never cut to name another
+// file.
+namespace FileLayer {
+
+inline constexpr int MaxPathLength = 79;
+inline constexpr int16_t DirectoryAttribute = 16;
+
+// The platform's separator ("/" here).
+QChar separator();
+
+// Absolute path with "." and ".." folded away; a closing separator is kept.
+QString expand(const QString &name);
+
+// Up to and including the last separator ("" when there is none).
+QString directoryPart(const QString &path);
+
+// What follows the last separator (the whole path when there is none).
+QString fileNamePart(const QString &path);
+
+// The attribute word of a path: 16 for a directory, 1 for a file that cannot be written,
+// 32 (archive) for an ordinary file. When the attributes cannot be read (missing, a missing or
+// non-directory component, access denied) the value is the negative of the error number, which
+// has the directory bit set.
+int32_t attributes(const QString &path);
+
+// True when `path` is no longer than MaxPathLength characters.
+bool fitsPathLimit(const QString &path);
+
+// Today's date in the user's short date format.
+QString today();
+
+} // namespace FileLayer

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Lines.h"
+
+#include <QPlainTextEdit>
+
+// A multi-line text box that does not wrap: every line stays one line, however long.
+class Memo : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit Memo(QWidget *parent = nullptr);
+
+    // The box's lines as line access sees them.
+    Lines lines() const;
+    // Line k, cut to 255 characters; a k past the last line reads as empty.
+    QString line(int k) const { return lines().line(k); }
+
+    // Replaces the whole text with a text file's; on failure nothing changes.
+    void loadFromFile(const QString &path);
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QStackedWidget>
+#include <QStringList>
+
+// The page container: pages with captions, one shown at a time, no tabs.
+class Notebook : public QStackedWidget
+{
+    Q_OBJECT
+public:
+    explicit Notebook(QWidget *parent = nullptr);
+
+    // Adds a page with `caption` and returns it, for its controls to be placed on.
+    QWidget *addPage(const QString &caption);
+
+    int pageCount() const { return count(); }
+    int pageIndex() const { return currentIndex(); }
+    // The caption of the page shown.
+    QString activePage() const;
+    QString caption(int index) const { return m_captions.value(index); }
+    QWidget *page(int index) const { return widget(index); }
+
+    // Shows page `index`; outside the pages, or the page shown: nothing happens. When the focus
+    // was on a control of the old page it moves to the first control of the new page in tab
+    // order, or stays with the container when that page has none.
+    void setPageIndex(int index);
+
+    // Shows the first page whose caption matches, the letters a to z compared without regard
+    // to case and every other character exactly; a caption that no page has changes nothing.
+    void setActivePage(const QString &caption);
+
+    // The index setActivePage() would show, or -1.
+    int indexOfCaption(const QString &caption) const;
+
+private:
+    QStringList m_captions;
+};

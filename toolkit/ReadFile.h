@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <sys/types.h>
+
+// A file open for reading, closed when the object goes. Opening fails with
+// "Cannot open file %s" naming the path exactly as given (also for a path over the
+// 79-character limit, which is never cut).
+class ReadFile
+{
+public:
+    explicit ReadFile(const QString &path);
+    ~ReadFile();
+    ReadFile(const ReadFile &) = delete;
+    ReadFile &operator=(const ReadFile &) = delete;
+
+    // Up to `size` bytes into `buffer`: the count read, 0 at the end, -1 on failure.
+    qint64 read(char *buffer, qint64 size);
+
+    // Size in bytes as the file system reports it.
+    qint64 size() const;
+
+    // Whether `path` names this very file (same device and inode), also through a link.
+    bool isSameFileAs(const QString &path) const;
+
+    const QString &path() const { return m_path; }
+
+private:
+    QString m_path;
+    int m_fd = -1;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+
+// A spin box with the rules the wizard expects of its component library:
+// the arrows and the Up and Down keys add or subtract the step, held within the range; only
+// digits, "+", "-", the locale's decimal separator and control keys other than Enter are
+// taken, and any other key, Enter included, beeps and is dropped; when the box loses the
+// focus a typed whole number outside the range becomes the nearer bound; a text that is not a
+// whole number stays as typed and counts as the minimum when the value is asked for; a value
+// set by program is shown clamped. Others read the text shown.
+class SpinEdit : public QAbstractSpinBox
+{
+    Q_OBJECT
+public:
+    SpinEdit(int minimum, int maximum, int step, int value, QWidget *parent = nullptr);
+
+    int minimum() const { return m_minimum; }
+    int maximum() const { return m_maximum; }
+    int step() const { return m_step; }
+
+    int value() const;
+    void setValue(int value);
+    QString text() const;
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString &input, int &pos) const override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool takesKey(const QKeyEvent *event) const;
+    int clamped(qint64 value) const;
+
+    int m_minimum;
+    int m_maximum;
+    int m_step;
+};

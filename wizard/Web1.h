@@ -1,0 +1,200 @@
+#pragma once
+
+#include "CheckBox.h"
+#include "ColorDialog.h"
+#include "ErrorDispatch.h"
+#include "FileDialog.h"
+#include "Form.h"
+#include "Label.h"
+#include "Lines.h"
+#include "Memo.h"
+#include "Notebook.h"
+#include "RadioButton.h"
+#include "SpinEdit.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <array>
+
+class Dialogs;
+
+// The main window, Form1: the wizard's thirteen pages with all their controls, the button row,
+// the dialogs, the link slots and the page generator's line buffer. The controls are the
+// wizard's state; handlers read and write them directly.
+//
+// The members are defined over several files by concern: Web1.cpp (the frame and the quit
+// question), Web1Pages*.cpp (the pages), Web1Navigation.cpp, Web1Options.cpp, Web1Links.cpp and
+// Web1Generate.cpp.
+class TForm1 : public Form
+{
+    Q_OBJECT
+public:
+    explicit TForm1(Dialogs &dialogs, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    Dialogs &dialogs() const { return m_dialogs; }
+    ErrorDispatch &dispatch() { return m_dispatch; }
+
+    // Handlers, each run through the dispatcher when its control is used.
+    void FormCreate();
+    void NextButtonClick(QObject *Sender);
+    void closebuttonClick(QObject *Sender);
+    void GenerateHtmlPage();
+
+    void wantheadlineClick(QObject *Sender);
+    void wantsame1Click(QObject *Sender);
+    void wantline1Click(QObject *Sender);
+    void wantsubheadlineClick(QObject *Sender);
+    void wantline2Click(QObject *Sender);
+    void wantpictureClick(QObject *Sender);
+    void wantline3Click(QObject *Sender);
+    void RGBbgcolorClick(QObject *Sender);
+    void SpeedButton1Click(QObject *Sender);
+    void wanttextcolorClick(QObject *Sender);
+    void SpeedButton2Click(QObject *Sender);
+    void wantparagraphClick(QObject *Sender);
+    void loadparagraphClick(QObject *Sender);
+    void wantline4Click(QObject *Sender);
+    void wantlinksClick(QObject *Sender);
+    void wantline5Click(QObject *Sender);
+    void wantemailClick(QObject *Sender);
+    void addbuttonClick(QObject *Sender);
+
+    // The frame.
+    QFrame *Panel1 = nullptr;
+    Label *Label1 = nullptr; // "HTML" in the logo
+    Label *Label2 = nullptr; // "Vantrel" in the logo
+    Label *Label4 = nullptr; // version
+    Label *Label3 = nullptr; // credit
+    QFrame *Bevel1 = nullptr;
+    Notebook *Notebook1 = nullptr;
+    QPushButton *closebutton = nullptr;
+    QPushButton *BackButton = nullptr;
+    QPushButton *NextButton = nullptr;
+    Lines Memo1; // the page generator's line buffer, never shown
+
+    // Page 0, "Welcome".
+    Label *Label8 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr;
+    QFrame *Bevel2 = nullptr;
+    Label *Label9 = nullptr, *Label10 = nullptr;
+
+    // Page 1, "HTML type".
+    Label *Label12 = nullptr;
+    RadioButton *netscape = nullptr;
+    RadioButton *microsoft = nullptr;
+
+    // Pages 2 to 5, the Internet Explorer style's placeholders.
+    Label *label14 = nullptr, *Label18 = nullptr, *Label19 = nullptr, *Label17 = nullptr;
+
+    // Page 6, "Netscape".
+    Label *Label13 = nullptr;
+    QLineEdit *title = nullptr;
+    CheckBox *wantheadline = nullptr;
+    QLineEdit *headline = nullptr;
+    QPushButton *wantsame1 = nullptr;
+    CheckBox *headlinecentered = nullptr;
+    CheckBox *wantline1 = nullptr;
+    Label *Label27 = nullptr;
+    SpinEdit *linewidth1 = nullptr;
+    Label *Label28 = nullptr;
+
+    // Page 7, "Netscape2".
+    CheckBox *wantsubheadline = nullptr;
+    QLineEdit *subheadline = nullptr;
+    CheckBox *wantline2 = nullptr;
+    Label *Label29 = nullptr;
+    SpinEdit *linewidth2 = nullptr;
+    Label *Label30 = nullptr;
+    QFrame *Bevel4 = nullptr;
+    CheckBox *wantpicture = nullptr;
+    QLineEdit *piclocation = nullptr;
+    CheckBox *wantpiccentered = nullptr;
+    CheckBox *wantline3 = nullptr;
+    Label *Label31 = nullptr;
+    SpinEdit *linewidth3 = nullptr;
+    Label *Label32 = nullptr;
+
+    // Page 8, "Netscape3".
+    RadioButton *stdbgcolor = nullptr;
+    RadioButton *RGBbgcolor = nullptr;
+    QFrame *RGBPanel = nullptr;
+    Label *Label20 = nullptr, *Label21 = nullptr, *Label22 = nullptr;
+    SpinEdit *rvalue = nullptr, *gvalue = nullptr, *bvalue = nullptr;
+    QToolButton *SpeedButton1 = nullptr;
+    QString color1; // the custom background colour, RRGGBB; never shown
+    RadioButton *bgimage = nullptr;
+    QLineEdit *imagelocation = nullptr;
+    CheckBox *wanttextcolor = nullptr;
+    QFrame *Panel3 = nullptr;
+    Label *Label38 = nullptr, *Label39 = nullptr, *Label40 = nullptr;
+    SpinEdit *rvalue2 = nullptr, *gvalue2 = nullptr, *bvalue2 = nullptr;
+    QToolButton *SpeedButton2 = nullptr;
+    QString colortext; // the custom text colour, RRGGBB; never shown
+
+    // Page 9, "Netscape4".
+    CheckBox *wantparagraph = nullptr;
+    QPushButton *loadparagraph = nullptr;
+    Memo *paragraph = nullptr;
+    CheckBox *wantline4 = nullptr;
+    Label *Label35 = nullptr;
+    SpinEdit *linewidth4 = nullptr;
+    Label *Label36 = nullptr;
+
+    // Page 10, "lastNetscape".
+    CheckBox *wantlinks = nullptr;
+    QFrame *Panel2 = nullptr;
+    Label *Label16 = nullptr, *Label23 = nullptr;
+    QLineEdit *linktitletext = nullptr;
+    QLineEdit *linkurltext = nullptr;
+    QPushButton *addbutton = nullptr;
+    QListWidget *ListBox1 = nullptr;
+    CheckBox *wantline5 = nullptr;
+    Label *Label34 = nullptr;
+    SpinEdit *linewidth5 = nullptr;
+    Label *Label33 = nullptr;
+
+    // Page 11, "done".
+    CheckBox *wantemail = nullptr;
+    QLineEdit *email = nullptr;
+    QFrame *Bevel3 = nullptr;
+    Label *Label15 = nullptr;
+    QString htmlfilename; // the document's full path; never shown
+
+    // Page 12, "end".
+    Label *Label24 = nullptr, *Label25 = nullptr;
+    Label *filelocation = nullptr;
+    Label *Label26 = nullptr;
+
+    // The dialogs. An open dialog keeps the file name of its last run that ended with OK, so
+    // locatepic and locatebgimage also tell the page generator which file was chosen last.
+    ColorDialog ColorDialog1;
+    FileDialog locatepic;
+    FileDialog locatebgimage;
+    FileDialog locatetext;
+    FileDialog htmlsave;
+
+    // The link slots 1 to 10; index 0 is unused so that slot k is linktitles[k].
+    std::array<QString, 11> linktitles;
+    std::array<QString, 11> linkurls;
+
+private:
+    void buildFrame();
+    void buildPages();
+    void buildWelcomePage(QWidget *page);
+    void buildTypePage(QWidget *page);
+    void buildMicrosoftPages();
+    void buildNetscapePage(QWidget *page);
+    void buildNetscape2Page(QWidget *page);
+    void buildNetscape3Page(QWidget *page);
+    void buildNetscape4Page(QWidget *page);
+    void buildLinksPage(QWidget *page);
+    void buildDonePage(QWidget *page);
+    void buildEndPage(QWidget *page);
+    void connectHandlers();
+
+    Dialogs &m_dialogs;
+    ErrorDispatch m_dispatch;
+};
