@@ -1,4 +1,116 @@
 #include "Web1.h"
 
-// Stub: filled by the page-generation work.
-void TForm1::GenerateHtmlPage() {}
+#include "CopyFileTo.h"
+#include "Dialogs.h"
+#include "Errors.h"
+#include "FileLayer.h"
+#include "HtmlPageGenerator.h"
+#include "PageContent.h"
+#include "TextLimit.h"
+
+namespace {
+
+// The paragraph lines that go into a page: lines 0 to 100.
+constexpr int ParagraphLines = 101;
+
+QString cut(const QString &text)
+{
+    return TextLimit::cut(text);
+}
+
+// What the controls hold now, shown or hidden. Spin boxes give the text they show, not their
+// value, and every text is held to the text limit.
+PageContent pageContent(const TForm1 &form)
+{
+    PageContent c;
+    c.title = cut(form.title->text());
+
+    if (form.RGBbgcolor->chosen())
+        c.background = PageContent::Background::Colour;
+    else if (form.bgimage->chosen())
+        c.background = PageContent::Background::Image;
+    else
+        c.background = PageContent::Background::Standard;
+    c.backgroundColour = cut(form.color1);
+    c.imageLocation = cut(form.imagelocation->text());
+    c.backgroundFileName = cut(form.locatebgimage.fileName());
+    c.wantTextColour = form.wanttextcolor->ticked();
+    c.textColour = cut(form.colortext);
+
+    c.wantHeadline = form.wantheadline->ticked();
+    c.headline = cut(form.headline->text());
+    c.headlineCentered = form.headlinecentered->ticked();
+    c.wantLine1 = form.wantline1->ticked();
+    c.lineWidth1 = cut(form.linewidth1->text());
+
+    c.wantSubheadline = form.wantsubheadline->ticked();
+    c.subheadline = cut(form.subheadline->text());
+    c.wantLine2 = form.wantline2->ticked();
+    c.lineWidth2 = cut(form.linewidth2->text());
+
+    c.wantPicture = form.wantpicture->ticked();
+    c.picLocation = cut(form.piclocation->text());
+    c.pictureFileName = cut(form.locatepic.fileName());
+    c.picCentered = form.wantpiccentered->ticked();
+    c.wantLine3 = form.wantline3->ticked();
+    c.lineWidth3 = cut(form.linewidth3->text());
+
+    c.wantParagraph = form.wantparagraph->ticked();
+    const Lines paragraph = form.paragraph->lines();
+    for (int k = 0; k < ParagraphLines; ++k)
+        c.paragraph.append(paragraph.line(k));
+    c.wantLine4 = form.wantline4->ticked();
+    c.lineWidth4 = cut(form.linewidth4->text());
+
+    c.wantLinks = form.wantlinks->ticked();
+    for (int slot = 1; slot <= 10; ++slot) {
+        c.linkTitles[slot - 1] = cut(form.linktitles[slot]);
+        c.linkUrls[slot - 1] = cut(form.linkurls[slot]);
+    }
+    c.wantLine5 = form.wantline5->ticked();
+    c.lineWidth5 = cut(form.linewidth5->text());
+
+    c.wantEmail = form.wantemail->ticked();
+    c.email = cut(form.email->text());
+
+    c.date = FileLayer::today();
+    return c;
+}
+
+} // namespace
+
+void TForm1::GenerateHtmlPage()
+{
+    if (!htmlsave.execute(dialogs(), this))
+        return;
+
+    const QString path = FileLayer::expand(htmlsave.fileName());
+    htmlfilename = path;
+    // A longer path is refused by its whole name before anything is copied, never cut to name
+    // another file.
+    if (!FileLayer::fitsPathLimit(path))
+        throw EFCreateError(path);
+
+    // A saved document holds the lines of one generation only, also after a failed one.
+    Memo1.clear();
+    HtmlPageGenerator::assemble(
+        pageContent(*this), path, Memo1,
+        [this](const QString &question) {
+            return dialogs().confirm(this, question) == Answer::Yes;
+        },
+        [](const QString &source, const QString &destination) { CopyFileTo(source, destination); });
+    Memo1.saveToFile(path);
+
+    // The closing page is prepared only once the document is written: after an error the
+    // wizard stays on "done" with Back and Close, so the user can mend what failed and finish
+    // again. The page may still carry the other style's "nothing written" text.
+    NextButton->setText(QStringLiteral("&Close"));
+    BackButton->hide();
+    closebutton->hide();
+    Label25->setCaption(
+        QStringLiteral("Your HTML document was created succcesfully. It is located at:"));
+    filelocation->setCaption(htmlfilename);
+    filelocation->show();
+    Label26->show();
+    Notebook1->setActivePage(QStringLiteral("end"));
+}
