@@ -24,9 +24,9 @@ QString directoryPart(const QString &path);
 QString fileNamePart(const QString &path);
 
 // The attribute word of a path: 16 for a directory, 1 for a file that cannot be written,
-// 32 (archive) for an ordinary file. When the attributes cannot be read (missing, a missing or
-// non-directory component, access denied) the value is the negative of the error number, which
-// has the directory bit set.
+// 32 (archive) for an ordinary file. When the attributes cannot be read the value is negative
+// and has the directory bit set: -2 for a missing file, -3 for a missing or non-directory
+// component (or a path too long or looping), -5 for access denied, -1 otherwise.
 int32_t attributes(const QString &path);
 
 // True when `path` is no longer than MaxPathLength characters.

@@ -1,0 +1,101 @@
+#include "FileLayer.h"
+
+#include "TextLimit.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QStringList>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace FileLayer {
+
+QChar separator()
+{
+    return QLatin1Char('/');
+}
+
+QString expand(const QString &name)
+{
+    const QChar sep = separator();
+    QString full = name;
+    if (!full.startsWith(sep)) {
+        QString base = QDir::currentPath();
+        if (!base.endsWith(sep))
+            base += sep;
+        full = base + full;
+    }
+    const bool closingSeparator = full.endsWith(sep);
+
+    QStringList parts;
+    for (const QString &part : full.split(sep, Qt::SkipEmptyParts)) {
+        if (part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String("..")) {
+            if (!parts.isEmpty())
+                parts.removeLast();
+            continue;
+        }
+        parts.append(part);
+    }
+    QString result = sep + parts.join(sep);
+    if (closingSeparator && !result.endsWith(sep))
+        result += sep;
+    return result;
+}
+
+QString directoryPart(const QString &path)
+{
+    const qsizetype last = path.lastIndexOf(separator());
+    return last < 0 ? QString() : path.left(last + 1);
+}
+
+QString fileNamePart(const QString &path)
+{
+    const qsizetype last = path.lastIndexOf(separator());
+    return last < 0 ? path : path.mid(last + 1);
+}
+
+int32_t attributes(const QString &path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat info;
+    if (::stat(encoded.constData(), &info) != 0) {
+        // The negative codes all have the directory bit set, so a path that cannot be read
+        // counts as a directory.
+        switch (errno) {
+        case ENOENT:
+            return -2;
+        case ENOTDIR:
+        case ENAMETOOLONG:
+        case ELOOP:
+            return -3;
+        case EACCES:
+        case EPERM:
+            return -5;
+        default:
+            return -1;
+        }
+    }
+    const bool readOnly = ::access(encoded.constData(), W_OK) != 0;
+    int32_t attr = S_ISDIR(info.st_mode) ? DirectoryAttribute : 32;
+    if (readOnly)
+        attr |= 1;
+    return attr;
+}
+
+bool fitsPathLimit(const QString &path)
+{
+    return TextLimit::length(path) <= MaxPathLength;
+}
+
+QString today()
+{
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+} // namespace FileLayer

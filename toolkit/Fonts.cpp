@@ -1,0 +1,33 @@
+#include "Fonts.h"
+
+#include <QApplication>
+
+namespace Fonts {
+
+namespace {
+QFont styled(QFont font, int pixelSize, int style)
+{
+    font.setPixelSize(pixelSize);
+    font.setBold(style & Bold);
+    font.setItalic(style & Italic);
+    font.setUnderline(style & Underline);
+    return font;
+}
+} // namespace
+
+QFont arial(int pixelSize, int style)
+{
+    return styled(QFont(QStringLiteral("Liberation Sans")), pixelSize, style);
+}
+
+QFont timesNewRoman(int pixelSize, int style)
+{
+    return styled(QFont(QStringLiteral("Liberation Serif")), pixelSize, style);
+}
+
+QFont system(int pixelSize, int style)
+{
+    return styled(QApplication::font(), pixelSize, style);
+}
+
+} // namespace Fonts

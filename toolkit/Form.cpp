@@ -1,0 +1,3 @@
+#include "Form.h"
+
+Form::Form(QWidget *parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}

@@ -1,0 +1,35 @@
+#include "Label.h"
+
+Label::Label(const QString &caption, QWidget *parent, bool showAccelChar)
+    : QLabel(parent), m_showAccelChar(showAccelChar)
+{
+    setCaption(caption);
+}
+
+void Label::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    if (!m_showAccelChar) {
+        setTextFormat(Qt::PlainText);
+        setText(caption);
+        return;
+    }
+    // "&x" shows x underlined, "&&" shows one "&"; the rest is shown as it is.
+    QString html;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption.at(i);
+        if (c == QLatin1Char('&') && i + 1 < caption.size()) {
+            const QString next = QString(caption.at(++i)).toHtmlEscaped();
+            html +=
+                caption.at(i) == QLatin1Char('&') ? next : QStringLiteral("<u>%1</u>").arg(next);
+        } else if (c == QLatin1Char('&')) {
+            // A closing "&" marks nothing.
+        } else if (c == QLatin1Char('\n')) {
+            html += QStringLiteral("<br>");
+        } else {
+            html += QString(c).toHtmlEscaped();
+        }
+    }
+    setTextFormat(Qt::RichText);
+    setText(QStringLiteral("<span style=\"white-space:pre-wrap\">%1</span>").arg(html));
+}

@@ -1,0 +1,84 @@
+#include "Notebook.h"
+
+#include "Focus.h"
+
+namespace {
+bool sameCaption(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a.at(i).unicode();
+        char16_t y = b.at(i).unicode();
+        // Only the letters a to z count as the same in either case.
+        if (x >= u'a' && x <= u'z')
+            x -= u'a' - u'A';
+        if (y >= u'a' && y <= u'z')
+            y -= u'a' - u'A';
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+bool takesTabFocus(const QWidget *widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) && Focus::canTake(widget);
+}
+} // namespace
+
+Notebook::Notebook(QWidget *parent) : QStackedWidget(parent) {}
+
+QWidget *Notebook::addPage(const QString &caption)
+{
+    auto *page = new QWidget;
+    page->setProperty("caption", caption);
+    m_captions.append(caption);
+    addWidget(page);
+    return page;
+}
+
+QString Notebook::activePage() const
+{
+    return m_captions.value(currentIndex());
+}
+
+void Notebook::setPageIndex(int index)
+{
+    if (index < 0 || index >= count() || index == currentIndex())
+        return;
+    QWidget *oldPage = currentWidget();
+    // The window's focus widget, not the application's: it also holds for a window that is
+    // not active at the moment.
+    const QWidget *focused = window()->focusWidget();
+    const bool focusOnOldPage = oldPage && focused && oldPage->isAncestorOf(focused);
+
+    setCurrentIndex(index);
+    if (!focusOnOldPage)
+        return;
+
+    QWidget *newPage = widget(index);
+    for (QWidget *w = newPage->nextInFocusChain(); w && w != newPage; w = w->nextInFocusChain()) {
+        if (newPage->isAncestorOf(w) && takesTabFocus(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
+void Notebook::setActivePage(const QString &caption)
+{
+    const int index = indexOfCaption(caption);
+    if (index >= 0)
+        setPageIndex(index);
+}
+
+int Notebook::indexOfCaption(const QString &caption) const
+{
+    for (int i = 0; i < m_captions.size(); ++i) {
+        if (sameCaption(m_captions.at(i), caption))
+            return i;
+    }
+    return -1;
+}

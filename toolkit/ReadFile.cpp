@@ -1,0 +1,63 @@
+#include "ReadFile.h"
+
+#include "Errors.h"
+#include "FileLayer.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+ReadFile::ReadFile(const QString &path) : m_path(path)
+{
+    // A longer path would have to be cut, and a cut path names another file.
+    if (!FileLayer::fitsPathLimit(path))
+        throw EFOpenError(path);
+    const QByteArray encoded = QFile::encodeName(path);
+    do {
+        m_fd = ::open(encoded.constData(), O_RDONLY | O_CLOEXEC);
+    } while (m_fd < 0 && errno == EINTR);
+    if (m_fd < 0)
+        throw EFOpenError(path);
+    struct stat info;
+    if (::fstat(m_fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(m_fd);
+        m_fd = -1;
+        throw EFOpenError(path);
+    }
+    m_device = info.st_dev;
+    m_inode = info.st_ino;
+}
+
+ReadFile::~ReadFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+qint64 ReadFile::read(char *buffer, qint64 size)
+{
+    ssize_t n;
+    do {
+        n = ::read(m_fd, buffer, size_t(size));
+    } while (n < 0 && errno == EINTR);
+    return n < 0 ? -1 : qint64(n);
+}
+
+qint64 ReadFile::size() const
+{
+    struct stat info;
+    if (::fstat(m_fd, &info) != 0)
+        return -1;
+    return qint64(info.st_size);
+}
+
+bool ReadFile::isSameFileAs(const QString &path) const
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return info.st_dev == m_device && info.st_ino == m_inode;
+}
