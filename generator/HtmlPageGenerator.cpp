@@ -1,0 +1,176 @@
+#include "HtmlPageGenerator.h"
+
+#include "CopyFileTo.h"
+#include "FileLayer.h"
+#include "Lines.h"
+#include "TextLimit.h"
+
+#include <algorithm>
+
+namespace {
+
+// The most lines of the paragraph box that go into a page: lines 0 to 100.
+constexpr int ParagraphLines = 101;
+
+QString rule(const QString &width)
+{
+    return TextLimit::join({QStringLiteral("<HR WIDTH="), width, QStringLiteral("%>")});
+}
+
+// Asks before an image is copied next to the document and copies it on Yes. Returns whether
+// the image is there to be named by the page.
+bool offerCopy(const QString &location, const QString &documentDirectory,
+               const HtmlPageGenerator::CopyQuestion &askCopy,
+               const HtmlPageGenerator::Copier &copy)
+{
+    if (!askCopy || !askCopy(HtmlPageGenerator::copyQuestion(location)))
+        return false;
+    if (copy)
+        copy(location, documentDirectory);
+    else
+        CopyFileTo(location, documentDirectory);
+    return true;
+}
+
+} // namespace
+
+QString HtmlPageGenerator::makerHomePage()
+{
+    return QString::fromUtf8(VANTREL_MAKER_HOME_PAGE);
+}
+
+QString HtmlPageGenerator::productPage()
+{
+    return QString::fromUtf8(VANTREL_PRODUCT_PAGE);
+}
+
+QString HtmlPageGenerator::copyQuestion(const QString &location)
+{
+    return TextLimit::join({QStringLiteral("Is it ok to copy the picture: "),
+                            FileLayer::expand(location),
+                            QStringLiteral(" to the location of the HTML file?")});
+}
+
+void HtmlPageGenerator::assemble(const PageContent &content, const QString &documentPath,
+                                 Lines &buffer, const CopyQuestion &askCopy, const Copier &copy)
+{
+    const QString directory = FileLayer::directoryPart(documentPath);
+    const QString empty;
+    // Every line is one text: joined from its pieces and cut at the limit, later pieces lost.
+    const auto add = [&buffer](const QStringList &pieces) {
+        buffer.append(TextLimit::join(pieces));
+    };
+
+    add({QStringLiteral("<HTML>")});
+    add({QStringLiteral("<!This page was created with HTML Vantrel>")});
+    add({QStringLiteral("<HEAD><TITLE>"), content.title, QStringLiteral("</TITLE></HEAD>")});
+
+    switch (content.background) {
+    case PageContent::Background::Standard:
+        if (content.wantTextColour)
+            add({QStringLiteral("<BODY TEXT=\"#"), content.textColour, QStringLiteral("\">")});
+        else
+            add({QStringLiteral("<BODY>")});
+        break;
+    case PageContent::Background::Colour:
+        if (content.wantTextColour)
+            add({QStringLiteral("<BODY BGCOLOR=\"#"), content.backgroundColour,
+                 QStringLiteral("\" TEXT=\"#"), content.textColour, QStringLiteral("\">")});
+        else
+            add({QStringLiteral("<BODY BGCOLOR=\"#"), content.backgroundColour,
+                 QStringLiteral("\">")});
+        break;
+    case PageContent::Background::Image:
+        if (offerCopy(content.imageLocation, directory, askCopy, copy)) {
+            const QString name = FileLayer::fileNamePart(content.backgroundFileName);
+            if (content.wantTextColour)
+                add({QStringLiteral("<BODY BACKGROUND=\""), name, QStringLiteral("\" TEXT=\"#"),
+                     content.textColour, QStringLiteral("\">")});
+            else
+                add({QStringLiteral("<BODY BACKGROUND=\""), name, QStringLiteral("\">")});
+        }
+        break;
+    }
+    add({empty});
+
+    if (content.wantHeadline) {
+        if (content.headlineCentered)
+            add({QStringLiteral("<CENTER>")});
+        add({empty});
+        add({QStringLiteral("<H1>"), content.headline, QStringLiteral("</H1>")});
+        add({empty});
+        if (content.wantLine1)
+            buffer.append(rule(content.lineWidth1));
+        if (content.headlineCentered)
+            add({QStringLiteral("</CENTER>")});
+        add({empty});
+    }
+
+    // One centring option serves both headings, whether or not the headline is written.
+    if (content.wantSubheadline) {
+        if (content.headlineCentered)
+            add({QStringLiteral("<CENTER>")});
+        add({empty});
+        add({QStringLiteral("<H2>"), content.subheadline, QStringLiteral("</H2>")});
+        add({empty});
+        if (content.wantLine2)
+            buffer.append(rule(content.lineWidth2));
+        if (content.headlineCentered)
+            add({QStringLiteral("</CENTER>")});
+        add({empty});
+    }
+
+    // The picture's lines, its rule included, follow only once the copy has been made.
+    if (content.wantPicture && offerCopy(content.picLocation, directory, askCopy, copy)) {
+        if (content.picCentered)
+            add({QStringLiteral("<CENTER>")});
+        add({QStringLiteral("<img src=\""), FileLayer::fileNamePart(content.pictureFileName),
+             QStringLiteral("\">")});
+        if (content.picCentered)
+            add({QStringLiteral("</CENTER>")});
+        if (content.wantLine3)
+            buffer.append(rule(content.lineWidth3));
+    }
+
+    if (content.wantParagraph) {
+        add({empty});
+        const qsizetype last = std::min<qsizetype>(content.paragraph.size(), ParagraphLines);
+        for (qsizetype k = 0; k < last; ++k) {
+            if (!content.paragraph.at(k).isEmpty())
+                buffer.append(TextLimit::cut(content.paragraph.at(k)));
+        }
+        if (content.wantLine4)
+            buffer.append(rule(content.lineWidth4));
+    }
+
+    if (content.wantLinks) {
+        add({empty});
+        add({QStringLiteral("<H3>Here are some links:</H3>")});
+        add({QStringLiteral("<UL>")});
+        add({QStringLiteral("<LI><A HREF=\""), makerHomePage(),
+             QStringLiteral("\">Dorvel's Homepage</a>")});
+        // Each slot stands on its own: an empty one between used ones is passed over.
+        for (std::size_t k = 0; k < content.linkTitles.size(); ++k) {
+            if (!content.linkTitles[k].isEmpty())
+                add({QStringLiteral("<LI><A HREF=\""), content.linkUrls[k], QStringLiteral("\">"),
+                     content.linkTitles[k], QStringLiteral("</A>")});
+        }
+        add({QStringLiteral("</UL>")});
+        if (content.wantLine5)
+            buffer.append(rule(content.lineWidth5));
+    }
+
+    if (content.wantEmail) {
+        add({QStringLiteral("You can reach me by e-mail at: <A HREF=\"mailto:"), content.email,
+             QStringLiteral("\">"), content.email, QStringLiteral("</A>")});
+        add({empty});
+    }
+
+    add({QStringLiteral("<HR>")});
+    add({QStringLiteral("This Web Page was created on "), content.date, QStringLiteral(" with "),
+         QStringLiteral("<A HREF=\""), productPage(),
+         QStringLiteral("\">HTML <i>Vantrel</i></A>")});
+    add({empty});
+    add({QStringLiteral("</BODY>")});
+    add({QStringLiteral("</HTML>")});
+}

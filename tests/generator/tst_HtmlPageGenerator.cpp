@@ -1,0 +1,619 @@
+#include "Errors.h"
+#include "HtmlPageGenerator.h"
+#include "Lines.h"
+#include "PageContent.h"
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+Q_DECLARE_METATYPE(PageContent)
+
+namespace {
+
+const QString Date = QStringLiteral("22/12/2026");
+const QString DocumentPath = QStringLiteral("/docs/page.html");
+
+// Answers the copy questions from a list (No once it runs out) and records the questions and
+// the copies asked for, each copy as "source -> destination".
+struct Session
+{
+    QList<bool> answers;
+    QStringList questions;
+    QStringList copies;
+
+    HtmlPageGenerator::CopyQuestion asker()
+    {
+        return [this](const QString &question) {
+            questions << question;
+            return !answers.isEmpty() && answers.takeFirst();
+        };
+    }
+    HtmlPageGenerator::Copier copier()
+    {
+        return [this](const QString &source, const QString &destination) {
+            copies << source + QStringLiteral(" -> ") + destination;
+        };
+    }
+};
+
+// The wizard's starting state, with the texts it shows at start.
+PageContent defaults()
+{
+    PageContent c;
+    c.title = QStringLiteral("My very own Home Page");
+    c.headline = QStringLiteral("My Headline");
+    c.date = Date;
+    return c;
+}
+
+// A page without the headline block, so that each row shows only what it is about.
+PageContent bare()
+{
+    PageContent c = defaults();
+    c.wantHeadline = false;
+    return c;
+}
+
+QStringList head(const QString &title = QStringLiteral("My very own Home Page"))
+{
+    return {QStringLiteral("<HTML>"), QStringLiteral("<!This page was created with HTML Vantrel>"),
+            QStringLiteral("<HEAD><TITLE>") + title + QStringLiteral("</TITLE></HEAD>")};
+}
+
+QStringList foot()
+{
+    return {QStringLiteral("<HR>"),
+            QStringLiteral("This Web Page was created on ") + Date +
+                QStringLiteral(" with <A HREF=\"") + HtmlPageGenerator::productPage() +
+                QStringLiteral("\">HTML <i>Vantrel</i></A>"),
+            QString(), QStringLiteral("</BODY>"), QStringLiteral("</HTML>")};
+}
+
+// A bare page: the head, a body start tag (none when empty), the empty line, then `middle`.
+QStringList page(const QString &body, const QStringList &middle,
+                 const QString &title = QStringLiteral("My very own Home Page"))
+{
+    QStringList lines = head(title);
+    if (!body.isEmpty())
+        lines << body;
+    lines << QString();
+    return lines + middle + foot();
+}
+
+QString question(const QString &expandedPath)
+{
+    return QStringLiteral("Is it ok to copy the picture: ") + expandedPath +
+           QStringLiteral(" to the location of the HTML file?");
+}
+
+QString linkItem(const QString &url, const QString &title)
+{
+    return QStringLiteral("<LI><A HREF=\"") + url + QStringLiteral("\">") + title +
+           QStringLiteral("</A>");
+}
+
+QString makerItem()
+{
+    return QStringLiteral("<LI><A HREF=\"") + HtmlPageGenerator::makerHomePage() +
+           QStringLiteral("\">Dorvel's Homepage</a>");
+}
+
+bool hasLoneSurrogate(const QString &text)
+{
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        if (text.at(k).isHighSurrogate()) {
+            if (k + 1 >= text.size() || !text.at(k + 1).isLowSurrogate())
+                return true;
+            ++k;
+        } else if (text.at(k).isLowSurrogate()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every option on, 101 paragraph lines and every link slot used.
+PageContent largest()
+{
+    PageContent c = defaults();
+    c.background = PageContent::Background::Image;
+    c.imageLocation = QStringLiteral("/pics/back.gif");
+    c.backgroundFileName = QStringLiteral("/pics/back.gif");
+    c.wantTextColour = true;
+    c.textColour = QStringLiteral("FF8000");
+    c.wantSubheadline = true;
+    c.subheadline = QStringLiteral("Sub");
+    c.wantPicture = true;
+    c.picLocation = QStringLiteral("/pics/me.png");
+    c.pictureFileName = QStringLiteral("/pics/me.png");
+    c.wantParagraph = true;
+    for (int k = 0; k < 101; ++k)
+        c.paragraph << QString(255, QChar(u'a' + k % 26));
+    c.wantLinks = true;
+    for (int k = 0; k < 10; ++k) {
+        c.linkTitles[k] = QString(255, QChar(u'T'));
+        c.linkUrls[k] = QString(255, QChar(u'u'));
+    }
+    c.wantEmail = true;
+    c.email = QString(255, QChar(u'e'));
+    return c;
+}
+
+} // namespace
+
+class tst_HtmlPageGenerator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultDocumentIsSavedByteForByte();
+    void settingsAreWebAddresses();
+    void document_data();
+    void document();
+    void savedAsUtf8();
+    void largestDocument();
+    void copyErrorStopsTheAssembly();
+    void acceptedImagesAreCopiedNextToTheDocument();
+};
+
+void tst_HtmlPageGenerator::defaultDocumentIsSavedByteForByte()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Session session;
+    Lines buffer;
+    HtmlPageGenerator::assemble(defaults(), dir.filePath(QStringLiteral("page.html")), buffer,
+                                session.asker(), session.copier());
+    buffer.saveToFile(dir.filePath(QStringLiteral("page.html")));
+
+    const QByteArray expected = "<HTML>\r\n"
+                                "<!This page was created with HTML Vantrel>\r\n"
+                                "<HEAD><TITLE>My very own Home Page</TITLE></HEAD>\r\n"
+                                "<BODY>\r\n"
+                                "\r\n"
+                                "<CENTER>\r\n"
+                                "\r\n"
+                                "<H1>My Headline</H1>\r\n"
+                                "\r\n"
+                                "<HR WIDTH=50%>\r\n"
+                                "</CENTER>\r\n"
+                                "\r\n"
+                                "<HR>\r\n"
+                                "This Web Page was created on 22/12/2026 with <A HREF=\"" +
+                                HtmlPageGenerator::productPage().toUtf8() +
+                                "\">HTML <i>Vantrel</i></A>\r\n"
+                                "\r\n"
+                                "</BODY>\r\n"
+                                "</HTML>\r\n";
+    QCOMPARE(buffer.count(), 17);
+    QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("page.html"))), expected);
+    QCOMPARE(session.questions, QStringList());
+    QCOMPARE(session.copies, QStringList());
+}
+
+void tst_HtmlPageGenerator::settingsAreWebAddresses()
+{
+    for (const QString &address :
+         {HtmlPageGenerator::makerHomePage(), HtmlPageGenerator::productPage()}) {
+        const QUrl url(address, QUrl::StrictMode);
+        QVERIFY2(url.isValid() && !url.host().isEmpty(), qPrintable(address));
+    }
+}
+
+void tst_HtmlPageGenerator::document_data()
+{
+    QTest::addColumn<PageContent>("content");
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QStringList>("copies");
+
+    const QStringList none;
+    const QList<bool> noAnswers;
+
+    {
+        PageContent c = bare();
+        c.background = PageContent::Background::Colour;
+        QTest::newRow("colour, color1 still empty")
+            << c << noAnswers << page(QStringLiteral("<BODY BGCOLOR=\"#\">"), {}) << none << none;
+        c.backgroundColour = QStringLiteral("FF8000");
+        c.wantTextColour = true;
+        c.textColour = QStringLiteral("0000FF");
+        QTest::newRow("colour with text colour")
+            << c << noAnswers
+            << page(QStringLiteral("<BODY BGCOLOR=\"#FF8000\" TEXT=\"#0000FF\">"), {}) << none
+            << none;
+    }
+    {
+        PageContent c = bare();
+        c.wantTextColour = true;
+        c.textColour = QStringLiteral("00FF00");
+        QTest::newRow("standard with text colour")
+            << c << noAnswers << page(QStringLiteral("<BODY TEXT=\"#00FF00\">"), {}) << none
+            << none;
+    }
+    {
+        // The copy and the question take the box's text; the tag names the file last chosen.
+        PageContent c = bare();
+        c.background = PageContent::Background::Image;
+        c.imageLocation = QStringLiteral("/pics/edited/other.gif");
+        c.backgroundFileName = QStringLiteral("/pics/chosen/back.gif");
+        QTest::newRow("background image refused")
+            << c << QList<bool>{false} << page(QString(), {})
+            << QStringList{question(QStringLiteral("/pics/edited/other.gif"))} << none;
+        c.wantTextColour = true;
+        c.textColour = QStringLiteral("123456");
+        QTest::newRow("background image refused, text colour not written")
+            << c << QList<bool>{false} << page(QString(), {})
+            << QStringList{question(QStringLiteral("/pics/edited/other.gif"))} << none;
+        QTest::newRow("background image accepted with text colour")
+            << c << QList<bool>{true}
+            << page(QStringLiteral("<BODY BACKGROUND=\"back.gif\" TEXT=\"#123456\">"), {})
+            << QStringList{question(QStringLiteral("/pics/edited/other.gif"))}
+            << QStringList{QStringLiteral("/pics/edited/other.gif -> /docs/")};
+        c.wantTextColour = false;
+        // The question shows the expanded path; the copy takes the text unchanged.
+        c.imageLocation = QStringLiteral("pics/./old/../back.gif");
+        QTest::newRow("background image accepted, relative path")
+            << c << QList<bool>{true} << page(QStringLiteral("<BODY BACKGROUND=\"back.gif\">"), {})
+            << QStringList{question(QDir::currentPath() + QStringLiteral("/pics/back.gif"))}
+            << QStringList{QStringLiteral("pics/./old/../back.gif -> /docs/")};
+    }
+    {
+        PageContent c = bare();
+        c.wantPicture = true;
+        c.picLocation = QStringLiteral("/pics/edited/me.png");
+        c.pictureFileName = QStringLiteral("/pics/chosen/portrait.png");
+        c.lineWidth3 = QStringLiteral("75");
+        const QStringList asked{question(QStringLiteral("/pics/edited/me.png"))};
+        QTest::newRow("picture refused, centred and ruled")
+            << c << QList<bool>{false} << page(QStringLiteral("<BODY>"), {}) << asked << none;
+        QTest::newRow("picture accepted, centred and ruled")
+            << c << QList<bool>{true}
+            << page(QStringLiteral("<BODY>"),
+                    {QStringLiteral("<CENTER>"), QStringLiteral("<img src=\"portrait.png\">"),
+                     QStringLiteral("</CENTER>"), QStringLiteral("<HR WIDTH=75%>")})
+            << asked << QStringList{QStringLiteral("/pics/edited/me.png -> /docs/")};
+        c.picCentered = false;
+        c.wantLine3 = false;
+        QTest::newRow("picture accepted, plain")
+            << c << QList<bool>{true}
+            << page(QStringLiteral("<BODY>"), {QStringLiteral("<img src=\"portrait.png\">")})
+            << asked << QStringList{QStringLiteral("/pics/edited/me.png -> /docs/")};
+    }
+    {
+        PageContent c = bare();
+        c.background = PageContent::Background::Image;
+        c.imageLocation = QStringLiteral("/pics/back.gif");
+        c.backgroundFileName = QStringLiteral("/pics/back.gif");
+        c.wantPicture = true;
+        c.picLocation = QStringLiteral("/pics/me.png");
+        c.pictureFileName = QStringLiteral("/pics/me.png");
+        c.wantLine3 = false;
+        c.picCentered = false;
+        const QStringList asked{question(QStringLiteral("/pics/back.gif")),
+                                question(QStringLiteral("/pics/me.png"))};
+        QTest::newRow("both images accepted, background first")
+            << c << QList<bool>{true, true}
+            << page(QStringLiteral("<BODY BACKGROUND=\"back.gif\">"),
+                    {QStringLiteral("<img src=\"me.png\">")})
+            << asked
+            << QStringList{QStringLiteral("/pics/back.gif -> /docs/"),
+                           QStringLiteral("/pics/me.png -> /docs/")};
+        QTest::newRow("background refused, picture accepted")
+            << c << QList<bool>{false, true}
+            << page(QString(), {QStringLiteral("<img src=\"me.png\">")}) << asked
+            << QStringList{QStringLiteral("/pics/me.png -> /docs/")};
+    }
+    {
+        // Paths typed but their options not chosen: nothing is asked.
+        PageContent c = defaults();
+        c.imageLocation = QStringLiteral("/pics/back.gif");
+        c.picLocation = QStringLiteral("/pics/me.png");
+        c.wantHeadline = false;
+        QTest::newRow("images not chosen, no question")
+            << c << QList<bool>{true, true} << page(QStringLiteral("<BODY>"), {}) << none << none;
+    }
+    {
+        PageContent c = bare();
+        c.wantSubheadline = true;
+        c.subheadline = QStringLiteral("Second");
+        QTest::newRow("sub-headline centred without headline")
+            << c << noAnswers
+            << page(QStringLiteral("<BODY>"),
+                    {QStringLiteral("<CENTER>"), QString(), QStringLiteral("<H2>Second</H2>"),
+                     QString(), QStringLiteral("<HR WIDTH=50%>"), QStringLiteral("</CENTER>"),
+                     QString()})
+            << none << none;
+        c.wantHeadline = true;
+        c.headlineCentered = false;
+        c.wantLine1 = false;
+        c.lineWidth2 = QStringLiteral("007");
+        QTest::newRow("both headings, not centred")
+            << c << noAnswers
+            << page(QStringLiteral("<BODY>"),
+                    {QString(), QStringLiteral("<H1>My Headline</H1>"), QString(), QString(),
+                     QString(), QStringLiteral("<H2>Second</H2>"), QString(),
+                     QStringLiteral("<HR WIDTH=007%>"), QString()})
+            << none << none;
+    }
+    {
+        // 120 lines: blank ones among them, a line of 300 characters, a line of spaces (not
+        // empty) and non-empty lines after line 100, which are never written.
+        PageContent c = bare();
+        c.wantParagraph = true;
+        QStringList written;
+        for (int k = 0; k < 120; ++k) {
+            QString line;
+            if (k == 3)
+                line = QString(300, QChar(u'x'));
+            else if (k == 4)
+                line = QStringLiteral("   ");
+            else if (k % 5 != 0)
+                line = QStringLiteral("line %1").arg(k);
+            c.paragraph << line;
+            if (k <= 100 && !line.isEmpty())
+                written << (k == 3 ? QString(255, QChar(u'x')) : line);
+        }
+        QVERIFY(!c.paragraph.at(101).isEmpty());
+        c.lineWidth4 = QStringLiteral("30");
+        QTest::newRow("paragraph of 120 lines")
+            << c << noAnswers
+            << page(QStringLiteral("<BODY>"), QStringList{QString()} + written +
+                                                  QStringList{QStringLiteral("<HR WIDTH=30%>")})
+            << none << none;
+        c.paragraph.clear();
+        c.wantLine4 = false;
+        QTest::newRow("paragraph empty, no rule")
+            << c << noAnswers << page(QStringLiteral("<BODY>"), {QString()}) << none << none;
+    }
+    {
+        PageContent c = bare();
+        c.wantLinks = true;
+        const QStringList open{QString(), QStringLiteral("<H3>Here are some links:</H3>"),
+                               QStringLiteral("<UL>"), makerItem()};
+        QTest::newRow("links ticked, none added")
+            << c << noAnswers
+            << page(QStringLiteral("<BODY>"),
+                    open + QStringList{QStringLiteral("</UL>"), QStringLiteral("<HR WIDTH=50%>")})
+            << none << none;
+        c.wantLine5 = false;
+        QTest::newRow("links ticked, none added, no rule")
+            << c << noAnswers
+            << page(QStringLiteral("<BODY>"), open + QStringList{QStringLiteral("</UL>")}) << none
+            << none;
+
+        QStringList items;
+        for (int k = 0; k < 10; ++k) {
+            c.linkTitles[k] = QStringLiteral("Site %1").arg(k + 1);
+            c.linkUrls[k] = QStringLiteral("http://site%1.example/").arg(k + 1);
+            items << linkItem(c.linkUrls[k], c.linkTitles[k]);
+        }
+        QTest::newRow("ten links")
+            << c << noAnswers
+            << page(QStringLiteral("<BODY>"), open + items + QStringList{QStringLiteral("</UL>")})
+            << none << none;
+
+        // A slot is used when its title is not empty, whatever its address holds.
+        PageContent gap = bare();
+        gap.wantLinks = true;
+        gap.wantLine5 = false;
+        gap.linkTitles[0] = QStringLiteral("First");
+        gap.linkUrls[0] = QStringLiteral("http://first.example/");
+        gap.linkUrls[1] = QStringLiteral("http://no-title.example/");
+        gap.linkTitles[2] = QStringLiteral("Third");
+        gap.linkUrls[2] = QString();
+        QTest::newRow("empty slot between used ones")
+            << gap << noAnswers
+            << page(QStringLiteral("<BODY>"),
+                    open + QStringList{linkItem(QStringLiteral("http://first.example/"),
+                                                QStringLiteral("First")),
+                                       linkItem(QString(), QStringLiteral("Third")),
+                                       QStringLiteral("</UL>")})
+            << none << none;
+    }
+    {
+        PageContent c = bare();
+        c.title = QString(250, QChar(u't'));
+        QStringList lines = page(QStringLiteral("<BODY>"), {});
+        lines[2] = QStringLiteral("<HEAD><TITLE>") + QString(242, QChar(u't'));
+        QTest::newRow("title of 250 characters") << c << noAnswers << lines << none << none;
+    }
+    {
+        PageContent c = bare();
+        c.title = QStringLiteral("Fish & <Chips> \"now\"");
+        c.wantHeadline = true;
+        c.headlineCentered = false;
+        c.wantLine1 = false;
+        c.headline = QStringLiteral("<B>&amp;</B>");
+        QTest::newRow("markup goes in unchanged")
+            << c << noAnswers
+            << page(QStringLiteral("<BODY>"),
+                    {QString(), QStringLiteral("<H1><B>&amp;</B></H1>"), QString(), QString()},
+                    QStringLiteral("Fish & <Chips> \"now\""))
+            << none << none;
+    }
+    {
+        PageContent c = bare();
+        c.wantEmail = true;
+        c.email = QStringLiteral("me@home.example");
+        QTest::newRow("e-mail twice")
+            << c << noAnswers
+            << page(QStringLiteral("<BODY>"),
+                    {QStringLiteral("You can reach me by e-mail at: <A "
+                                    "HREF=\"mailto:me@home.example\">me@home.example</A>"),
+                     QString()})
+            << none << none;
+        // The second address is cut where the line reaches 255 and the closing tag is lost.
+        c.email = QString(120, QChar(u'm'));
+        const QString line = QStringLiteral("You can reach me by e-mail at: <A HREF=\"mailto:") +
+                             c.email + QStringLiteral("\">") + c.email;
+        QTest::newRow("e-mail line cut at 255")
+            << c << noAnswers << page(QStringLiteral("<BODY>"), {line.left(255), QString()}) << none
+            << none;
+    }
+    {
+        PageContent c = bare();
+        c.title = QStringLiteral("Café 日本 😀");
+        QTest::newRow("non-ASCII title")
+            << c << noAnswers << page(QStringLiteral("<BODY>"), {}, c.title) << none << none;
+        // The limit counts characters: an emoji as the 255th is kept whole, as the 256th it
+        // goes whole.
+        const QString emoji = QStringLiteral("😀");
+        c.title = QString(241, QChar(u'a')) + emoji + QStringLiteral("b");
+        QStringList kept = page(QStringLiteral("<BODY>"), {});
+        kept[2] = QStringLiteral("<HEAD><TITLE>") + QString(241, QChar(u'a')) + emoji;
+        QTest::newRow("emoji as 255th character") << c << noAnswers << kept << none << none;
+        c.title = QString(242, QChar(u'a')) + emoji;
+        QStringList dropped = page(QStringLiteral("<BODY>"), {});
+        dropped[2] = QStringLiteral("<HEAD><TITLE>") + QString(242, QChar(u'a'));
+        QTest::newRow("emoji as 256th character") << c << noAnswers << dropped << none << none;
+    }
+    {
+        // A long path makes a long question, cut like every text.
+        PageContent c = bare();
+        c.wantPicture = true;
+        c.picLocation = QStringLiteral("/") + QString(240, QChar(u'p'));
+        c.pictureFileName = QStringLiteral("/pics/p.png");
+        QTest::newRow("question cut at 255")
+            << c << QList<bool>{false} << page(QStringLiteral("<BODY>"), {})
+            << QStringList{question(c.picLocation).left(255)} << none;
+    }
+}
+
+void tst_HtmlPageGenerator::document()
+{
+    QFETCH(PageContent, content);
+    QFETCH(QList<bool>, answers);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, questions);
+    QFETCH(QStringList, copies);
+
+    Session session;
+    session.answers = answers;
+    Lines buffer;
+    HtmlPageGenerator::assemble(content, DocumentPath, buffer, session.asker(), session.copier());
+    QCOMPARE(buffer.all(), expected);
+    QCOMPARE(session.questions, questions);
+    QCOMPARE(session.copies, copies);
+    for (const QString &line : buffer.all()) {
+        QVERIFY2(line.toUcs4().size() <= 255, qPrintable(line));
+        QVERIFY2(!hasLoneSurrogate(line), qPrintable(line));
+    }
+    for (const QString &asked : session.questions)
+        QVERIFY(asked.toUcs4().size() <= 255);
+}
+
+void tst_HtmlPageGenerator::savedAsUtf8()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    PageContent c = bare();
+    c.title = QStringLiteral("Café 日本 😀");
+    Lines buffer;
+    Session session;
+    HtmlPageGenerator::assemble(c, dir.filePath(QStringLiteral("page.html")), buffer,
+                                session.asker(), session.copier());
+    buffer.saveToFile(dir.filePath(QStringLiteral("page.html")));
+    const QByteArray saved = TestFiles::read(dir.filePath(QStringLiteral("page.html")));
+    QVERIFY(saved.contains("\r\n<HEAD><TITLE>Caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC "
+                           "\xF0\x9F\x98\x80</TITLE></HEAD>\r\n"));
+}
+
+void tst_HtmlPageGenerator::largestDocument()
+{
+    Session session;
+    session.answers = {true, true};
+    Lines buffer;
+    HtmlPageGenerator::assemble(largest(), DocumentPath, buffer, session.asker(), session.copier());
+    QCOMPARE(buffer.count(), 149);
+    QCOMPARE(session.copies.size(), 2);
+    for (const QString &line : buffer.all())
+        QVERIFY(line.size() <= 255);
+}
+
+void tst_HtmlPageGenerator::copyErrorStopsTheAssembly()
+{
+    PageContent c = bare();
+    c.background = PageContent::Background::Image;
+    c.imageLocation = QStringLiteral("/pics/back.gif");
+    c.backgroundFileName = QStringLiteral("/pics/back.gif");
+    c.wantSubheadline = true;
+    c.subheadline = QStringLiteral("Before");
+    c.wantPicture = true;
+    c.picLocation = QStringLiteral("/pics/missing.png");
+    c.wantParagraph = true;
+    c.paragraph = {QStringLiteral("After")};
+
+    Session session;
+    session.answers = {true, true};
+    QStringList copied;
+    const auto copier = [&copied](const QString &source, const QString &) {
+        if (source.contains(QStringLiteral("missing")))
+            throw EFOpenError(source);
+        copied << source;
+    };
+    Lines buffer;
+    try {
+        HtmlPageGenerator::assemble(c, DocumentPath, buffer, session.asker(), copier);
+        QFAIL("the copy error did not reach the caller");
+    } catch (const EFOpenError &error) {
+        QCOMPARE(error.message(), QStringLiteral("Cannot open file /pics/missing.png"));
+    }
+    QCOMPARE(copied, QStringList{QStringLiteral("/pics/back.gif")});
+    // The lines before the picture are there; nothing after it was appended.
+    const QStringList expected =
+        head() + QStringList{QStringLiteral("<BODY BACKGROUND=\"back.gif\">"),
+                             QString(),
+                             QStringLiteral("<CENTER>"),
+                             QString(),
+                             QStringLiteral("<H2>Before</H2>"),
+                             QString(),
+                             QStringLiteral("<HR WIDTH=50%>"),
+                             QStringLiteral("</CENTER>"),
+                             QString()};
+    QCOMPARE(buffer.all(), expected);
+}
+
+void tst_HtmlPageGenerator::acceptedImagesAreCopiedNextToTheDocument()
+{
+    QTemporaryDir pictures;
+    QTemporaryDir documents;
+    QVERIFY(pictures.isValid() && documents.isValid());
+    const QByteArray backBytes = TestFiles::pattern(9000, 1);
+    const QByteArray picBytes = TestFiles::pattern(20000, 2);
+    QVERIFY(TestFiles::write(pictures.filePath(QStringLiteral("back.gif")), backBytes));
+    QVERIFY(TestFiles::write(pictures.filePath(QStringLiteral("me.png")), picBytes));
+
+    PageContent c = bare();
+    c.background = PageContent::Background::Image;
+    c.imageLocation = pictures.filePath(QStringLiteral("back.gif"));
+    c.backgroundFileName = c.imageLocation;
+    c.wantPicture = true;
+    c.picLocation = pictures.filePath(QStringLiteral("me.png"));
+    c.pictureFileName = c.picLocation;
+    c.picCentered = false;
+    c.wantLine3 = false;
+
+    Session session;
+    session.answers = {true, true};
+    Lines buffer;
+    const QString document = documents.filePath(QStringLiteral("page.html"));
+    // No copier given: the generator copies with CopyFileTo.
+    HtmlPageGenerator::assemble(c, document, buffer, session.asker(), {});
+    buffer.saveToFile(document);
+
+    QCOMPARE(TestFiles::read(documents.filePath(QStringLiteral("back.gif"))), backBytes);
+    QCOMPARE(TestFiles::read(documents.filePath(QStringLiteral("me.png"))), picBytes);
+    QCOMPARE(TestFiles::entries(documents.path()),
+             (QStringList{QStringLiteral("back.gif"), QStringLiteral("me.png"),
+                          QStringLiteral("page.html")}));
+    QVERIFY(buffer.all().contains(QStringLiteral("<BODY BACKGROUND=\"back.gif\">")));
+    QVERIFY(buffer.all().contains(QStringLiteral("<img src=\"me.png\">")));
+}
+
+QTEST_MAIN(tst_HtmlPageGenerator)
+#include "tst_HtmlPageGenerator.moc"
