@@ -1,0 +1,187 @@
+#include "Errors.h"
+#include "FileLayer.h"
+#include "ReadFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+class TestFileLayer : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_savedCurrent;
+
+    QString makeFile(const QString &name, const QByteArray &bytes = "x")
+    {
+        QFile file(m_dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the fixture %s", qPrintable(file.fileName()));
+        return file.fileName();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("Sub/Deeper")));
+        m_savedCurrent = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path() + QStringLiteral("/Sub")));
+    }
+    void cleanupTestCase() { QDir::setCurrent(m_savedCurrent); }
+
+    void expand_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expanded"); // "@" stands for the current directory
+
+        QTest::newRow("relative name")
+            << QStringLiteral("Page.HTM") << QStringLiteral("@/Page.HTM");
+        QTest::newRow("dot folded") << QStringLiteral("./a/./b.txt") << QStringLiteral("@/a/b.txt");
+        QTest::newRow("dot dot folded")
+            << QStringLiteral("Deeper/../x.gif") << QStringLiteral("@/x.gif");
+        QTest::newRow("closing separator kept")
+            << QStringLiteral("Deeper/") << QStringLiteral("@/Deeper/");
+        QTest::newRow("absolute name kept")
+            << QStringLiteral("/usr/Share//Doc") << QStringLiteral("/usr/Share/Doc");
+        QTest::newRow("above the root stays at the root")
+            << QStringLiteral("/../../etc") << QStringLiteral("/etc");
+        QTest::newRow("root") << QStringLiteral("/") << QStringLiteral("/");
+        QTest::newRow("long name not shortened")
+            << QStringLiteral("A Long File Name.html") << QStringLiteral("@/A Long File Name.html");
+    }
+    void expand()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expanded);
+        expanded.replace(QLatin1Char('@'), QDir::currentPath());
+        QCOMPARE(FileLayer::expand(name), expanded);
+    }
+
+    void parts_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("directory");
+        QTest::addColumn<QString>("fileName");
+
+        QTest::newRow("full path") << QStringLiteral("/home/Ann/pic.gif")
+                                   << QStringLiteral("/home/Ann/") << QStringLiteral("pic.gif");
+        QTest::newRow("closing separator")
+            << QStringLiteral("/home/Ann/") << QStringLiteral("/home/Ann/") << QString();
+        QTest::newRow("bare name")
+            << QStringLiteral("pic.gif") << QString() << QStringLiteral("pic.gif");
+        QTest::newRow("in the root")
+            << QStringLiteral("/x") << QStringLiteral("/") << QStringLiteral("x");
+    }
+    void parts()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, directory);
+        QFETCH(QString, fileName);
+        QCOMPARE(FileLayer::directoryPart(path), directory);
+        QCOMPARE(FileLayer::fileNamePart(path), fileName);
+    }
+
+    void attributes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("directoryBit");
+        QTest::addColumn<bool>("negative");
+
+        QTest::newRow("directory") << QStringLiteral("Sub") << true << false;
+        QTest::newRow("file") << QStringLiteral("plain.txt") << false << false;
+        QTest::newRow("missing") << QStringLiteral("nothing.gif") << true << true;
+        QTest::newRow("missing component") << QStringLiteral("none/x.gif") << true << true;
+        QTest::newRow("file as component") << QStringLiteral("plain.txt/x.gif") << true << true;
+    }
+    void attributes()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, directoryBit);
+        QFETCH(bool, negative);
+
+        makeFile(QStringLiteral("plain.txt"));
+        const int32_t attr = FileLayer::attributes(m_dir.filePath(name));
+        QCOMPARE(bool(attr & FileLayer::DirectoryAttribute), directoryBit);
+        QCOMPARE(attr < 0, negative);
+        if (!negative && !directoryBit)
+            QCOMPARE(attr & 32, 32);
+    }
+
+    void pathLimitCountsCharacters()
+    {
+        QVERIFY(FileLayer::fitsPathLimit(QString(79, u'a')));
+        QVERIFY(!FileLayer::fitsPathLimit(QString(80, u'a')));
+        // 79 characters that take 158 UTF-16 units.
+        QVERIFY(FileLayer::fitsPathLimit(QString::fromUtf8("\xF0\x9F\x98\x80").repeated(79)));
+    }
+
+    void todayIsTheShortDate()
+    {
+        QCOMPARE(FileLayer::today(),
+                 QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    }
+
+    void readFileReadsAndMeasures()
+    {
+        const QString path = makeFile(QStringLiteral("data.bin"), "0123456789");
+        ReadFile file(path);
+        QCOMPARE(file.size(), qint64(10));
+        char buffer[8];
+        QCOMPARE(file.read(buffer, 8), qint64(8));
+        QCOMPARE(QByteArray(buffer, 8), QByteArray("01234567"));
+        QCOMPARE(file.read(buffer, 8), qint64(2));
+        QCOMPARE(file.read(buffer, 8), qint64(0));
+    }
+
+    void readFileRefuses_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("missing") << m_dir.filePath(QStringLiteral("missing.gif"));
+        QTest::newRow("directory") << m_dir.path();
+        // A path over the limit names the whole path and is never cut to a shorter one that
+        // exists.
+        QTest::newRow("over 79 characters")
+            << m_dir.filePath(QStringLiteral("data.bin/") + QString(80, u'x'));
+    }
+    void readFileRefuses()
+    {
+        QFETCH(QString, path);
+        makeFile(QStringLiteral("data.bin"));
+        try {
+            ReadFile file(path);
+            QFAIL("opened");
+        } catch (const EFOpenError &e) {
+            QCOMPARE(e.message(), QStringLiteral("Cannot open file ") + path);
+        }
+    }
+
+    void sameFileThroughLinks()
+    {
+        const QString path = makeFile(QStringLiteral("orig.gif"));
+        const QString other = makeFile(QStringLiteral("other.gif"));
+        const QString symlink = m_dir.filePath(QStringLiteral("sym.gif"));
+        const QString hardlink = m_dir.filePath(QStringLiteral("hard.gif"));
+        QFile::remove(symlink);
+        QFile::remove(hardlink);
+        QVERIFY(QFile::link(path, symlink));
+        QCOMPARE(
+            ::link(QFile::encodeName(path).constData(), QFile::encodeName(hardlink).constData()),
+            0);
+
+        ReadFile file(path);
+        QVERIFY(file.isSameFileAs(path));
+        QVERIFY(file.isSameFileAs(symlink));
+        QVERIFY(file.isSameFileAs(hardlink));
+        QVERIFY(!file.isSameFileAs(other));
+        QVERIFY(!file.isSameFileAs(m_dir.filePath(QStringLiteral("missing.gif"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileLayer)
+#include "tst_filelayer.moc"
