@@ -12,6 +12,22 @@ namespace {
 // Every read and write moves at most one chunk; a file is never held whole in memory.
 constexpr qint64 ChunkSize = 8192;
 
+// Reads one whole chunk, short only at the end of the file, so that a read the system
+// happens to return short cannot pass for the end and cut the copy. -1 on failure.
+qint64 readChunk(ReadFile &source, char *buffer)
+{
+    qint64 filled = 0;
+    while (filled < ChunkSize) {
+        const qint64 count = source.read(buffer + filled, ChunkSize - filled);
+        if (count < 0)
+            return -1;
+        if (count == 0)
+            break;
+        filled += count;
+    }
+    return filled;
+}
+
 } // namespace
 
 void CopyFileTo(const QString &Source, const QString &Destination)
@@ -41,7 +57,7 @@ void CopyFileTo(const QString &Source, const QString &Destination, QList<qint64>
     AtomicFile copy(destination);
     qint64 count = 0;
     do {
-        count = source.read(buffer.get(), ChunkSize);
+        count = readChunk(source, buffer.get());
         if (readCounts)
             readCounts->append(count);
         // A failed read must not pass for the end of the file: the copy would be cut short.

@@ -1,0 +1,288 @@
+#include "CopyFileTo.h"
+#include "Errors.h"
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Runs `copy` and gives the message of the error it raised ("" when none).
+template <typename Copy> QString errorOf(Copy copy)
+{
+    try {
+        copy();
+    } catch (const VantrelError &error) {
+        return error.message();
+    }
+    return QString();
+}
+
+// The inode that a name itself stands for (a link is not followed): a copy made over the
+// name would give it a new one.
+ino_t inodeOf(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// Restores the working directory when the test leaves, by any path.
+class CurrentDirectory
+{
+public:
+    explicit CurrentDirectory(const QString &path) : m_saved(QDir::currentPath())
+    {
+        QDir::setCurrent(path);
+    }
+    ~CurrentDirectory() { QDir::setCurrent(m_saved); }
+
+private:
+    QString m_saved;
+};
+
+} // namespace
+
+class tst_CopyFileTo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void copiesInChunks_data();
+    void copiesInChunks();
+    void destinationWithoutClosingSeparator();
+    void existingDestinationIsReplaced_data();
+    void existingDestinationIsReplaced();
+    void missingDestinationCountsAsDirectory();
+    void joinedPathOverLimitIsRefused();
+    void missingSource();
+    void unusableSource_data();
+    void unusableSource();
+    void sameFileIsLeftAlone_data();
+    void sameFileIsLeftAlone();
+    void hasAttribute_data();
+    void hasAttribute();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_root;
+    QString m_pictures; // where the sources lie
+    QString m_document; // the document's directory, with its closing separator
+};
+
+void tst_CopyFileTo::init()
+{
+    m_root = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/vcopy-XXXXXX"));
+    QVERIFY(m_root->isValid());
+    QVERIFY(QDir(m_root->path()).mkpath(QStringLiteral("pics")));
+    QVERIFY(QDir(m_root->path()).mkpath(QStringLiteral("doc")));
+    m_pictures = m_root->filePath(QStringLiteral("pics"));
+    m_document = m_root->filePath(QStringLiteral("doc")) + QLatin1Char('/');
+}
+
+void tst_CopyFileTo::copiesInChunks_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QList<qint64>>("reads");
+
+    QTest::newRow("empty") << 0 << QList<qint64>{0};
+    QTest::newRow("one byte short of a chunk") << 8191 << QList<qint64>{8191};
+    QTest::newRow("one chunk") << 8192 << QList<qint64>{8192, 0};
+    QTest::newRow("two chunks") << 16384 << QList<qint64>{8192, 8192, 0};
+    QTest::newRow("20000 bytes") << 20000 << QList<qint64>{8192, 8192, 3616};
+}
+
+void tst_CopyFileTo::copiesInChunks()
+{
+    QFETCH(int, size);
+    QFETCH(QList<qint64>, reads);
+
+    const QByteArray bytes = TestFiles::pattern(size);
+    const QString source = m_pictures + QStringLiteral("/image.gif");
+    QVERIFY(TestFiles::write(source, bytes));
+
+    QList<qint64> counts;
+    CopyFileTo(source, m_document, &counts);
+    QCOMPARE(counts, reads);
+    QCOMPARE(TestFiles::read(m_document + QStringLiteral("image.gif")), bytes);
+    QCOMPARE(TestFiles::read(source), bytes);
+    QCOMPARE(TestFiles::entries(m_document), QStringList{QStringLiteral("image.gif")});
+}
+
+void tst_CopyFileTo::destinationWithoutClosingSeparator()
+{
+    const QByteArray bytes = TestFiles::pattern(100);
+    QVERIFY(TestFiles::write(m_pictures + QStringLiteral("/a.png"), bytes));
+    // A relative source and destination: the destination is expanded, the source used as is.
+    CurrentDirectory here(m_root->path());
+    CopyFileTo(QStringLiteral("pics/../pics/a.png"), QStringLiteral("./doc"));
+    QCOMPARE(TestFiles::read(m_document + QStringLiteral("a.png")), bytes);
+}
+
+void tst_CopyFileTo::existingDestinationIsReplaced_data()
+{
+    QTest::addColumn<bool>("namesTheFile");
+    QTest::newRow("destination names the file") << true;
+    QTest::newRow("destination names its directory") << false;
+}
+
+void tst_CopyFileTo::existingDestinationIsReplaced()
+{
+    QFETCH(bool, namesTheFile);
+    const QByteArray bytes = TestFiles::pattern(300, 3);
+    QVERIFY(TestFiles::write(m_pictures + QStringLiteral("/a.png"), bytes));
+    // Longer than the new copy, so that a copy that does not empty it first shows.
+    const QString existing = m_document + QStringLiteral("a.png");
+    QVERIFY(TestFiles::write(existing, TestFiles::pattern(50000, 9)));
+
+    CopyFileTo(m_pictures + QStringLiteral("/a.png"), namesTheFile ? existing : m_document);
+    QCOMPARE(TestFiles::read(existing), bytes);
+    QCOMPARE(TestFiles::entries(m_document), QStringList{QStringLiteral("a.png")});
+}
+
+void tst_CopyFileTo::missingDestinationCountsAsDirectory()
+{
+    QVERIFY(TestFiles::write(m_pictures + QStringLiteral("/a.png"), "x"));
+    const QString missing = m_root->filePath(QStringLiteral("nothing"));
+    QCOMPARE(errorOf([&] { CopyFileTo(m_pictures + QStringLiteral("/a.png"), missing); }),
+             QStringLiteral("Cannot create file ") + missing + QStringLiteral("/a.png"));
+    // Written with a closing separator, the joined path shows the separator doubled.
+    QCOMPARE(errorOf([&] {
+                 CopyFileTo(m_pictures + QStringLiteral("/a.png"), missing + QLatin1Char('/'));
+             }),
+             QStringLiteral("Cannot create file ") + missing + QStringLiteral("//a.png"));
+    QCOMPARE(TestFiles::entries(m_root->path()),
+             (QStringList{QStringLiteral("doc"), QStringLiteral("pics")}));
+}
+
+void tst_CopyFileTo::joinedPathOverLimitIsRefused()
+{
+    // The directory fits the limit; joined with the source's name, the path does not.
+    QString directory = m_document + QString(60 - m_document.size(), QChar(u'd'));
+    QVERIFY(QDir().mkpath(directory));
+    directory += QLatin1Char('/');
+    const QString name = QString(25, QChar(u'n')) + QStringLiteral(".gif");
+    QVERIFY(TestFiles::write(m_pictures + QLatin1Char('/') + name, "image"));
+    const QString joined = directory + QLatin1Char('/') + name;
+    QVERIFY(joined.size() > 79);
+
+    QCOMPARE(errorOf([&] { CopyFileTo(m_pictures + QLatin1Char('/') + name, directory); }),
+             QStringLiteral("Cannot create file ") + joined);
+    QCOMPARE(TestFiles::entries(directory), QStringList());
+}
+
+void tst_CopyFileTo::missingSource()
+{
+    CurrentDirectory here(m_root->path());
+    QCOMPARE(errorOf([&] { CopyFileTo(QStringLiteral("pics/./missing.gif"), m_document); }),
+             QStringLiteral("Cannot open file pics/./missing.gif"));
+    QCOMPARE(TestFiles::entries(m_document), QStringList());
+}
+
+void tst_CopyFileTo::unusableSource_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<bool>("isDirectory");
+    // The file exists, but its path is longer than a path may be: it is never cut.
+    QTest::newRow("path over the limit")
+        << QString(80, QChar(u'L')) + QStringLiteral(".gif") << false;
+    QTest::newRow("a directory") << QStringLiteral("folder.gif") << true;
+}
+
+void tst_CopyFileTo::unusableSource()
+{
+    QFETCH(QString, relative);
+    QFETCH(bool, isDirectory);
+    const QString source = m_pictures + QLatin1Char('/') + relative;
+    QVERIFY(isDirectory ? QDir().mkpath(source) : TestFiles::write(source, "image"));
+
+    QCOMPARE(errorOf([&] { CopyFileTo(source, m_document); }),
+             QStringLiteral("Cannot open file ") + source);
+    QCOMPARE(TestFiles::entries(m_document), QStringList());
+}
+
+void tst_CopyFileTo::sameFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the document's own directory") << QStringLiteral("directory");
+    QTest::newRow("the file itself as destination") << QStringLiteral("file");
+    QTest::newRow("through ./name") << QStringLiteral("dot");
+    QTest::newRow("source is a symbolic link to it") << QStringLiteral("symlink");
+    QTest::newRow("destination is a symbolic link to it") << QStringLiteral("destination link");
+    QTest::newRow("through a hard link") << QStringLiteral("hardlink");
+}
+
+void tst_CopyFileTo::sameFileIsLeftAlone()
+{
+    QFETCH(QString, how);
+    const QByteArray bytes = TestFiles::pattern(20000, 5);
+    const QString inDocument = m_document + QStringLiteral("me.png");
+    const QString inPictures = m_pictures + QStringLiteral("/me.png");
+    QString source = inDocument;
+    QString destination = m_document;
+    QString original = inDocument;
+
+    if (how == QLatin1String("file")) {
+        destination = inDocument;
+    } else if (how == QLatin1String("dot")) {
+        source = QStringLiteral("./me.png");
+    } else if (how == QLatin1String("symlink")) {
+        source = inPictures;
+        QVERIFY(QFile::link(inDocument, inPictures));
+    } else if (how == QLatin1String("destination link")) {
+        original = inPictures;
+        source = inPictures;
+        QVERIFY(QFile::link(inPictures, inDocument));
+    } else if (how == QLatin1String("hardlink")) {
+        source = inPictures;
+        QVERIFY(TestFiles::write(inDocument, bytes));
+        QCOMPARE(::link(QFile::encodeName(inDocument).constData(),
+                        QFile::encodeName(inPictures).constData()),
+                 0);
+    }
+    if (!QFileInfo::exists(original))
+        QVERIFY(TestFiles::write(original, bytes));
+    const QStringList before = TestFiles::entries(m_document);
+    const ino_t inode = inodeOf(inDocument);
+
+    CurrentDirectory here(m_document);
+    QCOMPARE(errorOf([&] { CopyFileTo(source, destination); }), QString());
+    QCOMPARE(TestFiles::read(original), bytes);
+    QCOMPARE(TestFiles::read(source), bytes);
+    QCOMPARE(TestFiles::entries(m_document), before);
+    QCOMPARE(inodeOf(inDocument), inode);
+}
+
+void tst_CopyFileTo::hasAttribute_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<bool>("expected");
+
+    QTest::newRow("directory") << QStringLiteral("pics") << 16 << true;
+    QTest::newRow("directory with closing separator") << QStringLiteral("pics/") << 16 << true;
+    QTest::newRow("file is no directory") << QStringLiteral("pics/a.png") << 16 << false;
+    QTest::newRow("missing counts as directory") << QStringLiteral("nothing") << 16 << true;
+    QTest::newRow("missing component") << QStringLiteral("nothing/a.png") << 16 << true;
+    QTest::newRow("file as a component") << QStringLiteral("pics/a.png/x") << 16 << true;
+    QTest::newRow("file has the archive bit") << QStringLiteral("pics/a.png") << 32 << true;
+    QTest::newRow("every bit of the mask") << QStringLiteral("pics") << 16 + 32 << false;
+    QTest::newRow("empty mask") << QStringLiteral("pics/a.png") << 0 << true;
+}
+
+void tst_CopyFileTo::hasAttribute()
+{
+    QFETCH(QString, relative);
+    QFETCH(int, mask);
+    QFETCH(bool, expected);
+    QVERIFY(TestFiles::write(m_pictures + QStringLiteral("/a.png"), "x"));
+    QCOMPARE(HasAttribute(m_root->filePath(relative), uint16_t(mask)), expected);
+}
+
+QTEST_MAIN(tst_CopyFileTo)
+#include "tst_CopyFileTo.moc"

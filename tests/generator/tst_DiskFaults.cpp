@@ -1,0 +1,232 @@
+#include "CopyFileTo.h"
+#include "Errors.h"
+#include "HtmlPageGenerator.h"
+#include "Lines.h"
+#include "PageContent.h"
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+template <typename Action> QString errorOf(Action action)
+{
+    try {
+        action();
+    } catch (const VantrelError &error) {
+        return error.message();
+    }
+    return QString();
+}
+
+// A small file system of the test's own: a 64 KB tmpfs mounted on `path`, unmounted when the
+// object goes. Where mounting is refused, a full disk can still be played by a file-size
+// limit of 16 KB on the test process (writes past it fail, SIGXFSZ ignored); a read-only
+// file system cannot.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &path) : m_path(path)
+    {
+        QDir().mkpath(path);
+        if (::mount("tmpfs", encoded(), "tmpfs", 0, "size=64k") == 0)
+            m_mounted = true;
+        else
+            m_reason = QStringLiteral("cannot mount a tmpfs: %1").arg(strerror(errno));
+    }
+    ~SmallDisk()
+    {
+        if (m_limited) {
+            ::setrlimit(RLIMIT_FSIZE, &m_savedLimit);
+            std::signal(SIGXFSZ, m_savedHandler);
+        }
+        if (m_mounted)
+            ::umount2(encoded().constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool mounted() const { return m_mounted; }
+    const QString &reason() const { return m_reason; }
+    QString filePath(const QString &name) const { return m_path + QLatin1Char('/') + name; }
+
+    // Makes every further write of more than a few bytes fail for want of space.
+    bool fill(const QString &fillerName)
+    {
+        if (m_mounted)
+            return fillTmpfs(filePath(fillerName));
+        if (::getrlimit(RLIMIT_FSIZE, &m_savedLimit) != 0)
+            return false;
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_savedLimit;
+        limit.rlim_cur = 16 * 1024;
+        m_limited = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        return m_limited;
+    }
+
+    bool remountReadOnly()
+    {
+        if (!m_mounted)
+            return false;
+        if (::mount(nullptr, encoded(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0)
+            return true;
+        m_reason = QStringLiteral("cannot remount read-only: %1").arg(strerror(errno));
+        return false;
+    }
+
+private:
+    QByteArray encoded() const { return QFile::encodeName(m_path); }
+
+    static bool fillTmpfs(const QString &path)
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT, 0644);
+        if (fd < 0)
+            return false;
+        const QByteArray block(4096, 'f');
+        while (::write(fd, block.constData(), size_t(block.size())) > 0) {
+        }
+        const bool full = errno == ENOSPC;
+        ::close(fd);
+        return full;
+    }
+
+    QString m_path;
+    QString m_reason;
+    bool m_mounted = false;
+    bool m_limited = false;
+    rlimit m_savedLimit{};
+    void (*m_savedHandler)(int) = SIG_DFL;
+};
+
+// Every option on and 101 long paragraph lines: a document of some 30 KB.
+Lines largestDocument()
+{
+    PageContent c;
+    c.title = QStringLiteral("Full");
+    c.headline = QStringLiteral("Disk");
+    c.wantSubheadline = true;
+    c.wantParagraph = true;
+    for (int k = 0; k < 101; ++k)
+        c.paragraph << QString(255, QChar(u'a' + k % 26));
+    c.wantLinks = true;
+    for (int k = 0; k < 10; ++k) {
+        c.linkTitles[k] = QStringLiteral("Link %1").arg(k);
+        c.linkUrls[k] = QStringLiteral("http://%1.example/").arg(k);
+    }
+    c.wantEmail = true;
+    c.email = QStringLiteral("me@home.example");
+    c.date = QStringLiteral("22/12/2026");
+    Lines lines;
+    HtmlPageGenerator::assemble(
+        c, QStringLiteral("/docs/page.html"), lines, [](const QString &) { return false; },
+        [](const QString &, const QString &) {});
+    return lines;
+}
+
+} // namespace
+
+class tst_DiskFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void copyOverImageOnFullDisk();
+    void saveOverDocumentOnFullDisk();
+    void readOnlyDirectory();
+    void documentPathIsADirectory();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_root;
+};
+
+void tst_DiskFaults::init()
+{
+    m_root = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/vfault-XXXXXX"));
+    QVERIFY(m_root->isValid());
+}
+
+void tst_DiskFaults::copyOverImageOnFullDisk()
+{
+    const QString source = m_root->filePath(QStringLiteral("me.png"));
+    QVERIFY(TestFiles::write(source, TestFiles::pattern(200000, 1)));
+    SmallDisk disk(m_root->filePath(QStringLiteral("disk")));
+    const QByteArray old = TestFiles::pattern(5000, 2);
+    QVERIFY(TestFiles::write(disk.filePath(QStringLiteral("me.png")), old));
+    if (!disk.mounted()) {
+        qInfo("%s; limiting the file size instead", qPrintable(disk.reason()));
+        QVERIFY(disk.fill(QString()));
+    }
+
+    QCOMPARE(errorOf([&] { CopyFileTo(source, disk.filePath(QString())); }),
+             QStringLiteral("Stream write error"));
+    QCOMPARE(TestFiles::read(disk.filePath(QStringLiteral("me.png"))), old);
+    QCOMPARE(TestFiles::entries(disk.filePath(QString())), QStringList{QStringLiteral("me.png")});
+}
+
+void tst_DiskFaults::saveOverDocumentOnFullDisk()
+{
+    SmallDisk disk(m_root->filePath(QStringLiteral("disk")));
+    if (!disk.mounted())
+        qInfo("%s; limiting the file size instead", qPrintable(disk.reason()));
+    const QString document = disk.filePath(QStringLiteral("page.html"));
+    const QByteArray old = "<HTML>\r\n<BODY>Before</BODY>\r\n</HTML>\r\n";
+    QVERIFY(TestFiles::write(document, old));
+    QVERIFY(disk.fill(QStringLiteral("filler")));
+    const QStringList before = TestFiles::entries(disk.filePath(QString()));
+
+    const Lines lines = largestDocument();
+    QCOMPARE(errorOf([&] { lines.saveToFile(document); }), QStringLiteral("Stream write error"));
+    QCOMPARE(TestFiles::read(document), old);
+    QCOMPARE(TestFiles::entries(disk.filePath(QString())), before);
+}
+
+void tst_DiskFaults::readOnlyDirectory()
+{
+    const QString source = m_root->filePath(QStringLiteral("me.png"));
+    QVERIFY(TestFiles::write(source, TestFiles::pattern(3000, 1)));
+    SmallDisk disk(m_root->filePath(QStringLiteral("disk")));
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.reason()));
+    const QByteArray oldImage = TestFiles::pattern(1000, 2);
+    const QByteArray oldDocument = "<HTML>\r\n</HTML>\r\n";
+    QVERIFY(TestFiles::write(disk.filePath(QStringLiteral("me.png")), oldImage));
+    QVERIFY(TestFiles::write(disk.filePath(QStringLiteral("page.html")), oldDocument));
+    if (!disk.remountReadOnly())
+        QSKIP(qPrintable(disk.reason()));
+
+    // The generator passes the directory with its closing separator.
+    QCOMPARE(errorOf([&] { CopyFileTo(source, disk.filePath(QString())); }),
+             QStringLiteral("Cannot create file ") + disk.filePath(QStringLiteral("/me.png")));
+    QCOMPARE(
+        errorOf([&] { largestDocument().saveToFile(disk.filePath(QStringLiteral("page.html"))); }),
+        QStringLiteral("Cannot create file ") + disk.filePath(QStringLiteral("page.html")));
+    QCOMPARE(TestFiles::read(disk.filePath(QStringLiteral("me.png"))), oldImage);
+    QCOMPARE(TestFiles::read(disk.filePath(QStringLiteral("page.html"))), oldDocument);
+    QCOMPARE(TestFiles::entries(disk.filePath(QString())),
+             (QStringList{QStringLiteral("me.png"), QStringLiteral("page.html")}));
+}
+
+void tst_DiskFaults::documentPathIsADirectory()
+{
+    const QString document = m_root->filePath(QStringLiteral("page.html"));
+    QVERIFY(QDir().mkpath(document + QStringLiteral("/inside")));
+    QCOMPARE(errorOf([&] { largestDocument().saveToFile(document); }),
+             QStringLiteral("Cannot create file ") + document);
+    QCOMPARE(TestFiles::entries(m_root->path()), QStringList{QStringLiteral("page.html")});
+    QCOMPARE(TestFiles::entries(document), QStringList{QStringLiteral("inside")});
+}
+
+QTEST_MAIN(tst_DiskFaults)
+#include "tst_DiskFaults.moc"
