@@ -1,0 +1,201 @@
+#include "Errors.h"
+#include "Focus.h"
+#include "Notebook.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+const QStringList captions = {"Welcome",       "HTML type", "Microsoft", "1 micro",   "2micro",
+                              "lastMicrosoft", "Netscape",  "Netscape2", "Netscape3", "Netscape4",
+                              "lastNetscape",  "done",      "end"};
+} // namespace
+
+class TestNotebook : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A window with the thirteen pages. Every page holds a text box, except "Microsoft", which
+    // holds only a label, and "Netscape2", whose first two controls are hidden and disabled.
+    struct Window
+    {
+        std::unique_ptr<QWidget> top = std::make_unique<QWidget>();
+        Notebook *book = nullptr;
+        QPushButton *outside = nullptr;
+        QList<QWidget *> firstControl; // per page, the control that should take the focus
+    };
+
+    static std::unique_ptr<Window> window(bool show)
+    {
+        auto w = std::make_unique<Window>();
+        w->book = new Notebook(w->top.get());
+        w->book->setGeometry(0, 0, 300, 280);
+        for (const QString &caption : captions) {
+            QWidget *page = w->book->addPage(caption);
+            if (caption == QLatin1String("Microsoft")) {
+                new QLabel(QStringLiteral("placeholder"), page);
+                w->firstControl.append(w->book);
+                continue;
+            }
+            if (caption == QLatin1String("Netscape2")) {
+                (new QLineEdit(page))->hide();
+                (new QLineEdit(page))->setEnabled(false);
+            }
+            auto *edit = new QLineEdit(page);
+            edit->setObjectName(caption);
+            new QLineEdit(page);
+            w->firstControl.append(edit);
+        }
+        w->outside = new QPushButton(QStringLiteral("Next"), w->top.get());
+        w->outside->move(0, 290);
+        if (show) {
+            w->top->show();
+            w->top->activateWindow();
+            if (!QTest::qWaitForWindowActive(w->top.get()))
+                qWarning("window not active");
+        }
+        return w;
+    }
+
+private slots:
+    void captionsAndPages()
+    {
+        const auto w = window(false);
+        QCOMPARE(w->book->pageCount(), 13);
+        QCOMPARE(w->book->pageIndex(), 0);
+        QCOMPARE(w->book->activePage(), QStringLiteral("Welcome"));
+        QCOMPARE(w->book->caption(7), QStringLiteral("Netscape2"));
+        QCOMPARE(w->book->page(7)->property("caption").toString(), QStringLiteral("Netscape2"));
+    }
+
+    void setActivePage_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("index");
+
+        QTest::newRow("exact") << "Netscape2" << 7;
+        QTest::newRow("lower case") << "netscape2" << 7;
+        QTest::newRow("upper case") << "LASTNETSCAPE" << 10;
+        QTest::newRow("digit and space") << "1 MICRO" << 3;
+        QTest::newRow("first of the prefixes") << "netscape" << 6;
+        QTest::newRow("trailing space") << "Netscape2 " << 0;
+        QTest::newRow("no such page") << "Netscape5" << 0;
+        QTest::newRow("empty") << "" << 0;
+    }
+    void setActivePage()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, index);
+
+        const auto w = window(false);
+        w->book->setActivePage(caption);
+        QCOMPARE(w->book->pageIndex(), index);
+        QCOMPARE(w->book->activePage(), captions.at(index));
+    }
+
+    void onlyLettersAtoZFoldCase()
+    {
+        Notebook book;
+        book.addPage(QStringLiteral("Café"));
+        book.addPage(QStringLiteral("Straße"));
+        QCOMPARE(book.indexOfCaption(QStringLiteral("CAFé")), 0);
+        QCOMPARE(book.indexOfCaption(QStringLiteral("CAFÉ")), -1);
+        QCOMPARE(book.indexOfCaption(QStringLiteral("STRASSE")), -1);
+        QCOMPARE(book.indexOfCaption(QStringLiteral("strAße")), 1);
+    }
+
+    void setPageIndexIgnores_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("before the first") << -1;
+        QTest::newRow("past the last") << 13;
+        QTest::newRow("the page shown") << 4;
+    }
+    void setPageIndexIgnores()
+    {
+        QFETCH(int, index);
+        const auto w = window(true);
+        w->book->setPageIndex(4);
+        w->firstControl.at(4)->setFocus();
+        QSignalSpy changes(w->book, &QStackedWidget::currentChanged);
+
+        w->book->setPageIndex(index);
+        QCOMPARE(w->book->pageIndex(), 4);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(QApplication::focusWidget(), w->firstControl.at(4));
+    }
+
+    void focusMovesToTheNewPage_data()
+    {
+        QTest::addColumn<int>("to");
+        QTest::newRow("first text box") << 6;
+        QTest::newRow("past hidden and disabled controls") << 7;
+        QTest::newRow("page without controls: the container") << 2;
+    }
+    void focusMovesToTheNewPage()
+    {
+        QFETCH(int, to);
+        const auto w = window(true);
+        w->firstControl.at(0)->setFocus();
+        QCOMPARE(QApplication::focusWidget(), w->firstControl.at(0));
+
+        w->book->setPageIndex(to);
+        QCOMPARE(w->book->pageIndex(), to);
+        QCOMPARE(QApplication::focusWidget(), w->firstControl.at(to));
+    }
+
+    void focusOutsideThePagesStays()
+    {
+        const auto w = window(true);
+        w->outside->setFocus();
+        w->book->setPageIndex(7);
+        QCOMPARE(QApplication::focusWidget(), w->outside);
+    }
+
+    void focusRefusedOnHiddenOrDisabledControls()
+    {
+        const auto w = window(true);
+        auto *panel = new QWidget(w->book->page(0));
+        auto *inPanel = new QLineEdit(panel);
+        panel->hide();
+        auto *disabled = new QLineEdit(w->book->page(0));
+        disabled->setEnabled(false);
+        disabled->show();
+
+        for (QWidget *control : {static_cast<QWidget *>(inPanel), static_cast<QWidget *>(disabled),
+                                 w->firstControl.at(6)}) {
+            QVERIFY(!Focus::canTake(control));
+            try {
+                Focus::give(control);
+                QFAIL(qPrintable(QStringLiteral("focus given to ") + control->objectName()));
+            } catch (const EInvalidOperation &e) {
+                QCOMPARE(e.message(),
+                         QStringLiteral("Cannot focus a disabled or invisible window"));
+            }
+        }
+
+        panel->show();
+        Focus::give(inPanel);
+        QCOMPARE(QApplication::focusWidget(), inPanel);
+    }
+
+    void canTakeBeforeTheWindowIsShown()
+    {
+        const auto w = window(false);
+        QVERIFY(Focus::canTake(w->firstControl.at(0)));
+        QVERIFY(!Focus::canTake(w->firstControl.at(6)));
+        w->book->setPageIndex(6);
+        QVERIFY(Focus::canTake(w->firstControl.at(6)));
+        QVERIFY(!Focus::canTake(w->firstControl.at(0)));
+    }
+};
+
+QTEST_MAIN(TestNotebook)
+#include "tst_notebook.moc"
