@@ -1,0 +1,146 @@
+#include "Errors.h"
+#include "Label.h"
+#include "Memo.h"
+
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+class TestMemo : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(m_dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the fixture");
+        return file.fileName();
+    }
+
+private slots:
+    void linesOfTheBox_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty box: no lines") << "" << QStringList();
+        QTest::newRow("one line") << "one" << QStringList{"one"};
+        QTest::newRow("closing line break") << "one\ntwo\n" << QStringList{"one", "two"};
+        QTest::newRow("empty line inside") << "one\n\nthree" << QStringList{"one", "", "three"};
+    }
+    void linesOfTheBox()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        Memo memo;
+        memo.setPlainText(text);
+        QCOMPARE(memo.lines().all(), lines);
+        QCOMPARE(memo.line(int(lines.size())), QString());
+    }
+
+    void longLineStaysOneLineAndReadsCut()
+    {
+        Memo memo;
+        memo.setPlainText(QString(400, u'w') + QStringLiteral("\nnext"));
+        QCOMPARE(memo.lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(memo.document()->blockCount(), 2);
+        QCOMPARE(memo.line(0), QString(255, u'w'));
+        QCOMPARE(memo.line(1), QStringLiteral("next"));
+    }
+
+    void tabTypesATab()
+    {
+        Memo memo;
+        QVERIFY(!memo.tabChangesFocus());
+        QCOMPARE(memo.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QTest::keyClick(&memo, Qt::Key_Tab);
+        QCOMPARE(memo.toPlainText(), QStringLiteral("\t"));
+    }
+
+    void loadReplacesTheText()
+    {
+        const QString path = writeFile(QStringLiteral("para.txt"), "first\r\nsecond\rthird\n");
+        Memo memo;
+        memo.setPlainText(QStringLiteral("old"));
+        memo.loadFromFile(path);
+        QCOMPARE(memo.toPlainText(), QStringLiteral("first\nsecond\nthird"));
+    }
+
+    void failedLoadKeepsTheText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << QByteArray() << "Cannot open file %1";
+        QTest::newRow("too large") << QByteArray(32759, 'a') << "Text greater than 32K";
+    }
+    void failedLoadKeepsTheText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString path = bytes.isEmpty() ? m_dir.filePath(QStringLiteral("none.txt"))
+                                             : writeFile(QStringLiteral("big.txt"), bytes);
+        Memo memo;
+        memo.setPlainText(QStringLiteral("kept"));
+        try {
+            memo.loadFromFile(path);
+            QFAIL("loaded");
+        } catch (const VantrelError &e) {
+            QCOMPARE(e.message(),
+                     message.contains(QLatin1String("%1")) ? message.arg(path) : message);
+        }
+        QCOMPARE(memo.toPlainText(), QStringLiteral("kept"));
+    }
+
+    void labelShowsTheAccessLetter_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("showAccelChar");
+        QTest::addColumn<QString>("shownAs"); // the text a reader of the label sees
+        QTest::addColumn<QString>("underlined");
+        QTest::newRow("access letter") << "&Title:" << true << "Title:"
+                                       << "T";
+        QTest::newRow("double ampersand") << "Black && white" << true << "Black & white"
+                                          << "";
+        QTest::newRow("markup shown as text") << "<b>&x</b>" << true << "<b>x</b>"
+                                              << "x";
+        QTest::newRow("plain") << "A & B" << false << "A & B"
+                               << "";
+    }
+    void labelShowsTheAccessLetter()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, showAccelChar);
+        QFETCH(QString, shownAs);
+        QFETCH(QString, underlined);
+
+        Label label(caption, nullptr, showAccelChar);
+        QCOMPARE(label.caption(), caption);
+        QString shown = label.text();
+        if (label.textFormat() == Qt::RichText) {
+            QTextDocument document;
+            document.setHtml(shown);
+            shown = document.toPlainText();
+            QString found;
+            for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+                for (auto it = b.begin(); !it.atEnd(); ++it) {
+                    if (it.fragment().charFormat().fontUnderline())
+                        found += it.fragment().text();
+                }
+            }
+            QCOMPARE(found, underlined);
+        } else {
+            QCOMPARE(label.textFormat(), Qt::PlainText);
+        }
+        QCOMPARE(shown, shownAs);
+    }
+};
+
+QTEST_MAIN(TestMemo)
+#include "tst_memo.moc"
