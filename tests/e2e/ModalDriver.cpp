@@ -1,0 +1,377 @@
+#include "ModalDriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+constexpr int TickMs = 10;
+
+QString quoted(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+QString buttonName(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return QStringLiteral("Yes");
+    case QMessageBox::No:
+        return QStringLiteral("No");
+    case QMessageBox::Ok:
+        return QStringLiteral("OK");
+    case QMessageBox::Cancel:
+        return QStringLiteral("Cancel");
+    default:
+        return QStringLiteral("button 0x%1").arg(uint(button), 0, 16);
+    }
+}
+
+// A person clicks where the button is drawn; the click goes through the window as any other.
+void click(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Selects what the field holds, as Ctrl+A does, and types over it.
+void typeOver(QLineEdit *edit, const QString &text)
+{
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+QLineEdit *htmlField(QColorDialog *dialog)
+{
+    const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        QString caption = label->text();
+        caption.remove(QLatin1Char('&'));
+        if (caption == QLatin1String("HTML:"))
+            return qobject_cast<QLineEdit *>(label->buddy());
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString describeModal(QWidget *w)
+{
+    if (!w)
+        return QStringLiteral("no dialog");
+    if (auto *box = qobject_cast<QMessageBox *>(w))
+        return QStringLiteral("message box %1: %2")
+            .arg(quoted(box->windowTitle()), quoted(box->text()));
+    if (auto *dialog = qobject_cast<QFileDialog *>(w))
+        return QStringLiteral("file dialog %1").arg(quoted(dialog->windowTitle()));
+    if (qobject_cast<QColorDialog *>(w))
+        return QStringLiteral("colour chooser");
+    return QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()),
+                                       quoted(w->windowTitle()));
+}
+
+ModalDriver::ModalDriver(QObject *parent) : QObject(parent)
+{
+    m_timer.setInterval(TickMs);
+    connect(&m_timer, &QTimer::timeout, this, &ModalDriver::tick);
+}
+
+ModalDriver::~ModalDriver() = default;
+
+ModalDriver &ModalDriver::add(Step::Kind kind, const QString &description,
+                              std::function<QString(QWidget *)> act)
+{
+    m_steps.append({kind, description, std::move(act)});
+    return *this;
+}
+
+ModalDriver &ModalDriver::question(const QString &text, QMessageBox::StandardButton button)
+{
+    return add(Step::Box,
+               QStringLiteral("question %1 answered %2").arg(quoted(text), buttonName(button)),
+               [=, this](QWidget *w) {
+                   return answerBox(w, QStringLiteral("Confirm"), text, QMessageBox::Question,
+                                    QMessageBox::Yes | QMessageBox::No, button, false);
+               });
+}
+
+ModalDriver &ModalDriver::closeQuestion(const QString &text)
+{
+    return add(Step::Box, QStringLiteral("question %1 closed from its frame").arg(quoted(text)),
+               [=, this](QWidget *w) {
+                   return answerBox(w, QStringLiteral("Confirm"), text, QMessageBox::Question,
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton,
+                                    true);
+               });
+}
+
+ModalDriver &ModalDriver::notice(const QString &text)
+{
+    return add(Step::Box, QStringLiteral("error notice %1").arg(quoted(text)),
+               [=, this](QWidget *w) {
+                   return answerBox(w, QStringLiteral("HTML Vantrel"), text, QMessageBox::Critical,
+                                    QMessageBox::Ok, QMessageBox::Ok, false);
+               });
+}
+
+ModalDriver &ModalDriver::messageBox(const QString &caption, const QString &text,
+                                     QMessageBox::StandardButton button)
+{
+    return add(Step::Box,
+               QStringLiteral("message box %1: %2 answered %3")
+                   .arg(quoted(caption), quoted(text), buttonName(button)),
+               [=, this](QWidget *w) {
+                   return answerBox(w, caption, text, QMessageBox::NoIcon, {}, button, false);
+               });
+}
+
+ModalDriver &ModalDriver::typeFileName(const QString &title, const QString &name, Accept accept)
+{
+    return add(Step::File,
+               QStringLiteral("file dialog %1 given %2").arg(quoted(title), quoted(name)),
+               [=, this](QWidget *w) { return answerFile(w, title, name, accept, false); });
+}
+
+ModalDriver &ModalDriver::cancelFile(const QString &title)
+{
+    return add(Step::File, QStringLiteral("file dialog %1 cancelled").arg(quoted(title)),
+               [=, this](QWidget *w) { return answerFile(w, title, {}, Accept::Button, true); });
+}
+
+ModalDriver &ModalDriver::chooseColour(const QColor &colour)
+{
+    return add(Step::Colour, QStringLiteral("colour chooser given %1").arg(colour.name()),
+               [=, this](QWidget *w) { return answerColour(w, colour, false); });
+}
+
+ModalDriver &ModalDriver::cancelColour()
+{
+    return add(Step::Colour, QStringLiteral("colour chooser cancelled"),
+               [=, this](QWidget *w) { return answerColour(w, {}, true); });
+}
+
+bool ModalDriver::run(const std::function<void()> &action, std::chrono::milliseconds timeout)
+{
+    Q_ASSERT(!m_running);
+    m_running = true;
+    m_failure.clear();
+    m_answered = nullptr;
+    m_acting = false;
+    m_deadline.setRemainingTime(timeout);
+    m_timer.start();
+
+    // Every dialog runs its own event loop inside the action, so the action returns only once
+    // the last of them has closed.
+    action();
+
+    m_timer.stop();
+    if (m_failure.isEmpty() && !m_steps.isEmpty())
+        fail(QStringLiteral("did not come: %1").arg(m_steps.first().description));
+    if (QWidget *w = QApplication::activeModalWidget()) {
+        fail(QStringLiteral("still open after the action: %1").arg(describeModal(w)));
+        while (QApplication::activeModalWidget()) {
+            QWidget *top = QApplication::activeModalWidget();
+            closeTopModal();
+            QCoreApplication::processEvents();
+            if (QApplication::activeModalWidget() == top)
+                break;
+        }
+    }
+    m_steps.clear();
+    m_running = false;
+    return m_failure.isEmpty();
+}
+
+void ModalDriver::fail(const QString &message)
+{
+    if (m_failure.isEmpty())
+        m_failure = message;
+    else
+        m_failure += QLatin1String("; then ") + message;
+    m_steps.clear();
+}
+
+void ModalDriver::closeTopModal()
+{
+    QWidget *w = QApplication::activeModalWidget();
+    if (auto *dialog = qobject_cast<QDialog *>(w))
+        dialog->reject();
+    else if (w)
+        w->close();
+}
+
+void ModalDriver::tick()
+{
+    if (m_acting)
+        return;
+    QWidget *w = QApplication::activeModalWidget();
+    if (!m_failure.isEmpty()) {
+        // After a failure every dialog is closed, one per tick, so that the action returns.
+        closeTopModal();
+        return;
+    }
+    if (m_deadline.hasExpired()) {
+        QString message =
+            m_steps.isEmpty()
+                ? QStringLiteral("timed out with every dialog answered")
+                : QStringLiteral("timed out waiting for %1").arg(m_steps.first().description);
+        if (w)
+            message += QStringLiteral("; open: %1").arg(describeModal(w));
+        fail(message);
+        closeTopModal();
+        return;
+    }
+    if (!w || w == m_answered || !w->isVisible())
+        return;
+    if (m_steps.isEmpty()) {
+        fail(QStringLiteral("unexpected %1").arg(describeModal(w)));
+        closeTopModal();
+        return;
+    }
+
+    // The answer runs from the event loop, not from this timer: an answer that opens another
+    // dialog (the save dialog's overwrite question) blocks in it, and the timer must go on
+    // firing to answer that one.
+    const Step step = m_steps.takeFirst();
+    m_answered = w;
+    m_acting = true;
+    QPointer<QWidget> dialog(w);
+    QTimer::singleShot(0, this, [this, step, dialog] {
+        m_acting = false;
+        if (!dialog) {
+            fail(QStringLiteral("closed before it was answered: %1").arg(step.description));
+            return;
+        }
+        const QString problem = step.act(dialog);
+        if (!problem.isEmpty())
+            fail(problem);
+    });
+}
+
+QString ModalDriver::answerBox(QWidget *w, const QString &caption, const QString &text,
+                               QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+                               QMessageBox::StandardButton button, bool fromFrame)
+{
+    auto *box = qobject_cast<QMessageBox *>(w);
+    const QString expected =
+        QStringLiteral("message box %1: %2").arg(quoted(caption), quoted(text));
+    m_offers.append(
+        {QStringLiteral("box: %1: %2").arg(w->windowTitle(), box ? box->text() : QString()),
+         {},
+         {},
+         {},
+         {},
+         {},
+         {}});
+    if (!box || box->windowTitle() != caption || box->text() != text)
+        return QStringLiteral("expected %1, got %2").arg(expected, describeModal(w));
+    if (icon != QMessageBox::NoIcon && box->icon() != icon)
+        return QStringLiteral("%1 has icon %2, expected %3")
+            .arg(expected)
+            .arg(int(box->icon()))
+            .arg(int(icon));
+    if (buttons && box->standardButtons() != buttons)
+        return QStringLiteral("%1 has buttons 0x%2, expected 0x%3")
+            .arg(expected)
+            .arg(uint(box->standardButtons().toInt()), 0, 16)
+            .arg(uint(buttons.toInt()), 0, 16);
+    if (fromFrame) {
+        // What the window frame's close button does: a close event, no button clicked.
+        box->close();
+        return {};
+    }
+    QAbstractButton *target = box->button(button);
+    if (!target)
+        return QStringLiteral("%1 has no button %2").arg(expected, buttonName(button));
+    click(target);
+    return {};
+}
+
+QString ModalDriver::answerFile(QWidget *w, const QString &title, const QString &name,
+                                Accept accept, bool cancel)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(w);
+    const QString expected = QStringLiteral("file dialog %1").arg(quoted(title));
+    if (!dialog || dialog->windowTitle() != title) {
+        m_offers.append({QStringLiteral("file: %1").arg(w->windowTitle()), {}, {}, {}, {}, {}, {}});
+        return QStringLiteral("expected %1, got %2").arg(expected, describeModal(w));
+    }
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    auto *buttons = dialog->findChild<QDialogButtonBox *>();
+    m_offers.append({QStringLiteral("file: %1").arg(title),
+                     edit ? edit->text() : QString(),
+                     dialog->directory().absolutePath(),
+                     dialog->nameFilters(),
+                     dialog->selectedNameFilter(),
+                     dialog->defaultSuffix(),
+                     {}});
+    if (!edit || !buttons)
+        return QStringLiteral("%1 has no name field or no buttons (not Qt's own dialog?)")
+            .arg(expected);
+
+    if (cancel) {
+        QAbstractButton *button = buttons->button(QDialogButtonBox::Cancel);
+        if (!button)
+            return QStringLiteral("%1 has no Cancel button").arg(expected);
+        click(button);
+        return {};
+    }
+
+    if (!name.isEmpty())
+        typeOver(edit, name);
+    // The name field's completion list may have opened over the dialog; a person closes it
+    // before confirming, so Enter confirms the name as typed.
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    if (accept == Accept::Enter) {
+        QTest::keyClick(edit, Qt::Key_Return);
+        return {};
+    }
+    QAbstractButton *button =
+        buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                        : QDialogButtonBox::Open);
+    if (!button)
+        return QStringLiteral("%1 has no accept button").arg(expected);
+    if (!button->isEnabled())
+        return QStringLiteral("%1: the accept button is disabled for %2")
+            .arg(expected, quoted(edit->text()));
+    click(button);
+    return {};
+}
+
+QString ModalDriver::answerColour(QWidget *w, const QColor &colour, bool cancel)
+{
+    auto *dialog = qobject_cast<QColorDialog *>(w);
+    m_offers.append(
+        {QStringLiteral("colour"), {}, {}, {}, {}, {}, dialog ? dialog->currentColor() : QColor()});
+    if (!dialog)
+        return QStringLiteral("expected the colour chooser, got %1").arg(describeModal(w));
+    auto *buttons = dialog->findChild<QDialogButtonBox *>();
+    if (!buttons)
+        return QStringLiteral("the colour chooser has no buttons (not Qt's own dialog?)");
+    if (cancel) {
+        click(buttons->button(QDialogButtonBox::Cancel));
+        return {};
+    }
+    QLineEdit *html = htmlField(dialog);
+    if (!html)
+        return QStringLiteral("the colour chooser has no \"HTML:\" field");
+    typeOver(html, colour.name());
+    if (dialog->currentColor() != colour)
+        return QStringLiteral("the colour chooser shows %1 after %2 was typed")
+            .arg(dialog->currentColor().name(), colour.name());
+    click(buttons->button(QDialogButtonBox::Ok));
+    return {};
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QColor>
+#include <QDeadlineTimer>
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+
+// Answers the program's real modal dialogs as a person would. While a dialog's own event loop
+// runs, a timer finds QApplication::activeModalWidget(), checks that it is the dialog the next
+// step expects and answers it with key and mouse events: it types into a file dialog's name
+// field and presses Enter, clicks a message box's button, types a colour into the colour
+// chooser's "HTML:" field and clicks OK.
+//
+//     ModalDriver driver;
+//     driver.question("Do you really want to Quit?", QMessageBox::No);
+//     RUN_MODAL(driver, QTest::mouseClick(form.closebutton, Qt::LeftButton));
+//
+// Nothing ever hangs: a dialog that differs from its step, a dialog that no step expects, a step
+// whose dialog does not come and a run past its deadline each end the run with a failure naming
+// the dialog, and every modal widget is then closed so that the action returns.
+class ModalDriver : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Accept
+    {
+        Enter,
+        Button
+    };
+
+    // What a dialog showed when it opened, in the order the dialogs came.
+    struct Offer
+    {
+        QString what;      // "file: <title>", "colour", "box: <caption>: <text>"
+        QString fileName;  // the name field of a file dialog as it opened
+        QString directory; // the directory a file dialog opened in
+        QStringList nameFilters;
+        QString selectedFilter;
+        QString defaultSuffix;
+        QColor colour; // the colour a colour chooser opened on
+    };
+
+    explicit ModalDriver(QObject *parent = nullptr);
+    ~ModalDriver() override;
+
+    // The program's confirmation question: caption "Confirm", Yes (the default) and No.
+    ModalDriver &question(const QString &text, QMessageBox::StandardButton button);
+    // The same question closed from its window frame, which gives neither answer.
+    ModalDriver &closeQuestion(const QString &text);
+    // The program's error notice: caption "HTML Vantrel", the error icon, OK.
+    ModalDriver &notice(const QString &text);
+    // Any other message box, such as the file dialog's own overwrite question.
+    ModalDriver &messageBox(const QString &caption, const QString &text,
+                            QMessageBox::StandardButton button);
+    // A file dialog titled `title`: the name typed into its name field, then Enter or a click
+    // on its accept button. An empty name keeps the name the dialog offers.
+    ModalDriver &typeFileName(const QString &title, const QString &name,
+                              Accept accept = Accept::Enter);
+    ModalDriver &cancelFile(const QString &title);
+    // The colour chooser: the colour typed into its "HTML:" field, then OK.
+    ModalDriver &chooseColour(const QColor &colour);
+    ModalDriver &cancelColour();
+
+    // Runs `action` (typically a click that opens dialogs) and answers every dialog it opens
+    // from the steps, in order. True when every step was answered as written and no other
+    // dialog came; otherwise failure() tells what went wrong.
+    bool run(const std::function<void()> &action,
+             std::chrono::milliseconds timeout = std::chrono::seconds(20));
+
+    QString failure() const { return m_failure; }
+    const QList<Offer> &offers() const { return m_offers; }
+    int pending() const { return int(m_steps.size()); }
+
+private:
+    struct Step
+    {
+        enum Kind
+        {
+            Box,
+            File,
+            Colour
+        } kind;
+        QString description;
+        std::function<QString(QWidget *)> act; // empty result: answered
+    };
+
+    ModalDriver &add(Step::Kind kind, const QString &description,
+                     std::function<QString(QWidget *)> act);
+    void tick();
+    void fail(const QString &message);
+    void closeTopModal();
+
+    QString answerBox(QWidget *w, const QString &caption, const QString &text,
+                      QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+                      QMessageBox::StandardButton button, bool fromFrame);
+    QString answerFile(QWidget *w, const QString &title, const QString &name, Accept accept,
+                       bool cancel);
+    QString answerColour(QWidget *w, const QColor &colour, bool cancel);
+
+    QList<Step> m_steps;
+    QList<Offer> m_offers;
+    QString m_failure;
+    QTimer m_timer;
+    QDeadlineTimer m_deadline;
+    QPointer<QWidget> m_answered; // the dialog last answered, until another comes on top
+    bool m_acting = false;
+    bool m_running = false;
+};
+
+// Describes a modal widget for a failure message.
+QString describeModal(QWidget *w);
+
+#define RUN_MODAL(driver, action)                                                                  \
+    QVERIFY2((driver).run([&] { action; }), qPrintable((driver).failure()))

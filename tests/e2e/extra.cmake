@@ -1,0 +1,15 @@
+# The end-to-end tests share the driver of the real dialogs and the browser check.
+file(GLOB e2e_support_sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h)
+list(FILTER e2e_support_sources EXCLUDE REGEX "/tst_[^/]*\\.cpp$")
+add_library(e2esupport STATIC ${e2e_support_sources})
+target_include_directories(e2esupport PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(e2esupport PUBLIC appshell testsupport Qt6::Test)
+
+file(GLOB e2e_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tst_*.cpp)
+foreach(src ${e2e_tests})
+    get_filename_component(name ${src} NAME_WE)
+    target_link_libraries(${name} PRIVATE e2esupport)
+    # Each end-to-end test stays well under a minute; a hang shows as a timeout, not a stall.
+    set_tests_properties(e2e.${name} PROPERTIES TIMEOUT 120)
+endforeach()

@@ -1,0 +1,231 @@
+#include "ColorDialog.h"
+#include "FileDialog.h"
+#include "ModalDriver.h"
+#include "QtDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+// The program's own dialogs (QtDialogs) as a person answers them, through the driver that the
+// other end-to-end tests use; and the driver's promise never to hang on a dialog that differs
+// from what a test expects.
+class tst_e2e_dialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void confirmAnswers_data();
+    void confirmAnswers();
+    void errorNotice();
+    void saveDialogAddsExtensionAndAsksBeforeReplacing();
+    void openDialogOffersTheImageFiltersAndKeepsTheName();
+    void colourChooserOpensOnTheLastColour();
+
+    void driverFailsWithoutHanging_data();
+    void driverFailsWithoutHanging();
+
+private:
+    QtDialogs m_dialogs;
+    QWidget *m_window = nullptr;
+    QTemporaryDir *m_dir = nullptr;
+    QString m_oldCurrent;
+};
+
+void tst_e2e_dialogs::init()
+{
+    m_oldCurrent = QDir::currentPath();
+    m_dir = new QTemporaryDir;
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_window = new QWidget;
+    m_window->resize(300, 200);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void tst_e2e_dialogs::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    QDir::setCurrent(m_oldCurrent);
+    delete m_dir;
+    m_dir = nullptr;
+}
+
+void tst_e2e_dialogs::confirmAnswers_data()
+{
+    QTest::addColumn<int>("how"); // 0 Yes, 1 No, 2 closed from the frame
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes") << 0 << int(Answer::Yes);
+    QTest::newRow("no") << 1 << int(Answer::No);
+    QTest::newRow("closed from the frame") << 2 << int(Answer::Closed);
+}
+
+void tst_e2e_dialogs::confirmAnswers()
+{
+    QFETCH(int, how);
+    QFETCH(int, answer);
+    const QString text = QStringLiteral("Do you really want to Quit?");
+    ModalDriver driver;
+    if (how == 2)
+        driver.closeQuestion(text);
+    else
+        driver.question(text, how == 0 ? QMessageBox::Yes : QMessageBox::No);
+    Answer got = Answer::Yes;
+    RUN_MODAL(driver, got = m_dialogs.confirm(m_window, text));
+    QCOMPARE(int(got), answer);
+}
+
+void tst_e2e_dialogs::errorNotice()
+{
+    ModalDriver driver;
+    driver.notice(QStringLiteral("There is a limit of 10 links."));
+    RUN_MODAL(driver, m_dialogs.error(m_window, QStringLiteral("HTML Vantrel"),
+                                      QStringLiteral("There is a limit of 10 links.")));
+}
+
+void tst_e2e_dialogs::saveDialogAddsExtensionAndAsksBeforeReplacing()
+{
+    FileDialog save(FileDialog::Kind::Save, QStringLiteral("Save HTML As"),
+                    QStringLiteral("HTML files|*.htm|All files|*.*"), QStringLiteral("htm"));
+    const QString expected = QDir(m_dir->path()).filePath(QStringLiteral("page.htm"));
+
+    ModalDriver driver;
+    driver.typeFileName(QStringLiteral("Save HTML As"), QStringLiteral("page"));
+    bool ok = false;
+    RUN_MODAL(driver, ok = save.execute(m_dialogs, m_window));
+    QVERIFY(ok);
+    QCOMPARE(save.fileName(), expected);
+    QCOMPARE(driver.offers().first().directory, m_dir->path());
+    QCOMPARE(driver.offers().first().nameFilters, QStringList({QStringLiteral("HTML files (*.htm)"),
+                                                               QStringLiteral("All files (*.*)")}));
+
+    // The file now exists: Qt's own question comes, No leaves the dialog open with the name,
+    // Yes confirms it. The dialog offers the name chosen before.
+    QFile existing(expected);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    const QString replace = QStringLiteral("page.htm already exists.\nDo you want to replace it?");
+    driver.typeFileName(QStringLiteral("Save HTML As"), QStringLiteral("page"))
+        .messageBox(QStringLiteral("Save HTML As"), replace, QMessageBox::No)
+        .typeFileName(QStringLiteral("Save HTML As"), QString(), ModalDriver::Accept::Button)
+        .messageBox(QStringLiteral("Save HTML As"), replace, QMessageBox::Yes);
+    ok = false;
+    RUN_MODAL(driver, ok = save.execute(m_dialogs, m_window));
+    QVERIFY(ok);
+    QCOMPARE(save.fileName(), expected);
+    QCOMPARE(driver.offers().at(1).fileName, QStringLiteral("page.htm"));
+}
+
+void tst_e2e_dialogs::openDialogOffersTheImageFiltersAndKeepsTheName()
+{
+    QVERIFY(QDir().mkdir(QStringLiteral("Pictures")));
+    QFile picture(QStringLiteral("Pictures/Photo.GIF"));
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    picture.write("GIF89a");
+    picture.close();
+
+    FileDialog open(FileDialog::Kind::Open, QStringLiteral("Locate Picture"),
+                    QStringLiteral("All Images|*.gif;*.jpg|GIF Images|*.gif|JPG Images|*.jpg|"
+                                   "All files|*.*"),
+                    QStringLiteral("gif"));
+    ModalDriver driver;
+    driver.typeFileName(QStringLiteral("Locate Picture"), QStringLiteral("Pictures/Photo.GIF"));
+    bool ok = false;
+    RUN_MODAL(driver, ok = open.execute(m_dialogs, m_window));
+    QVERIFY(ok);
+    const QString path = QDir(m_dir->path()).filePath(QStringLiteral("Pictures/Photo.GIF"));
+    QCOMPARE(open.fileName(), path);
+    QCOMPARE(QDir::currentPath(), QDir(m_dir->path()).filePath(QStringLiteral("Pictures")));
+    const ModalDriver::Offer &offer = driver.offers().first();
+    QCOMPARE(offer.nameFilters.size(), 4);
+    QCOMPARE(offer.selectedFilter, QStringLiteral("All Images (*.gif *.jpg)"));
+
+    // A name that names nothing is refused by the dialog itself, which stays open; cancel then
+    // keeps the name chosen before, and the next run offers it.
+    driver.typeFileName(QStringLiteral("Locate Picture"), QStringLiteral("nothing.gif"))
+        .messageBox(QStringLiteral("Locate Picture"),
+                    QStringLiteral("nothing.gif\nFile not found.\nPlease verify the correct file "
+                                   "name was given."),
+                    QMessageBox::Ok)
+        .cancelFile(QStringLiteral("Locate Picture"));
+    RUN_MODAL(driver, ok = open.execute(m_dialogs, m_window));
+    QVERIFY(!ok);
+    QCOMPARE(open.fileName(), path);
+    QCOMPARE(driver.offers().at(1).fileName, QStringLiteral("Photo.GIF"));
+}
+
+void tst_e2e_dialogs::colourChooserOpensOnTheLastColour()
+{
+    ColorDialog chooser;
+    ModalDriver driver;
+    driver.chooseColour(QColor(0x0F, 0xA0, 0xFF));
+    bool ok = false;
+    RUN_MODAL(driver, ok = chooser.execute(m_dialogs, m_window));
+    QVERIFY(ok);
+    QCOMPARE(driver.offers().first().colour, QColor(Qt::black));
+    QCOMPARE(chooser.color(), QColor(0x0F, 0xA0, 0xFF));
+
+    driver.cancelColour();
+    RUN_MODAL(driver, ok = chooser.execute(m_dialogs, m_window));
+    QVERIFY(!ok);
+    QCOMPARE(driver.offers().at(1).colour, QColor(0x0F, 0xA0, 0xFF));
+    QCOMPARE(chooser.color(), QColor(0x0F, 0xA0, 0xFF));
+}
+
+void tst_e2e_dialogs::driverFailsWithoutHanging_data()
+{
+    QTest::addColumn<int>("scenario");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("dialog never comes") << 0 << QStringLiteral("did not come: question");
+    QTest::newRow("unexpected dialog") << 1 << QStringLiteral("unexpected message box");
+    QTest::newRow("other text") << 2 << QStringLiteral("expected message box");
+    QTest::newRow("dialog stays open") << 3 << QStringLiteral("timed out waiting for");
+}
+
+void tst_e2e_dialogs::driverFailsWithoutHanging()
+{
+    QFETCH(int, scenario);
+    QFETCH(QString, failure);
+    const QString text = QStringLiteral("Do you really want to Quit?");
+    ModalDriver driver;
+    std::function<void()> action;
+    switch (scenario) {
+    case 0:
+        driver.question(text, QMessageBox::Yes);
+        action = [] {};
+        break;
+    case 1:
+        action = [&] { m_dialogs.confirm(m_window, text); };
+        break;
+    case 2:
+        driver.question(QStringLiteral("Another question?"), QMessageBox::Yes);
+        action = [&] { m_dialogs.confirm(m_window, text); };
+        break;
+    case 3:
+        // The typed name is a directory: the dialog goes into it and stays open.
+        QVERIFY(QDir().mkdir(QStringLiteral("folder")));
+        driver.typeFileName(QStringLiteral("Save HTML As"), QStringLiteral("folder"))
+            .question(text, QMessageBox::Yes);
+        action = [&] {
+            FileDialog save(FileDialog::Kind::Save, QStringLiteral("Save HTML As"),
+                            QStringLiteral("HTML files|*.htm"), QStringLiteral("htm"));
+            save.execute(m_dialogs, m_window);
+        };
+        break;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!driver.run(action, std::chrono::milliseconds(1500)));
+    QVERIFY2(driver.failure().startsWith(failure), qPrintable(driver.failure()));
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(clock.elapsed() < 10000);
+}
+
+QTEST_MAIN(tst_e2e_dialogs)
+#include "tst_e2e_dialogs.moc"
