@@ -21,7 +21,8 @@ public:
 
     // Appends the document's lines to `buffer` for a document at `documentPath` (a full path),
     // asking the copy questions and copying at their places in the document's order. An error
-    // of a copy stops the assembly where it is.
+    // of a copy stops the assembly where it is. Without `copy` the images are copied with
+    // CopyFileTo; without `askCopy` every copy counts as refused.
     static void assemble(const PageContent &content, const QString &documentPath, Lines &buffer,
                          const CopyQuestion &askCopy, const Copier &copy);
 

@@ -1,0 +1,88 @@
+// Assembles and saves the largest document (every option, 101 paragraph lines, 10 links and
+// both images accepted) and reports the best of several runs. The goal is far below one frame
+// of 16 ms, so that Finish feels immediate.
+
+#include "Errors.h"
+#include "HtmlPageGenerator.h"
+#include "Lines.h"
+#include "PageContent.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+constexpr int Runs = 50;
+constexpr double GoalMs = 16.0;
+
+PageContent largest()
+{
+    PageContent c;
+    c.title = QString(255, QChar(u'T'));
+    c.background = PageContent::Background::Image;
+    c.imageLocation = QStringLiteral("/pictures/back.gif");
+    c.backgroundFileName = c.imageLocation;
+    c.wantTextColour = true;
+    c.textColour = QStringLiteral("FF8000");
+    c.headline = QString(255, QChar(u'H'));
+    c.wantSubheadline = true;
+    c.subheadline = QString(255, QChar(u'S'));
+    c.wantPicture = true;
+    c.picLocation = QStringLiteral("/pictures/me.png");
+    c.pictureFileName = c.picLocation;
+    c.wantParagraph = true;
+    for (int k = 0; k < 101; ++k)
+        c.paragraph << QString(255, QChar(u'a' + k % 26));
+    c.wantLinks = true;
+    for (int k = 0; k < 10; ++k) {
+        c.linkTitles[k] = QString(120, QChar(u'L'));
+        c.linkUrls[k] = QString(120, QChar(u'u'));
+    }
+    c.wantEmail = true;
+    c.email = QString(100, QChar(u'e'));
+    c.date = QStringLiteral("22/12/2026");
+    return c;
+}
+
+} // namespace
+
+int main()
+{
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/vantrel-bench-document-XXXXXX"));
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "bench_document: cannot make a temporary directory\n");
+        return 2;
+    }
+    const QString document = dir.filePath(QStringLiteral("page.html"));
+    const PageContent content = largest();
+    // The images are taken as copied: this measures the document, not the copies.
+    const auto yes = [](const QString &) { return true; };
+    const auto noCopy = [](const QString &, const QString &) {};
+
+    double best = std::numeric_limits<double>::max();
+    int lines = 0;
+    for (int run = 0; run < Runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            Lines buffer;
+            HtmlPageGenerator::assemble(content, document, buffer, yes, noCopy);
+            buffer.saveToFile(document);
+            lines = buffer.count();
+        } catch (const VantrelError &error) {
+            std::fprintf(stderr, "bench_document: %s\n", error.what());
+            return 2;
+        }
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e6);
+    }
+    const bool pass = best < GoalMs && lines == 149;
+    std::printf("assemble and save the largest document (%d lines), best of %d: %.3f ms (goal "
+                "far below %.0f ms): %s\n",
+                lines, Runs, best, GoalMs, pass ? "PASS" : "FAIL");
+    return pass ? 0 : 1;
+}
