@@ -16,13 +16,16 @@ ReadFile::ReadFile(const QString &path) : m_path(path)
     if (!FileLayer::fitsPathLimit(path))
         throw EFOpenError(path);
     const QByteArray encoded = QFile::encodeName(path);
+    // Without O_NONBLOCK the open of a pipe would wait for a writer for ever.
     do {
-        m_fd = ::open(encoded.constData(), O_RDONLY | O_CLOEXEC);
+        m_fd = ::open(encoded.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (m_fd < 0 && errno == EINTR);
     if (m_fd < 0)
         throw EFOpenError(path);
+    // Only an ordinary file has an end: a directory, a pipe or a device is refused.
     struct stat info;
-    if (::fstat(m_fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         ::close(m_fd);
         m_fd = -1;
         throw EFOpenError(path);

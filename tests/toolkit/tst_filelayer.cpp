@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TestFileLayer : public QObject
@@ -144,6 +146,8 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::newRow("missing") << m_dir.filePath(QStringLiteral("missing.gif"));
         QTest::newRow("directory") << m_dir.path();
+        QTest::newRow("pipe without a writer") << m_dir.filePath(QStringLiteral("pipe"));
+        QTest::newRow("device") << QStringLiteral("/dev/zero");
         // A path over the limit names the whole path and is never cut to a shorter one that
         // exists.
         QTest::newRow("over 79 characters")
@@ -153,6 +157,8 @@ private slots:
     {
         QFETCH(QString, path);
         makeFile(QStringLiteral("data.bin"));
+        const QByteArray pipe = QFile::encodeName(m_dir.filePath(QStringLiteral("pipe")));
+        QVERIFY(::mkfifo(pipe.constData(), 0600) == 0 || errno == EEXIST);
         try {
             ReadFile file(path);
             QFAIL("opened");

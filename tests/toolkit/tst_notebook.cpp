@@ -151,6 +151,19 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->firstControl.at(to));
     }
 
+    void focusGoesToTheFirstControlNotTheOneLastFocused()
+    {
+        const auto w = window(true);
+        w->book->setPageIndex(6);
+        QWidget *second = w->firstControl.at(6)->nextInFocusChain();
+        second->setFocus();
+        QCOMPARE(QApplication::focusWidget(), second);
+        w->book->setPageIndex(0);
+        QCOMPARE(QApplication::focusWidget(), w->firstControl.at(0));
+        w->book->setPageIndex(6);
+        QCOMPARE(QApplication::focusWidget(), w->firstControl.at(6));
+    }
+
     void focusOutsideThePagesStays()
     {
         const auto w = window(true);
