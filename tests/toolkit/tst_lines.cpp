@@ -106,6 +106,8 @@ private slots:
         QTest::newRow("invalid UTF-8 as Windows-1252")
             << QByteArray("caf\xE9 \x80 \x93q\x94 \x9F \x81")
             << QStringLiteral("café € “q” Ÿ \u0081");
+        QTest::newRow("UTF-8 cut inside its last character")
+            << QByteArray("abc\xC3") << QStringLiteral("abcÃ");
         QTest::newRow("NUL ends the text") << QByteArray("ab\0cd", 5) << QStringLiteral("ab");
         QTest::newRow("NUL hides an invalid tail")
             << QByteArray("\xC3\xA9\0\xE9", 4) << QStringLiteral("é");
