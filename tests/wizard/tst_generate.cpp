@@ -1,0 +1,544 @@
+#include "FileLayer.h"
+#include "HtmlPageGenerator.h"
+#include "ScriptedDialogs.h"
+#include "Web1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/mount.h>
+#include <unistd.h>
+
+// Finish on "done" with the Netscape style: the save dialog, the copy questions, the written
+// document and the closing page, and what a failure leaves behind.
+
+namespace {
+
+const QString SaveTitle = QStringLiteral("Save HTML As");
+
+QByteArray documentBytes(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    return bytes;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return file.readAll();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString copyQuestion(const QString &location)
+{
+    return QStringLiteral("Is it ok to copy the picture: %1 to the location of the HTML file?")
+        .arg(location);
+}
+
+QStringList entries(const QString &directory)
+{
+    return QDir(directory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                     QDir::Name);
+}
+
+} // namespace
+
+class tst_Generate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void defaultsGiveSeventeenLines();
+    void cancelChangesNothing();
+    void everyControlReachesThePage();
+    void bothImagesCopiedAndNamedByTheirDialogs();
+    void missingPictureStaysOnDoneThenSucceeds();
+    void secondFinishWritesOneGeneration();
+    void longDocumentPathRefusedBeforeAnyCopy();
+    void saveFailureKeepsWizardOnDone_data();
+    void saveFailureKeepsWizardOnDone();
+
+private:
+    void finish() { m_form->NextButton->click(); }
+    void placeOnDone();
+    void verifyOnDone();
+    void chooseBackgroundImage(const QString &location, const QString &dialogName);
+    void choosePicture(const QString &location, const QString &dialogName);
+    QString mountTmpfs(const QString &name, bool readOnly);
+    QStringList defaultLines() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_oldCwd;
+    QStringList m_mounts;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void tst_Generate::init()
+{
+    // The dialogs make the chosen file's directory current; keep that inside the test's own.
+    m_oldCwd = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_form = std::make_unique<TForm1>(*m_dialogs);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    placeOnDone();
+}
+
+void tst_Generate::cleanup()
+{
+    m_form.reset();
+    m_dialogs.reset();
+    QDir::setCurrent(m_oldCwd);
+    for (const QString &mountPoint : std::as_const(m_mounts))
+        umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH);
+    m_mounts.clear();
+    m_dir.reset();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+// The wizard as Next leaves it on "done" with the Netscape style.
+void tst_Generate::placeOnDone()
+{
+    m_form->netscape->choose();
+    m_form->Notebook1->setPageIndex(11);
+    m_form->NextButton->setText("Fi&nish");
+    m_form->BackButton->show();
+}
+
+void tst_Generate::verifyOnDone()
+{
+    QCOMPARE(m_form->Notebook1->activePage(), QStringLiteral("done"));
+    QCOMPARE(m_form->NextButton->text(), QStringLiteral("Fi&nish"));
+    QVERIFY(m_form->BackButton->isVisibleTo(m_form.get()));
+    QVERIFY(m_form->closebutton->isVisibleTo(m_form.get()));
+}
+
+// Chooses the background image through its dialog, then sets what the page must hold: the
+// location as if edited by hand, and the name the dialog last returned.
+void tst_Generate::chooseBackgroundImage(const QString &location, const QString &dialogName)
+{
+    m_dialogs->expectFile("Locate Background Image", dialogName);
+    m_form->bgimage->choose();
+    QVERIFY(m_form->bgimage->chosen());
+    m_form->imagelocation->setText(location);
+    m_form->locatebgimage.setFileName(dialogName);
+}
+
+// With a location already typed, ticking the box runs no dialog.
+void tst_Generate::choosePicture(const QString &location, const QString &dialogName)
+{
+    m_form->piclocation->setText(location);
+    m_form->wantpicture->setTicked(true);
+    m_form->locatepic.setFileName(dialogName);
+}
+
+QString tst_Generate::mountTmpfs(const QString &name, bool readOnly)
+{
+    const QString path = m_dir->filePath(name);
+    if (!QDir().mkpath(path))
+        return {};
+    const QByteArray target = QFile::encodeName(path);
+    if (mount("tmpfs", target.constData(), "tmpfs", 0, "size=64k") != 0) {
+        qWarning("cannot mount a tmpfs on %s: %s", target.constData(), std::strerror(errno));
+        return {};
+    }
+    m_mounts.append(path);
+    if (readOnly && mount(nullptr, target.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr)) {
+        qWarning("cannot make %s read-only: %s", target.constData(), std::strerror(errno));
+        return {};
+    }
+    return path;
+}
+
+QStringList tst_Generate::defaultLines() const
+{
+    return {"<HTML>",
+            "<!This page was created with HTML Vantrel>",
+            "<HEAD><TITLE>My very own Home Page</TITLE></HEAD>",
+            "<BODY>",
+            "",
+            "<CENTER>",
+            "",
+            "<H1>My Headline</H1>",
+            "",
+            "<HR WIDTH=50%>",
+            "</CENTER>",
+            "",
+            "<HR>",
+            "This Web Page was created on " + FileLayer::today() + " with <A HREF=\"" +
+                HtmlPageGenerator::productPage() + "\">HTML <i>Vantrel</i></A>",
+            "",
+            "</BODY>",
+            "</HTML>"};
+}
+
+void tst_Generate::defaultsGiveSeventeenLines()
+{
+    TForm1 &form = *m_form;
+    const QString path = m_dir->filePath("page.htm");
+    const QString written = form.Label25->caption();
+    m_dialogs->expectFile(SaveTitle, path);
+    finish();
+    VERIFY_DIALOGS(*m_dialogs);
+
+    const QStringList lines = defaultLines();
+    QCOMPARE(lines.size(), 17);
+    QCOMPARE(readAll(path), documentBytes(lines));
+    QCOMPARE(form.Memo1.all(), lines);
+
+    // The closing page.
+    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+    QCOMPARE(form.NextButton->text(), QStringLiteral("&Close"));
+    QVERIFY(!form.BackButton->isVisibleTo(&form));
+    QVERIFY(!form.closebutton->isVisibleTo(&form));
+    QCOMPARE(form.htmlfilename, path);
+    QCOMPARE(form.filelocation->caption(), path);
+    QVERIFY(form.filelocation->isVisibleTo(&form));
+    QCOMPARE(form.Label25->caption(), written);
+    QCOMPARE(entries(m_dir->path()), QStringList{"page.htm"});
+}
+
+void tst_Generate::cancelChangesNothing()
+{
+    TForm1 &form = *m_form;
+    choosePicture(m_dir->filePath("pic.gif"), m_dir->filePath("pic.gif"));
+    form.Memo1.append("kept");
+    const QStringList before = entries(m_dir->path());
+
+    m_dialogs->expectFileCancel(SaveTitle);
+    finish();
+    VERIFY_DIALOGS(*m_dialogs);
+
+    verifyOnDone();
+    QCOMPARE(form.Memo1.all(), QStringList{"kept"});
+    QVERIFY(form.htmlfilename.isEmpty());
+    QCOMPARE(form.filelocation->caption(), QStringLiteral("filelocation"));
+    QCOMPARE(entries(m_dir->path()), before);
+}
+
+// Every option on, each with a value of its own, so that no control is read for another.
+void tst_Generate::everyControlReachesThePage()
+{
+    TForm1 &form = *m_form;
+    const QString pic = m_dir->filePath("pic.gif");
+    QVERIFY(writeFile(pic, "GIF89a picture"));
+    // Options are set on their own pages, as the user sets them.
+    auto on = [&form](int index) { form.Notebook1->setPageIndex(index); };
+
+    on(6);
+    form.title->setText("T");
+    form.headline->setText("H");
+    form.headlinecentered->setTicked(false);
+    form.linewidth1->setValue(33);
+    on(7);
+    form.wantsubheadline->setTicked(true);
+    form.subheadline->setText("S");
+    form.linewidth2->setValue(44);
+    choosePicture(pic, pic);
+    form.linewidth3->setValue(55);
+    on(8);
+    form.RGBbgcolor->choose();
+    form.color1 = "102030";
+    form.wanttextcolor->setTicked(true);
+    form.colortext = "A0B0C0";
+    on(9);
+    form.wantparagraph->setTicked(true);
+    QStringList paragraph;
+    for (int k = 0; k < 103; ++k)
+        paragraph << (k % 10 == 1 ? QString()
+                      : k == 5    ? QString(300, 'x')
+                                  : "p" + QString::number(k));
+    form.paragraph->setPlainText(paragraph.join('\n'));
+    form.linewidth4->setValue(66);
+    on(10);
+    form.wantlinks->setTicked(true);
+    form.linktitles[1] = "t1";
+    form.linkurls[1] = "u1";
+    form.linktitles[2] = "t2";
+    form.linkurls[2] = "u2";
+    // The width as shown, not as a number.
+    form.linewidth5->setFocus();
+    form.linewidth5->selectAll();
+    QTest::keyClicks(form.linewidth5, "+7");
+    QCOMPARE(form.linewidth5->text(), QStringLiteral("+7"));
+    on(11);
+    form.wantemail->setTicked(true);
+    form.email->setText("e@x");
+    placeOnDone();
+
+    const QString path = m_dir->filePath("all.htm");
+    m_dialogs->expectFile(SaveTitle, path);
+    m_dialogs->expectConfirm(copyQuestion(pic), Answer::Yes);
+    finish();
+    VERIFY_DIALOGS(*m_dialogs);
+
+    QStringList expected = {"<HTML>",
+                            "<!This page was created with HTML Vantrel>",
+                            "<HEAD><TITLE>T</TITLE></HEAD>",
+                            "<BODY BGCOLOR=\"#102030\" TEXT=\"#A0B0C0\">",
+                            "",
+                            "",
+                            "<H1>H</H1>",
+                            "",
+                            "<HR WIDTH=33%>",
+                            "",
+                            "",
+                            "<H2>S</H2>",
+                            "",
+                            "<HR WIDTH=44%>",
+                            "",
+                            "<CENTER>",
+                            "<img src=\"pic.gif\">",
+                            "</CENTER>",
+                            "<HR WIDTH=55%>",
+                            ""};
+    for (int k = 0; k <= 100; ++k) {
+        if (!paragraph.at(k).isEmpty())
+            expected << paragraph.at(k).left(255);
+    }
+    expected << "<HR WIDTH=66%>"
+             << ""
+             << "<H3>Here are some links:</H3>"
+             << "<UL>"
+             << "<LI><A HREF=\"" + HtmlPageGenerator::makerHomePage() + "\">Dorvel's Homepage</a>"
+             << "<LI><A HREF=\"u1\">t1</A>"
+             << "<LI><A HREF=\"u2\">t2</A>"
+             << "</UL>"
+             << "<HR WIDTH=+7%>"
+             << "You can reach me by e-mail at: <A HREF=\"mailto:e@x\">e@x</A>"
+             << "";
+    expected << defaultLines().mid(12);
+    QCOMPARE(form.Memo1.all(), expected);
+    QCOMPARE(readAll(path), documentBytes(expected));
+}
+
+void tst_Generate::bothImagesCopiedAndNamedByTheirDialogs()
+{
+    TForm1 &form = *m_form;
+    QVERIFY(QDir(m_dir->path()).mkpath("src"));
+    QVERIFY(QDir(m_dir->path()).mkpath("out"));
+    const QString bg = m_dir->filePath("src/edited-bg.gif");
+    const QString pic = m_dir->filePath("src/edited-pic.jpg");
+    QVERIFY(writeFile(bg, "GIF89a background"));
+    QVERIFY(writeFile(pic, QByteArray("\xff\xd8 picture\0bytes", 17)));
+    chooseBackgroundImage(bg, m_dir->filePath("src/chosen-bg.gif"));
+    choosePicture(pic, m_dir->filePath("src/chosen-pic.jpg"));
+
+    const QString path = m_dir->filePath("out/page.htm");
+    m_dialogs->expectFile(SaveTitle, path);
+    m_dialogs->expectConfirm(copyQuestion(bg), Answer::Yes);
+    m_dialogs->expectConfirm(copyQuestion(pic), Answer::Yes);
+    finish();
+    VERIFY_DIALOGS(*m_dialogs);
+
+    QCOMPARE(readAll(m_dir->filePath("out/edited-bg.gif")), readAll(bg));
+    QCOMPARE(readAll(m_dir->filePath("out/edited-pic.jpg")), readAll(pic));
+    const QStringList lines = form.Memo1.all();
+    QVERIFY(lines.contains("<BODY BACKGROUND=\"chosen-bg.gif\">"));
+    QVERIFY(lines.contains("<img src=\"chosen-pic.jpg\">"));
+    QCOMPARE(readAll(path), documentBytes(lines));
+    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+}
+
+void tst_Generate::missingPictureStaysOnDoneThenSucceeds()
+{
+    TForm1 &form = *m_form;
+    QVERIFY(QDir(m_dir->path()).mkpath("src"));
+    QVERIFY(QDir(m_dir->path()).mkpath("out"));
+    const QString bg = m_dir->filePath("src/bg.gif");
+    const QString pic = m_dir->filePath("src/pic.gif");
+    QVERIFY(writeFile(bg, "GIF89a background"));
+    chooseBackgroundImage(bg, bg);
+    // The picture was chosen, then deleted.
+    choosePicture(pic, pic);
+    form.title->setText("Mine & <yours>");
+    form.linktitles[1] = "Home";
+    form.linkurls[1] = "https://example.org/";
+    form.email->setText("me@example.org");
+    auto snapshot = [&form] {
+        return QStringList{form.title->text(),
+                           form.headline->text(),
+                           QString::number(form.wantheadline->ticked()),
+                           QString::number(form.bgimage->chosen()),
+                           form.imagelocation->text(),
+                           form.locatebgimage.fileName(),
+                           QString::number(form.wantpicture->ticked()),
+                           form.piclocation->text(),
+                           form.locatepic.fileName(),
+                           form.linktitles[1],
+                           form.linkurls[1],
+                           form.email->text()};
+    };
+    const QStringList before = snapshot();
+
+    const QString path = m_dir->filePath("out/page.htm");
+    m_dialogs->expectFile(SaveTitle, path);
+    m_dialogs->expectConfirm(copyQuestion(bg), Answer::Yes);
+    m_dialogs->expectConfirm(copyQuestion(pic), Answer::Yes);
+    m_dialogs->expectError("Cannot open file " + pic + ".");
+    finish();
+    VERIFY_DIALOGS(*m_dialogs);
+
+    verifyOnDone();
+    QCOMPARE(form.htmlfilename, path);
+    QCOMPARE(snapshot(), before);
+    // The background image copied before the error stays; no document, no temporary file.
+    QCOMPARE(entries(m_dir->filePath("out")), QStringList{"bg.gif"});
+    QCOMPARE(readAll(m_dir->filePath("out/bg.gif")), readAll(bg));
+
+    // Mended, Finish again: the save dialog offers the name chosen before, and the document
+    // holds this generation's lines only.
+    QVERIFY(writeFile(pic, "GIF89a picture"));
+    m_dialogs->reset();
+    m_dialogs->expectFile(SaveTitle, path);
+    m_dialogs->expectConfirm(copyQuestion(bg), Answer::Yes);
+    m_dialogs->expectConfirm(copyQuestion(pic), Answer::Yes);
+    finish();
+    VERIFY_DIALOGS(*m_dialogs);
+    QCOMPARE(m_dialogs->offeredFileNames(), QStringList{path});
+
+    const QStringList lines = form.Memo1.all();
+    QCOMPARE(lines.count("<HTML>"), 1);
+    QCOMPARE(lines.first(), QStringLiteral("<HTML>"));
+    QCOMPARE(lines.at(2), QStringLiteral("<HEAD><TITLE>Mine & <yours></TITLE></HEAD>"));
+    QVERIFY(lines.contains("<img src=\"pic.gif\">"));
+    QCOMPARE(readAll(path), documentBytes(lines));
+    QCOMPARE(entries(m_dir->filePath("out")), (QStringList{"bg.gif", "page.htm", "pic.gif"}));
+    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+    QCOMPARE(form.filelocation->caption(), path);
+}
+
+void tst_Generate::secondFinishWritesOneGeneration()
+{
+    const QString first = m_dir->filePath("first.htm");
+    const QString second = m_dir->filePath("second.htm");
+    m_dialogs->expectFile(SaveTitle, first);
+    finish();
+    placeOnDone();
+    m_dialogs->expectFile(SaveTitle, second);
+    finish();
+    VERIFY_DIALOGS(*m_dialogs);
+
+    QCOMPARE(readAll(second), documentBytes(defaultLines()));
+    QCOMPARE(readAll(first), readAll(second));
+}
+
+void tst_Generate::longDocumentPathRefusedBeforeAnyCopy()
+{
+    TForm1 &form = *m_form;
+    const QString pic = m_dir->filePath("pic.gif");
+    QVERIFY(writeFile(pic, "GIF89a picture"));
+    choosePicture(pic, pic);
+    const QString directory = m_dir->filePath(QString(60, 'd'));
+    QVERIFY(QDir().mkpath(directory));
+    const QString path = directory + "/page.htm";
+    QVERIFY(path.size() > FileLayer::MaxPathLength);
+
+    m_dialogs->expectFile(SaveTitle, path);
+    m_dialogs->expectError("Cannot create file " + path + ".");
+    finish();
+    VERIFY_DIALOGS(*m_dialogs);
+
+    verifyOnDone();
+    QCOMPARE(form.htmlfilename, path);
+    QVERIFY(entries(directory).isEmpty());
+}
+
+void tst_Generate::saveFailureKeepsWizardOnDone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error"); // "%1" stands for the document's path
+
+    QTest::newRow("full disk, over an old document") << "full"
+                                                     << "Stream write error.";
+    QTest::newRow("read-only directory") << "readonly"
+                                         << "Cannot create file %1.";
+    QTest::newRow("path names a directory") << "directory"
+                                            << "Cannot create file %1.";
+}
+
+void tst_Generate::saveFailureKeepsWizardOnDone()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+    TForm1 &form = *m_form;
+
+    QString directory;
+    QString path;
+    const QByteArray old = "<HTML>\r\nthe document written before\r\n</HTML>\r\n";
+    QStringList left;
+    if (kind == QLatin1String("directory")) {
+        // A background image copied next to it before the save fails stays copied.
+        directory = m_dir->filePath("out");
+        path = directory + "/page.htm";
+        QVERIFY(QDir().mkpath(path));
+        const QString bg = m_dir->filePath("bg.gif");
+        QVERIFY(writeFile(bg, "GIF89a background"));
+        chooseBackgroundImage(bg, bg);
+        m_dialogs->expectFile(SaveTitle, path);
+        m_dialogs->expectConfirm(copyQuestion(bg), Answer::Yes);
+        left = QStringList{"bg.gif", "page.htm"};
+    } else {
+        directory = mountTmpfs("disk", false);
+        if (directory.isEmpty())
+            QSKIP("this machine refuses to mount a tmpfs (see the warning above)");
+        path = directory + "/page.htm";
+        QVERIFY(writeFile(path, old));
+        if (kind == QLatin1String("full")) {
+            // Fill every block that is left.
+            const int fd = ::open(QFile::encodeName(directory + "/filler").constData(),
+                                  O_WRONLY | O_CREAT, 0644);
+            QVERIFY(fd >= 0);
+            const QByteArray block(4096, 'x');
+            while (::write(fd, block.constData(), block.size()) > 0) {
+            }
+            ::close(fd);
+            left = QStringList{"filler", "page.htm"};
+        } else {
+            const QByteArray target = QFile::encodeName(directory);
+            if (mount(nullptr, target.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr))
+                QSKIP("this machine refuses to remount a tmpfs read-only");
+            left = QStringList{"page.htm"};
+        }
+        m_dialogs->expectFile(SaveTitle, path);
+    }
+    m_dialogs->expectError(error.contains("%1") ? error.arg(path) : error);
+    finish();
+    VERIFY_DIALOGS(*m_dialogs);
+
+    verifyOnDone();
+    QCOMPARE(form.htmlfilename, path);
+    QCOMPARE(entries(directory), left);
+    if (kind == QLatin1String("directory")) {
+        QVERIFY(QFileInfo(path).isDir());
+        QCOMPARE(readAll(directory + "/bg.gif"), QByteArray("GIF89a background"));
+    } else {
+        QCOMPARE(readAll(path), old);
+    }
+}
+
+QTEST_MAIN(tst_Generate)
+#include "tst_generate.moc"

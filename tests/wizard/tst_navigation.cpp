@@ -1,0 +1,622 @@
+#include "ScriptedDialogs.h"
+#include "Web1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+// The Next and Back presses of the wizard, driven through the buttons' own clicks so that
+// the dispatcher is on the way, with every question answered from a script.
+
+namespace {
+
+const QString TitleQuestion =
+    QStringLiteral("You have not entered a title. Do you want to continue?");
+const QString HeadlineQuestion =
+    QStringLiteral("You have not entered a headline. Do you want to continue?");
+const QString SubheadlineQuestion =
+    QStringLiteral("You have not entered a sub-headline. Do you want to continue?");
+const QString PictureQuestion =
+    QStringLiteral("You have not entered a picture location. Do you want to continue?");
+const QString LinksQuestion =
+    QStringLiteral("You have not entered any links. Do you want to continue?");
+const QString EmailQuestion =
+    QStringLiteral("You have not entered your e-mail address. Do you want to continue?");
+
+const QString SaveTitle = QStringLiteral("Save HTML As");
+
+const QStringList Captions = {"Welcome",       "HTML type", "Microsoft", "1 micro",   "2micro",
+                              "lastMicrosoft", "Netscape",  "Netscape2", "Netscape3", "Netscape4",
+                              "lastNetscape",  "done",      "end"};
+
+// The button row a page has when the wizard is walked to it; "end" as reached with the
+// Internet Explorer style.
+void setButtonRow(TForm1 &form, int index)
+{
+    form.NextButton->setText(index == 0 ? "Begi&n" : index >= 11 ? "Fi&nish" : "&Next");
+    form.BackButton->setVisible(index != 0);
+}
+
+} // namespace
+
+class tst_Navigation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void transitions_data();
+    void transitions();
+    void walkBothStyles_data();
+    void walkBothStyles();
+    void welcomeAndTypeBackAndForth();
+    void focusStaysInTitleAfterNo_data();
+    void focusStaysInTitleAfterNo();
+    void formCreateShowsFirstPage();
+    void walkingKeepsEntries();
+    void nextOnEndClosesWithoutQuestion_data();
+    void nextOnEndClosesWithoutQuestion();
+    void otherSenderDoesNothing();
+    void microsoftEndPageSaysNothingWritten();
+
+private:
+    void place(int index, const QString &style);
+    void next() { m_form->NextButton->click(); }
+    void back() { m_form->BackButton->click(); }
+    void verifyRow(const QString &page, const QString &caption, bool backShown, bool closeShown);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_oldCwd;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void tst_Navigation::init()
+{
+    // The save dialog makes the document's directory current; keep that inside a directory of
+    // the test's own.
+    m_oldCwd = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_dialogs = std::make_unique<ScriptedDialogs>();
+    m_form = std::make_unique<TForm1>(*m_dialogs);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void tst_Navigation::cleanup()
+{
+    m_form.reset();
+    m_dialogs.reset();
+    QDir::setCurrent(m_oldCwd);
+    m_dir.reset();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void tst_Navigation::place(int index, const QString &style)
+{
+    if (style == QLatin1String("microsoft"))
+        m_form->microsoft->choose();
+    else
+        m_form->netscape->choose();
+    m_form->Notebook1->setPageIndex(index);
+    setButtonRow(*m_form, index);
+    QCOMPARE(m_form->Notebook1->pageIndex(), index);
+}
+
+void tst_Navigation::verifyRow(const QString &page, const QString &caption, bool backShown,
+                               bool closeShown)
+{
+    QCOMPARE(m_form->Notebook1->activePage(), page);
+    QCOMPARE(m_form->NextButton->text(), caption);
+    QCOMPARE(m_form->BackButton->isVisibleTo(m_form.get()), backShown);
+    QCOMPARE(m_form->closebutton->isVisibleTo(m_form.get()), closeShown);
+}
+
+void tst_Navigation::transitions_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("style");
+    // What is left empty or set before the press: title, spacetitle, headline, noheadline,
+    // subheadline, picture, links, linkadded, email.
+    QTest::addColumn<QStringList>("setup");
+    // The dialogs the press shows, in order: a question and its answer, or the save dialog.
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("backShown");
+    QTest::addColumn<bool>("closeShown");
+
+    using L = QStringList;
+    const QString ns = "netscape", ms = "microsoft";
+    const QString N = "Next", B = "Back";
+
+    // Next, the pages without questions.
+    QTest::newRow("Welcome next") << 0 << N << ns << L{} << L{} << "HTML type"
+                                  << "&Next" << true << true;
+    QTest::newRow("type next netscape") << 1 << N << ns << L{} << L{} << "Netscape"
+                                        << "&Next" << true << true;
+    QTest::newRow("type next microsoft") << 1 << N << ms << L{} << L{} << "Microsoft"
+                                         << "&Next" << true << true;
+    QTest::newRow("Microsoft next") << 2 << N << ms << L{} << L{} << "1 micro"
+                                    << "&Next" << true << true;
+    QTest::newRow("1 micro next") << 3 << N << ms << L{} << L{} << "2micro"
+                                  << "&Next" << true << true;
+    QTest::newRow("2micro next") << 4 << N << ms << L{} << L{} << "lastMicrosoft"
+                                 << "&Next" << true << true;
+    QTest::newRow("lastMicrosoft next") << 5 << N << ms << L{} << L{} << "done"
+                                        << "Fi&nish" << true << true;
+    QTest::newRow("Netscape3 next") << 8 << N << ns << L{} << L{} << "Netscape4"
+                                    << "&Next" << true << true;
+    QTest::newRow("Netscape4 next") << 9 << N << ns << L{} << L{} << "lastNetscape"
+                                    << "&Next" << true << true;
+
+    // "Netscape": the title and the headline question.
+    QTest::newRow("Netscape defaults") << 6 << N << ns << L{} << L{} << "Netscape2"
+                                       << "&Next" << true << true;
+    QTest::newRow("Netscape title spaces") << 6 << N << ns << L{"spacetitle"} << L{} << "Netscape2"
+                                           << "&Next" << true << true;
+    QTest::newRow("Netscape headline unticked")
+        << 6 << N << ns << L{"noheadline"} << L{} << "Netscape2"
+        << "&Next" << true << true;
+    for (const auto &[answer, page] : {std::pair{"Yes", "Netscape2"}, std::pair{"No", "Netscape"},
+                                       std::pair{"Closed", "Netscape2"}}) {
+        QTest::addRow("Netscape title %s", answer)
+            << 6 << N << ns << L{"title"} << L{QStringLiteral("title=%1").arg(answer)} << page
+            << "&Next" << true << true;
+        QTest::addRow("Netscape headline %s", answer)
+            << 6 << N << ns << L{"headline"} << L{QStringLiteral("headline=%1").arg(answer)} << page
+            << "&Next" << true << true;
+    }
+    QTest::newRow("Netscape both, No on title")
+        << 6 << N << ns << L{"title", "headline"} << L{"title=No"} << "Netscape"
+        << "&Next" << true << true;
+    QTest::newRow("Netscape both, No on headline")
+        << 6 << N << ns << L{"title", "headline"} << L{"title=Yes", "headline=No"} << "Netscape"
+        << "&Next" << true << true;
+    QTest::newRow("Netscape both, closed") << 6 << N << ns << L{"title", "headline"}
+                                           << L{"title=Closed", "headline=Closed"} << "Netscape2"
+                                           << "&Next" << true << true;
+
+    // "Netscape2": the sub-headline and the picture question.
+    QTest::newRow("Netscape2 defaults") << 7 << N << ns << L{} << L{} << "Netscape3"
+                                        << "&Next" << true << true;
+    for (const auto &[answer, page] : {std::pair{"Yes", "Netscape3"}, std::pair{"No", "Netscape2"},
+                                       std::pair{"Closed", "Netscape3"}}) {
+        QTest::addRow("Netscape2 sub-headline %s", answer)
+            << 7 << N << ns << L{"subheadline"} << L{QStringLiteral("subheadline=%1").arg(answer)}
+            << page << "&Next" << true << true;
+        QTest::addRow("Netscape2 picture %s", answer)
+            << 7 << N << ns << L{"picture"} << L{QStringLiteral("picture=%1").arg(answer)} << page
+            << "&Next" << true << true;
+    }
+    QTest::newRow("Netscape2 both, No on sub-headline")
+        << 7 << N << ns << L{"subheadline", "picture"} << L{"subheadline=No"} << "Netscape2"
+        << "&Next" << true << true;
+    QTest::newRow("Netscape2 both, No on picture")
+        << 7 << N << ns << L{"subheadline", "picture"} << L{"subheadline=Yes", "picture=No"}
+        << "Netscape2"
+        << "&Next" << true << true;
+    QTest::newRow("Netscape2 both, Yes") << 7 << N << ns << L{"subheadline", "picture"}
+                                         << L{"subheadline=Yes", "picture=Yes"} << "Netscape3"
+                                         << "&Next" << true << true;
+
+    // "lastNetscape": the links question reads slot 1 only while the box is ticked.
+    QTest::newRow("lastNetscape defaults") << 10 << N << ns << L{} << L{} << "done"
+                                           << "Fi&nish" << true << true;
+    QTest::newRow("lastNetscape link added, unticked")
+        << 10 << N << ns << L{"linkadded"} << L{} << "done"
+        << "Fi&nish" << true << true;
+    QTest::newRow("lastNetscape link added, ticked")
+        << 10 << N << ns << L{"links", "linkadded"} << L{} << "done"
+        << "Fi&nish" << true << true;
+    QTest::newRow("lastNetscape links Yes")
+        << 10 << N << ns << L{"links"} << L{"links=Yes"} << "done"
+        << "Fi&nish" << true << true;
+    QTest::newRow("lastNetscape links No")
+        << 10 << N << ns << L{"links"} << L{"links=No"} << "lastNetscape"
+        << "&Next" << true << true;
+    QTest::newRow("lastNetscape links Closed")
+        << 10 << N << ns << L{"links"} << L{"links=Closed"} << "done"
+        << "Fi&nish" << true << true;
+
+    // "done": the e-mail question for both styles, before the save dialog.
+    QTest::newRow("done netscape, save cancelled")
+        << 11 << N << ns << L{} << L{"save=cancel"} << "done"
+        << "Fi&nish" << true << true;
+    QTest::newRow("done netscape, written") << 11 << N << ns << L{} << L{"save=ok"} << "end"
+                                            << "&Close" << false << false;
+    QTest::newRow("done netscape, e-mail Yes")
+        << 11 << N << ns << L{"email"} << L{"email=Yes", "save=cancel"} << "done"
+        << "Fi&nish" << true << true;
+    QTest::newRow("done netscape, e-mail Closed")
+        << 11 << N << ns << L{"email"} << L{"email=Closed", "save=ok"} << "end"
+        << "&Close" << false << false;
+    QTest::newRow("done netscape, e-mail No")
+        << 11 << N << ns << L{"email"} << L{"email=No"} << "done"
+        << "Fi&nish" << true << true;
+    QTest::newRow("done microsoft") << 11 << N << ms << L{} << L{} << "end"
+                                    << "Fi&nish" << true << true;
+    QTest::newRow("done microsoft, e-mail Yes")
+        << 11 << N << ms << L{"email"} << L{"email=Yes"} << "end"
+        << "Fi&nish" << true << true;
+    QTest::newRow("done microsoft, e-mail Closed")
+        << 11 << N << ms << L{"email"} << L{"email=Closed"} << "end"
+        << "Fi&nish" << true << true;
+    QTest::newRow("done microsoft, e-mail No")
+        << 11 << N << ms << L{"email"} << L{"email=No"} << "done"
+        << "Fi&nish" << true << true;
+
+    // Back asks nothing, also where Next would.
+    QTest::newRow("Welcome back") << 0 << B << ns << L{} << L{} << "Welcome"
+                                  << "Begi&n" << false << true;
+    QTest::newRow("type back") << 1 << B << ns << L{} << L{} << "Welcome"
+                               << "Begi&n" << false << true;
+    QTest::newRow("Microsoft back") << 2 << B << ms << L{} << L{} << "HTML type"
+                                    << "&Next" << true << true;
+    QTest::newRow("1 micro back") << 3 << B << ms << L{} << L{} << "Microsoft"
+                                  << "&Next" << true << true;
+    QTest::newRow("2micro back") << 4 << B << ms << L{} << L{} << "1 micro"
+                                 << "&Next" << true << true;
+    QTest::newRow("lastMicrosoft back") << 5 << B << ms << L{} << L{} << "2micro"
+                                        << "&Next" << true << true;
+    QTest::newRow("Netscape back") << 6 << B << ns << L{"title", "headline"} << L{} << "HTML type"
+                                   << "&Next" << true << true;
+    QTest::newRow("Netscape back, microsoft chosen") << 6 << B << ms << L{} << L{} << "HTML type"
+                                                     << "&Next" << true << true;
+    QTest::newRow("Netscape2 back") << 7 << B << ns << L{"subheadline"} << L{} << "Netscape"
+                                    << "&Next" << true << true;
+    QTest::newRow("Netscape3 back") << 8 << B << ns << L{} << L{} << "Netscape2"
+                                    << "&Next" << true << true;
+    QTest::newRow("Netscape4 back") << 9 << B << ns << L{} << L{} << "Netscape3"
+                                    << "&Next" << true << true;
+    QTest::newRow("lastNetscape back") << 10 << B << ns << L{"links"} << L{} << "Netscape4"
+                                       << "&Next" << true << true;
+    QTest::newRow("done back netscape") << 11 << B << ns << L{"email"} << L{} << "lastNetscape"
+                                        << "&Next" << true << true;
+    QTest::newRow("done back microsoft") << 11 << B << ms << L{} << L{} << "lastMicrosoft"
+                                         << "&Next" << true << true;
+    QTest::newRow("end back microsoft") << 12 << B << ms << L{} << L{} << "done"
+                                        << "Fi&nish" << true << true;
+}
+
+void tst_Navigation::transitions()
+{
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(QString, style);
+    QFETCH(QStringList, setup);
+    QFETCH(QStringList, dialogs);
+    QFETCH(QString, after);
+    QFETCH(QString, caption);
+    QFETCH(bool, backShown);
+    QFETCH(bool, closeShown);
+
+    TForm1 &form = *m_form;
+    ScriptedDialogs &d = *m_dialogs;
+
+    // The options are set on their own pages, as the user sets them (ticking gives a box of
+    // the page the focus).
+    auto on = [&](int index) { form.Notebook1->setPageIndex(index); };
+    if (setup.contains("title")) {
+        on(6);
+        form.title->clear();
+    }
+    if (setup.contains("spacetitle"))
+        form.title->setText("   ");
+    if (setup.contains("headline"))
+        form.headline->clear();
+    if (setup.contains("noheadline")) {
+        on(6);
+        form.wantheadline->setTicked(false);
+        form.headline->clear();
+    }
+    if (setup.contains("subheadline")) {
+        on(7);
+        form.wantsubheadline->setTicked(true);
+        form.subheadline->clear();
+    }
+    if (setup.contains("picture")) {
+        // Ticking runs the picture dialog; the location is then emptied by hand.
+        on(7);
+        d.expectFile("Locate Picture", m_dir->filePath("pic.gif"));
+        form.wantpicture->setTicked(true);
+        form.piclocation->clear();
+    }
+    if (setup.contains("links")) {
+        on(10);
+        form.wantlinks->setTicked(true);
+    }
+    if (setup.contains("linkadded")) {
+        form.linktitles[1] = "Home";
+        form.linkurls[1] = "https://example.org/";
+    }
+    if (setup.contains("email")) {
+        on(11);
+        form.wantemail->setTicked(true);
+        QVERIFY(form.email->text().isEmpty());
+    }
+    VERIFY_DIALOGS(d);
+    d.reset();
+
+    place(page, style);
+
+    const QHash<QString, QString> questions = {{"title", TitleQuestion},
+                                               {"headline", HeadlineQuestion},
+                                               {"subheadline", SubheadlineQuestion},
+                                               {"picture", PictureQuestion},
+                                               {"links", LinksQuestion},
+                                               {"email", EmailQuestion}};
+    const QHash<QString, Answer> answers = {
+        {"Yes", Answer::Yes}, {"No", Answer::No}, {"Closed", Answer::Closed}};
+    for (const QString &step : dialogs) {
+        const QString key = step.section('=', 0, 0);
+        const QString value = step.section('=', 1);
+        if (key == QLatin1String("save")) {
+            if (value == QLatin1String("ok"))
+                d.expectFile(SaveTitle, m_dir->filePath("page.htm"));
+            else
+                d.expectFileCancel(SaveTitle);
+        } else {
+            QVERIFY(questions.contains(key) && answers.contains(value));
+            d.expectConfirm(questions.value(key), answers.value(value));
+        }
+    }
+
+    if (button == QLatin1String("Next"))
+        next();
+    else
+        back();
+
+    VERIFY_DIALOGS(d);
+    verifyRow(after, caption, backShown, closeShown);
+    QVERIFY(form.isVisible());
+    QCOMPARE(QFileInfo::exists(m_dir->filePath("page.htm")), dialogs.contains("save=ok"));
+}
+
+void tst_Navigation::walkBothStyles_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QStringList>("forward");
+
+    QTest::newRow("netscape") << "netscape"
+                              << QStringList{"HTML type", "Netscape",     "Netscape2", "Netscape3",
+                                             "Netscape4", "lastNetscape", "done"};
+    QTest::newRow("microsoft") << "microsoft"
+                               << QStringList{"HTML type", "Microsoft",     "1 micro",
+                                              "2micro",    "lastMicrosoft", "done"};
+}
+
+void tst_Navigation::walkBothStyles()
+{
+    QFETCH(QString, style);
+    QFETCH(QStringList, forward);
+    TForm1 &form = *m_form;
+    RadioButton *chosen = style == QLatin1String("microsoft") ? form.microsoft : form.netscape;
+
+    verifyRow("Welcome", "Begi&n", false, true);
+    for (int round = 0; round < 2; ++round) {
+        QStringList seen;
+        for (int k = 0; k < forward.size(); ++k) {
+            next();
+            if (k == 0)
+                chosen->choose();
+            seen << form.Notebook1->activePage();
+        }
+        QCOMPARE(seen, forward);
+        verifyRow("done", "Fi&nish", true, true);
+
+        // Back retraces the same pages.
+        seen.clear();
+        while (form.Notebook1->pageIndex() != 0) {
+            back();
+            seen.prepend(form.Notebook1->activePage());
+            QVERIFY(seen.size() <= forward.size());
+        }
+        QCOMPARE(seen, QStringList{"Welcome"} + forward.mid(0, forward.size() - 1));
+        verifyRow("Welcome", "Begi&n", false, true);
+    }
+
+    // And on to the end.
+    for (int k = 0; k < forward.size(); ++k)
+        next();
+    if (style == QLatin1String("netscape")) {
+        m_dialogs->expectFile(SaveTitle, m_dir->filePath("walk.htm"));
+        next();
+        verifyRow("end", "&Close", false, false);
+    } else {
+        next();
+        verifyRow("end", "Fi&nish", true, true);
+        back();
+        verifyRow("done", "Fi&nish", true, true);
+    }
+    VERIFY_DIALOGS(*m_dialogs);
+    QCOMPARE(QFileInfo::exists(m_dir->filePath("walk.htm")), style == QLatin1String("netscape"));
+}
+
+void tst_Navigation::welcomeAndTypeBackAndForth()
+{
+    for (int k = 0; k < 4; ++k) {
+        next();
+        verifyRow("HTML type", "&Next", true, true);
+        back();
+        verifyRow("Welcome", "Begi&n", false, true);
+    }
+    VERIFY_DIALOGS(*m_dialogs);
+}
+
+void tst_Navigation::focusStaysInTitleAfterNo_data()
+{
+    QTest::addColumn<bool>("emptyTitle");
+    QTest::newRow("No on the title question") << true;
+    QTest::newRow("No on the headline question") << false;
+}
+
+void tst_Navigation::focusStaysInTitleAfterNo()
+{
+    QFETCH(bool, emptyTitle);
+    TForm1 &form = *m_form;
+    place(6, "netscape");
+    form.headline->clear();
+    if (emptyTitle)
+        form.title->clear();
+    // The focus starts elsewhere on the page, so only the press can have moved it.
+    form.linewidth1->setFocus();
+    QCOMPARE(form.focusWidget(), form.linewidth1);
+
+    if (emptyTitle)
+        m_dialogs->expectConfirm(TitleQuestion, Answer::No);
+    else
+        m_dialogs->expectConfirm(HeadlineQuestion, Answer::No);
+    next();
+
+    VERIFY_DIALOGS(*m_dialogs);
+    verifyRow("Netscape", "&Next", true, true);
+    QCOMPARE(form.focusWidget(), form.title);
+}
+
+void tst_Navigation::formCreateShowsFirstPage()
+{
+    TForm1 &form = *m_form;
+    verifyRow("Welcome", "Begi&n", false, true);
+    form.Notebook1->setPageIndex(8);
+    form.FormCreate();
+    QCOMPARE(form.Notebook1->pageIndex(), 0);
+    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("Welcome"));
+}
+
+void tst_Navigation::walkingKeepsEntries()
+{
+    TForm1 &form = *m_form;
+    auto snapshot = [&form] {
+        return QStringList{form.title->text(),
+                           form.headline->text(),
+                           QString::number(form.wantheadline->ticked()),
+                           QString::number(form.headlinecentered->ticked()),
+                           form.subheadline->text(),
+                           form.piclocation->text(),
+                           QString::number(form.RGBbgcolor->chosen()),
+                           form.color1,
+                           QString::number(form.wanttextcolor->ticked()),
+                           form.paragraph->toPlainText(),
+                           form.linewidth4->text(),
+                           QString::number(form.wantlinks->ticked()),
+                           form.linktitles[1],
+                           form.linkurls[1],
+                           form.email->text(),
+                           QString::number(form.wantemail->ticked())};
+    };
+
+    next();
+    next();
+    form.title->setText("  ");
+    form.headline->setText("Hello & <welcome>");
+    form.headlinecentered->setTicked(false);
+    next();
+    form.subheadline->setText("below");
+    next();
+    form.RGBbgcolor->choose();
+    form.color1 = "FF8000";
+    next();
+    form.wantparagraph->setTicked(true);
+    form.paragraph->setPlainText("one\ntwo");
+    form.linewidth4->setValue(75);
+    next();
+    form.wantlinks->setTicked(true);
+    form.linktitles[1] = "Home";
+    form.linkurls[1] = "https://example.org/";
+    next();
+    form.wantemail->setTicked(true);
+    form.email->setText("me@example.org");
+    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("done"));
+    const QStringList before = snapshot();
+
+    while (form.Notebook1->pageIndex() != 0)
+        back();
+    QCOMPARE(snapshot(), before);
+    for (int k = 0; k < 7; ++k)
+        next();
+    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("done"));
+    QCOMPARE(snapshot(), before);
+    VERIFY_DIALOGS(*m_dialogs);
+}
+
+void tst_Navigation::nextOnEndClosesWithoutQuestion_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::newRow("after a written document") << "netscape";
+    QTest::newRow("after the other style's Finish") << "microsoft";
+}
+
+void tst_Navigation::nextOnEndClosesWithoutQuestion()
+{
+    QFETCH(QString, style);
+    place(11, style);
+    if (style == QLatin1String("netscape"))
+        m_dialogs->expectFile(SaveTitle, m_dir->filePath("page.htm"));
+    next();
+    QCOMPARE(m_form->Notebook1->activePage(), QStringLiteral("end"));
+    QVERIFY(m_form->isVisible());
+
+    next();
+    QVERIFY(!m_form->isVisible());
+    QCOMPARE(m_form->Notebook1->activePage(), QStringLiteral("end"));
+    VERIFY_DIALOGS(*m_dialogs);
+}
+
+void tst_Navigation::otherSenderDoesNothing()
+{
+    TForm1 &form = *m_form;
+    for (int index : {0, 6, 11, 12}) {
+        place(index, "netscape");
+        form.title->clear();
+        form.NextButtonClick(form.closebutton);
+        form.NextButtonClick(nullptr);
+        form.NextButtonClick(&form);
+        QCOMPARE(form.Notebook1->pageIndex(), index);
+        QCOMPARE(form.NextButton->text(), QString(index == 0    ? "Begi&n"
+                                                  : index >= 11 ? "Fi&nish"
+                                                                : "&Next"));
+        QVERIFY(form.isVisible());
+    }
+    VERIFY_DIALOGS(*m_dialogs);
+}
+
+void tst_Navigation::microsoftEndPageSaysNothingWritten()
+{
+    TForm1 &form = *m_form;
+    const QString written = form.Label25->caption();
+    place(11, "microsoft");
+    next();
+    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+    QCOMPARE(form.Label25->caption(), QStringLiteral("No HTML document was written."));
+    QVERIFY(!form.filelocation->isVisibleTo(&form));
+    QVERIFY(!form.Label26->isVisibleTo(&form));
+    QVERIFY(form.Label25->isVisibleTo(&form));
+
+    // Back to the style choice and Finish with the other style: the page tells of the document.
+    while (form.Notebook1->pageIndex() != 1)
+        back();
+    form.netscape->choose();
+    m_dialogs->expectFile(SaveTitle, m_dir->filePath("after.htm"));
+    for (int k = 0; k < 7; ++k)
+        next();
+    verifyRow("end", "&Close", false, false);
+    QCOMPARE(form.Label25->caption(), written);
+    QVERIFY(form.filelocation->isVisibleTo(&form));
+    QVERIFY(form.Label26->isVisibleTo(&form));
+    QCOMPARE(form.filelocation->caption(), m_dir->filePath("after.htm"));
+    VERIFY_DIALOGS(*m_dialogs);
+}
+
+QTEST_MAIN(tst_Navigation)
+#include "tst_navigation.moc"
