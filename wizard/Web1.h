@@ -63,6 +63,14 @@ public:
     void wantemailClick(QObject *Sender);
     void addbuttonClick(QObject *Sender);
 
+    // The background and colour controls' handlers that the handler table does not wire:
+    // stdbgcolorClick runs when stdbgcolor becomes selected, rvalueChange whenever the number
+    // in one of the six colour spin boxes changes. connectOptionExtras() connects them; the
+    // constructor calls it once, after connectHandlers().
+    void stdbgcolorClick(QObject *Sender);
+    void rvalueChange(QObject *Sender);
+    void connectOptionExtras();
+
     // The frame.
     QFrame *Panel1 = nullptr;
     Label *Label1 = nullptr; // "HTML" in the logo

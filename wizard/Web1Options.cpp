@@ -1,20 +1,236 @@
 #include "Web1.h"
 
-// Stub: filled by the option-controls work.
-void TForm1::wantheadlineClick(QObject *) {}
-void TForm1::wantsame1Click(QObject *) {}
-void TForm1::wantline1Click(QObject *) {}
-void TForm1::wantsubheadlineClick(QObject *) {}
-void TForm1::wantline2Click(QObject *) {}
-void TForm1::wantpictureClick(QObject *) {}
-void TForm1::wantline3Click(QObject *) {}
-void TForm1::RGBbgcolorClick(QObject *) {}
-void TForm1::SpeedButton1Click(QObject *) {}
-void TForm1::wanttextcolorClick(QObject *) {}
-void TForm1::SpeedButton2Click(QObject *) {}
-void TForm1::wantparagraphClick(QObject *) {}
-void TForm1::loadparagraphClick(QObject *) {}
-void TForm1::wantline4Click(QObject *) {}
-void TForm1::wantlinksClick(QObject *) {}
-void TForm1::wantline5Click(QObject *) {}
-void TForm1::wantemailClick(QObject *) {}
+#include "FileLayer.h"
+#include "Focus.h"
+#include "TextLimit.h"
+
+#include <initializer_list>
+
+// The option handlers: each option box shows the controls its option needs and hides them
+// again, the picture and background-image options ask for their file, the colour buttons fetch
+// a colour and the paragraph can be loaded from a text file.
+//
+// An option box's handler reads the tick twice, the ticked steps first and then the unticked
+// ones, because the ticked steps of the picture option may untick the box (a cancelled picture
+// dialog) and the same click must then hide what it just showed.
+
+namespace {
+
+void setShown(std::initializer_list<QWidget *> controls, bool shown)
+{
+    for (QWidget *control : controls)
+        control->setVisible(shown);
+}
+
+// Six upper-case hexadecimal digits, two per component, red first: 255, 128, 0 give FF8000.
+QString colourValue(int red, int green, int blue)
+{
+    return QStringLiteral("%1%2%3")
+        .arg(red, 2, 16, QLatin1Char('0'))
+        .arg(green, 2, 16, QLatin1Char('0'))
+        .arg(blue, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+} // namespace
+
+void TForm1::wantheadlineClick(QObject *)
+{
+    if (wantheadline->ticked()) {
+        headline->show();
+        Focus::give(headline);
+        setShown({headlinecentered, wantsame1, wantline1}, true);
+        setShown({Label27, linewidth1, Label28}, wantline1->ticked());
+    }
+    if (!wantheadline->ticked())
+        setShown({headline, headlinecentered, wantsame1, wantline1, Label27, linewidth1, Label28},
+                 false);
+}
+
+void TForm1::wantsame1Click(QObject *)
+{
+    headline->setText(TextLimit::cut(title->text()));
+}
+
+void TForm1::wantline1Click(QObject *)
+{
+    setShown({Label27, linewidth1, Label28}, wantline1->ticked());
+    if (wantline1->ticked())
+        Focus::give(linewidth1);
+}
+
+void TForm1::wantsubheadlineClick(QObject *)
+{
+    if (wantsubheadline->ticked()) {
+        setShown({subheadline, wantline2}, true);
+        Focus::give(subheadline);
+        subheadline->selectAll();
+        setShown({Label29, linewidth2, Label30}, wantline2->ticked());
+    }
+    if (!wantsubheadline->ticked())
+        setShown({subheadline, wantline2, Label29, linewidth2, Label30}, false);
+}
+
+void TForm1::wantline2Click(QObject *)
+{
+    setShown({Label29, linewidth2, Label30}, wantline2->ticked());
+    if (wantline2->ticked())
+        Focus::give(linewidth2);
+}
+
+void TForm1::wantpictureClick(QObject *)
+{
+    if (wantpicture->ticked()) {
+        setShown({piclocation, wantpiccentered, wantline3}, true);
+        setShown({Label31, linewidth3, Label32}, wantline3->ticked());
+        // A path already there, chosen before or typed, is kept: no dialog.
+        if (piclocation->text().isEmpty()) {
+            if (locatepic.execute(dialogs(), this)) {
+                piclocation->setText(FileLayer::expand(locatepic.fileName()));
+            } else {
+                // Runs this handler again, nested, which hides the option's controls.
+                wantpicture->setTicked(false);
+                piclocation->hide();
+                piclocation->clear();
+            }
+        }
+    }
+    if (!wantpicture->ticked())
+        setShown({piclocation, wantpiccentered, wantline3, Label31, linewidth3, Label32}, false);
+}
+
+void TForm1::wantline3Click(QObject *)
+{
+    setShown({Label31, linewidth3, Label32}, wantline3->ticked());
+    if (wantline3->ticked())
+        Focus::give(linewidth3);
+}
+
+// Runs when RGBbgcolor or bgimage becomes selected.
+void TForm1::RGBbgcolorClick(QObject *)
+{
+    imagelocation->clear();
+    RGBPanel->setVisible(RGBbgcolor->chosen());
+    if (bgimage->chosen()) {
+        imagelocation->show();
+        if (locatebgimage.execute(dialogs(), this))
+            imagelocation->setText(FileLayer::expand(locatebgimage.fileName()));
+        else
+            stdbgcolor->choose();
+    }
+    if (!bgimage->chosen()) {
+        imagelocation->hide();
+        imagelocation->clear();
+    }
+}
+
+// The standard background needs neither the colour panel nor an image path; hiding and
+// emptying them keeps what the page shows in step with the choice.
+void TForm1::stdbgcolorClick(QObject *)
+{
+    RGBPanel->hide();
+    imagelocation->hide();
+    imagelocation->clear();
+}
+
+void TForm1::SpeedButton1Click(QObject *)
+{
+    if (!ColorDialog1.execute(dialogs(), this))
+        return;
+    const QColor chosen = ColorDialog1.color();
+    rvalue->setValue(chosen.red());
+    gvalue->setValue(chosen.green());
+    bvalue->setValue(chosen.blue());
+    color1 = colourValue(chosen.red(), chosen.green(), chosen.blue());
+}
+
+void TForm1::SpeedButton2Click(QObject *)
+{
+    if (!ColorDialog1.execute(dialogs(), this))
+        return;
+    const QColor chosen = ColorDialog1.color();
+    rvalue2->setValue(chosen.red());
+    gvalue2->setValue(chosen.green());
+    bvalue2->setValue(chosen.blue());
+    colortext = colourValue(chosen.red(), chosen.green(), chosen.blue());
+}
+
+// A number typed into (or stepped in) a colour spin box becomes the colour the page gets, so
+// the colour value always matches the three boxes the user sees.
+void TForm1::rvalueChange(QObject *Sender)
+{
+    if (Sender == rvalue || Sender == gvalue || Sender == bvalue)
+        color1 = colourValue(rvalue->value(), gvalue->value(), bvalue->value());
+    else
+        colortext = colourValue(rvalue2->value(), gvalue2->value(), bvalue2->value());
+}
+
+void TForm1::wanttextcolorClick(QObject *)
+{
+    // The colour value stays as it is while the panel is hidden.
+    Panel3->setVisible(wanttextcolor->ticked());
+}
+
+void TForm1::wantparagraphClick(QObject *)
+{
+    if (wantparagraph->ticked()) {
+        paragraph->show();
+        Focus::give(paragraph);
+        setShown({loadparagraph, wantline4}, true);
+        setShown({Label35, linewidth4, Label36}, wantline4->ticked());
+    }
+    if (!wantparagraph->ticked())
+        setShown({paragraph, loadparagraph, wantline4, Label35, linewidth4, Label36}, false);
+}
+
+void TForm1::loadparagraphClick(QObject *)
+{
+    if (!locatetext.execute(dialogs(), this))
+        return;
+    // A refused or unreadable file raises here, leaving the text and the file name as they were.
+    paragraph->loadFromFile(locatetext.fileName());
+    locatetext.setFileName(QString());
+}
+
+void TForm1::wantline4Click(QObject *)
+{
+    setShown({Label35, linewidth4, Label36}, wantline4->ticked());
+}
+
+void TForm1::wantlinksClick(QObject *)
+{
+    if (wantlinks->ticked()) {
+        setShown({Panel2, wantline5}, true);
+        Focus::give(linktitletext);
+        setShown({Label34, linewidth5, Label33}, wantline5->ticked());
+    }
+    if (!wantlinks->ticked())
+        setShown({Panel2, wantline5, Label34, linewidth5, Label33}, false);
+}
+
+void TForm1::wantline5Click(QObject *)
+{
+    setShown({Label34, linewidth5, Label33}, wantline5->ticked());
+}
+
+void TForm1::wantemailClick(QObject *)
+{
+    if (wantemail->ticked()) {
+        email->show();
+        Focus::give(email);
+    }
+    if (!wantemail->ticked())
+        email->hide();
+}
+
+void TForm1::connectOptionExtras()
+{
+    stdbgcolor->setHandler(m_dispatch, [this] { stdbgcolorClick(stdbgcolor); });
+    for (SpinEdit *box : {rvalue, gvalue, bvalue, rvalue2, gvalue2, bvalue2}) {
+        // The box's own editor reports every change of the number shown: typing, stepping and
+        // the clamp when the box loses the focus.
+        auto *editor = box->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(editor);
+        m_dispatch.connect(editor, &QLineEdit::textChanged, [this, box] { rvalueChange(box); });
+    }
+}
