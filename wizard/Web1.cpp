@@ -1,12 +1,161 @@
 #include "Web1.h"
 
-// Stub: filled by the pages work.
+#include "Dialogs.h"
+#include "Fonts.h"
+#include "PageControls.h"
+#include "Pictures.h"
+
+using namespace PageControls;
+
+namespace {
+const QString PictureFilter =
+    QStringLiteral("All Images|*.gif;*.jpg|GIF Images|*.gif|JPG Images|*.jpg|All files|*.*");
+} // namespace
+
 TForm1::TForm1(Dialogs &dialogs, QWidget *parent)
-    : Form(parent), locatepic(FileDialog::Kind::Open, {}, {}, {}),
-      locatebgimage(FileDialog::Kind::Open, {}, {}, {}),
-      locatetext(FileDialog::Kind::Open, {}, {}, {}), htmlsave(FileDialog::Kind::Save, {}, {}, {}),
+    : Form(parent), locatepic(FileDialog::Kind::Open, QStringLiteral("Locate Picture"),
+                              PictureFilter, QStringLiteral("gif")),
+      locatebgimage(FileDialog::Kind::Open, QStringLiteral("Locate Background Image"),
+                    PictureFilter, QStringLiteral("gif")),
+      locatetext(FileDialog::Kind::Open, QStringLiteral("Load Text From File"),
+                 QStringLiteral("Text files|*.txt|All files|*.*"), QStringLiteral("txt")),
+      htmlsave(FileDialog::Kind::Save, QStringLiteral("Save HTML As"),
+               QStringLiteral("HTML files|*.htm|All files|*.*"), QStringLiteral("htm")),
       m_dialogs(dialogs), m_dispatch(dialogs, this)
 {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("HTML Vantrel"));
+    setWindowIcon(Pictures::globeIcon());
+    setFont(Fonts::system(13));
+    move(210, 110);
+    resize(483, 354);
+
+    buildFrame();
+    buildPages();
+    applyTabOrder();
+    connectHandlers();
+    connectOptionExtras();
+    FormCreate();
 }
-TForm1::~TForm1() = default;
-void TForm1::closebuttonClick(QObject *) {}
+
+TForm1::~TForm1()
+{
+    // The controls' handlers call into the dispatcher and the dialogs, which are members and
+    // go before the base class deletes its children; so the controls go first.
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+}
+
+void TForm1::buildFrame()
+{
+    Panel1 = panel(this, "Panel1", {8, 8, 137, 97});
+    Label1 = label(Panel1, "Label1", QStringLiteral("HTML"), {2, 1, 133, 48});
+    Label1->setFont(Fonts::timesNewRoman(41, Fonts::Bold));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label2 = label(Panel1, "Label2", QStringLiteral("Vantrel"), {2, 50, 133, 42});
+    Label2->setFont(Fonts::arial(32, Fonts::Bold | Fonts::Italic | Fonts::Underline));
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    Label4 = label(this, "Label4", QStringLiteral("Version 1.0 16-bit"), {8, 112, 137, 17});
+    Label4->setAlignment(Qt::AlignCenter);
+    Label3 = label(this, "Label3", QStringLiteral("by the Dorvel team"), {8, 131, 137, 17});
+    Label3->setAlignment(Qt::AlignCenter);
+
+    Bevel1 = verticalLine(this, "Bevel1", {159, 16, 4, 249});
+
+    Notebook1 = new Notebook(this);
+    Notebook1->setObjectName(QStringLiteral("Notebook1"));
+    Notebook1->setGeometry(176, 0, 297, 281);
+    Notebook1->setFont(Fonts::arial(15));
+
+    closebutton = pushButton(this, "closebutton", QStringLiteral("&Close"), {}, {36, 290, 81, 25});
+    closebutton->setIcon(Pictures::exitDoor());
+    closebutton->setIconSize(QSize(18, 18));
+
+    BackButton = pushButton(this, "BackButton", QStringLiteral("&Back"), {}, {295, 290, 81, 25});
+    BackButton->setFont(Fonts::system(16));
+    BackButton->setIcon(Pictures::handPointingLeft());
+    BackButton->setIconSize(QSize(18, 18));
+    BackButton->hide();
+
+    NextButton = pushButton(this, "NextButton", QStringLiteral("Begi&n"), {}, {384, 290, 81, 25});
+    NextButton->setFont(Fonts::system(16));
+    NextButton->setIcon(Pictures::handPointingRight());
+    NextButton->setIconSize(QSize(18, 18));
+    // Right to left puts the picture after the caption, where the hand points onwards.
+    NextButton->setLayoutDirection(Qt::RightToLeft);
+}
+
+void TForm1::buildPages()
+{
+    buildWelcomePage(Notebook1->addPage(QStringLiteral("Welcome")));
+    buildTypePage(Notebook1->addPage(QStringLiteral("HTML type")));
+    buildMicrosoftPages();
+    buildNetscapePage(Notebook1->addPage(QStringLiteral("Netscape")));
+    buildNetscape2Page(Notebook1->addPage(QStringLiteral("Netscape2")));
+    buildNetscape3Page(Notebook1->addPage(QStringLiteral("Netscape3")));
+    buildNetscape4Page(Notebook1->addPage(QStringLiteral("Netscape4")));
+    buildLinksPage(Notebook1->addPage(QStringLiteral("lastNetscape")));
+    buildDonePage(Notebook1->addPage(QStringLiteral("done")));
+    buildEndPage(Notebook1->addPage(QStringLiteral("end")));
+}
+
+void TForm1::addTabOrder(std::initializer_list<QWidget *> controls)
+{
+    m_tabOrder.append(controls);
+}
+
+void TForm1::applyTabOrder()
+{
+    // One chain through every page, then the button row. Tab skips the controls of the pages
+    // not shown, so after a page's last control it goes on to the buttons.
+    m_tabOrder.append({BackButton, NextButton, closebutton});
+    for (qsizetype i = 0; i + 1 < m_tabOrder.size(); ++i)
+        setTabOrder(m_tabOrder.at(i), m_tabOrder.at(i + 1));
+}
+
+void TForm1::connectHandlers()
+{
+    const std::initializer_list<std::pair<CheckBox *, void (TForm1::*)(QObject *)>> options = {
+        {wantheadline, &TForm1::wantheadlineClick},
+        {wantline1, &TForm1::wantline1Click},
+        {wantsubheadline, &TForm1::wantsubheadlineClick},
+        {wantline2, &TForm1::wantline2Click},
+        {wantpicture, &TForm1::wantpictureClick},
+        {wantline3, &TForm1::wantline3Click},
+        {wanttextcolor, &TForm1::wanttextcolorClick},
+        {wantparagraph, &TForm1::wantparagraphClick},
+        {wantline4, &TForm1::wantline4Click},
+        {wantlinks, &TForm1::wantlinksClick},
+        {wantline5, &TForm1::wantline5Click},
+        {wantemail, &TForm1::wantemailClick},
+    };
+    for (const auto &[box, handler] : options)
+        box->setHandler(m_dispatch, [this, box, handler] { (this->*handler)(box); });
+
+    // Both kinds of custom background share one handler; the standard one needs none here.
+    for (RadioButton *button : {RGBbgcolor, bgimage})
+        button->setHandler(m_dispatch, [this, button] { RGBbgcolorClick(button); });
+
+    const std::initializer_list<std::pair<QAbstractButton *, void (TForm1::*)(QObject *)>> buttons =
+        {
+            {wantsame1, &TForm1::wantsame1Click},
+            {SpeedButton1, &TForm1::SpeedButton1Click},
+            {SpeedButton2, &TForm1::SpeedButton2Click},
+            {loadparagraph, &TForm1::loadparagraphClick},
+            {addbutton, &TForm1::addbuttonClick},
+            {closebutton, &TForm1::closebuttonClick},
+            // Back and Next share one handler, which tells them apart by the sender.
+            {BackButton, &TForm1::NextButtonClick},
+            {NextButton, &TForm1::NextButtonClick},
+        };
+    for (const auto &[button, handler] : buttons)
+        m_dispatch.connect(button, &QAbstractButton::clicked,
+                           [this, button, handler] { (this->*handler)(button); });
+}
+
+void TForm1::closebuttonClick(QObject *)
+{
+    // Only a plain Yes quits; No, Escape or a closed box leave everything as it was.
+    if (dialogs().confirm(this, QStringLiteral("Do you really want to Quit?")) == Answer::Yes)
+        close();
+}

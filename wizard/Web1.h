@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <array>
+#include <initializer_list>
 
 class Dialogs;
 
@@ -202,7 +203,11 @@ private:
     void buildDonePage(QWidget *page);
     void buildEndPage(QWidget *page);
     void connectHandlers();
+    // Appends a page's controls, in the order the Tab key visits them, to the window's order.
+    void addTabOrder(std::initializer_list<QWidget *> controls);
+    void applyTabOrder();
 
     Dialogs &m_dialogs;
     ErrorDispatch m_dispatch;
+    QList<QWidget *> m_tabOrder;
 };

@@ -1,0 +1,598 @@
+#include "ScriptedDialogs.h"
+#include "Web1.h"
+
+#include <QApplication>
+#include <QTest>
+
+// The thirteen pages as the window is created: every control with its kind, texts, hint,
+// starting state and font, the dialogs' set-up, the order of the Tab key and the layout of each
+// page with all its controls shown.
+
+namespace {
+
+enum State
+{
+    None = -1,
+    Off = 0,
+    On = 1
+};
+
+struct Control
+{
+    int page;
+    const char *name;
+    const char *kind;
+    const char *panel; // the panel that holds it, or nullptr for the page itself
+    const char *text;
+    const char *hint;
+    bool shown;
+    State state;
+    int pixelSize; // 0: not checked
+};
+
+const char *const Width = "Change this to change the width of the line";
+
+// clang-format off
+const Control Controls[] = {
+    {0, "Label8", "Label", nullptr, "W", "", true, None, 33},
+    {0, "Label5", "Label", nullptr, "elcome to:", "", true, None, 15},
+    {0, "Label6", "Label", nullptr, "HTML", "", true, None, 41},
+    {0, "Label7", "Label", nullptr, "Vantrel", "", true, None, 32},
+    {0, "Bevel2", "QFrame", nullptr, "", "", true, None, 0},
+    {0, "Label9", "Label", nullptr, "Follow the simple step by step wizard to create a professional looking Web page.", "", true, None, 15},
+    {0, "Label10", "Label", nullptr, "Press &Begin to continue", "", true, None, 13},
+
+    {1, "Label12", "Label", nullptr, "Please Select the type of HTML formatting you want to have in your Web page.", "", true, None, 15},
+    {1, "netscape", "RadioButton", nullptr, "N&etscape Navigator", "", true, On, 15},
+    {1, "microsoft", "RadioButton", nullptr, "&Microsoft Internet Explorer", "", true, Off, 15},
+
+    {2, "label14", "Label", nullptr, "Microsoft page", "", true, None, 15},
+    {3, "Label18", "Label", nullptr, "1micro", "", true, None, 15},
+    {4, "Label19", "Label", nullptr, "2micro", "", true, None, 15},
+    {5, "Label17", "Label", nullptr, "last microsoft", "", true, None, 15},
+
+    {6, "Label13", "Label", nullptr, "I want my title to be:", "", true, None, 15},
+    {6, "title", "QLineEdit", nullptr, "My very own Home Page", "Enter title here", true, None, 15},
+    {6, "wantheadline", "CheckBox", nullptr, "I want a headline...", "Check this to have a headline", true, On, 15},
+    {6, "headline", "QLineEdit", nullptr, "My Headline", "Enter headline here", true, None, 15},
+    {6, "wantsame1", "QPushButton", nullptr, "Make my headline the same as my title", "Click to make the headline the same as the title", true, None, 12},
+    {6, "headlinecentered", "CheckBox", nullptr, "I want my headline centered.", "Check this to center the headline", true, On, 15},
+    {6, "wantline1", "CheckBox", nullptr, "I want a line below my headline", "Check this to include a line below the headline", true, On, 15},
+    {6, "Label27", "Label", nullptr, "with a width of", "", true, None, 15},
+    {6, "linewidth1", "SpinEdit", nullptr, "50", Width, true, None, 15},
+    {6, "Label28", "Label", nullptr, "%", "", true, None, 15},
+
+    {7, "wantsubheadline", "CheckBox", nullptr, "I want a sub-headline...", "Check this to have a sub-headline", true, Off, 15},
+    {7, "subheadline", "QLineEdit", nullptr, "My sub-headline", "Enter the sub-headline here", false, None, 15},
+    {7, "wantline2", "CheckBox", nullptr, "I want a line below my sub-headline", "Check this to include a line below the sub-headline", false, On, 15},
+    {7, "Label29", "Label", nullptr, "with a width of", "", false, None, 15},
+    {7, "linewidth2", "SpinEdit", nullptr, "50", Width, false, None, 15},
+    {7, "Label30", "Label", nullptr, "%", "", false, None, 15},
+    {7, "Bevel4", "QFrame", nullptr, "", "", true, None, 0},
+    {7, "wantpicture", "CheckBox", nullptr, "I want a picture on my page...", "Check this to include a picture", true, Off, 15},
+    {7, "piclocation", "QLineEdit", nullptr, "", "", false, None, 15},
+    {7, "wantpiccentered", "CheckBox", nullptr, "I want my picture centered.", "Check this to center the picture", false, On, 15},
+    {7, "wantline3", "CheckBox", nullptr, "I want a line below my picture", "Check this to include a line below the picture", false, On, 15},
+    {7, "Label31", "Label", nullptr, "with a width of", "", false, None, 15},
+    {7, "linewidth3", "SpinEdit", nullptr, "50", Width, false, None, 15},
+    {7, "Label32", "Label", nullptr, "%", "", false, None, 15},
+
+    {8, "stdbgcolor", "RadioButton", nullptr, "I want the standard background color.", "Check this to use the standard background color", true, On, 15},
+    {8, "RGBbgcolor", "RadioButton", nullptr, "I want a custom background color...", "Check this to choose a custom background color", true, Off, 15},
+    {8, "RGBPanel", "QFrame", nullptr, "", "", false, None, 0},
+    {8, "Label20", "Label", "RGBPanel", "R", "", true, None, 15},
+    {8, "rvalue", "SpinEdit", "RGBPanel", "0", "Change the red value", true, None, 15},
+    {8, "Label21", "Label", "RGBPanel", "G", "", true, None, 15},
+    {8, "gvalue", "SpinEdit", "RGBPanel", "0", "Change the green value", true, None, 15},
+    {8, "Label22", "Label", "RGBPanel", "B", "", true, None, 15},
+    {8, "bvalue", "SpinEdit", "RGBPanel", "0", "Change the blue value", true, None, 15},
+    {8, "SpeedButton1", "QToolButton", "RGBPanel", "", "Click this to select a custom color", true, None, 0},
+    {8, "bgimage", "RadioButton", nullptr, "I want a background image...", "Check this to choose a background image", true, Off, 15},
+    {8, "imagelocation", "QLineEdit", nullptr, "", "", false, None, 13},
+    {8, "wanttextcolor", "CheckBox", nullptr, "I want a different color text...", "Check this to choose a custom text color", true, Off, 15},
+    {8, "Panel3", "QFrame", nullptr, "", "", false, None, 0},
+    {8, "Label38", "Label", "Panel3", "R", "", true, None, 15},
+    {8, "rvalue2", "SpinEdit", "Panel3", "0", "Change the red value", true, None, 15},
+    {8, "Label39", "Label", "Panel3", "G", "", true, None, 15},
+    {8, "gvalue2", "SpinEdit", "Panel3", "0", "Change the green value", true, None, 15},
+    {8, "Label40", "Label", "Panel3", "B", "", true, None, 15},
+    {8, "bvalue2", "SpinEdit", "Panel3", "0", "Change the blue value", true, None, 15},
+    {8, "SpeedButton2", "QToolButton", "Panel3", "", "Click this to select a custom text color", true, None, 0},
+
+    {9, "wantparagraph", "CheckBox", nullptr, "I want to include a paragraph...", "Check this to include a paragraph", true, Off, 15},
+    {9, "loadparagraph", "QPushButton", nullptr, "Load...", "Click this to import text from a file", false, None, 15},
+    {9, "paragraph", "Memo", nullptr, "", "Enter the paragraph here", false, None, 15},
+    {9, "wantline4", "CheckBox", nullptr, "I want a line below my paragraph", "Check this to include a line below the paragraph", false, On, 15},
+    {9, "Label35", "Label", nullptr, "with a width of", "", false, None, 15},
+    {9, "linewidth4", "SpinEdit", nullptr, "50", Width, false, None, 15},
+    {9, "Label36", "Label", nullptr, "%", "", false, None, 15},
+
+    {10, "wantlinks", "CheckBox", nullptr, "I want a list of links...", "Check this to include a list of links", true, Off, 15},
+    {10, "Panel2", "QFrame", nullptr, "", "", false, None, 0},
+    {10, "Label16", "Label", "Panel2", "Title:", "", true, None, 15},
+    {10, "Label23", "Label", "Panel2", "URL:", "", true, None, 15},
+    {10, "linktitletext", "QLineEdit", "Panel2", "", "Enter the link title here", true, None, 15},
+    {10, "linkurltext", "QLineEdit", "Panel2", "", "Enter the link URL here", true, None, 15},
+    {10, "addbutton", "QPushButton", "Panel2", "&Add", "Click here to add the title and URL to the list", true, None, 15},
+    {10, "ListBox1", "QListWidget", "Panel2", "", "", true, None, 15},
+    {10, "wantline5", "CheckBox", nullptr, "I want a line below my links", "Check this to include a line below the links", false, On, 15},
+    {10, "Label34", "Label", nullptr, "with a width of", "", false, None, 15},
+    {10, "linewidth5", "SpinEdit", nullptr, "50", Width, false, None, 15},
+    {10, "Label33", "Label", nullptr, "%", "", false, None, 15},
+
+    {11, "wantemail", "CheckBox", nullptr, "I want to include my e-mail address...", "Check this to include an e-mail address", true, Off, 13},
+    {11, "email", "QLineEdit", nullptr, "", "Enter an e-mail address here", false, None, 15},
+    {11, "Bevel3", "QFrame", nullptr, "", "", true, None, 0},
+    {11, "Label15", "Label", nullptr, "There, wasn't that easy. Now all you have to do is press Fi&nish to choose a filename for your HTML document, and then you are free to master the World Wide Web.", "", true, None, 15},
+
+    {12, "Label24", "Label", nullptr, "Thank You for using HTML Vantrel.", "", true, None, 13},
+    {12, "Label25", "Label", nullptr, "Your HTML document was created succcesfully. It is located at:", "", true, None, 13},
+    {12, "filelocation", "Label", nullptr, "filelocation", "", true, None, 13},
+    {12, "Label26", "Label", nullptr, "Now you can view your page in any Web viewer such as Internet Explorer or Netscape Navigator. You can upload your HTML file to  a Web Server so others on the Internet can view your page.", "", true, None, 15},
+};
+// clang-format on
+
+QWidget *control(const TForm1 &form, const QString &name)
+{
+    return form.findChild<QWidget *>(name);
+}
+
+// What the control shows: a label's caption with its "&", a button's caption, a box's text.
+QString shownText(const QWidget *w)
+{
+    if (auto *label = qobject_cast<const Label *>(w))
+        return label->caption();
+    if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        return button->text();
+    if (auto *box = qobject_cast<const QLineEdit *>(w))
+        return box->text();
+    if (auto *spin = qobject_cast<const SpinEdit *>(w))
+        return spin->text();
+    if (auto *memo = qobject_cast<const Memo *>(w))
+        return memo->toPlainText();
+    if (auto *list = qobject_cast<const QListWidget *>(w))
+        return QStringList(list->count(), QStringLiteral("?")).join(QLatin1Char(','));
+    return {};
+}
+
+// The named controls placed directly on `parent`: the page's controls or a panel's.
+QList<QWidget *> placedControls(QWidget *parent)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            controls.append(w);
+    }
+    return controls;
+}
+
+// The names that the Tab key reaches from `first` on `page`, in order, followed by the
+// buttons of the window's button row; every control that can take the focus counts, shown or
+// not, so that the order holds whatever the options show.
+QStringList tabChain(const TForm1 &form, QWidget *page, QWidget *first)
+{
+    const QList<QWidget *> buttonRow = {form.BackButton, form.NextButton, form.closebutton};
+    QStringList names;
+    QWidget *w = first;
+    do {
+        const bool onPage =
+            page->isAncestorOf(w) && !w->objectName().startsWith(QLatin1String("qt_"));
+        if ((onPage && w->focusPolicy() != Qt::NoFocus) || buttonRow.contains(w))
+            names.append(w->objectName());
+        w = w->nextInFocusChain();
+    } while (w && w != first);
+    return names;
+}
+
+void showEverything(TForm1 &form)
+{
+    for (QWidget *w : form.Notebook1->findChildren<QWidget *>()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            w->setVisible(true);
+    }
+}
+
+} // namespace
+
+class tst_Pages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageCaptions();
+    void controls_data();
+    void controls();
+    void everyPageControlIsListed();
+    void spinBoxes_data();
+    void spinBoxes();
+    void fonts_data();
+    void fonts();
+    void valueHoldersAndLinksStartEmpty();
+    void listBoxRows();
+    void fileDialogs_data();
+    void fileDialogs();
+    void colourChooserStartsBlack();
+    void colourButtonsNeverTakeFocus();
+    void tabOrder_data();
+    void tabOrder();
+    void tabKeyOnShownPage_data();
+    void tabKeyOnShownPage();
+    void layout_data();
+    void layout();
+
+private:
+    ScriptedDialogs m_dialogs;
+};
+
+void tst_Pages::pageCaptions()
+{
+    TForm1 form(m_dialogs);
+    const QStringList expected = {"Welcome",   "HTML type",     "Microsoft",    "1 micro",
+                                  "2micro",    "lastMicrosoft", "Netscape",     "Netscape2",
+                                  "Netscape3", "Netscape4",     "lastNetscape", "done",
+                                  "end"};
+    QStringList captions;
+    for (int i = 0; i < form.Notebook1->pageCount(); ++i)
+        captions.append(form.Notebook1->caption(i));
+    QCOMPARE(captions, expected);
+    QCOMPARE(form.Notebook1->pageIndex(), 0);
+    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("Welcome"));
+    VERIFY_DIALOGS(m_dialogs);
+}
+
+void tst_Pages::controls_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(Controls)); ++i)
+        QTest::newRow(Controls[i].name) << i;
+}
+
+void tst_Pages::controls()
+{
+    QFETCH(int, index);
+    const Control &expected = Controls[index];
+    TForm1 form(m_dialogs);
+    QWidget *w = control(form, QString::fromLatin1(expected.name));
+    QVERIFY(w);
+    QCOMPARE(w->metaObject()->className(), expected.kind);
+
+    QWidget *page = form.Notebook1->page(expected.page);
+    QWidget *parent = expected.panel ? control(form, QString::fromLatin1(expected.panel)) : page;
+    QVERIFY(parent);
+    QCOMPARE(w->parentWidget(), parent);
+    QCOMPARE(parent == page || parent->parentWidget() == page, true);
+
+    QCOMPARE(shownText(w), QString::fromUtf8(expected.text));
+    QCOMPARE(w->toolTip(), QString::fromUtf8(expected.hint));
+    // A control inside a panel is shown with its panel: its own flag says shown.
+    QCOMPARE(w->isVisibleTo(parent), expected.shown);
+    QCOMPARE(w->isHidden(), !expected.shown);
+
+    if (auto *box = qobject_cast<CheckBox *>(w))
+        QCOMPARE(box->ticked(), expected.state == On);
+    else if (auto *radio = qobject_cast<RadioButton *>(w))
+        QCOMPARE(radio->chosen(), expected.state == On);
+    else
+        QCOMPARE(expected.state, None);
+
+    if (expected.pixelSize)
+        QCOMPARE(w->font().pixelSize(), expected.pixelSize);
+    VERIFY_DIALOGS(m_dialogs);
+}
+
+void tst_Pages::everyPageControlIsListed()
+{
+    // Nothing on the pages but the controls above: a stray widget would show up on a page.
+    TForm1 form(m_dialogs);
+    QStringList listed;
+    for (const Control &c : Controls)
+        listed.append(QString::fromLatin1(c.name));
+    QStringList found;
+    for (int i = 0; i < form.Notebook1->pageCount(); ++i) {
+        QWidget *page = form.Notebook1->page(i);
+        for (QWidget *w : placedControls(page)) {
+            found.append(w->objectName());
+            if (qobject_cast<QFrame *>(w) && w->objectName().contains(QLatin1String("Panel"))) {
+                for (QWidget *inner : placedControls(w))
+                    found.append(inner->objectName());
+            }
+        }
+    }
+    listed.sort();
+    found.sort();
+    QCOMPARE(found, listed);
+    VERIFY_DIALOGS(m_dialogs);
+}
+
+void tst_Pages::spinBoxes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    for (const char *name : {"linewidth1", "linewidth2", "linewidth3", "linewidth4", "linewidth5"})
+        QTest::newRow(name) << QString::fromLatin1(name) << 5 << 100;
+    for (const char *name : {"rvalue", "gvalue", "bvalue", "rvalue2", "gvalue2", "bvalue2"})
+        QTest::newRow(name) << QString::fromLatin1(name) << 0 << 255;
+}
+
+void tst_Pages::spinBoxes()
+{
+    QFETCH(QString, name);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    TForm1 form(m_dialogs);
+    auto *box = qobject_cast<SpinEdit *>(control(form, name));
+    QVERIFY(box);
+    QCOMPARE(box->minimum(), minimum);
+    QCOMPARE(box->maximum(), maximum);
+    QCOMPARE(box->step(), 5);
+    QCOMPARE(box->value(), maximum == 100 ? 50 : 0);
+    VERIFY_DIALOGS(m_dialogs);
+}
+
+void tst_Pages::fonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("underline");
+    QTest::newRow("large W") << "Label8"
+                             << "Liberation Sans" << 33 << true << false << false;
+    QTest::newRow("logo HTML") << "Label6"
+                               << "Liberation Serif" << 41 << true << false << false;
+    QTest::newRow("logo Vantrel") << "Label7"
+                                  << "Liberation Sans" << 32 << true << true << true;
+    QTest::newRow("page font") << "title"
+                               << "Liberation Sans" << 15 << false << false << false;
+    QTest::newRow("same button") << "wantsame1"
+                                 << "Liberation Sans" << 12 << false << false << false;
+    QTest::newRow("end page") << "Label25"
+                              << "Liberation Sans" << 13 << false << false << false;
+    QTest::newRow("end page last") << "Label26"
+                                   << "Liberation Sans" << 15 << false << false << false;
+}
+
+void tst_Pages::fonts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(bool, underline);
+    TForm1 form(m_dialogs);
+    QWidget *w = control(form, name);
+    QVERIFY(w);
+    const QFont font = w->font();
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pixelSize(), pixelSize);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.italic(), italic);
+    QCOMPARE(font.underline(), underline);
+    VERIFY_DIALOGS(m_dialogs);
+}
+
+void tst_Pages::valueHoldersAndLinksStartEmpty()
+{
+    TForm1 form(m_dialogs);
+    QVERIFY(form.color1.isEmpty());
+    QVERIFY(form.colortext.isEmpty());
+    QVERIFY(form.htmlfilename.isEmpty());
+    QCOMPARE(form.Memo1.count(), 0);
+    QCOMPARE(form.ListBox1->count(), 0);
+    for (int slot = 0; slot <= 10; ++slot) {
+        QVERIFY(form.linktitles.at(slot).isEmpty());
+        QVERIFY(form.linkurls.at(slot).isEmpty());
+    }
+    VERIFY_DIALOGS(m_dialogs);
+}
+
+void tst_Pages::listBoxRows()
+{
+    TForm1 form(m_dialogs);
+    showEverything(form);
+    form.resize(483, 354);
+    form.show();
+    form.ListBox1->addItem(QStringLiteral("First"));
+    form.ListBox1->addItem(QStringLiteral("Second"));
+    QVERIFY(!form.ListBox1->isSortingEnabled());
+    const QRect first = form.ListBox1->visualItemRect(form.ListBox1->item(0));
+    const QRect second = form.ListBox1->visualItemRect(form.ListBox1->item(1));
+    QCOMPARE(first.height(), 17);
+    QCOMPARE(second.top() - first.top(), 17);
+    VERIFY_DIALOGS(m_dialogs);
+}
+
+void tst_Pages::fileDialogs_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("extension");
+    const QString pictures =
+        QStringLiteral("All Images|*.gif;*.jpg|GIF Images|*.gif|JPG Images|*.jpg|All files|*.*");
+    QTest::newRow("locatepic") << "locatepic" << false << "Locate Picture" << pictures << "gif";
+    QTest::newRow("locatebgimage")
+        << "locatebgimage" << false << "Locate Background Image" << pictures << "gif";
+    QTest::newRow("locatetext") << "locatetext" << false << "Load Text From File"
+                                << "Text files|*.txt|All files|*.*"
+                                << "txt";
+    QTest::newRow("htmlsave") << "htmlsave" << true << "Save HTML As"
+                              << "HTML files|*.htm|All files|*.*"
+                              << "htm";
+}
+
+void tst_Pages::fileDialogs()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, save);
+    QFETCH(QString, title);
+    QFETCH(QString, filter);
+    QFETCH(QString, extension);
+    TForm1 form(m_dialogs);
+    const QHash<QString, const FileDialog *> dialogs = {{"locatepic", &form.locatepic},
+                                                        {"locatebgimage", &form.locatebgimage},
+                                                        {"locatetext", &form.locatetext},
+                                                        {"htmlsave", &form.htmlsave}};
+    const FileDialog &dialog = *dialogs.value(name);
+    QCOMPARE(dialog.kind(), save ? FileDialog::Kind::Save : FileDialog::Kind::Open);
+    QCOMPARE(dialog.title(), title);
+    QCOMPARE(dialog.filter(), filter);
+    QCOMPARE(dialog.defaultExtension(), extension);
+    QCOMPARE(dialog.fileMustExist(), !save);
+    QCOMPARE(dialog.asksBeforeOverwrite(), save);
+    QVERIFY(dialog.fileName().isEmpty());
+    VERIFY_DIALOGS(m_dialogs);
+}
+
+void tst_Pages::colourChooserStartsBlack()
+{
+    TForm1 form(m_dialogs);
+    QCOMPARE(form.ColorDialog1.color(), QColor(Qt::black));
+    VERIFY_DIALOGS(m_dialogs);
+}
+
+void tst_Pages::colourButtonsNeverTakeFocus()
+{
+    TForm1 form(m_dialogs);
+    for (QToolButton *button : {form.SpeedButton1, form.SpeedButton2}) {
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(button->size(), QSize(25, 25));
+        QVERIFY(!button->icon().isNull());
+        QVERIFY(button->text().isEmpty());
+    }
+    VERIFY_DIALOGS(m_dialogs);
+}
+
+void tst_Pages::tabOrder_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("HTML type") << 1 << QStringList{"netscape", "microsoft"};
+    QTest::newRow("Netscape") << 6 << QStringList{"title",     "wantheadline",     "headline",
+                                                  "wantsame1", "headlinecentered", "wantline1",
+                                                  "linewidth1"};
+    QTest::newRow("Netscape2") << 7
+                               << QStringList{"wantsubheadline", "subheadline", "wantline2",
+                                              "wantpicture",     "piclocation", "wantpiccentered",
+                                              "wantline3",       "linewidth2",  "linewidth3"};
+    QTest::newRow("Netscape3") << 8 << QStringList{"gvalue",        "rvalue",        "bvalue",
+                                                   "RGBbgcolor",    "stdbgcolor",    "bgimage",
+                                                   "imagelocation", "wanttextcolor", "gvalue2",
+                                                   "rvalue2",       "bvalue2"};
+    QTest::newRow("Netscape4") << 9
+                               << QStringList{"wantparagraph", "paragraph", "loadparagraph",
+                                              "wantline4", "linewidth4"};
+    QTest::newRow("lastNetscape") << 10 << QStringList{"wantlinks", "linktitletext", "linkurltext",
+                                                       "addbutton", "ListBox1",      "linewidth5",
+                                                       "wantline5"};
+    QTest::newRow("done") << 11 << QStringList{"wantemail", "email"};
+}
+
+void tst_Pages::tabOrder()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, order);
+    TForm1 form(m_dialogs);
+    QWidget *first = control(form, order.first());
+    QVERIFY(first);
+    // After the page's last control the Tab key goes on to the button row.
+    const QStringList expected = order + QStringList{"BackButton", "NextButton", "closebutton"};
+    QCOMPARE(tabChain(form, form.Notebook1->page(page), first), expected);
+    VERIFY_DIALOGS(m_dialogs);
+}
+
+void tst_Pages::tabKeyOnShownPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("stops");
+    // Of a radio group only the chosen button is a stop.
+    QTest::newRow("HTML type") << 1 << QStringList{"netscape"};
+    QTest::newRow("Netscape3") << 8 << QStringList{"gvalue",     "rvalue",        "bvalue",
+                                                   "stdbgcolor", "imagelocation", "wanttextcolor",
+                                                   "gvalue2",    "rvalue2",       "bvalue2"};
+    QTest::newRow("lastNetscape") << 10 << QStringList{"wantlinks", "linktitletext", "linkurltext",
+                                                       "addbutton", "ListBox1",      "linewidth5",
+                                                       "wantline5"};
+}
+
+void tst_Pages::tabKeyOnShownPage()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, stops);
+    TForm1 form(m_dialogs);
+    showEverything(form);
+    form.BackButton->show();
+    form.Notebook1->setPageIndex(page);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    control(form, stops.first())->setFocus(Qt::TabFocusReason);
+
+    QStringList visited;
+    for (int i = 0; i < stops.size() + 3; ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        visited.append(focused->objectName());
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    const QStringList expected = stops + QStringList{"BackButton", "NextButton", "closebutton"};
+    QCOMPARE(visited, expected);
+    // And round again to the page's first stop.
+    QCOMPARE(QApplication::focusWidget()->objectName(), stops.first());
+    VERIFY_DIALOGS(m_dialogs);
+}
+
+void tst_Pages::layout_data()
+{
+    QTest::addColumn<int>("page");
+    for (int i = 0; i < 13; ++i)
+        QTest::newRow(qPrintable(QStringLiteral("page %1").arg(i))) << i;
+}
+
+void tst_Pages::layout()
+{
+    // With every control of the page shown, each stands inside its page or panel, none covers
+    // another, and every caption fits its control.
+    QFETCH(int, page);
+    TForm1 form(m_dialogs);
+    showEverything(form);
+    QWidget *pageWidget = form.Notebook1->page(page);
+    QCOMPARE(form.Notebook1->size(), QSize(297, 281));
+
+    QList<QWidget *> parents = {pageWidget};
+    for (QWidget *w : placedControls(pageWidget)) {
+        if (w->objectName().contains(QLatin1String("Panel")))
+            parents.append(w);
+    }
+    for (QWidget *parent : parents) {
+        const QList<QWidget *> controls = placedControls(parent);
+        const QRect area = parent == pageWidget ? QRect(0, 0, 297, 281) : parent->rect();
+        for (QWidget *w : controls) {
+            const QString name = w->objectName();
+            QVERIFY2(area.contains(w->geometry()), qPrintable(name + " leaves its parent"));
+            for (QWidget *other : controls) {
+                if (other != w && w->geometry().intersects(other->geometry()))
+                    QFAIL(qPrintable(name + " covers " + other->objectName()));
+            }
+            auto *label = qobject_cast<QLabel *>(w);
+            if (label && label->wordWrap()) {
+                QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                         qPrintable(name + " is cut"));
+            } else if (label || qobject_cast<QAbstractButton *>(w)) {
+                const QSize needed = w->sizeHint();
+                QVERIFY2(needed.width() <= w->width() && needed.height() <= w->height(),
+                         qPrintable(QStringLiteral("%1 needs %2x%3")
+                                        .arg(name)
+                                        .arg(needed.width())
+                                        .arg(needed.height())));
+            }
+        }
+    }
+    VERIFY_DIALOGS(m_dialogs);
+}
+
+QTEST_MAIN(tst_Pages)
+#include "tst_pages.moc"

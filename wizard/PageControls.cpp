@@ -1,0 +1,190 @@
+#include "PageControls.h"
+
+#include "CheckBox.h"
+#include "Label.h"
+#include "Pictures.h"
+#include "RadioButton.h"
+#include "SpinEdit.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace PageControls {
+
+namespace {
+
+template <typename W> W *named(W *control, const char *name, const QRect &place)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(place);
+    return control;
+}
+
+template <typename W> W *hinted(W *control, const QString &hint)
+{
+    if (!hint.isEmpty())
+        control->setToolTip(hint);
+    return control;
+}
+
+// Enter presses the button that has the focus, as Space does. The buttons are never default
+// buttons, so Enter typed anywhere else presses none.
+class EnterPressesFocusedButton : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || (key->modifiers() & ~Qt::KeypadModifier) || key->isAutoRepeat())
+            return false;
+        static_cast<QAbstractButton *>(watched)->click();
+        return true;
+    }
+};
+
+QFrame *rule(QWidget *parent, const char *name, const QRect &place, QFrame::Shape shape)
+{
+    auto *frame = named(new QFrame(parent), name, place);
+    frame->setFrameShape(shape);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+
+} // namespace
+
+Label *label(QWidget *parent, const char *name, const QString &caption, const QRect &place)
+{
+    return named(new Label(caption, parent), name, place);
+}
+
+Label *wrappedLabel(QWidget *parent, const char *name, const QString &caption, const QRect &place)
+{
+    Label *control = label(parent, name, caption, place);
+    control->setWordWrap(true);
+    control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return control;
+}
+
+CheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, const QString &hint,
+                   bool ticked, const QRect &place)
+{
+    auto *control = hinted(named(new CheckBox(caption, parent), name, place), hint);
+    // No handler is set yet, so the starting tick runs nothing.
+    control->setChecked(ticked);
+    return control;
+}
+
+RadioButton *radioButton(QWidget *parent, const char *name, const QString &caption,
+                         const QString &hint, bool chosen, const QRect &place)
+{
+    auto *control = hinted(named(new RadioButton(caption, parent), name, place), hint);
+    // No handler is set yet, so the starting choice runs nothing.
+    control->setChecked(chosen);
+    return control;
+}
+
+QLineEdit *textBox(QWidget *parent, const char *name, const QString &text, const QString &hint,
+                   const QRect &place)
+{
+    auto *control = hinted(named(new QLineEdit(text, parent), name, place), hint);
+    // Keep the first characters in view when the text is longer than the box.
+    control->setCursorPosition(0);
+    return control;
+}
+
+QPushButton *pushButton(QWidget *parent, const char *name, const QString &caption,
+                        const QString &hint, const QRect &place)
+{
+    auto *control = hinted(named(new QPushButton(caption, parent), name, place), hint);
+    control->setAutoDefault(false);
+    control->setDefault(false);
+    control->installEventFilter(new EnterPressesFocusedButton(control));
+    return control;
+}
+
+SpinEdit *spinBox(QWidget *parent, const char *name, int minimum, int maximum, int value,
+                  const QString &hint, const QRect &place)
+{
+    return hinted(named(new SpinEdit(minimum, maximum, 5, value, parent), name, place), hint);
+}
+
+QFrame *line(QWidget *parent, const char *name, const QRect &place)
+{
+    return rule(parent, name, place, QFrame::HLine);
+}
+
+QFrame *verticalLine(QWidget *parent, const char *name, const QRect &place)
+{
+    return rule(parent, name, place, QFrame::VLine);
+}
+
+QFrame *panel(QWidget *parent, const char *name, const QRect &place)
+{
+    return rule(parent, name, place, QFrame::StyledPanel);
+}
+
+QToolButton *colourButton(QWidget *parent, const char *name, const QString &hint,
+                          const QRect &place)
+{
+    auto *control = hinted(named(new QToolButton(parent), name, place), hint);
+    control->setFocusPolicy(Qt::NoFocus);
+    control->setIcon(Pictures::colorWheel());
+    control->setIconSize(QSize(17, 17));
+    control->setAutoRaise(false);
+    return control;
+}
+
+WidthRow widthRow(QWidget *page, const char *labelName, const char *widthName,
+                  const char *percentName, int x, int y)
+{
+    // The labels sit on the spin box's text line.
+    const int labelTop = y + (TextBoxHeight - 18) / 2;
+    return {label(page, labelName, QStringLiteral("with a width of"), {x, labelTop, 104, 18}),
+            spinBox(page, widthName, 5, 100, 50,
+                    QStringLiteral("Change this to change the width of the line"),
+                    {x + 106, y, 56, TextBoxHeight}),
+            label(page, percentName, QStringLiteral("%"), {x + 166, labelTop, 16, 18})};
+}
+
+ColourRow colourRow(QFrame *panel, const ColourRowNames &names, const QString &buttonHint)
+{
+    // Three "letter, box" pairs from the left, the button at the right edge.
+    constexpr int Left = 6, LetterWidth = 12, BoxWidth = 52, PairWidth = 72;
+    const int boxTop = (panel->height() - TextBoxHeight) / 2;
+    const int letterTop = (panel->height() - 18) / 2;
+    auto letter = [&](const char *name, const char *caption, int pair) {
+        return label(panel, name, QString::fromLatin1(caption),
+                     {Left + pair * PairWidth, letterTop, LetterWidth, 18});
+    };
+    auto box = [&](const char *name, const char *hint, int pair) {
+        return spinBox(
+            panel, name, 0, 255, 0, QString::fromLatin1(hint),
+            {Left + pair * PairWidth + LetterWidth + 2, boxTop, BoxWidth, TextBoxHeight});
+    };
+    ColourRow row;
+    row.redLabel = letter(names.redLabel, "R", 0);
+    row.red = box(names.red, "Change the red value", 0);
+    row.greenLabel = letter(names.greenLabel, "G", 1);
+    row.green = box(names.green, "Change the green value", 1);
+    row.blueLabel = letter(names.blueLabel, "B", 2);
+    row.blue = box(names.blue, "Change the blue value", 2);
+    row.button = colourButton(panel, names.button, buttonHint,
+                              {panel->width() - 25 - 6, (panel->height() - 25) / 2, 25, 25});
+    return row;
+}
+
+void hideAll(std::initializer_list<QWidget *> controls)
+{
+    for (QWidget *control : controls)
+        control->hide();
+}
+
+} // namespace PageControls

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <initializer_list>
+
+class CheckBox;
+class Label;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QWidget;
+class RadioButton;
+class SpinEdit;
+
+// Makers for the controls of the main window. Each control gets its name, its place on its
+// parent and the texts it starts with; the pages and the frame are built from these alone, so
+// every control of a kind looks and behaves the same.
+namespace PageControls {
+
+Label *label(QWidget *parent, const char *name, const QString &caption, const QRect &place);
+// A label that breaks its caption into lines to fit its width.
+Label *wrappedLabel(QWidget *parent, const char *name, const QString &caption, const QRect &place);
+CheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, const QString &hint,
+                   bool ticked, const QRect &place);
+RadioButton *radioButton(QWidget *parent, const char *name, const QString &caption,
+                         const QString &hint, bool chosen, const QRect &place);
+QLineEdit *textBox(QWidget *parent, const char *name, const QString &text, const QString &hint,
+                   const QRect &place);
+// Never a default button: Enter presses only the button that has the focus.
+QPushButton *pushButton(QWidget *parent, const char *name, const QString &caption,
+                        const QString &hint, const QRect &place);
+SpinEdit *spinBox(QWidget *parent, const char *name, int minimum, int maximum, int value,
+                  const QString &hint, const QRect &place);
+// A sunken horizontal rule; `place` gives its length and where it runs.
+QFrame *line(QWidget *parent, const char *name, const QRect &place);
+QFrame *verticalLine(QWidget *parent, const char *name, const QRect &place);
+// A sunken frame grouping controls; hiding it hides all it holds.
+QFrame *panel(QWidget *parent, const char *name, const QRect &place);
+// A small square button with the colour wheel, which never takes the focus.
+QToolButton *colourButton(QWidget *parent, const char *name, const QString &hint,
+                          const QRect &place);
+
+// The three controls of a line-width row, "with a width of", the spin box and "%", side by
+// side from x, y. The spin box runs from 5 to 100 in steps of 5 and starts at 50.
+struct WidthRow
+{
+    Label *label;
+    SpinEdit *width;
+    Label *percent;
+};
+WidthRow widthRow(QWidget *page, const char *labelName, const char *widthName,
+                  const char *percentName, int x, int y);
+
+// One colour panel's row: "R" box, "G" box, "B" box, then the colour button.
+struct ColourRow
+{
+    Label *redLabel;
+    SpinEdit *red;
+    Label *greenLabel;
+    SpinEdit *green;
+    Label *blueLabel;
+    SpinEdit *blue;
+    QToolButton *button;
+};
+struct ColourRowNames
+{
+    const char *redLabel, *red, *greenLabel, *green, *blueLabel, *blue, *button;
+};
+ColourRow colourRow(QFrame *panel, const ColourRowNames &names, const QString &buttonHint);
+
+void hideAll(std::initializer_list<QWidget *> controls);
+
+// Where the controls of a page stand: option boxes at the margin, what they govern indented
+// below them, a width row indented once more under its line option.
+inline constexpr int PageWidth = 297;
+inline constexpr int Margin = 8;
+inline constexpr int Indent = 24;
+inline constexpr int WidthRowIndent = 40;
+inline constexpr int FullWidth = PageWidth - 2 * Margin;
+inline constexpr int IndentedWidth = PageWidth - Indent - Margin;
+
+// The heights of the controls that stand in rows on the pages.
+inline constexpr int CheckBoxHeight = 23;
+inline constexpr int TextBoxHeight = 23;
+inline constexpr int ButtonHeight = 25;
+
+} // namespace PageControls

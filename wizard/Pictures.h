@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+// The main window's pictures, drawn in code so that the program carries no image files:
+// the pictures of the close, back and next buttons, the colour wheel of the two colour buttons
+// and the globe of the window icon. Each is drawn at `size` pixels square on a transparent
+// background.
+namespace Pictures {
+
+QPixmap exitDoor(int size = 18);
+QPixmap handPointingLeft(int size = 18);
+QPixmap handPointingRight(int size = 18);
+QPixmap colorWheel(int size = 17);
+QPixmap globe(int size = 32);
+
+// The globe at the sizes a desktop asks for.
+QIcon globeIcon();
+
+} // namespace Pictures

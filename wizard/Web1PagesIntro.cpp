@@ -1,0 +1,62 @@
+#include "Web1.h"
+
+#include "Fonts.h"
+#include "PageControls.h"
+
+// The opening pages: the greeting, the choice of formatting style and the four pages of the
+// Internet Explorer style, which hold only a placeholder each.
+
+using namespace PageControls;
+
+void TForm1::buildWelcomePage(QWidget *page)
+{
+    // A large "W" and "elcome to:" beside it on the same base line read as one word.
+    Label8 = label(page, "Label8", QStringLiteral("W"), {10, 6, 33, 40});
+    Label8->setFont(Fonts::arial(33, Fonts::Bold));
+    Label5 = label(page, "Label5", QStringLiteral("elcome to:"), {43, 22, 150, 20});
+
+    Label6 = label(page, "Label6", QStringLiteral("HTML"), {0, 53, 297, 48});
+    Label6->setFont(Fonts::timesNewRoman(41, Fonts::Bold));
+    Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label7 = label(page, "Label7", QStringLiteral("Vantrel"), {0, 101, 297, 42});
+    Label7->setFont(Fonts::arial(32, Fonts::Bold | Fonts::Italic | Fonts::Underline));
+    Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    Bevel2 = line(page, "Bevel2", {8, 152, 281, 2});
+    Label9 = wrappedLabel(
+        page, "Label9",
+        QStringLiteral(
+            "Follow the simple step by step wizard to create a professional looking Web page."),
+        {8, 164, 281, 60});
+
+    Label10 =
+        label(page, "Label10", QStringLiteral("Press &Begin to continue"), {100, 252, 189, 18});
+    Label10->setFont(Fonts::arial(13));
+    Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TForm1::buildTypePage(QWidget *page)
+{
+    Label12 = wrappedLabel(page, "Label12",
+                           QStringLiteral("Please Select the type of HTML formatting you want to "
+                                          "have in your Web page."),
+                           {8, 8, 281, 60});
+    netscape = radioButton(page, "netscape", QStringLiteral("N&etscape Navigator"), {}, true,
+                           {24, 80, 265, CheckBoxHeight});
+    microsoft = radioButton(page, "microsoft", QStringLiteral("&Microsoft Internet Explorer"), {},
+                            false, {24, 106, 265, CheckBoxHeight});
+    addTabOrder({netscape, microsoft});
+}
+
+void TForm1::buildMicrosoftPages()
+{
+    const QRect place(8, 8, 281, 20);
+    label14 = label(Notebook1->addPage(QStringLiteral("Microsoft")), "label14",
+                    QStringLiteral("Microsoft page"), place);
+    Label18 = label(Notebook1->addPage(QStringLiteral("1 micro")), "Label18",
+                    QStringLiteral("1micro"), place);
+    Label19 = label(Notebook1->addPage(QStringLiteral("2micro")), "Label19",
+                    QStringLiteral("2micro"), place);
+    Label17 = label(Notebook1->addPage(QStringLiteral("lastMicrosoft")), "Label17",
+                    QStringLiteral("last microsoft"), place);
+}

@@ -1,0 +1,85 @@
+#include "Web1.h"
+
+#include "Fonts.h"
+#include "PageControls.h"
+
+// The background and text colour page and the paragraph page.
+
+using namespace PageControls;
+
+void TForm1::buildNetscape3Page(QWidget *page)
+{
+    stdbgcolor =
+        radioButton(page, "stdbgcolor", QStringLiteral("I want the standard background color."),
+                    QStringLiteral("Check this to use the standard background color"), true,
+                    {Margin, 4, FullWidth, CheckBoxHeight});
+    RGBbgcolor =
+        radioButton(page, "RGBbgcolor", QStringLiteral("I want a custom background color..."),
+                    QStringLiteral("Check this to choose a custom background color"), false,
+                    {Margin, 28, FullWidth, CheckBoxHeight});
+    RGBPanel = panel(page, "RGBPanel", {Indent, 53, IndentedWidth, 33});
+    const ColourRow background = colourRow(
+        RGBPanel, {"Label20", "rvalue", "Label21", "gvalue", "Label22", "bvalue", "SpeedButton1"},
+        QStringLiteral("Click this to select a custom color"));
+    Label20 = background.redLabel;
+    rvalue = background.red;
+    Label21 = background.greenLabel;
+    gvalue = background.green;
+    Label22 = background.blueLabel;
+    bvalue = background.blue;
+    SpeedButton1 = background.button;
+
+    bgimage = radioButton(page, "bgimage", QStringLiteral("I want a background image..."),
+                          QStringLiteral("Check this to choose a background image"), false,
+                          {Margin, 91, FullWidth, CheckBoxHeight});
+    imagelocation = textBox(page, "imagelocation", {}, {}, {Indent, 116, IndentedWidth, 21});
+    imagelocation->setFont(Fonts::arial(13));
+
+    wanttextcolor =
+        checkBox(page, "wanttextcolor", QStringLiteral("I want a different color text..."),
+                 QStringLiteral("Check this to choose a custom text color"), false,
+                 {Margin, 146, FullWidth, CheckBoxHeight});
+    Panel3 = panel(page, "Panel3", {Indent, 171, IndentedWidth, 33});
+    const ColourRow text = colourRow(
+        Panel3, {"Label38", "rvalue2", "Label39", "gvalue2", "Label40", "bvalue2", "SpeedButton2"},
+        QStringLiteral("Click this to select a custom text color"));
+    Label38 = text.redLabel;
+    rvalue2 = text.red;
+    Label39 = text.greenLabel;
+    gvalue2 = text.green;
+    Label40 = text.blueLabel;
+    bvalue2 = text.blue;
+    SpeedButton2 = text.button;
+
+    hideAll({RGBPanel, imagelocation, Panel3});
+
+    // Green comes first in each panel.
+    addTabOrder({gvalue, rvalue, bvalue, RGBbgcolor, stdbgcolor, bgimage, imagelocation,
+                 wanttextcolor, gvalue2, rvalue2, bvalue2});
+}
+
+void TForm1::buildNetscape4Page(QWidget *page)
+{
+    wantparagraph =
+        checkBox(page, "wantparagraph", QStringLiteral("I want to include a paragraph..."),
+                 QStringLiteral("Check this to include a paragraph"), false,
+                 {Margin, 4, FullWidth, CheckBoxHeight});
+    loadparagraph = pushButton(page, "loadparagraph", QStringLiteral("Load..."),
+                               QStringLiteral("Click this to import text from a file"),
+                               {Indent, 29, 81, ButtonHeight});
+    paragraph = new Memo(page);
+    paragraph->setObjectName(QStringLiteral("paragraph"));
+    paragraph->setGeometry(Indent, 58, IndentedWidth, 138);
+    paragraph->setToolTip(QStringLiteral("Enter the paragraph here"));
+    wantline4 = checkBox(page, "wantline4", QStringLiteral("I want a line below my paragraph"),
+                         QStringLiteral("Check this to include a line below the paragraph"), true,
+                         {Indent, 200, IndentedWidth, CheckBoxHeight});
+    const WidthRow row = widthRow(page, "Label35", "linewidth4", "Label36", WidthRowIndent, 226);
+    Label35 = row.label;
+    linewidth4 = row.width;
+    Label36 = row.percent;
+
+    hideAll({loadparagraph, paragraph, wantline4, Label35, linewidth4, Label36});
+
+    addTabOrder({wantparagraph, paragraph, loadparagraph, wantline4, linewidth4});
+}
