@@ -19,9 +19,17 @@ void Label::setCaption(const QString &caption)
     for (qsizetype i = 0; i < caption.size(); ++i) {
         const QChar c = caption.at(i);
         if (c == QLatin1Char('&') && i + 1 < caption.size()) {
-            const QString next = QString(caption.at(++i)).toHtmlEscaped();
-            html +=
-                caption.at(i) == QLatin1Char('&') ? next : QStringLiteral("<u>%1</u>").arg(next);
+            ++i;
+            if (caption.at(i) == QLatin1Char('&')) {
+                html += QStringLiteral("&amp;");
+                continue;
+            }
+            // The marked letter is one character, which may take two UTF-16 units.
+            const bool pair = caption.at(i).isHighSurrogate() && i + 1 < caption.size() &&
+                              caption.at(i + 1).isLowSurrogate();
+            html += QStringLiteral("<u>%1</u>").arg(caption.mid(i, pair ? 2 : 1).toHtmlEscaped());
+            if (pair)
+                ++i;
         } else if (c == QLatin1Char('&')) {
             // A closing "&" marks nothing.
         } else if (c == QLatin1Char('\n')) {

@@ -110,6 +110,10 @@ private slots:
                                           << "";
         QTest::newRow("markup shown as text") << "<b>&x</b>" << true << "<b>x</b>"
                                               << "x";
+        QTest::newRow("marked emoji") << "&\U0001F600x" << true << "\U0001F600x"
+                                      << "\U0001F600";
+        QTest::newRow("closing ampersand") << "End&" << true << "End"
+                                           << "";
         QTest::newRow("plain") << "A & B" << false << "A & B"
                                << "";
     }
