@@ -53,6 +53,10 @@ void Notebook::setPageIndex(int index)
     const QWidget *focused = window()->focusWidget();
     const bool focusOnOldPage = oldPage && focused && oldPage->isAncestorOf(focused);
 
+    // The container holds the focus while the pages change, so that Qt does not hand it to
+    // a control of the new page on its own on the way.
+    if (focusOnOldPage)
+        setFocus(Qt::OtherFocusReason);
     setCurrentIndex(index);
     if (!focusOnOldPage)
         return;

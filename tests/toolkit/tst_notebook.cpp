@@ -17,6 +17,18 @@ const QStringList captions = {"Welcome",       "HTML type", "Microsoft", "1 micr
                               "lastNetscape",  "done",      "end"};
 } // namespace
 
+class FocusInCounter : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            ++count;
+        return false;
+    }
+};
+
 class TestNotebook : public QObject
 {
     Q_OBJECT
@@ -160,8 +172,13 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), second);
         w->book->setPageIndex(0);
         QCOMPARE(QApplication::focusWidget(), w->firstControl.at(0));
+
+        // The control focused last on the page does not get the focus on the way either.
+        FocusInCounter counter;
+        second->installEventFilter(&counter);
         w->book->setPageIndex(6);
         QCOMPARE(QApplication::focusWidget(), w->firstControl.at(6));
+        QCOMPARE(counter.count, 0);
     }
 
     void focusOutsideThePagesStays()
