@@ -7,6 +7,7 @@
 class CheckBox;
 class Label;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -69,6 +70,10 @@ struct ColourRowNames
     const char *redLabel, *red, *greenLabel, *green, *blueLabel, *blue, *button;
 };
 ColourRow colourRow(QFrame *panel, const ColourRowNames &names, const QString &buttonHint);
+
+// A plain-text label whose text breaks at word boundaries and, within a word too long for a
+// line, anywhere: a path shows whole however long its names.
+void wrapAnywhere(QLabel *label);
 
 void hideAll(std::initializer_list<QWidget *> controls);
 

@@ -85,18 +85,18 @@ void TForm1::buildEndPage(QWidget *page)
         {Margin, 34, FullWidth, 34});
     Label25->setFont(Fonts::arial(13));
 
-    // A path may hold "&", which is shown as it is.
+    // A path may hold "&", which is shown as it is, and names too long for one line.
     filelocation = new Label(QStringLiteral("filelocation"), page, false);
     filelocation->setObjectName(QStringLiteral("filelocation"));
-    filelocation->setGeometry(Margin, 72, FullWidth, 48);
+    // Room for five lines: the longest path, of the widest letters, after a lone "/".
+    filelocation->setGeometry(Margin, 72, FullWidth, 77);
     filelocation->setFont(Fonts::arial(13));
-    filelocation->setWordWrap(true);
-    filelocation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    wrapAnywhere(filelocation);
 
     Label26 = wrappedLabel(
         page, "Label26",
         QStringLiteral("Now you can view your page in any Web viewer such as Internet Explorer or "
                        "Netscape Navigator. You can upload your HTML file to  a Web Server so "
                        "others on the Internet can view your page."),
-        {Margin, 128, FullWidth, 110});
+        {Margin, 156, FullWidth, 100});
 }

@@ -219,6 +219,8 @@ private slots:
     void tabKeyOnShownPage();
     void layout_data();
     void layout();
+    void longPathShowsWhole_data();
+    void longPathShowsWhole();
 
 private:
     ScriptedDialogs m_dialogs;
@@ -591,6 +593,48 @@ void tst_Pages::layout()
             }
         }
     }
+    VERIFY_DIALOGS(m_dialogs);
+}
+
+void tst_Pages::longPathShowsWhole_data()
+{
+    QTest::addColumn<QString>("path");
+    // The longest path a document may have, once with separators and once as one long name.
+    QTest::newRow("separators") << QStringLiteral("/home/someone/Documents/web pages/a very "
+                                                  "long folder name/my-home-page.htm");
+    QTest::newRow("one long name")
+        << QStringLiteral("/") + QString(74, QLatin1Char('W')) + QStringLiteral(".htm");
+}
+
+namespace {
+int inkedPixels(const QImage &image)
+{
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            inked += qGray(image.pixel(x, y)) < 128;
+    }
+    return inked;
+}
+} // namespace
+
+void tst_Pages::longPathShowsWhole()
+{
+    // The closing page's path breaks into lines within its label, also inside a name too long
+    // for a line, so none of it is cut: the label shows as much ink as the path on one line.
+    QFETCH(QString, path);
+    QVERIFY(path.size() <= 79);
+    TForm1 form(m_dialogs);
+    form.filelocation->setCaption(path);
+    const int shown = inkedPixels(form.filelocation->grab().toImage());
+
+    QLabel oneLine(path);
+    oneLine.setFont(form.filelocation->font());
+    oneLine.resize(oneLine.sizeHint());
+    const int whole = inkedPixels(oneLine.grab().toImage());
+    QVERIFY(whole > 0);
+    QVERIFY2(qAbs(shown - whole) <= whole / 10,
+             qPrintable(QStringLiteral("%1 of %2 inked pixels shown").arg(shown).arg(whole)));
     VERIFY_DIALOGS(m_dialogs);
 }
 
