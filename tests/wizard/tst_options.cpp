@@ -1,0 +1,744 @@
+#include "ScriptedDialogs.h"
+#include "Web1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The option boxes, the picture and background choices, the colour buttons and the loading of
+// the paragraph, driven as the user drives them: by clicks that run through the dispatcher.
+class TestOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void optionSequences_data();
+    void optionSequences();
+    void untickAndTickKeepsText_data();
+    void untickAndTickKeepsText();
+    void focusLandsOnFirstControl_data();
+    void focusLandsOnFirstControl();
+
+    void pictureDialogRunsOnlyForEmptyPath();
+    void pictureCancelUnticksAndEmpties_data();
+    void pictureCancelUnticksAndEmpties();
+
+    void backgroundImageDialogEachTimeSelected();
+    void backgroundImageCancelSelectsStandard_data();
+    void backgroundImageCancelSelectsStandard();
+    void standardBackgroundHidesTheOthers();
+
+    void colourButtonsWriteColourValue_data();
+    void colourButtonsWriteColourValue();
+    void colourChooserOpensOnLastColour();
+    void typedNumberUpdatesColourValue_data();
+    void typedNumberUpdatesColourValue();
+    void untickedTextColourKeepsValue();
+
+    void headlineSameAsTitle_data();
+    void headlineSameAsTitle();
+
+    void loadParagraph_data();
+    void loadParagraph();
+    void loadRefusesLargeFileAndKeepsName();
+    void loadUnopenableFile();
+    void loadCancelChangesNothing();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_startDir;
+};
+
+namespace {
+
+const QString pictureTitle = QStringLiteral("Locate Picture");
+const QString imageTitle = QStringLiteral("Locate Background Image");
+const QString textTitle = QStringLiteral("Load Text From File");
+
+// One wizard per test, shown on the page the test works on.
+struct Wizard
+{
+    explicit Wizard(int page) { form.Notebook1->setPageIndex(page); }
+
+    QWidget *named(const QString &name) const
+    {
+        auto *control = form.findChild<QWidget *>(name);
+        if (!control)
+            qFatal("no control named %s", qPrintable(name));
+        return control;
+    }
+    bool shown(const QString &name) const { return named(name)->isVisibleTo(&form); }
+    bool shown(const QWidget *control) const { return control->isVisibleTo(&form); }
+
+    // A click as the mouse gives it: the control takes the focus, then its handler runs.
+    void click(const QString &name)
+    {
+        auto *button = qobject_cast<QAbstractButton *>(named(name));
+        QVERIFY2(button, qPrintable(name));
+        if (button->focusPolicy() & Qt::ClickFocus)
+            button->setFocus(Qt::MouseFocusReason);
+        button->click();
+    }
+    void click(const QStringList &names)
+    {
+        for (const QString &name : names)
+            click(name);
+    }
+
+    // Whether the keyboard focus is on `control` or inside it (a spin box's editor).
+    bool hasFocusIn(const QWidget *control) const
+    {
+        const QWidget *focused = form.focusWidget();
+        return focused && (focused == control || control->isAncestorOf(focused));
+    }
+
+    ScriptedDialogs dialogs;
+    TForm1 form{dialogs};
+};
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString text(QWidget *control)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(control))
+        return line->text();
+    return qobject_cast<QPlainTextEdit *>(control)->toPlainText();
+}
+
+void setText(QWidget *control, const QString &value)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(control))
+        line->setText(value);
+    else
+        qobject_cast<QPlainTextEdit *>(control)->setPlainText(value);
+}
+
+} // namespace
+
+void TestOptions::init()
+{
+    m_startDir = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+}
+
+void TestOptions::cleanup()
+{
+    QDir::setCurrent(m_startDir);
+    m_dir.reset();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void TestOptions::optionSequences_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QStringList>("on");
+    QTest::addColumn<QStringList>("off");
+
+    const QStringList group1{"headline", "headlinecentered", "wantsame1", "wantline1"};
+    const QStringList row1{"Label27", "linewidth1", "Label28"};
+    const QStringList row2{"Label29", "linewidth2", "Label30"};
+    const QStringList group3{"piclocation", "wantpiccentered", "wantline3"};
+    const QStringList row3{"Label31", "linewidth3", "Label32"};
+    const QStringList group4{"paragraph", "loadparagraph", "wantline4"};
+    const QStringList row4{"Label35", "linewidth4", "Label36"};
+    const QStringList panel2{"Panel2", "linktitletext", "linkurltext", "addbutton", "ListBox1"};
+    const QStringList row5{"Label34", "linewidth5", "Label33"};
+
+    QTest::newRow("headline unticked")
+        << 6 << QStringList{"wantheadline"} << QStringList{"title"} << group1 + row1
+        << QStringList{"wantline1"} << QStringList{"wantheadline"};
+    QTest::newRow("headline ticked again")
+        << 6 << QStringList{"wantheadline", "wantheadline"} << group1 + row1 << QStringList{}
+        << QStringList{"wantheadline", "wantline1", "headlinecentered"} << QStringList{};
+    QTest::newRow("line 1 unticked") << 6 << QStringList{"wantline1"} << group1 << row1
+                                     << QStringList{} << QStringList{"wantline1"};
+    QTest::newRow("line 1 ticked again")
+        << 6 << QStringList{"wantline1", "wantline1"} << group1 + row1 << QStringList{}
+        << QStringList{"wantline1"} << QStringList{};
+    QTest::newRow("line 1 unticked, headline again")
+        << 6 << QStringList{"wantline1", "wantheadline", "wantheadline"} << group1 << row1
+        << QStringList{"wantheadline"} << QStringList{"wantline1"};
+
+    QTest::newRow("sub-headline ticked")
+        << 7 << QStringList{"wantsubheadline"} << QStringList{"subheadline", "wantline2"} + row2
+        << group3 + row3 << QStringList{"wantline2"} << QStringList{"wantpicture"};
+    QTest::newRow("line 2 unticked") << 7 << QStringList{"wantsubheadline", "wantline2"}
+                                     << QStringList{"subheadline", "wantline2"} << row2
+                                     << QStringList{} << QStringList{"wantline2"};
+    QTest::newRow("line 2 unticked, sub-headline again")
+        << 7 << QStringList{"wantsubheadline", "wantline2", "wantsubheadline", "wantsubheadline"}
+        << QStringList{"subheadline", "wantline2"} << row2 << QStringList{"wantsubheadline"}
+        << QStringList{"wantline2"};
+    QTest::newRow("sub-headline unticked")
+        << 7 << QStringList{"wantsubheadline", "wantsubheadline"} << QStringList{"wantpicture"}
+        << QStringList{"subheadline", "wantline2"} + row2 << QStringList{"wantline2"}
+        << QStringList{"wantsubheadline"};
+
+    QTest::newRow("text colour ticked")
+        << 8 << QStringList{"wanttextcolor"} << QStringList{"Panel3", "rvalue2", "SpeedButton2"}
+        << QStringList{"RGBPanel", "imagelocation"} << QStringList{"wanttextcolor"}
+        << QStringList{};
+    QTest::newRow("text colour unticked")
+        << 8 << QStringList{"wanttextcolor", "wanttextcolor"} << QStringList{"wanttextcolor"}
+        << QStringList{"Panel3"} << QStringList{} << QStringList{"wanttextcolor"};
+    QTest::newRow("custom background")
+        << 8 << QStringList{"RGBbgcolor"} << QStringList{"RGBPanel", "gvalue", "SpeedButton1"}
+        << QStringList{"imagelocation"} << QStringList{"RGBbgcolor"}
+        << QStringList{"stdbgcolor", "bgimage"};
+    QTest::newRow("custom background clicked twice")
+        << 8 << QStringList{"RGBbgcolor", "RGBbgcolor"} << QStringList{"RGBPanel"}
+        << QStringList{"imagelocation"} << QStringList{"RGBbgcolor"} << QStringList{};
+    QTest::newRow("custom then standard background")
+        << 8 << QStringList{"RGBbgcolor", "stdbgcolor"} << QStringList{"stdbgcolor"}
+        << QStringList{"RGBPanel", "imagelocation"} << QStringList{"stdbgcolor"}
+        << QStringList{"RGBbgcolor"};
+
+    QTest::newRow("paragraph ticked") << 9 << QStringList{"wantparagraph"} << group4 + row4
+                                      << QStringList{} << QStringList{"wantline4"} << QStringList{};
+    QTest::newRow("line 4 unticked") << 9 << QStringList{"wantparagraph", "wantline4"} << group4
+                                     << row4 << QStringList{} << QStringList{"wantline4"};
+    QTest::newRow("paragraph unticked")
+        << 9 << QStringList{"wantparagraph", "wantparagraph"} << QStringList{"wantparagraph"}
+        << group4 + row4 << QStringList{"wantline4"} << QStringList{"wantparagraph"};
+
+    QTest::newRow("links ticked") << 10 << QStringList{"wantlinks"}
+                                  << panel2 + QStringList{"wantline5"} + row5 << QStringList{}
+                                  << QStringList{"wantline5"} << QStringList{};
+    QTest::newRow("line 5 unticked")
+        << 10 << QStringList{"wantlinks", "wantline5"} << panel2 + QStringList{"wantline5"} << row5
+        << QStringList{} << QStringList{"wantline5"};
+    QTest::newRow("line 5 unticked, links again")
+        << 10 << QStringList{"wantlinks", "wantline5", "wantlinks", "wantlinks"}
+        << QStringList{"Panel2", "wantline5"} << row5 << QStringList{"wantlinks"}
+        << QStringList{"wantline5"};
+    QTest::newRow("links unticked")
+        << 10 << QStringList{"wantlinks", "wantlinks"} << QStringList{"wantlinks"}
+        << QStringList{"Panel2", "wantline5"} + row5 << QStringList{"wantline5"}
+        << QStringList{"wantlinks"};
+
+    QTest::newRow("e-mail ticked") << 11 << QStringList{"wantemail"} << QStringList{"email"}
+                                   << QStringList{} << QStringList{"wantemail"} << QStringList{};
+    QTest::newRow("e-mail unticked")
+        << 11 << QStringList{"wantemail", "wantemail"} << QStringList{"wantemail"}
+        << QStringList{"email"} << QStringList{} << QStringList{"wantemail"};
+}
+
+void TestOptions::optionSequences()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    QFETCH(QStringList, on);
+    QFETCH(QStringList, off);
+
+    Wizard w(page);
+    w.click(clicks);
+
+    for (const QString &name : shown)
+        QVERIFY2(w.shown(name), qPrintable(name + " should be shown"));
+    for (const QString &name : hidden)
+        QVERIFY2(!w.shown(name), qPrintable(name + " should be hidden"));
+    for (const QString &name : on)
+        QVERIFY2(qobject_cast<QAbstractButton *>(w.named(name))->isChecked(), qPrintable(name));
+    for (const QString &name : off)
+        QVERIFY2(!qobject_cast<QAbstractButton *>(w.named(name))->isChecked(), qPrintable(name));
+    VERIFY_DIALOGS(w.dialogs);
+}
+
+void TestOptions::untickAndTickKeepsText_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("box");
+
+    QTest::newRow("headline") << 6 << "wantheadline"
+                              << "headline";
+    QTest::newRow("sub-headline") << 7 << "wantsubheadline"
+                                  << "subheadline";
+    // A path already in the box: ticking again shows it and asks for no file.
+    QTest::newRow("picture") << 7 << "wantpicture"
+                             << "piclocation";
+    QTest::newRow("paragraph") << 9 << "wantparagraph"
+                               << "paragraph";
+    QTest::newRow("e-mail") << 11 << "wantemail"
+                            << "email";
+}
+
+void TestOptions::untickAndTickKeepsText()
+{
+    QFETCH(int, page);
+    QFETCH(QString, option);
+    QFETCH(QString, box);
+
+    Wizard w(page);
+    auto *check = qobject_cast<CheckBox *>(w.named(option));
+    const QString typed = QStringLiteral("/home/Ann/Typed by Ann.GIF");
+    setText(w.named(box), typed);
+    if (!check->ticked())
+        w.click(option);
+    QVERIFY(w.shown(box));
+
+    w.click(option);
+    QVERIFY(!w.shown(box));
+    QCOMPARE(text(w.named(box)), typed);
+
+    w.click(option);
+    QVERIFY(w.shown(box));
+    QCOMPARE(text(w.named(box)), typed);
+    VERIFY_DIALOGS(w.dialogs);
+}
+
+void TestOptions::focusLandsOnFirstControl_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("clicks");
+    // Empty: the focus stays on the control clicked last.
+    QTest::addColumn<QString>("focused");
+
+    QTest::newRow("headline") << 6 << QStringList{"wantheadline", "wantheadline"} << "headline";
+    QTest::newRow("line 1") << 6 << QStringList{"wantline1", "wantline1"} << "linewidth1";
+    QTest::newRow("headline unticked") << 6 << QStringList{"wantheadline"} << QString();
+    QTest::newRow("same as title") << 6 << QStringList{"wantsame1"} << QString();
+    QTest::newRow("sub-headline") << 7 << QStringList{"wantsubheadline"} << "subheadline";
+    QTest::newRow("line 2") << 7 << QStringList{"wantsubheadline", "wantline2", "wantline2"}
+                            << "linewidth2";
+    QTest::newRow("picture") << 7 << QStringList{"wantpicture"} << QString();
+    QTest::newRow("line 3") << 7 << QStringList{"wantpicture", "wantline3", "wantline3"}
+                            << "linewidth3";
+    QTest::newRow("text colour") << 8 << QStringList{"wanttextcolor"} << QString();
+    QTest::newRow("paragraph") << 9 << QStringList{"wantparagraph"} << "paragraph";
+    QTest::newRow("line 4") << 9 << QStringList{"wantparagraph", "wantline4", "wantline4"}
+                            << QString();
+    QTest::newRow("links") << 10 << QStringList{"wantlinks"} << "linktitletext";
+    QTest::newRow("line 5") << 10 << QStringList{"wantlinks", "wantline5", "wantline5"}
+                            << QString();
+    QTest::newRow("e-mail") << 11 << QStringList{"wantemail"} << "email";
+}
+
+void TestOptions::focusLandsOnFirstControl()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, focused);
+
+    Wizard w(page);
+    w.form.piclocation->setText(QStringLiteral("/home/ann/cat.gif")); // no picture dialog
+    w.form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+
+    w.click(clicks);
+    const QString expected = focused.isEmpty() ? clicks.last() : focused;
+    QVERIFY2(w.hasFocusIn(w.named(expected)),
+             qPrintable(QStringLiteral("focus on %1 instead of %2")
+                            .arg(w.form.focusWidget() ? w.form.focusWidget()->objectName()
+                                                      : QStringLiteral("nothing"),
+                                 expected)));
+    // Only the sub-headline's text is selected when it takes the focus.
+    QCOMPARE(w.form.subheadline->hasSelectedText(), expected == QLatin1String("subheadline"));
+    if (expected == QLatin1String("subheadline"))
+        QCOMPARE(w.form.subheadline->selectedText(), QStringLiteral("My sub-headline"));
+    QVERIFY(!w.form.headline->hasSelectedText());
+    VERIFY_DIALOGS(w.dialogs);
+}
+
+void TestOptions::pictureDialogRunsOnlyForEmptyPath()
+{
+    Wizard w(7);
+    writeFile(QStringLiteral("Holiday.GIF"), "GIF89a");
+    writeFile(QStringLiteral("Other.Jpg"), "jpg");
+    const QString holiday = m_dir->filePath(QStringLiteral("Holiday.GIF"));
+
+    w.dialogs.expectFile(pictureTitle, QStringLiteral("Holiday.GIF"));
+    w.click(QStringLiteral("wantpicture"));
+    QCOMPARE(w.form.piclocation->text(), holiday); // the case is kept
+    for (const char *name : {"piclocation", "wantpiccentered", "wantline3", "linewidth3"})
+        QVERIFY2(w.shown(name), name);
+    VERIFY_DIALOGS(w.dialogs);
+
+    // The path is kept, so ticking again asks for nothing.
+    w.click(QStringList{"wantpicture", "wantpicture"});
+    QVERIFY(w.shown(w.form.piclocation));
+    QCOMPARE(w.form.piclocation->text(), holiday);
+    QCOMPARE(w.dialogs.log().size(), 1);
+
+    // Emptied by hand: the dialog runs again and opens with the file chosen last.
+    w.form.piclocation->clear();
+    w.dialogs.expectFile(pictureTitle, QStringLiteral("Other.Jpg"));
+    w.click(QStringList{"wantpicture", "wantpicture"});
+    QCOMPARE(w.form.piclocation->text(), m_dir->filePath(QStringLiteral("Other.Jpg")));
+    QCOMPARE(w.dialogs.offeredFileNames(), (QStringList{QString(), holiday}));
+    QVERIFY(w.form.wantpicture->ticked());
+    VERIFY_DIALOGS(w.dialogs);
+}
+
+void TestOptions::pictureCancelUnticksAndEmpties_data()
+{
+    QTest::addColumn<bool>("chosenBefore");
+    QTest::addColumn<bool>("line3Ticked");
+
+    QTest::newRow("first time") << false << true;
+    QTest::newRow("after a path was emptied") << true << true;
+    QTest::newRow("line 3 unticked") << false << false;
+}
+
+void TestOptions::pictureCancelUnticksAndEmpties()
+{
+    QFETCH(bool, chosenBefore);
+    QFETCH(bool, line3Ticked);
+
+    Wizard w(7);
+    if (chosenBefore) {
+        w.dialogs.expectFile(pictureTitle, QStringLiteral("Cat.gif"));
+        w.click(QStringLiteral("wantpicture"));
+        w.form.piclocation->clear();
+        w.click(QStringLiteral("wantpicture"));
+    }
+    if (!line3Ticked)
+        w.form.wantline3->setTicked(false);
+
+    w.dialogs.expectFileCancel(pictureTitle);
+    w.click(QStringLiteral("wantpicture"));
+
+    QVERIFY(!w.form.wantpicture->ticked());
+    QVERIFY(w.form.piclocation->text().isEmpty());
+    for (const char *name :
+         {"piclocation", "wantpiccentered", "wantline3", "Label31", "linewidth3", "Label32"})
+        QVERIFY2(!w.shown(name), name);
+    QCOMPARE(w.form.wantline3->ticked(), line3Ticked);
+    VERIFY_DIALOGS(w.dialogs);
+
+    // The box works as before: the next tick asks again.
+    w.dialogs.expectFile(pictureTitle, QStringLiteral("Dog.gif"));
+    w.click(QStringLiteral("wantpicture"));
+    QCOMPARE(w.form.piclocation->text(), m_dir->filePath(QStringLiteral("Dog.gif")));
+    QCOMPARE(w.shown(w.form.linewidth3), line3Ticked);
+    VERIFY_DIALOGS(w.dialogs);
+}
+
+void TestOptions::backgroundImageDialogEachTimeSelected()
+{
+    Wizard w(8);
+    const QString sky = m_dir->filePath(QStringLiteral("Sky.GIF"));
+
+    w.dialogs.expectFile(imageTitle, QStringLiteral("Sky.GIF"));
+    w.click(QStringLiteral("bgimage"));
+    QVERIFY(w.shown(w.form.imagelocation));
+    QVERIFY(!w.shown(w.form.RGBPanel));
+    QCOMPARE(w.form.imagelocation->text(), sky);
+
+    // A click on the image choice already selected runs nothing.
+    w.click(QStringLiteral("bgimage"));
+    QCOMPARE(w.dialogs.log().size(), 1);
+    QCOMPARE(w.form.imagelocation->text(), sky);
+
+    w.click(QStringLiteral("RGBbgcolor"));
+    QVERIFY(!w.shown(w.form.imagelocation));
+    QVERIFY(w.form.imagelocation->text().isEmpty());
+    QVERIFY(w.shown(w.form.RGBPanel));
+
+    // Selected again: the dialog runs again, on the file chosen last.
+    w.dialogs.expectFile(imageTitle, QStringLiteral("Sea.Jpg"));
+    w.click(QStringLiteral("bgimage"));
+    QCOMPARE(w.form.imagelocation->text(), m_dir->filePath(QStringLiteral("Sea.Jpg")));
+    QVERIFY(!w.shown(w.form.RGBPanel));
+    QCOMPARE(w.dialogs.offeredFileNames(), (QStringList{QString(), sky}));
+    VERIFY_DIALOGS(w.dialogs);
+}
+
+void TestOptions::backgroundImageCancelSelectsStandard_data()
+{
+    QTest::addColumn<QString>("before");
+
+    QTest::newRow("from standard") << "stdbgcolor";
+    QTest::newRow("from custom colour") << "RGBbgcolor";
+}
+
+void TestOptions::backgroundImageCancelSelectsStandard()
+{
+    QFETCH(QString, before);
+
+    Wizard w(8);
+    w.click(before);
+    w.dialogs.expectFileCancel(imageTitle);
+    w.click(QStringLiteral("bgimage"));
+
+    QVERIFY(w.form.stdbgcolor->chosen());
+    QVERIFY(!w.form.bgimage->chosen());
+    QVERIFY(!w.form.RGBbgcolor->chosen());
+    QVERIFY(!w.shown(w.form.imagelocation));
+    QVERIFY(w.form.imagelocation->text().isEmpty());
+    QVERIFY(!w.shown(w.form.RGBPanel));
+    VERIFY_DIALOGS(w.dialogs);
+}
+
+void TestOptions::standardBackgroundHidesTheOthers()
+{
+    Wizard w(8);
+    w.dialogs.expectFile(imageTitle, QStringLiteral("Sky.gif"));
+    w.click(QStringLiteral("bgimage"));
+    w.click(QStringLiteral("stdbgcolor"));
+    QVERIFY(!w.shown(w.form.imagelocation));
+    QVERIFY(w.form.imagelocation->text().isEmpty());
+    QVERIFY(!w.shown(w.form.RGBPanel));
+    VERIFY_DIALOGS(w.dialogs);
+}
+
+void TestOptions::colourButtonsWriteColourValue_data()
+{
+    QTest::addColumn<bool>("textColour");
+    QTest::addColumn<QColor>("chosen");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("background black") << false << QColor(0, 0, 0) << "000000";
+    QTest::newRow("background 0FA0FF") << false << QColor(15, 160, 255) << "0FA0FF";
+    QTest::newRow("text FF8000") << true << QColor(255, 128, 0) << "FF8000";
+    QTest::newRow("text white") << true << QColor(255, 255, 255) << "FFFFFF";
+}
+
+void TestOptions::colourButtonsWriteColourValue()
+{
+    QFETCH(bool, textColour);
+    QFETCH(QColor, chosen);
+    QFETCH(QString, value);
+
+    Wizard w(8);
+    w.click(textColour ? QStringLiteral("wanttextcolor") : QStringLiteral("RGBbgcolor"));
+    w.dialogs.expectColor(chosen);
+    w.click(textColour ? QStringLiteral("SpeedButton2") : QStringLiteral("SpeedButton1"));
+
+    QCOMPARE(textColour ? w.form.colortext : w.form.color1, value);
+    QVERIFY((textColour ? w.form.color1 : w.form.colortext).isEmpty());
+    SpinEdit *red = textColour ? w.form.rvalue2 : w.form.rvalue;
+    SpinEdit *green = textColour ? w.form.gvalue2 : w.form.gvalue;
+    SpinEdit *blue = textColour ? w.form.bvalue2 : w.form.bvalue;
+    QCOMPARE(red->text(), QString::number(chosen.red()));
+    QCOMPARE(green->text(), QString::number(chosen.green()));
+    QCOMPARE(blue->text(), QString::number(chosen.blue()));
+    VERIFY_DIALOGS(w.dialogs);
+}
+
+void TestOptions::colourChooserOpensOnLastColour()
+{
+    Wizard w(8);
+    w.click(QStringList{"RGBbgcolor", "wanttextcolor"});
+    w.dialogs.expectColor(QColor(15, 160, 255));
+    w.click(QStringLiteral("SpeedButton1"));
+    w.dialogs.expectColorCancel();
+    w.click(QStringLiteral("SpeedButton2"));
+
+    QCOMPARE(w.dialogs.offeredColors(), (QList<QColor>{Qt::black, QColor(15, 160, 255)}));
+    // The cancel changed nothing.
+    QCOMPARE(w.form.color1, QStringLiteral("0FA0FF"));
+    QVERIFY(w.form.colortext.isEmpty());
+    QCOMPARE(w.form.gvalue2->text(), QStringLiteral("0"));
+    VERIFY_DIALOGS(w.dialogs);
+}
+
+void TestOptions::typedNumberUpdatesColourValue_data()
+{
+    QTest::addColumn<QColor>("chosenFirst"); // invalid: no colour chosen with the button
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed"); // empty: one press of the Up key
+    QTest::addColumn<QString>("color1");
+    QTest::addColumn<QString>("colortext");
+
+    QTest::newRow("red typed") << QColor() << "rvalue"
+                               << "200"
+                               << "C80000" << QString();
+    QTest::newRow("after a chosen colour") << QColor(15, 160, 255) << "gvalue"
+                                           << "7"
+                                           << "0F07FF" << QString();
+    QTest::newRow("over the range") << QColor() << "bvalue"
+                                    << "300"
+                                    << "0000FF" << QString();
+    QTest::newRow("not a number") << QColor(15, 160, 255) << "rvalue"
+                                  << "-"
+                                  << "00A0FF" << QString();
+    QTest::newRow("text blue typed") << QColor() << "bvalue2"
+                                     << "15" << QString() << "00000F";
+    QTest::newRow("text green stepped")
+        << QColor() << "gvalue2" << QString() << QString() << "000500";
+}
+
+void TestOptions::typedNumberUpdatesColourValue()
+{
+    QFETCH(QColor, chosenFirst);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, color1);
+    QFETCH(QString, colortext);
+
+    Wizard w(8);
+    w.click(QStringList{"RGBbgcolor", "wanttextcolor"});
+    if (chosenFirst.isValid()) {
+        w.dialogs.expectColor(chosenFirst);
+        w.click(QStringLiteral("SpeedButton1"));
+    }
+    auto *spin = qobject_cast<SpinEdit *>(w.named(box));
+    QVERIFY(spin);
+    if (typed.isEmpty()) {
+        QTest::keyClick(spin, Qt::Key_Up);
+    } else {
+        spin->selectAll();
+        QTest::keyClicks(spin, typed);
+        QCOMPARE(spin->text(), typed);
+    }
+
+    QCOMPARE(w.form.color1, color1);
+    QCOMPARE(w.form.colortext, colortext);
+    VERIFY_DIALOGS(w.dialogs);
+}
+
+void TestOptions::untickedTextColourKeepsValue()
+{
+    Wizard w(8);
+    w.click(QStringLiteral("wanttextcolor"));
+    w.dialogs.expectColor(QColor(255, 128, 0));
+    w.click(QStringLiteral("SpeedButton2"));
+
+    w.click(QStringLiteral("wanttextcolor"));
+    QVERIFY(!w.shown(w.form.Panel3));
+    QCOMPARE(w.form.colortext, QStringLiteral("FF8000"));
+
+    w.click(QStringLiteral("wanttextcolor"));
+    QVERIFY(w.shown(w.form.Panel3));
+    QCOMPARE(w.form.colortext, QStringLiteral("FF8000"));
+    QCOMPARE(w.form.gvalue2->text(), QStringLiteral("128"));
+    VERIFY_DIALOGS(w.dialogs);
+}
+
+void TestOptions::headlineSameAsTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("headline");
+
+    QTest::newRow("typed title") << " Ann's  Page "
+                                 << " Ann's  Page ";
+    QTest::newRow("empty title") << QString() << QString();
+    QTest::newRow("long title") << QString(300, QLatin1Char('t')) << QString(255, QLatin1Char('t'));
+}
+
+void TestOptions::headlineSameAsTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, headline);
+
+    Wizard w(6);
+    w.form.title->setText(title);
+    w.click(QStringLiteral("wantsame1"));
+    QCOMPARE(w.form.headline->text(), headline);
+    VERIFY_DIALOGS(w.dialogs);
+}
+
+void TestOptions::loadParagraph_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("lone LF") << QByteArray("one\ntwo\n\nfour\n") << "one\ntwo\n\nfour";
+    QTest::newRow("CR LF and lone CR") << QByteArray("one\r\ntwo\rthree") << "one\ntwo\nthree";
+    QTest::newRow("NUL ends the text")
+        << QByteArray("kept\nkept too\0dropped\n", 22) << "kept\nkept too";
+    QTest::newRow("largest file") << QByteArray(Lines::MaxLoadSize, 'x')
+                                  << QString(Lines::MaxLoadSize, QLatin1Char('x'));
+}
+
+void TestOptions::loadParagraph()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+
+    Wizard w(9);
+    w.click(QStringLiteral("wantparagraph"));
+    writeFile(QStringLiteral("first.txt"), "replaced\r\nentirely");
+    writeFile(QStringLiteral("Second.TXT"), bytes);
+
+    w.dialogs.expectFile(textTitle, QStringLiteral("first.txt"));
+    w.click(QStringLiteral("loadparagraph"));
+    QCOMPARE(w.form.paragraph->toPlainText(), QStringLiteral("replaced\nentirely"));
+    QVERIFY(w.form.locatetext.fileName().isEmpty());
+
+    w.dialogs.expectFile(textTitle, QStringLiteral("Second.TXT"));
+    w.click(QStringLiteral("loadparagraph"));
+    QCOMPARE(w.form.paragraph->toPlainText(), text);
+    QCOMPARE(w.dialogs.offeredFileNames(), (QStringList{QString(), QString()}));
+    VERIFY_DIALOGS(w.dialogs);
+}
+
+void TestOptions::loadRefusesLargeFileAndKeepsName()
+{
+    Wizard w(9);
+    w.click(QStringLiteral("wantparagraph"));
+    w.form.paragraph->setPlainText(QStringLiteral("typed\nby hand"));
+    writeFile(QStringLiteral("big.txt"), QByteArray(Lines::MaxLoadSize + 1, 'x'));
+    writeFile(QStringLiteral("small.txt"), "small");
+    const QString big = m_dir->filePath(QStringLiteral("big.txt"));
+
+    w.dialogs.expectFile(textTitle, QStringLiteral("big.txt"));
+    w.dialogs.expectError(QStringLiteral("Text greater than 32K."));
+    w.click(QStringLiteral("loadparagraph"));
+    QCOMPARE(w.form.paragraph->toPlainText(), QStringLiteral("typed\nby hand"));
+    QCOMPARE(w.form.locatetext.fileName(), big);
+    VERIFY_DIALOGS(w.dialogs);
+
+    // The refused file is offered again; after a load that worked the name is empty.
+    w.dialogs.expectFile(textTitle, QStringLiteral("small.txt"));
+    w.dialogs.expectFileCancel(textTitle);
+    w.click(QStringLiteral("loadparagraph"));
+    w.click(QStringLiteral("loadparagraph"));
+    QCOMPARE(w.form.paragraph->toPlainText(), QStringLiteral("small"));
+    QCOMPARE(w.dialogs.offeredFileNames(), (QStringList{QString(), big, QString()}));
+    VERIFY_DIALOGS(w.dialogs);
+}
+
+void TestOptions::loadUnopenableFile()
+{
+    Wizard w(9);
+    w.click(QStringLiteral("wantparagraph"));
+    w.form.paragraph->setPlainText(QStringLiteral("kept"));
+    // The file went away between the choice and the load.
+    const QString gone = m_dir->filePath(QStringLiteral("Gone.txt"));
+
+    w.dialogs.expectFile(textTitle, gone);
+    w.dialogs.expectError(QStringLiteral("Cannot open file %1.").arg(gone));
+    w.click(QStringLiteral("loadparagraph"));
+    QCOMPARE(w.form.paragraph->toPlainText(), QStringLiteral("kept"));
+    QCOMPARE(w.form.locatetext.fileName(), gone);
+    VERIFY_DIALOGS(w.dialogs);
+}
+
+void TestOptions::loadCancelChangesNothing()
+{
+    Wizard w(9);
+    w.click(QStringLiteral("wantparagraph"));
+    w.form.paragraph->setPlainText(QStringLiteral("kept"));
+    w.form.locatetext.setFileName(QStringLiteral("/home/ann/notes.txt"));
+
+    w.dialogs.expectFileCancel(textTitle);
+    w.click(QStringLiteral("loadparagraph"));
+    QCOMPARE(w.form.paragraph->toPlainText(), QStringLiteral("kept"));
+    QCOMPARE(w.form.locatetext.fileName(), QStringLiteral("/home/ann/notes.txt"));
+    VERIFY_DIALOGS(w.dialogs);
+}
+
+QTEST_MAIN(TestOptions)
+#include "tst_options.moc"
