@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int TickMs = 10;
+// How long a dialog may still take to come once the action has returned.
+constexpr qint64 GraceMs = 3000;
 
 QString quoted(const QString &text)
 {
@@ -162,7 +164,8 @@ ModalDriver &ModalDriver::cancelColour()
                [=, this](QWidget *w) { return answerColour(w, {}, true); });
 }
 
-bool ModalDriver::run(const std::function<void()> &action, std::chrono::milliseconds timeout)
+bool ModalDriver::run(const std::function<void()> &action, std::chrono::milliseconds timeout,
+                      std::chrono::milliseconds settle)
 {
     Q_ASSERT(!m_running);
     m_running = true;
@@ -171,10 +174,20 @@ bool ModalDriver::run(const std::function<void()> &action, std::chrono::millisec
     m_acting = false;
     m_deadline.setRemainingTime(timeout);
     m_timer.start();
+    const QPointer<QWidget> active = QApplication::activeWindow();
 
     // Every dialog runs its own event loop inside the action, so the action returns only once
     // the last of them has closed.
     action();
+
+    // A key that presses a button clicks it a moment later, as the button shows itself
+    // pressed first; so the dialogs still expected, and those the settling time brings, are
+    // answered from the event loop before the run ends.
+    QDeadlineTimer grace(std::min<qint64>(GraceMs, m_deadline.remainingTime()));
+    while (!m_steps.isEmpty() && m_failure.isEmpty() && !grace.hasExpired())
+        QTest::qWait(TickMs);
+    if (settle.count() > 0 && m_failure.isEmpty())
+        QTest::qWait(int(settle.count()));
 
     m_timer.stop();
     if (m_failure.isEmpty() && !m_steps.isEmpty())
@@ -190,6 +203,13 @@ bool ModalDriver::run(const std::function<void()> &action, std::chrono::millisec
         }
     }
     m_steps.clear();
+    // A desktop gives the activation back to the window under a dialog that closed; the
+    // headless platform does not, and without it the keys would reach no window.
+    if (active && active->isVisible() && QApplication::activeWindow() != active) {
+        active->activateWindow();
+        if (!QTest::qWaitForWindowActive(active))
+            fail(QStringLiteral("the window under the dialogs did not become active again"));
+    }
     m_running = false;
     return m_failure.isEmpty();
 }

@@ -68,10 +68,13 @@ public:
     ModalDriver &cancelColour();
 
     // Runs `action` (typically a click that opens dialogs) and answers every dialog it opens
-    // from the steps, in order. True when every step was answered as written and no other
-    // dialog came; otherwise failure() tells what went wrong.
+    // from the steps, in order; dialogs that come soon after the action returned are answered
+    // too, and for `settle` after that the events go on being handled. True when every step
+    // was answered as written and no other dialog came; otherwise failure() tells what went
+    // wrong.
     bool run(const std::function<void()> &action,
-             std::chrono::milliseconds timeout = std::chrono::seconds(20));
+             std::chrono::milliseconds timeout = std::chrono::seconds(20),
+             std::chrono::milliseconds settle = std::chrono::milliseconds(0));
 
     QString failure() const { return m_failure; }
     const QList<Offer> &offers() const { return m_offers; }

@@ -1,0 +1,182 @@
+#include "Chromium.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <unistd.h>
+
+namespace {
+
+constexpr int BrowserTimeoutMs = 45000;
+
+// The checking page: it loads the page in a frame, reads what the browser computed and writes
+// it, percent-encoded so that no markup can disturb it, into one element.
+const char CheckerPage[] = R"js(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>checking</title></head><body>
+<pre id="out">pending</pre>
+<script>
+var out = {};
+function finish() {
+  document.getElementById('out').textContent = encodeURIComponent(JSON.stringify(out));
+}
+function texts(d, tag) {
+  return Array.from(d.getElementsByTagName(tag)).map(function (e) { return e.textContent; });
+}
+var frame = document.createElement('iframe');
+frame.onload = function () {
+  try {
+    var d = frame.contentDocument;
+    var style = getComputedStyle(d.body);
+    out.characterSet = d.characterSet;
+    out.title = d.title;
+    out.h1 = texts(d, 'h1');
+    out.h2 = texts(d, 'h2');
+    out.links = Array.from(d.links).map(function (a) {
+      return {href: a.getAttribute('href'), text: a.textContent};
+    });
+    out.background = style.backgroundColor;
+    out.color = style.color;
+    out.images = Array.from(d.images).map(function (i) {
+      return {src: i.getAttribute('src'), url: i.currentSrc || i.src,
+              width: i.naturalWidth, height: i.naturalHeight};
+    });
+    out.backgroundImage = style.backgroundImage;
+    var url = /^url\("(.*)"\)$/.exec(style.backgroundImage);
+    if (url) {
+      var image = new Image();
+      image.onload = function () {
+        out.backgroundSize = [image.naturalWidth, image.naturalHeight];
+        finish();
+      };
+      image.onerror = function () { out.backgroundSize = [0, 0]; finish(); };
+      image.src = url[1];
+      return;
+    }
+    out.backgroundSize = [0, 0];
+  } catch (e) {
+    out.error = String(e);
+  }
+  finish();
+};
+frame.src = PAGE_ADDRESS;
+document.body.appendChild(frame);
+</script></body></html>
+)js";
+
+QString run(const QString &address, const QStringList &extra, QString *error)
+{
+    const QString browser = Chromium::executable();
+    if (browser.isEmpty()) {
+        *error = QStringLiteral("chromium is not on PATH");
+        return {};
+    }
+    QTemporaryDir profile;
+    if (!profile.isValid()) {
+        *error = QStringLiteral("no temporary directory for the browser's profile");
+        return {};
+    }
+    QStringList arguments = {QStringLiteral("--headless"),
+                             QStringLiteral("--disable-gpu"),
+                             QStringLiteral("--no-first-run"),
+                             QStringLiteral("--disable-background-networking"),
+                             QStringLiteral("--disable-component-update"),
+                             QStringLiteral("--disable-sync"),
+                             QStringLiteral("--user-data-dir=") + profile.path()};
+    // The browser refuses to start its sandbox as root.
+    if (geteuid() == 0)
+        arguments << QStringLiteral("--no-sandbox");
+    arguments << extra << QStringLiteral("--dump-dom") << address;
+
+    QProcess process;
+    process.setProgram(browser);
+    process.setArguments(arguments);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start();
+    if (!process.waitForStarted(BrowserTimeoutMs)) {
+        *error = QStringLiteral("chromium did not start: %1").arg(process.errorString());
+        return {};
+    }
+    if (!process.waitForFinished(BrowserTimeoutMs)) {
+        process.kill();
+        process.waitForFinished(5000);
+        *error = QStringLiteral("chromium did not finish within %1 s").arg(BrowserTimeoutMs / 1000);
+        return {};
+    }
+    const QByteArray output = process.readAllStandardOutput();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 ||
+        output.isEmpty()) {
+        *error = QStringLiteral("chromium failed (exit %1): %2")
+                     .arg(process.exitCode())
+                     .arg(QString::fromLocal8Bit(process.readAllStandardError().right(2000)));
+        return {};
+    }
+    return QString::fromUtf8(output);
+}
+
+} // namespace
+
+namespace Chromium {
+
+QString executable()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("chromium"));
+}
+
+QString dumpDom(const QString &path, QString *error)
+{
+    return run(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded), {}, error);
+}
+
+QJsonObject inspect(const QString &path, QString *error)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        *error = QStringLiteral("no temporary directory for the checking page");
+        return {};
+    }
+    const QString checker = dir.filePath(QStringLiteral("check.html"));
+    QByteArray page(CheckerPage);
+    const QByteArray address =
+        QJsonDocument::fromVariant(
+            QVariantList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)})
+            .toJson(QJsonDocument::Compact);
+    // ["file:///..."] without its brackets is a JavaScript string literal.
+    page.replace("PAGE_ADDRESS", address.mid(1, address.size() - 2));
+    QFile file(checker);
+    if (!file.open(QIODevice::WriteOnly) || file.write(page) != page.size()) {
+        *error = QStringLiteral("cannot write the checking page");
+        return {};
+    }
+    file.close();
+
+    // The checking page reads the frame's document, which the browser allows between local
+    // files only when told; the time budget lets the background image load before the dump.
+    const QString dom = run(QUrl::fromLocalFile(checker).toString(QUrl::FullyEncoded),
+                            {QStringLiteral("--allow-file-access-from-files"),
+                             QStringLiteral("--virtual-time-budget=10000")},
+                            error);
+    if (dom.isEmpty())
+        return {};
+    static const QRegularExpression result(QStringLiteral("<pre id=\"out\">([^<]*)</pre>"));
+    const QRegularExpressionMatch match = result.match(dom);
+    if (!match.hasMatch() || match.captured(1) == QLatin1String("pending")) {
+        *error = QStringLiteral("the checking page wrote no result: %1").arg(dom.left(2000));
+        return {};
+    }
+    const QByteArray json = QByteArray::fromPercentEncoding(match.captured(1).toLatin1());
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (!document.isObject()) {
+        *error = QStringLiteral("the checking page's result is not JSON: %1")
+                     .arg(QString::fromUtf8(json.left(2000)));
+        return {};
+    }
+    return document.object();
+}
+
+} // namespace Chromium

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+// Debian's Chromium, run headless on a fresh profile, to see the written pages as a reader's
+// browser shows them.
+namespace Chromium {
+
+// The browser on PATH, or empty when there is none.
+QString executable();
+
+// Opens the file as a reader does (a file:// address) and gives the document as the browser
+// built it once loaded. On failure gives an empty text and sets `error`.
+QString dumpDom(const QString &path, QString *error);
+
+// Loads the file in a frame of a checking page and gives what the browser made of it:
+// "characterSet", "title", "h1", "h2" (texts), "links" ([{href, text}]), "background" and
+// "color" (computed colours of the body, as "rgb(r, g, b)"), "images" ([{src, url, width,
+// height}]: the attribute, the address it resolved to and the natural size, 0 when it did not
+// load), "backgroundImage" (the computed value) and "backgroundSize" ([width, height] of the
+// background image as loaded, [0, 0] when it did not load).
+QJsonObject inspect(const QString &path, QString *error);
+
+} // namespace Chromium

@@ -1,0 +1,508 @@
+#include "HtmlPageGenerator.h"
+#include "QtDialogs.h"
+#include "StartUp.h"
+#include "TestImages.h"
+#include "Web1.h"
+#include "WizardSession.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+// The whole program as its users meet it: the main window with Qt's own dialogs, driven by
+// mouse and keyboard from "Begin" to "Close", every dialog answered as a person answers it.
+class tst_e2e_flows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void defaultsFromBeginToClose();
+    void everyOptionOn();
+    void saveDialogCancelThenReplaceAfterNo();
+    void deletedPictureThenAnotherOne();
+    void quitQuestion();
+
+private:
+    // Runs the program as its start-up does, and plays `session` on its main window from
+    // inside the event loop. Gives what the start-up returned.
+    int runProgram(const std::function<void(TForm1 &)> &session);
+    TForm1 &window();
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    QTemporaryDir *m_dir = nullptr;
+    QString m_oldCurrent;
+    QtDialogs m_dialogs;
+    std::unique_ptr<TForm1> m_window;
+};
+
+namespace {
+
+const QString SaveTitle = QStringLiteral("Save HTML As");
+
+QString today()
+{
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+QStringList footer()
+{
+    return {QStringLiteral("<HR>"),
+            QStringLiteral("This Web Page was created on %1 with <A HREF=\"%2\">HTML "
+                           "<i>Vantrel</i></A>")
+                .arg(today(), HtmlPageGenerator::productPage()),
+            QString(), QStringLiteral("</BODY>"), QStringLiteral("</HTML>")};
+}
+
+QStringList defaultDocument()
+{
+    return QStringList{QStringLiteral("<HTML>"),
+                       QStringLiteral("<!This page was created with HTML Vantrel>"),
+                       QStringLiteral("<HEAD><TITLE>My very own Home Page</TITLE></HEAD>"),
+                       QStringLiteral("<BODY>"),
+                       QString(),
+                       QStringLiteral("<CENTER>"),
+                       QString(),
+                       QStringLiteral("<H1>My Headline</H1>"),
+                       QString(),
+                       QStringLiteral("<HR WIDTH=50%>"),
+                       QStringLiteral("</CENTER>"),
+                       QString()} +
+           footer();
+}
+
+// The file's lines, each of which must end with CR LF; a line without one shows as an error.
+QStringList documentLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<cannot open %1>").arg(path)};
+    const QString text = QString::fromUtf8(file.readAll());
+    if (!text.endsWith(QLatin1String("\r\n")))
+        return {QStringLiteral("<the file does not end with CR LF>")};
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    for (const QString &line : lines)
+        if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')))
+            return {QStringLiteral("<a line end other than CR LF>")};
+    return lines;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList entries(const QString &directory)
+{
+    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                     QDir::Name);
+}
+
+QString copyQuestion(const QString &path)
+{
+    return QStringLiteral("Is it ok to copy the picture: %1 to the location of the HTML file?")
+        .arg(path);
+}
+
+} // namespace
+
+void tst_e2e_flows::init()
+{
+    m_oldCurrent = QDir::currentPath();
+    m_dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/vt-XXXXXX"));
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir().mkpath(path(QStringLiteral("src"))));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("site"))));
+    // The dialogs open in the current directory: where the user keeps the pictures.
+    QVERIFY(QDir::setCurrent(path(QStringLiteral("src"))));
+}
+
+void tst_e2e_flows::cleanup()
+{
+    m_window.reset();
+    QDir::setCurrent(m_oldCurrent);
+    delete m_dir;
+    m_dir = nullptr;
+    QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
+            std::none_of(QApplication::topLevelWidgets().cbegin(),
+                         QApplication::topLevelWidgets().cend(),
+                         [](QWidget *w) { return w->isVisible(); }));
+}
+
+TForm1 &tst_e2e_flows::window()
+{
+    if (!m_window)
+        m_window = StartUp::createMainWindow(m_dialogs);
+    return *m_window;
+}
+
+int tst_e2e_flows::runProgram(const std::function<void(TForm1 &)> &session)
+{
+    TForm1 *form = nullptr;
+    bool ended = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        if (!ended)
+            QTest::qFail("the program did not end after the session", __FILE__, __LINE__);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->close();
+    });
+    const auto play = [&] {
+        session(*form);
+        ended = !form->isVisible();
+        // After a failure, or when the program did not end, the window is closed so that
+        // the event loop returns.
+        if (QTest::currentTestFailed() && form->isVisible())
+            form->close();
+        watchdog.start(3000);
+    };
+    const int code = StartUp::runProgram(*qApp, m_dialogs, [&](Dialogs &dialogs) {
+        auto created = StartUp::createMainWindow(dialogs);
+        form = created.get();
+        // The session starts once the event loop runs.
+        QTimer::singleShot(0, form, play);
+        return created;
+    });
+    return code;
+}
+
+void tst_e2e_flows::defaultsFromBeginToClose()
+{
+    const QString site = path(QStringLiteral("site"));
+    QVERIFY(QDir::setCurrent(site));
+    const int code = runProgram([&](TForm1 &form) {
+        WizardSession user(form);
+        QVERIFY(user.activate());
+        QCOMPARE(user.page(), QStringLiteral("Welcome"));
+        QCOMPARE(user.nextCaption(), QStringLiteral("Begi&n"));
+        QVERIFY(!form.BackButton->isVisible());
+
+        for (const char *page : {"HTML type", "Netscape", "Netscape2", "Netscape3", "Netscape4",
+                                 "lastNetscape", "done"}) {
+            USER(user, click(form.NextButton));
+            QCOMPARE(user.page(), QString::fromLatin1(page));
+        }
+        QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
+
+        // A name typed without extension gets ".htm".
+        user.dialogs().typeFileName(SaveTitle, QStringLiteral("mypage"));
+        USER(user, click(form.NextButton));
+        const ModalDriver::Offer &offer = user.dialogs().offers().constLast();
+        QCOMPARE(offer.directory, site);
+        QCOMPARE(offer.fileName, QString());
+        QCOMPARE(offer.selectedFilter, QStringLiteral("HTML files (*.htm)"));
+
+        const QString document = site + QStringLiteral("/mypage.htm");
+        QCOMPARE(user.page(), QStringLiteral("end"));
+        QCOMPARE(form.filelocation->text(), document);
+        QVERIFY(form.filelocation->isVisible());
+        QCOMPARE(user.nextCaption(), QStringLiteral("&Close"));
+        QVERIFY(!form.BackButton->isVisible());
+        QVERIFY(!form.closebutton->isVisible());
+        QCOMPARE(documentLines(document), defaultDocument());
+        QCOMPARE(entries(site), QStringList{QStringLiteral("mypage.htm")});
+
+        // "Close" ends the program without a question.
+        USER(user, click(form.NextButton));
+        QVERIFY(!form.isVisible());
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(code, 0);
+}
+
+void tst_e2e_flows::everyOptionOn()
+{
+    const QString src = path(QStringLiteral("src"));
+    const QString site = path(QStringLiteral("site"));
+    const QByteArray picture = TestImages::gif(3, 2, Qt::red);
+    QVERIFY(TestImages::write(src + QStringLiteral("/pic.gif"), picture));
+    QVERIFY(TestImages::writeJpeg(src + QStringLiteral("/tile.jpg"), 5, 4, Qt::blue));
+    QVERIFY(TestImages::write(src + QStringLiteral("/para.txt"),
+                              "First line \xC3\xA9\n\nSecond line \xE6\x97\xA5\xE6\x9C\xAC\r\n"
+                              "Third \xF0\x9F\x98\x80\n"));
+    const QString title = QStringLiteral("Caf\u00E9 <b> & \u65E5\u672C \U0001F600");
+
+    TForm1 &form = window();
+    WizardSession user(form);
+    QVERIFY(user.activate());
+    USER(user, click(form.NextButton));
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("Netscape"));
+
+    user.type(form.title, title);
+    user.type(form.linewidth1->findChild<QLineEdit *>(), QStringLiteral("75"));
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("Netscape2"));
+
+    // The sub-headline box takes the focus with its text selected: typing replaces it.
+    USER(user, click(form.wantsubheadline));
+    QCOMPARE(QApplication::focusWidget(), form.subheadline);
+    WizardSession::typeText(form.subheadline, QStringLiteral("Sub \u00E9"));
+    user.dialogs().typeFileName(QStringLiteral("Locate Picture"), QStringLiteral("pic.gif"));
+    USER(user, click(form.wantpicture));
+    QCOMPARE(form.piclocation->text(), src + QStringLiteral("/pic.gif"));
+    QCOMPARE(user.dialogs().offers().constLast().selectedFilter,
+             QStringLiteral("All Images (*.gif *.jpg)"));
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("Netscape3"));
+
+    // The custom colour is chosen first, then the background image replaces it.
+    USER(user, click(form.RGBbgcolor));
+    QVERIFY(form.RGBPanel->isVisible());
+    user.dialogs().chooseColour(QColor(0xFF, 0x80, 0x00));
+    USER(user, click(form.SpeedButton1));
+    QCOMPARE(user.dialogs().offers().constLast().colour, QColor(Qt::black));
+    QCOMPARE(form.rvalue->text(), QStringLiteral("255"));
+    QCOMPARE(form.gvalue->text(), QStringLiteral("128"));
+    QCOMPARE(form.bvalue->text(), QStringLiteral("0"));
+    USER(user, click(form.wanttextcolor));
+    QVERIFY(form.Panel3->isVisible());
+    user.dialogs().chooseColour(QColor(0x0F, 0xA0, 0xFF));
+    USER(user, click(form.SpeedButton2));
+    QCOMPARE(user.dialogs().offers().constLast().colour, QColor(0xFF, 0x80, 0x00));
+    user.dialogs().typeFileName(QStringLiteral("Locate Background Image"),
+                                QStringLiteral("tile.jpg"), ModalDriver::Accept::Button);
+    USER(user, click(form.bgimage));
+    QCOMPARE(form.imagelocation->text(), src + QStringLiteral("/tile.jpg"));
+    QVERIFY(!form.RGBPanel->isVisible());
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("Netscape4"));
+
+    USER(user, click(form.wantparagraph));
+    QCOMPARE(QApplication::focusWidget(), form.paragraph);
+    user.dialogs().typeFileName(QStringLiteral("Load Text From File"), QStringLiteral("para.txt"));
+    USER(user, click(form.loadparagraph));
+    QCOMPARE(form.paragraph->lines().all(),
+             QStringList({QStringLiteral("First line \u00E9"), QString(),
+                          QStringLiteral("Second line \u65E5\u672C"),
+                          QStringLiteral("Third \U0001F600")}));
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("lastNetscape"));
+
+    USER(user, click(form.wantlinks));
+    QCOMPARE(QApplication::focusWidget(), form.linktitletext);
+    const QList<QPair<QString, QString>> links = {
+        {QStringLiteral("Ada"), QStringLiteral("https://ada.example/")},
+        {QStringLiteral("B\u00E9la"), QStringLiteral("https://bela.example/x?a=1&b=2")},
+        {QStringLiteral("Cy"), QStringLiteral("mailto:cy@example.org")}};
+    for (const auto &[linkTitle, url] : links) {
+        user.type(form.linktitletext, linkTitle);
+        user.type(form.linkurltext, url);
+        USER(user, key(Qt::Key_A, Qt::AltModifier));
+    }
+    QCOMPARE(form.ListBox1->count(), 3);
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("done"));
+
+    USER(user, click(form.wantemail));
+    QCOMPARE(QApplication::focusWidget(), form.email);
+    WizardSession::typeText(form.email, QStringLiteral("me@example.org"));
+
+    // Saved elsewhere than the pictures, by a typed full path: the copies follow the document.
+    user.dialogs()
+        .typeFileName(SaveTitle, site + QStringLiteral("/page"))
+        .question(copyQuestion(src + QStringLiteral("/tile.jpg")), QMessageBox::Yes)
+        .question(copyQuestion(src + QStringLiteral("/pic.gif")), QMessageBox::Yes);
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("end"));
+    const QString document = site + QStringLiteral("/page.htm");
+    QCOMPARE(form.filelocation->text(), document);
+
+    const QStringList expected =
+        QStringList{QStringLiteral("<HTML>"),
+                    QStringLiteral("<!This page was created with HTML Vantrel>"),
+                    QStringLiteral("<HEAD><TITLE>%1</TITLE></HEAD>").arg(title),
+                    QStringLiteral("<BODY BACKGROUND=\"tile.jpg\" TEXT=\"#0FA0FF\">"),
+                    QString(),
+                    QStringLiteral("<CENTER>"),
+                    QString(),
+                    QStringLiteral("<H1>My Headline</H1>"),
+                    QString(),
+                    QStringLiteral("<HR WIDTH=75%>"),
+                    QStringLiteral("</CENTER>"),
+                    QString(),
+                    QStringLiteral("<CENTER>"),
+                    QString(),
+                    QStringLiteral("<H2>Sub \u00E9</H2>"),
+                    QString(),
+                    QStringLiteral("<HR WIDTH=50%>"),
+                    QStringLiteral("</CENTER>"),
+                    QString(),
+                    QStringLiteral("<CENTER>"),
+                    QStringLiteral("<img src=\"pic.gif\">"),
+                    QStringLiteral("</CENTER>"),
+                    QStringLiteral("<HR WIDTH=50%>"),
+                    QString(),
+                    QStringLiteral("First line \u00E9"),
+                    QStringLiteral("Second line \u65E5\u672C"),
+                    QStringLiteral("Third \U0001F600"),
+                    QStringLiteral("<HR WIDTH=50%>"),
+                    QString(),
+                    QStringLiteral("<H3>Here are some links:</H3>"),
+                    QStringLiteral("<UL>"),
+                    QStringLiteral("<LI><A HREF=\"%1\">Dorvel's Homepage</a>")
+                        .arg(HtmlPageGenerator::makerHomePage()),
+                    QStringLiteral("<LI><A HREF=\"https://ada.example/\">Ada</A>"),
+                    QStringLiteral("<LI><A HREF=\"https://bela.example/x?a=1&b=2\">B\u00E9la</A>"),
+                    QStringLiteral("<LI><A HREF=\"mailto:cy@example.org\">Cy</A>"),
+                    QStringLiteral("</UL>"),
+                    QStringLiteral("<HR WIDTH=50%>"),
+                    QStringLiteral("You can reach me by e-mail at: <A "
+                                   "HREF=\"mailto:me@example.org\">me@example.org</A>"),
+                    QString()} +
+        footer();
+    QCOMPARE(documentLines(document), expected);
+    QCOMPARE(entries(site), QStringList({QStringLiteral("page.htm"), QStringLiteral("pic.gif"),
+                                         QStringLiteral("tile.jpg")}));
+    QCOMPARE(bytesOf(site + QStringLiteral("/pic.gif")), picture);
+    QCOMPARE(bytesOf(site + QStringLiteral("/tile.jpg")),
+             bytesOf(src + QStringLiteral("/tile.jpg")));
+    QCOMPARE(bytesOf(src + QStringLiteral("/pic.gif")), picture);
+}
+
+void tst_e2e_flows::saveDialogCancelThenReplaceAfterNo()
+{
+    const QString site = path(QStringLiteral("site"));
+    QVERIFY(QDir::setCurrent(site));
+    const QString document = site + QStringLiteral("/page.htm");
+    QVERIFY(TestImages::write(document, "the page written before\r\n"));
+
+    TForm1 &form = window();
+    WizardSession user(form);
+    QVERIFY(user.activate());
+    for (int press = 0; press < 7; ++press)
+        USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("done"));
+
+    // Cancel changes nothing.
+    user.dialogs().cancelFile(SaveTitle);
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
+    QVERIFY(form.BackButton->isVisible());
+    QVERIFY(form.closebutton->isVisible());
+    QCOMPARE(bytesOf(document), QByteArray("the page written before\r\n"));
+
+    // The dialog's own question: No keeps the dialog open on the name, Yes replaces the file.
+    const QString replace = QStringLiteral("page.htm already exists.\nDo you want to replace it?");
+    user.dialogs()
+        .typeFileName(SaveTitle, QStringLiteral("page"))
+        .messageBox(SaveTitle, replace, QMessageBox::No)
+        .typeFileName(SaveTitle, QString(), ModalDriver::Accept::Button)
+        .messageBox(SaveTitle, replace, QMessageBox::Yes);
+    USER(user, key(Qt::Key_N, Qt::AltModifier));
+    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(documentLines(document), defaultDocument());
+    QCOMPARE(entries(site), QStringList{QStringLiteral("page.htm")});
+}
+
+void tst_e2e_flows::deletedPictureThenAnotherOne()
+{
+    const QString src = path(QStringLiteral("src"));
+    const QString site = path(QStringLiteral("site"));
+    const QString first = src + QStringLiteral("/first.gif");
+    const QString second = src + QStringLiteral("/second.gif");
+    QVERIFY(TestImages::write(first, TestImages::gif(2, 2, Qt::green)));
+    QVERIFY(TestImages::write(second, TestImages::gif(4, 1, Qt::yellow)));
+
+    TForm1 &form = window();
+    WizardSession user(form);
+    QVERIFY(user.activate());
+    for (int press = 0; press < 3; ++press)
+        USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("Netscape2"));
+    user.dialogs().typeFileName(QStringLiteral("Locate Picture"), QStringLiteral("first.gif"));
+    USER(user, click(form.wantpicture));
+    QCOMPARE(form.piclocation->text(), first);
+    for (int press = 0; press < 4; ++press)
+        USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("done"));
+
+    QVERIFY(QFile::remove(first));
+    user.dialogs()
+        .typeFileName(SaveTitle, site + QStringLiteral("/page"))
+        .question(copyQuestion(first), QMessageBox::Yes)
+        .notice(QStringLiteral("Cannot open file %1.").arg(first));
+    USER(user, click(form.NextButton));
+
+    // Nothing written, and the wizard is where Finish found it.
+    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
+    QVERIFY(form.BackButton->isVisible());
+    QVERIFY(form.closebutton->isVisible());
+    QCOMPARE(entries(site), QStringList());
+
+    // Back to the picture: empty the path, untick and tick again, and choose another.
+    for (int press = 0; press < 4; ++press)
+        USER(user, click(form.BackButton));
+    QCOMPARE(user.page(), QStringLiteral("Netscape2"));
+    QCOMPARE(user.nextCaption(), QStringLiteral("&Next"));
+    user.type(form.piclocation, QString());
+    USER(user, click(form.wantpicture));
+    QVERIFY(!form.piclocation->isVisible());
+    user.dialogs().typeFileName(QStringLiteral("Locate Picture"), QStringLiteral("second.gif"));
+    USER(user, click(form.wantpicture));
+    QCOMPARE(form.piclocation->text(), second);
+    for (int press = 0; press < 4; ++press)
+        USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("done"));
+
+    // The save dialog offers the name chosen before; Finish now succeeds.
+    user.dialogs()
+        .typeFileName(SaveTitle, QString())
+        .question(copyQuestion(second), QMessageBox::Yes);
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.dialogs().offers().at(user.dialogs().offers().size() - 2).fileName,
+             QStringLiteral("page.htm"));
+    QCOMPARE(user.page(), QStringLiteral("end"));
+    const QStringList lines = documentLines(site + QStringLiteral("/page.htm"));
+    QVERIFY2(lines.contains(QStringLiteral("<img src=\"second.gif\">")),
+             qPrintable(lines.join('\n')));
+    QCOMPARE(entries(site),
+             QStringList({QStringLiteral("page.htm"), QStringLiteral("second.gif")}));
+}
+
+void tst_e2e_flows::quitQuestion()
+{
+    const QString site = path(QStringLiteral("site"));
+    QVERIFY(QDir::setCurrent(site));
+    const QString quit = QStringLiteral("Do you really want to Quit?");
+    const int code = runProgram([&](TForm1 &form) {
+        WizardSession user(form);
+        QVERIFY(user.activate());
+        USER(user, click(form.NextButton));
+        USER(user, click(form.NextButton));
+        user.type(form.title, QStringLiteral("Kept"));
+
+        // No, and a box closed from its frame, leave everything as it was.
+        user.dialogs().question(quit, QMessageBox::No);
+        USER(user, click(form.closebutton));
+        user.dialogs().closeQuestion(quit);
+        USER(user, click(form.closebutton));
+        QVERIFY(form.isVisible());
+        QCOMPARE(user.page(), QStringLiteral("Netscape"));
+        QCOMPARE(form.title->text(), QStringLiteral("Kept"));
+
+        // Yes, by the keyboard this time, ends the program.
+        user.dialogs().question(quit, QMessageBox::Yes);
+        USER(user, key(Qt::Key_C, Qt::AltModifier));
+        QVERIFY(!form.isVisible());
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(code, 0);
+    QCOMPARE(entries(site), QStringList());
+}
+
+QTEST_MAIN(tst_e2e_flows)
+#include "tst_e2e_flows.moc"
