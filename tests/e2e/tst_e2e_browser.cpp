@@ -1,0 +1,224 @@
+#include "Chromium.h"
+#include "HtmlPageGenerator.h"
+#include "QtDialogs.h"
+#include "StartUp.h"
+#include "TestImages.h"
+#include "Web1.h"
+#include "WizardSession.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+// The pages the program writes, as a reader's browser shows them: Debian's Chromium, headless,
+// opens the written file and reports its texts, links, computed colours and loaded images.
+class tst_e2e_browser : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void customColoursTextsAndPicture();
+    void backgroundImageAndPictureNextToThePage();
+
+private:
+    // Walks from "Welcome" to "Netscape2" with the given title and headline typed.
+    void toPictures(WizardSession &user, const QString &title, const QString &headline);
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    QTemporaryDir *m_dir = nullptr;
+    QString m_oldCurrent;
+    QtDialogs m_dialogs;
+    std::unique_ptr<TForm1> m_window;
+};
+
+namespace {
+
+const QString SaveTitle = QStringLiteral("Save HTML As");
+const QString PictureTitle = QStringLiteral("Locate Picture");
+
+QString copyQuestion(const QString &path)
+{
+    return QStringLiteral("Is it ok to copy the picture: %1 to the location of the HTML file?")
+        .arg(path);
+}
+
+QString fileUrl(const QString &path)
+{
+    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+}
+
+} // namespace
+
+void tst_e2e_browser::initTestCase()
+{
+    if (Chromium::executable().isEmpty())
+        QSKIP("chromium is not on PATH (the Makefile's test target installs it)");
+}
+
+void tst_e2e_browser::init()
+{
+    m_oldCurrent = QDir::currentPath();
+    m_dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/vb-XXXXXX"));
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir().mkpath(path(QStringLiteral("src"))));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("site"))));
+    QVERIFY(QDir::setCurrent(path(QStringLiteral("src"))));
+    QVERIFY(TestImages::write(path(QStringLiteral("src/pic.gif")), TestImages::gif(3, 2, Qt::red)));
+    QVERIFY(TestImages::writeJpeg(path(QStringLiteral("src/tile.jpg")), 5, 4, Qt::blue));
+    m_window = StartUp::createMainWindow(m_dialogs);
+}
+
+void tst_e2e_browser::cleanup()
+{
+    m_window.reset();
+    QDir::setCurrent(m_oldCurrent);
+    delete m_dir;
+    m_dir = nullptr;
+}
+
+void tst_e2e_browser::toPictures(WizardSession &user, const QString &title, const QString &headline)
+{
+    TForm1 &form = user.form();
+    QVERIFY(user.activate());
+    USER(user, click(form.NextButton));
+    USER(user, click(form.NextButton));
+    user.type(form.title, title);
+    user.type(form.headline, headline);
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("Netscape2"));
+}
+
+void tst_e2e_browser::customColoursTextsAndPicture()
+{
+    TForm1 &form = *m_window;
+    WizardSession user(form);
+    const QString title = QStringLiteral("Caf\u00E9 \u65E5\u672C \U0001F600");
+    const QString headline = QStringLiteral("Gr\u00FC\u00DFe aus K\u00F6ln");
+    toPictures(user, title, headline);
+    if (QTest::currentTestFailed())
+        return;
+
+    USER(user, click(form.wantsubheadline));
+    WizardSession::typeText(form.subheadline, QStringLiteral("\u00C0 la carte"));
+    user.dialogs().typeFileName(PictureTitle, QStringLiteral("pic.gif"));
+    USER(user, click(form.wantpicture));
+    USER(user, click(form.NextButton));
+
+    USER(user, click(form.RGBbgcolor));
+    user.dialogs().chooseColour(QColor(0xFF, 0x80, 0x00));
+    USER(user, click(form.SpeedButton1));
+    USER(user, click(form.wanttextcolor));
+    user.dialogs().chooseColour(QColor(0x0F, 0xA0, 0xFF));
+    USER(user, click(form.SpeedButton2));
+    USER(user, click(form.NextButton));
+
+    USER(user, click(form.wantparagraph));
+    WizardSession::typeText(form.paragraph,
+                            QStringLiteral("Premi\u00E8re ligne\nZweite \u65E5\u672C \U0001F600"));
+    USER(user, click(form.NextButton));
+
+    USER(user, click(form.wantlinks));
+    user.type(form.linktitletext, QStringLiteral("\u00C9cole"));
+    user.type(form.linkurltext, QStringLiteral("https://ecole.example/"));
+    USER(user, click(form.addbutton));
+    USER(user, click(form.NextButton));
+    USER(user, click(form.wantemail));
+    WizardSession::typeText(form.email, QStringLiteral("me@example.org"));
+
+    const QString site = path(QStringLiteral("site"));
+    user.dialogs()
+        .typeFileName(SaveTitle, site + QStringLiteral("/colours"))
+        .question(copyQuestion(path(QStringLiteral("src/pic.gif"))), QMessageBox::Yes);
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("end"));
+    const QString page = site + QStringLiteral("/colours.htm");
+
+    // Opened as a reader opens it: the document carries no character set of its own, and the
+    // browser must still show the typed text as typed.
+    QString error;
+    const QString dom = Chromium::dumpDom(page, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    for (const QString &expected :
+         {QStringLiteral("<title>%1</title>").arg(title),
+          QStringLiteral("<h1>%1</h1>").arg(headline), QStringLiteral("<h2>\u00C0 la carte</h2>"),
+          QStringLiteral("Premi\u00E8re ligne"), QStringLiteral("Zweite \u65E5\u672C \U0001F600"),
+          QStringLiteral("<a href=\"https://ecole.example/\">\u00C9cole</a>"),
+          QStringLiteral("<a href=\"%1\">Dorvel's Homepage</a>")
+              .arg(HtmlPageGenerator::makerHomePage()),
+          QStringLiteral("<a href=\"mailto:me@example.org\">me@example.org</a>"),
+          QStringLiteral("<a href=\"%1\">HTML <i>Vantrel</i></a>")
+              .arg(HtmlPageGenerator::productPage())})
+        QVERIFY2(dom.contains(expected),
+                 qPrintable(QStringLiteral("%1 not in:\n%2").arg(expected, dom.left(4000))));
+
+    const QJsonObject seen = Chromium::inspect(page, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(!seen.contains(QLatin1String("error")),
+             qPrintable(seen.value(QLatin1String("error")).toString()));
+    QCOMPARE(seen.value(QLatin1String("title")).toString(), title);
+    QCOMPARE(seen.value(QLatin1String("background")).toString(),
+             QStringLiteral("rgb(255, 128, 0)"));
+    QCOMPARE(seen.value(QLatin1String("color")).toString(), QStringLiteral("rgb(15, 160, 255)"));
+    const QJsonArray images = seen.value(QLatin1String("images")).toArray();
+    QCOMPARE(images.size(), 1);
+    const QJsonObject picture = images.first().toObject();
+    QCOMPARE(picture.value(QLatin1String("url")).toString(),
+             fileUrl(site + QStringLiteral("/pic.gif")));
+    QCOMPARE(picture.value(QLatin1String("width")).toInt(), 3);
+    QCOMPARE(picture.value(QLatin1String("height")).toInt(), 2);
+    QCOMPARE(seen.value(QLatin1String("links")).toArray().size(), 4);
+}
+
+void tst_e2e_browser::backgroundImageAndPictureNextToThePage()
+{
+    TForm1 &form = *m_window;
+    WizardSession user(form);
+    toPictures(user, QStringLiteral("Images"), QStringLiteral("Two pictures"));
+    if (QTest::currentTestFailed())
+        return;
+
+    user.dialogs().typeFileName(PictureTitle, QStringLiteral("pic.gif"));
+    USER(user, click(form.wantpicture));
+    USER(user, click(form.NextButton));
+    user.dialogs().typeFileName(QStringLiteral("Locate Background Image"),
+                                QStringLiteral("tile.jpg"));
+    USER(user, click(form.bgimage));
+    for (int press = 0; press < 3; ++press)
+        USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("done"));
+
+    const QString site = path(QStringLiteral("site"));
+    user.dialogs()
+        .typeFileName(SaveTitle, site + QStringLiteral("/images"))
+        .question(copyQuestion(path(QStringLiteral("src/tile.jpg"))), QMessageBox::Yes)
+        .question(copyQuestion(path(QStringLiteral("src/pic.gif"))), QMessageBox::Yes);
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("end"));
+
+    // The sources go away: what the page shows must come from the copies beside it.
+    QVERIFY(QDir(path(QStringLiteral("src"))).removeRecursively());
+
+    QString error;
+    const QJsonObject seen = Chromium::inspect(site + QStringLiteral("/images.htm"), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(!seen.contains(QLatin1String("error")),
+             qPrintable(seen.value(QLatin1String("error")).toString()));
+    QCOMPARE(seen.value(QLatin1String("title")).toString(), QStringLiteral("Images"));
+    QCOMPARE(seen.value(QLatin1String("h1")).toArray(), QJsonArray{QStringLiteral("Two pictures")});
+    QCOMPARE(seen.value(QLatin1String("backgroundImage")).toString(),
+             QStringLiteral("url(\"%1\")").arg(fileUrl(site + QStringLiteral("/tile.jpg"))));
+    QCOMPARE(seen.value(QLatin1String("backgroundSize")).toArray(), QJsonArray({5, 4}));
+    const QJsonArray images = seen.value(QLatin1String("images")).toArray();
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(images.first().toObject().value(QLatin1String("url")).toString(),
+             fileUrl(site + QStringLiteral("/pic.gif")));
+    QCOMPARE(images.first().toObject().value(QLatin1String("width")).toInt(), 3);
+}
+
+QTEST_MAIN(tst_e2e_browser)
+#include "tst_e2e_browser.moc"
