@@ -16,7 +16,7 @@ test: build
 	    --timeout $(CTEST_TIMEOUT) -j$$(nproc)
 
 bench: build
-	cmake --build $(BUILD_DIR) --target bench
+	cmake --build $(BUILD_DIR) --target bench -- -k 0
 
 build: configure
 	cmake --build $(BUILD_DIR)
