@@ -1,14 +1,12 @@
 #include "QtDialogs.h"
-#include "Web1.h"
+#include "StartUp.h"
 
 #include <QApplication>
 
-// Stub: filled by the start-up work.
+// The program takes no arguments of its own; Qt sees the command line only for its own options.
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QtDialogs dialogs;
-    TForm1 form(dialogs);
-    form.show();
-    return app.exec();
+    return StartUp::runProgram(app, dialogs);
 }

@@ -1,0 +1,54 @@
+#include "StartUp.h"
+
+#include "Pictures.h"
+#include "Splash.h"
+#include "Web1.h"
+
+#include <QApplication>
+
+namespace StartUp {
+
+std::unique_ptr<TForm1> createMainWindow(Dialogs &dialogs)
+{
+    return std::make_unique<TForm1>(dialogs);
+}
+
+void nameApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("HTML Vantrel"));
+    QApplication::setApplicationDisplayName(QStringLiteral("HTML Vantrel"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    // Lets the desktop match the windows to the installed .desktop file and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
+    QApplication::setWindowIcon(Pictures::globeIcon());
+}
+
+void flashSplash()
+{
+    // Owned here alone: no parent keeps it, and it never becomes the main window.
+    auto splash = std::make_unique<Tsplashform>();
+    splash->show();
+    splash->raise();
+    // A direct paint: no event is processed and no time passes before it goes again.
+    splash->paintNow();
+    splash->hide();
+}
+
+int runProgram(QApplication &app, Dialogs &dialogs, const MainWindowFactory &create)
+{
+    nameApplication();
+    flashSplash();
+    // Closing the last window ends the event loop, which makes this window the main one.
+    QApplication::setQuitOnLastWindowClosed(true);
+    const std::unique_ptr<TForm1> Form1 = create(dialogs);
+    Form1->show();
+    app.exec();
+    return 0;
+}
+
+int runProgram(QApplication &app, Dialogs &dialogs)
+{
+    return runProgram(app, dialogs, createMainWindow);
+}
+
+} // namespace StartUp

@@ -1,0 +1,373 @@
+#include "ScriptedDialogs.h"
+#include "Splash.h"
+#include "StartUp.h"
+#include "Web1.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QtTest>
+
+namespace {
+
+QApplication &application()
+{
+    return *static_cast<QApplication *>(QCoreApplication::instance());
+}
+
+bool anySplashExists()
+{
+    const QList<QWidget *> widgets = QApplication::allWidgets();
+    return std::any_of(widgets.begin(), widgets.end(),
+                       [](QWidget *w) { return qobject_cast<Tsplashform *>(w) != nullptr; });
+}
+
+// Closes the main window as the window frame's close button (or Alt+F4) does: the platform's
+// close request reaches the window, not a call of QWidget::close().
+void closeFromFrame(TForm1 &form)
+{
+    QCloseEvent request;
+    QCoreApplication::sendEvent(form.windowHandle(), &request);
+}
+
+// Everything the user could have changed or seen, one line per control.
+QStringList snapshot(const TForm1 &form)
+{
+    QStringList state{QStringLiteral("page ") + form.Notebook1->activePage()};
+    for (const QWidget *w : form.findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty())
+            continue;
+        QString line = w->objectName() + (w->isVisibleTo(&form) ? " shown " : " hidden ");
+        if (const auto *edit = qobject_cast<const QLineEdit *>(w))
+            line += edit->text();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+            line += (button->isChecked() ? "on " : "off ") + button->text();
+        else if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(w))
+            line += spin->text();
+        else if (const auto *memo = qobject_cast<const QPlainTextEdit *>(w))
+            line += memo->toPlainText();
+        state << line;
+    }
+    state << form.Memo1.all() << form.htmlfilename << form.color1 << form.colortext;
+    for (int k = 1; k <= 10; ++k)
+        state << form.linktitles[k] + " " + form.linkurls[k];
+    return state;
+}
+
+// Runs the program as main() does, with `whileRunning` called once the event loop is going.
+// A fault that leaves the window open cannot hang the test: after a while the loop is ended
+// and `stuck` reports it.
+struct Run
+{
+    int exitCode = -1;
+    bool stuck = false;
+    bool windowGone = false;
+};
+
+Run runProgram(Dialogs &dialogs, const std::function<void(TForm1 &)> &whileRunning)
+{
+    Run run;
+    QPointer<TForm1> form;
+    const auto create = [&form](Dialogs &d) {
+        std::unique_ptr<TForm1> made = StartUp::createMainWindow(d);
+        form = made.get();
+        return made;
+    };
+    QTimer step;
+    step.setSingleShot(true);
+    QObject::connect(&step, &QTimer::timeout, [&] {
+        if (form)
+            whileRunning(*form);
+    });
+    step.start(0);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        run.stuck = true;
+        QCoreApplication::exit(1);
+    });
+    watchdog.start(20000);
+
+    run.exitCode = StartUp::runProgram(application(), dialogs, create);
+    run.windowGone = form.isNull();
+    return run;
+}
+
+} // namespace
+
+// The program's start, the state it starts in, and every road out of it.
+class TestStartUp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void splashGoneBeforeMainWindow();
+    void startsOnWelcome();
+    void quitQuestion_data();
+    void quitQuestion();
+    void roadsOut_data();
+    void roadsOut();
+    void enterPressesNoButton();
+    void cleanup();
+
+private:
+    QTemporaryDir m_workDir;
+};
+
+void TestStartUp::cleanup()
+{
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+// The splash is shown, painted once and removed before the main window exists, and no event
+// is processed between: a timer due at once fires only after the main window is made.
+void TestStartUp::splashGoneBeforeMainWindow()
+{
+    QStringList events;
+    QRect shownAt;
+
+    struct Watcher : QObject
+    {
+        QStringList *events;
+        QRect *shownAt;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            auto *splash = qobject_cast<Tsplashform *>(watched);
+            if (!splash)
+                return false;
+            if (!splash->property("watched").toBool()) {
+                splash->setProperty("watched", true);
+                connect(splash, &QObject::destroyed, [this] { events->append("destroyed"); });
+            }
+            if (event->type() == QEvent::Show) {
+                events->append("show");
+            } else if (event->type() == QEvent::Paint) {
+                events->append(splash->isVisible() ? "paint" : "paint while hidden");
+                *shownAt = splash->geometry();
+            } else if (event->type() == QEvent::Hide) {
+                events->append("hide");
+            } else if (event->type() == QEvent::MouseButtonPress ||
+                       event->type() == QEvent::KeyPress || event->type() == QEvent::FocusIn) {
+                events->append("input");
+            }
+            return false;
+        }
+    } watcher;
+    watcher.events = &events;
+    watcher.shownAt = &shownAt;
+    application().installEventFilter(&watcher);
+
+    QTimer::singleShot(0, &watcher, [&] { events.append("event loop"); });
+    ScriptedDialogs dialogs;
+    bool splashAtCreation = true;
+    QPointer<TForm1> form;
+    const int code = StartUp::runProgram(application(), dialogs, [&](Dialogs &d) {
+        splashAtCreation = anySplashExists();
+        events.append("main window");
+        auto made = StartUp::createMainWindow(d);
+        form = made.get();
+        QTimer::singleShot(0, made.get(), [&] { closeFromFrame(*form); });
+        return made;
+    });
+    application().removeEventFilter(&watcher);
+
+    QCOMPARE(code, 0);
+    QVERIFY(!splashAtCreation);
+    QCOMPARE(events,
+             QStringList({"show", "paint", "hide", "destroyed", "main window", "event loop"}));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(shownAt.size(), QSize(269, 269));
+    QCOMPARE(shownAt.center(), screen.center());
+    VERIFY_DIALOGS(dialogs);
+}
+
+void TestStartUp::startsOnWelcome()
+{
+    ScriptedDialogs dialogs;
+    QString page, next, close;
+    bool backShown = true, closeShown = false, active = false;
+    const Run run = runProgram(dialogs, [&](TForm1 &form) {
+        active = QTest::qWaitForWindowExposed(&form) && form.isVisible();
+        page = form.Notebook1->activePage();
+        next = form.NextButton->text();
+        close = form.closebutton->text();
+        backShown = form.BackButton->isVisible();
+        closeShown = form.closebutton->isVisible();
+        closeFromFrame(form);
+    });
+
+    QVERIFY(!run.stuck);
+    QVERIFY(active);
+    QCOMPARE(page, QStringLiteral("Welcome"));
+    QCOMPARE(next, QStringLiteral("Begi&n"));
+    QVERIFY(!backShown);
+    QCOMPARE(close, QStringLiteral("&Close"));
+    QVERIFY(closeShown);
+
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(VANTREL_APP_ID));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("HTML Vantrel"));
+    QVERIFY(!QGuiApplication::windowIcon().isNull());
+    VERIFY_DIALOGS(dialogs);
+}
+
+void TestStartUp::quitQuestion_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<Answer>("answer");
+
+    QTest::newRow("Yes quits") << "Netscape" << Answer::Yes;
+    QTest::newRow("No on Welcome") << "Welcome" << Answer::No;
+    QTest::newRow("No on Netscape") << "Netscape" << Answer::No;
+    QTest::newRow("box closed on done") << "done" << Answer::Closed;
+}
+
+// Close asks "Do you really want to Quit?"; only Yes ends the program, and it writes nothing.
+// Any other answer leaves the page shown and every entry as they were.
+void TestStartUp::quitQuestion()
+{
+    QFETCH(QString, page);
+    QFETCH(Answer, answer);
+    QVERIFY(m_workDir.isValid());
+    QVERIFY(QDir::setCurrent(m_workDir.path()));
+
+    ScriptedDialogs dialogs;
+    dialogs.expectConfirm(QStringLiteral("Do you really want to Quit?"), answer);
+    QStringList before, after;
+    bool openAfterAnswer = false;
+    const Run run = runProgram(dialogs, [&](TForm1 &form) {
+        form.Notebook1->setActivePage(page);
+        form.title->setText(QStringLiteral("My own page"));
+        form.email->setText(QStringLiteral("me@example.org"));
+        before = snapshot(form);
+        QTest::mouseClick(form.closebutton, Qt::LeftButton);
+        openAfterAnswer = form.isVisible();
+        if (openAfterAnswer) {
+            after = snapshot(form);
+            closeFromFrame(form);
+        }
+    });
+
+    QVERIFY(!run.stuck);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.windowGone);
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(dialogs.log(), QStringList("confirm: Do you really want to Quit?"));
+    if (answer == Answer::Yes) {
+        QVERIFY(!openAfterAnswer);
+        QCOMPARE(QDir(m_workDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+    } else {
+        QVERIFY(openAfterAnswer);
+        QCOMPARE(after, before);
+    }
+}
+
+void TestStartUp::roadsOut_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<bool>("asks");
+
+    QTest::newRow("Close and Yes") << "close" << true;
+    QTest::newRow("Next on end") << "end" << false;
+    QTest::newRow("window frame on Welcome") << "frame" << false;
+    QTest::newRow("window frame on end") << "frame on end" << false;
+}
+
+// Every road out ends the event loop and the program with 0 and destroys the main window;
+// only the Close button asks first.
+void TestStartUp::roadsOut()
+{
+    QFETCH(QString, road);
+    QFETCH(bool, asks);
+
+    ScriptedDialogs dialogs;
+    if (asks)
+        dialogs.expectConfirm(QStringLiteral("Do you really want to Quit?"), Answer::Yes);
+    bool closedAtOnce = false;
+    const Run run = runProgram(dialogs, [&](TForm1 &form) {
+        if (road.endsWith(QLatin1String("end")))
+            form.Notebook1->setActivePage(QStringLiteral("end"));
+        if (road == QLatin1String("close"))
+            QTest::mouseClick(form.closebutton, Qt::LeftButton);
+        else if (road == QLatin1String("end"))
+            QTest::mouseClick(form.NextButton, Qt::LeftButton);
+        else
+            closeFromFrame(form);
+        closedAtOnce = !form.isVisible();
+    });
+
+    QVERIFY(!run.stuck);
+    QVERIFY(closedAtOnce);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.windowGone);
+    VERIFY_DIALOGS(dialogs);
+    QCOMPARE(dialogs.log().size(), asks ? 1 : 0);
+}
+
+// No button is a default button: Enter in a text box, on any page, presses none of them.
+void TestStartUp::enterPressesNoButton()
+{
+    ScriptedDialogs dialogs;
+    int textBoxes = 0;
+    QStringList pressed;
+    QStringList defaults;
+    QStringList movedOn;
+    const Run run = runProgram(dialogs, [&](TForm1 &form) {
+        form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&form)) {
+            closeFromFrame(form);
+            return;
+        }
+        const QList<QAbstractButton *> buttons = form.findChildren<QAbstractButton *>();
+        for (QAbstractButton *button : buttons) {
+            if (auto *push = qobject_cast<QPushButton *>(button);
+                push && (push->isDefault() || push->autoDefault()))
+                defaults << push->objectName();
+            QObject::connect(button, &QAbstractButton::clicked,
+                             [&pressed, button] { pressed << button->objectName(); });
+        }
+        for (int index = 0; index < form.Notebook1->pageCount(); ++index) {
+            form.Notebook1->setPageIndex(index);
+            QWidget *page = form.Notebook1->page(index);
+            // Every box that can hold the focus, the dependent ones included; what the options
+            // ask on the way does not matter here.
+            for (CheckBox *option : page->findChildren<CheckBox *>())
+                if (option->isVisible())
+                    form.dispatch().run([option] { option->setTicked(true); });
+            dialogs.reset();
+            QList<QWidget *> boxes;
+            for (QLineEdit *edit : page->findChildren<QLineEdit *>())
+                boxes << edit;
+            for (QAbstractSpinBox *spin : page->findChildren<QAbstractSpinBox *>())
+                boxes << spin;
+            for (QWidget *box : boxes) {
+                if (!box->isVisible() || !box->isEnabled() || box->objectName().isEmpty())
+                    continue;
+                box->setFocus(Qt::TabFocusReason);
+                if (QApplication::focusWidget() != box &&
+                    QApplication::focusWidget()->parentWidget() != box)
+                    continue;
+                ++textBoxes;
+                for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+                    QTest::keyClick(form.windowHandle(), key);
+                    if (form.Notebook1->pageIndex() != index || !form.isVisible())
+                        movedOn << box->objectName();
+                }
+            }
+        }
+        closeFromFrame(form);
+    });
+
+    QVERIFY(!run.stuck);
+    QCOMPARE(defaults, QStringList());
+    QCOMPARE(pressed, QStringList());
+    QCOMPARE(movedOn, QStringList());
+    // title, headline, sub-headline, picture, background image, link title and address,
+    // e-mail and the spin boxes: a fault that hid them all must not pass for a pass.
+    QVERIFY2(textBoxes >= 8, qPrintable(QString::number(textBoxes)));
+    VERIFY_DIALOGS(dialogs);
+}
+
+QTEST_MAIN(TestStartUp)
+#include "tst_startup.moc"

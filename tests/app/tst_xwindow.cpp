@@ -1,0 +1,244 @@
+#include "ScriptedDialogs.h"
+#include "Splash.h"
+#include "Web1.h"
+#include "XWindows.h"
+#include "Xvfb.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QtTest>
+
+#include <cstdio>
+
+namespace {
+
+bool oneColour(const QImage &picture)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != picture.pixel(0, 0))
+                return false;
+    return true;
+}
+
+} // namespace
+
+// The program's windows on a real X server, as a user (and the window manager) sees them:
+// the program's own binary is started and closed from outside, and pictures of the splash and
+// of every page are taken for review (saved under screenshots/ in the build directory).
+//
+// This test runs its own Xvfb and uses the xcb platform whatever the environment says.
+class TestXWindow : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestXWindow(std::string display) : m_display(std::move(display)) {}
+
+private slots:
+    void initTestCase();
+    void programWindowAndFrameClose();
+    void splashWindow();
+    void pagePictures();
+    void otherStylePictures();
+    void optionPictures();
+
+private:
+    bool showAndWait(TForm1 &form);
+    // Saves a picture of the page shown as page-NN-<caption>[-suffix].png.
+    void picture(TForm1 &form, const QString &suffix = {});
+    // A picture of the screen's pixels where `widget` lies, as the X server holds them.
+    static QImage pictureOf(QWidget &widget);
+    void save(const QImage &picture, const QString &name);
+
+    std::string m_display;
+    QDir m_pictures;
+};
+
+void TestXWindow::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    const QString buildDir = qEnvironmentVariable("VANTREL_BUILD_DIR", QDir::currentPath());
+    m_pictures = QDir(buildDir + "/screenshots");
+    QVERIFY(m_pictures.mkpath(QStringLiteral(".")));
+}
+
+QImage TestXWindow::pictureOf(QWidget &widget)
+{
+    // Let the pending layouts and paints run as they would for a user before looking.
+    QTest::qWait(50);
+    widget.repaint();
+    const QRect frame = widget.frameGeometry();
+    return widget.screen()
+        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+        .toImage();
+}
+
+void TestXWindow::save(const QImage &picture, const QString &name)
+{
+    const QString path = m_pictures.filePath(name);
+    QVERIFY2(picture.save(path), qPrintable(path));
+    qInfo("picture: %s", qPrintable(path));
+}
+
+// The real program: its main window appears named "HTML Vantrel" at 210, 110 with an outer size
+// of 483 by 354 (this server has no window manager, so outer and inner are one), with the
+// globe as its icon and no splash left on screen; a close request from the frame ends the
+// program at once with exit code 0, asking nothing.
+void TestXWindow::programWindowAndFrameClose()
+{
+    XWindows x(m_display);
+    QVERIFY(x.connected());
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(m_display));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(VANTREL_PROGRAM), {});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+
+    XWindows::Window window = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((window = x.findMainWindow("HTML Vantrel")) != 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(x.painted(window), 10000);
+
+    const std::optional<XWindows::Geometry> geometry = x.geometry(window);
+    QVERIFY(geometry);
+    QCOMPARE(QRect(geometry->x, geometry->y, geometry->width + 2 * geometry->border,
+                   geometry->height + 2 * geometry->border),
+             QRect(210, 110, 483, 354));
+    QVERIFY(x.hasProperty(window, "_NET_WM_ICON"));
+    for (XWindows::Window shown : x.mappedTopLevels())
+        QVERIFY2(shown == window || !x.overrideRedirect(shown), "the splash is still on screen");
+
+    x.requestClose(window);
+    QVERIFY2(program.waitForFinished(10000), "the program did not end on a close request");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+}
+
+// The splash as the start-up shows it: centred, painted at once, unmanaged.
+void TestXWindow::splashWindow()
+{
+    XWindows x(m_display);
+    QVERIFY(x.connected());
+    Tsplashform splash;
+    splash.show();
+    splash.paintNow();
+    // On the screen and painted at once, before Qt has taken a single event.
+    const auto id = XWindows::Window(splash.winId());
+    QVERIFY(x.painted(id));
+
+    const std::optional<XWindows::Geometry> geometry = x.geometry(id);
+    QVERIFY(geometry);
+    QCOMPARE(QRect(geometry->x, geometry->y, geometry->width, geometry->height),
+             QRect((x.screenWidth() - 269) / 2, (x.screenHeight() - 269) / 2, 269, 269));
+    // No window manager places, frames, focuses or lists it.
+    QVERIFY(x.overrideRedirect(id));
+
+    save(pictureOf(splash), QStringLiteral("splash.png"));
+}
+
+// A picture of every page as the user reaches it, for a person to look at: the Netscape road
+// from Welcome through Finish to "end", the Internet Explorer road's own pages, and the option
+// pages once more with every option ticked. Each must show more than an empty page.
+void TestXWindow::pagePictures()
+{
+    QTemporaryDir documents;
+    QVERIFY(documents.isValid());
+    ScriptedDialogs dialogs;
+    TForm1 form(dialogs);
+    QVERIFY(showAndWait(form));
+
+    const auto next = [&form] { QTest::mouseClick(form.NextButton, Qt::LeftButton); };
+    for (const char *page : {"Welcome", "HTML type", "Netscape", "Netscape2", "Netscape3",
+                             "Netscape4", "lastNetscape"}) {
+        QCOMPARE(form.Notebook1->activePage(), QLatin1String(page));
+        picture(form);
+        next();
+    }
+    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("done"));
+    picture(form);
+    dialogs.expectFile(QStringLiteral("Save HTML As"), documents.filePath("page.htm"));
+    next();
+    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+    picture(form);
+    VERIFY_DIALOGS(dialogs);
+}
+
+void TestXWindow::otherStylePictures()
+{
+    ScriptedDialogs dialogs;
+    TForm1 form(dialogs);
+    QVERIFY(showAndWait(form));
+    QTest::mouseClick(form.NextButton, Qt::LeftButton);
+    QTest::mouseClick(form.microsoft, Qt::LeftButton);
+    QVERIFY(form.microsoft->isChecked());
+    for (const char *page : {"Microsoft", "1 micro", "2micro", "lastMicrosoft"}) {
+        QTest::mouseClick(form.NextButton, Qt::LeftButton);
+        QCOMPARE(form.Notebook1->activePage(), QLatin1String(page));
+        picture(form);
+    }
+    VERIFY_DIALOGS(dialogs);
+}
+
+void TestXWindow::optionPictures()
+{
+    ScriptedDialogs dialogs;
+    TForm1 form(dialogs);
+    QVERIFY(showAndWait(form));
+    for (const char *page :
+         {"Netscape", "Netscape2", "Netscape3", "Netscape4", "lastNetscape", "done"}) {
+        form.Notebook1->setActivePage(QLatin1String(page));
+        QWidget *shown = form.Notebook1->page(form.Notebook1->pageIndex());
+        for (CheckBox *option : shown->findChildren<CheckBox *>())
+            if (option->isVisible())
+                form.dispatch().run([option] { option->setTicked(true); });
+        if (form.RGBbgcolor->isVisible())
+            form.dispatch().run([&form] { form.RGBbgcolor->setChecked(true); });
+        picture(form, QStringLiteral("options"));
+    }
+    // Only the pictures matter here, not what the options asked on the way.
+    dialogs.reset();
+}
+
+bool TestXWindow::showAndWait(TForm1 &form)
+{
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return false;
+    XWindows x(m_display);
+    return QTest::qWaitFor([&] { return x.painted(XWindows::Window(form.winId())); });
+}
+
+void TestXWindow::picture(TForm1 &form, const QString &suffix)
+{
+    const QImage page = pictureOf(form);
+    QCOMPARE(page.size(), QSize(483, 354));
+    const QString caption = form.Notebook1->activePage();
+    QVERIFY2(!oneColour(page.copy(form.Notebook1->geometry())), qPrintable(caption));
+    QString name = QStringLiteral("page-%1-%2")
+                       .arg(form.Notebook1->pageIndex(), 2, 10, QLatin1Char('0'))
+                       .arg(QString(caption).replace(' ', '-'));
+    if (!suffix.isEmpty())
+        name += '-' + suffix;
+    save(page, name + ".png");
+}
+
+int main(int argc, char **argv)
+{
+    Xvfb server;
+    std::string error;
+    if (!server.start(1024, 768, &error)) {
+        std::fprintf(stderr, "FAIL: no X server: %s\n", error.c_str());
+        return 1;
+    }
+    // The test and the program it starts both talk to this server, never to the desktop's.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DISPLAY", server.display().c_str());
+    QApplication app(argc, argv);
+    TestXWindow test(server.display());
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_xwindow.moc"
