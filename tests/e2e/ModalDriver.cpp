@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,6 +107,18 @@ ModalDriver &ModalDriver::question(const QString &text, QMessageBox::StandardBut
                [=, this](QWidget *w) {
                    return answerBox(w, QStringLiteral("Confirm"), text, QMessageBox::Question,
                                     QMessageBox::Yes | QMessageBox::No, button, false);
+               });
+}
+
+ModalDriver &ModalDriver::questionKey(const QString &text, Qt::Key key)
+{
+    return add(Step::Box,
+               QStringLiteral("question %1 answered by the key %2")
+                   .arg(quoted(text), QKeySequence(key).toString()),
+               [=, this](QWidget *w) {
+                   return answerBox(w, QStringLiteral("Confirm"), text, QMessageBox::Question,
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton,
+                                    false, key);
                });
 }
 
@@ -282,7 +295,7 @@ void ModalDriver::tick()
 
 QString ModalDriver::answerBox(QWidget *w, const QString &caption, const QString &text,
                                QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
-                               QMessageBox::StandardButton button, bool fromFrame)
+                               QMessageBox::StandardButton button, bool fromFrame, Qt::Key key)
 {
     auto *box = qobject_cast<QMessageBox *>(w);
     const QString expected =
@@ -310,6 +323,12 @@ QString ModalDriver::answerBox(QWidget *w, const QString &caption, const QString
     if (fromFrame) {
         // What the window frame's close button does: a close event, no button clicked.
         box->close();
+        return {};
+    }
+    if (key != Qt::Key_unknown) {
+        // The key goes where the box has put the focus, as a keyboard's does.
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && box->isAncestorOf(focus) ? focus : box, key);
         return {};
     }
     QAbstractButton *target = box->button(button);

@@ -51,6 +51,9 @@ public:
 
     // The program's confirmation question: caption "Confirm", Yes (the default) and No.
     ModalDriver &question(const QString &text, QMessageBox::StandardButton button);
+    // The same question answered by a key: Enter (the default button), Escape, or a button's
+    // letter.
+    ModalDriver &questionKey(const QString &text, Qt::Key key);
     // The same question closed from its window frame, which gives neither answer.
     ModalDriver &closeQuestion(const QString &text);
     // The program's error notice: caption "HTML Vantrel", the error icon, OK.
@@ -101,7 +104,8 @@ private:
 
     QString answerBox(QWidget *w, const QString &caption, const QString &text,
                       QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
-                      QMessageBox::StandardButton button, bool fromFrame);
+                      QMessageBox::StandardButton button, bool fromFrame,
+                      Qt::Key key = Qt::Key_unknown);
     QString answerFile(QWidget *w, const QString &title, const QString &name, Accept accept,
                        bool cancel);
     QString answerColour(QWidget *w, const QColor &colour, bool cancel);

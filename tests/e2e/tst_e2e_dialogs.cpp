@@ -59,24 +59,31 @@ void tst_e2e_dialogs::cleanup()
 
 void tst_e2e_dialogs::confirmAnswers_data()
 {
-    QTest::addColumn<int>("how"); // 0 Yes, 1 No, 2 closed from the frame
+    QTest::addColumn<int>("how");   // 0 a click, 1 a key, 2 closed from the frame
+    QTest::addColumn<int>("input"); // the button clicked or the key pressed
     QTest::addColumn<int>("answer");
-    QTest::newRow("yes") << 0 << int(Answer::Yes);
-    QTest::newRow("no") << 1 << int(Answer::No);
-    QTest::newRow("closed from the frame") << 2 << int(Answer::Closed);
+    QTest::newRow("click Yes") << 0 << int(QMessageBox::Yes) << int(Answer::Yes);
+    QTest::newRow("click No") << 0 << int(QMessageBox::No) << int(Answer::No);
+    QTest::newRow("Enter is Yes") << 1 << int(Qt::Key_Return) << int(Answer::Yes);
+    QTest::newRow("Escape is No") << 1 << int(Qt::Key_Escape) << int(Answer::No);
+    QTest::newRow("letter N") << 1 << int(Qt::Key_N) << int(Answer::No);
+    QTest::newRow("closed from the frame") << 2 << 0 << int(Answer::Closed);
 }
 
 void tst_e2e_dialogs::confirmAnswers()
 {
     QFETCH(int, how);
+    QFETCH(int, input);
     QFETCH(int, answer);
     const QString text = QStringLiteral("Do you really want to Quit?");
     ModalDriver driver;
-    if (how == 2)
-        driver.closeQuestion(text);
+    if (how == 0)
+        driver.question(text, QMessageBox::StandardButton(input));
+    else if (how == 1)
+        driver.questionKey(text, Qt::Key(input));
     else
-        driver.question(text, how == 0 ? QMessageBox::Yes : QMessageBox::No);
-    Answer got = Answer::Yes;
+        driver.closeQuestion(text);
+    Answer got = Answer(-1);
     RUN_MODAL(driver, got = m_dialogs.confirm(m_window, text));
     QCOMPARE(int(got), answer);
 }

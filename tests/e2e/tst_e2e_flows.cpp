@@ -28,6 +28,8 @@ private slots:
     void saveDialogCancelThenReplaceAfterNo();
     void deletedPictureThenAnotherOne();
     void quitQuestion();
+    void longDocumentPathRefusedBeforeAnyCopy();
+    void otherStyleWritesNothing();
 
 private:
     // Runs the program as its start-up does, and plays `session` on its main window from
@@ -203,7 +205,7 @@ void tst_e2e_flows::defaultsFromBeginToClose()
 
         const QString document = site + QStringLiteral("/mypage.htm");
         QCOMPARE(user.page(), QStringLiteral("end"));
-        QCOMPARE(form.filelocation->text(), document);
+        QCOMPARE(form.filelocation->caption(), document);
         QVERIFY(form.filelocation->isVisible());
         QCOMPARE(user.nextCaption(), QStringLiteral("&Close"));
         QVERIFY(!form.BackButton->isVisible());
@@ -316,7 +318,7 @@ void tst_e2e_flows::everyOptionOn()
     USER(user, click(form.NextButton));
     QCOMPARE(user.page(), QStringLiteral("end"));
     const QString document = site + QStringLiteral("/page.htm");
-    QCOMPARE(form.filelocation->text(), document);
+    QCOMPARE(form.filelocation->caption(), document);
 
     const QStringList expected =
         QStringList{QStringLiteral("<HTML>"),
@@ -501,6 +503,75 @@ void tst_e2e_flows::quitQuestion()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(code, 0);
+    QCOMPARE(entries(site), QStringList());
+}
+
+void tst_e2e_flows::longDocumentPathRefusedBeforeAnyCopy()
+{
+    const QString src = path(QStringLiteral("src"));
+    const QString site = path(QStringLiteral("site"));
+    QVERIFY(TestImages::write(src + QStringLiteral("/pic.gif"), TestImages::gif(1, 1, Qt::red)));
+
+    TForm1 &form = window();
+    WizardSession user(form);
+    QVERIFY(user.activate());
+    for (int press = 0; press < 3; ++press)
+        USER(user, click(form.NextButton));
+    user.dialogs().typeFileName(QStringLiteral("Locate Picture"), QStringLiteral("pic.gif"));
+    USER(user, click(form.wantpicture));
+    for (int press = 0; press < 4; ++press)
+        USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("done"));
+
+    // The whole path is named, no copy question comes and nothing is written.
+    const QString longPath = site + QLatin1Char('/') + QString(80, QLatin1Char('p'));
+    QVERIFY(longPath.size() > 79);
+    user.dialogs()
+        .typeFileName(SaveTitle, longPath)
+        .notice(QStringLiteral("Cannot create file %1.htm.").arg(longPath));
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
+    QVERIFY(form.BackButton->isVisible());
+    QCOMPARE(entries(site), QStringList());
+    QCOMPARE(entries(src), QStringList{QStringLiteral("pic.gif")});
+
+    // A shorter name then writes the page and its picture.
+    user.dialogs()
+        .typeFileName(SaveTitle, site + QStringLiteral("/short"))
+        .question(copyQuestion(src + QStringLiteral("/pic.gif")), QMessageBox::Yes);
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(entries(site), QStringList({QStringLiteral("pic.gif"), QStringLiteral("short.htm")}));
+}
+
+void tst_e2e_flows::otherStyleWritesNothing()
+{
+    const QString site = path(QStringLiteral("site"));
+    QVERIFY(QDir::setCurrent(site));
+    TForm1 &form = window();
+    WizardSession user(form);
+    QVERIFY(user.activate());
+    USER(user, click(form.NextButton));
+    USER(user, click(form.microsoft));
+    for (const char *page : {"Microsoft", "1 micro", "2micro", "lastMicrosoft", "done"}) {
+        USER(user, click(form.NextButton));
+        QCOMPARE(user.page(), QString::fromLatin1(page));
+    }
+    QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
+
+    // Finish asks nothing, writes nothing and says so.
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(form.Label25->caption(), QStringLiteral("No HTML document was written."));
+    QVERIFY(!form.filelocation->isVisible());
+    QVERIFY(form.BackButton->isVisible());
+    QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
+    USER(user, click(form.BackButton));
+    QCOMPARE(user.page(), QStringLiteral("done"));
+    USER(user, click(form.NextButton));
+    USER(user, click(form.NextButton));
+    QVERIFY(!form.isVisible());
     QCOMPARE(entries(site), QStringList());
 }
 
