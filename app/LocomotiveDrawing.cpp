@@ -5,8 +5,9 @@
 
 namespace {
 
-// A cloud is a row of overlapping puffs, outlined as one shape.
-QPainterPath cloud(qreal x, qreal y, qreal scale)
+// A cloud is a row of overlapping puffs. Stroking them all and then filling them all leaves
+// only the outline of the whole cloud, as one shape.
+void drawCloud(QPainter &p, qreal x, qreal y, qreal scale)
 {
     struct Puff
     {
@@ -14,22 +15,24 @@ QPainterPath cloud(qreal x, qreal y, qreal scale)
     };
     static constexpr Puff puffs[] = {
         {0, 8, 18, 12}, {9, 2, 20, 16}, {22, 0, 22, 18}, {36, 5, 18, 14}, {6, 10, 42, 10}};
-    QPainterPath shape;
-    for (const Puff &p : puffs) {
-        QPainterPath puff;
-        puff.addEllipse(QRectF(x + p.x * scale, y + p.y * scale, p.w * scale, p.h * scale));
-        shape = shape.united(puff);
-    }
-    return shape;
+    const auto rect = [&](const Puff &puff) {
+        return QRectF(x + puff.x * scale, y + puff.y * scale, puff.w * scale, puff.h * scale);
+    };
+    p.setPen(QPen(Qt::black, 2.4));
+    p.setBrush(Qt::NoBrush);
+    for (const Puff &puff : puffs)
+        p.drawEllipse(rect(puff));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    for (const Puff &puff : puffs)
+        p.drawEllipse(rect(puff));
 }
 
 void drawClouds(QPainter &p)
 {
-    p.setPen(QPen(Qt::black, 1.2));
-    p.setBrush(Qt::white);
-    p.drawPath(cloud(6, 4, 1.0));
-    p.drawPath(cloud(92, 10, 0.75));
-    p.drawPath(cloud(172, 2, 1.25));
+    drawCloud(p, 6, 4, 1.0);
+    drawCloud(p, 92, 10, 0.75);
+    drawCloud(p, 172, 2, 1.25);
 }
 
 // Smoke torn back from the engine's roof by the wind of its speed.
@@ -138,9 +141,18 @@ QImage LocomotiveDrawing::image()
     drawEngine(p);
     p.end();
 
-    // The edges of the strokes are greys between black and white; a grey palette keeps them.
+    // 256 greys: the edges of the strokes are greys between black and white. Each pixel's index
+    // is its grey level, so no colour search is needed.
+    QImage picture(width, height, QImage::Format_Indexed8);
     QList<QRgb> greys;
     for (int level = 0; level < 256; ++level)
         greys.append(qRgb(level, level, level));
-    return canvas.convertToFormat(QImage::Format_Indexed8, greys, Qt::ThresholdDither);
+    picture.setColorTable(greys);
+    for (int y = 0; y < height; ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
+        uchar *to = picture.scanLine(y);
+        for (int x = 0; x < width; ++x)
+            to[x] = uchar(qGray(from[x]));
+    }
+    return picture;
 }

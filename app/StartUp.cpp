@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "DrawnIcon.h"
 #include "Pictures.h"
 #include "Splash.h"
 #include "Web1.h"
@@ -20,7 +21,8 @@ void nameApplication()
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     // Lets the desktop match the windows to the installed .desktop file and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
-    QApplication::setWindowIcon(Pictures::globeIcon());
+    // Drawn when a window first shows it, not while the program starts.
+    QApplication::setWindowIcon(DrawnIcon::icon(&Pictures::globe, {16, 24, 32, 48, 64, 128}));
 }
 
 void flashSplash()

@@ -1,0 +1,68 @@
+#include "DrawnIcon.h"
+
+#include <QPainter>
+#include <algorithm>
+
+DrawnIcon::DrawnIcon(Draw draw, QList<int> sizes) : m_draw(draw), m_sizes(std::move(sizes))
+{
+    std::sort(m_sizes.begin(), m_sizes.end());
+}
+
+QIcon DrawnIcon::icon(Draw draw, QList<int> sizes)
+{
+    return QIcon(new DrawnIcon(draw, std::move(sizes)));
+}
+
+int DrawnIcon::fit(const QSize &size) const
+{
+    const int wanted = std::max(size.width(), size.height());
+    for (int side : m_sizes)
+        if (side >= wanted)
+            return side;
+    return m_sizes.isEmpty() ? wanted : m_sizes.last();
+}
+
+QPixmap DrawnIcon::pixmap(const QSize &size, QIcon::Mode, QIcon::State)
+{
+    if (size.isEmpty())
+        return {};
+    const int side = fit(size);
+    auto drawn = m_drawn.find(side);
+    if (drawn == m_drawn.end())
+        drawn = m_drawn.insert(side, m_draw(side));
+    const QPixmap &picture = drawn.value();
+    if (picture.width() <= size.width() && picture.height() <= size.height())
+        return picture;
+    return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+void DrawnIcon::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
+{
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+    picture.setDevicePixelRatio(ratio);
+    const QSize shown = picture.deviceIndependentSize().toSize();
+    painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - shown.width()) / 2,
+                                                      (rect.height() - shown.height()) / 2),
+                              shown),
+                        picture);
+}
+
+QSize DrawnIcon::actualSize(const QSize &size, QIcon::Mode, QIcon::State)
+{
+    const int side = std::min(fit(size), std::min(size.width(), size.height()));
+    return QSize(side, side);
+}
+
+QList<QSize> DrawnIcon::availableSizes(QIcon::Mode, QIcon::State)
+{
+    QList<QSize> sizes;
+    for (int side : m_sizes)
+        sizes.append(QSize(side, side));
+    return sizes;
+}
+
+QIconEngine *DrawnIcon::clone() const
+{
+    return new DrawnIcon(*this);
+}

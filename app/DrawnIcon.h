@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QHash>
+#include <QIconEngine>
+#include <QList>
+#include <QPixmap>
+
+// An icon drawn in code at a list of sizes, each size drawn only when something first asks for
+// it: an icon set at start-up then costs nothing until a window shows it.
+class DrawnIcon : public QIconEngine
+{
+public:
+    using Draw = QPixmap (*)(int size);
+
+    DrawnIcon(Draw draw, QList<int> sizes);
+    static QIcon icon(Draw draw, QList<int> sizes);
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
+    QIconEngine *clone() const override;
+
+private:
+    // The drawn size to use for a request: the smallest that covers it, else the largest.
+    int fit(const QSize &size) const;
+
+    Draw m_draw;
+    QList<int> m_sizes;
+    QHash<int, QPixmap> m_drawn;
+};

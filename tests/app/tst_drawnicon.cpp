@@ -1,0 +1,63 @@
+#include "DrawnIcon.h"
+
+#include <QtTest>
+
+namespace {
+
+QList<int> drawnSizes;
+
+QPixmap square(int size)
+{
+    drawnSizes.append(size);
+    QPixmap picture(size, size);
+    picture.fill(Qt::blue);
+    return picture;
+}
+
+} // namespace
+
+// The program's icon drawn on demand: nothing is drawn before a size is asked for, each size at
+// most once, and every request gets a picture that fits it.
+class TestDrawnIcon : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { drawnSizes.clear(); }
+    void drawsOnlyWhatIsAsked_data();
+    void drawsOnlyWhatIsAsked();
+};
+
+void TestDrawnIcon::drawsOnlyWhatIsAsked_data()
+{
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<int>("drawn");
+    QTest::addColumn<QSize>("got");
+
+    QTest::newRow("exact") << QSize(32, 32) << 32 << QSize(32, 32);
+    QTest::newRow("between sizes") << QSize(20, 20) << 24 << QSize(20, 20);
+    QTest::newRow("smaller than all") << QSize(8, 8) << 16 << QSize(8, 8);
+    QTest::newRow("larger than all") << QSize(256, 256) << 128 << QSize(128, 128);
+    QTest::newRow("not square") << QSize(48, 20) << 48 << QSize(20, 20);
+}
+
+void TestDrawnIcon::drawsOnlyWhatIsAsked()
+{
+    QFETCH(QSize, asked);
+    QFETCH(int, drawn);
+    QFETCH(QSize, got);
+
+    const QIcon icon = DrawnIcon::icon(&square, {128, 16, 32, 24, 48});
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes().size(), 5);
+    QVERIFY(drawnSizes.isEmpty());
+
+    const QPixmap first = icon.pixmap(asked);
+    QCOMPARE(first.size(), got);
+    QCOMPARE(first.toImage().pixelColor(first.width() / 2, first.height() / 2), QColor(Qt::blue));
+    QCOMPARE(icon.pixmap(asked).size(), got);
+    QCOMPARE(drawnSizes, QList<int>{drawn});
+}
+
+QTEST_MAIN(TestDrawnIcon)
+#include "tst_drawnicon.moc"
