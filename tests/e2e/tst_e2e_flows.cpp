@@ -30,6 +30,7 @@ private slots:
     void quitQuestion();
     void longDocumentPathRefusedBeforeAnyCopy();
     void otherStyleWritesNothing();
+    void picturesAlreadyBesideThePage();
 
 private:
     // Runs the program as its start-up does, and plays `session` on its main window from
@@ -573,6 +574,47 @@ void tst_e2e_flows::otherStyleWritesNothing()
     USER(user, click(form.NextButton));
     QVERIFY(!form.isVisible());
     QCOMPARE(entries(site), QStringList());
+}
+
+void tst_e2e_flows::picturesAlreadyBesideThePage()
+{
+    // The user keeps the pictures where the page goes: copying them onto themselves must
+    // neither fail nor empty them.
+    const QString site = path(QStringLiteral("site"));
+    QVERIFY(QDir::setCurrent(site));
+    const QByteArray picture = TestImages::gif(6, 3, Qt::darkRed);
+    const QByteArray tile = TestImages::gif(2, 5, Qt::darkBlue);
+    QVERIFY(TestImages::write(site + QStringLiteral("/pic.gif"), picture));
+    QVERIFY(TestImages::write(site + QStringLiteral("/tile.gif"), tile));
+
+    TForm1 &form = window();
+    WizardSession user(form);
+    QVERIFY(user.activate());
+    for (int press = 0; press < 3; ++press)
+        USER(user, click(form.NextButton));
+    user.dialogs().typeFileName(QStringLiteral("Locate Picture"), QStringLiteral("pic.gif"));
+    USER(user, click(form.wantpicture));
+    USER(user, click(form.NextButton));
+    user.dialogs().typeFileName(QStringLiteral("Locate Background Image"),
+                                QStringLiteral("tile.gif"));
+    USER(user, click(form.bgimage));
+    for (int press = 0; press < 3; ++press)
+        USER(user, click(form.NextButton));
+    user.dialogs()
+        .typeFileName(SaveTitle, QStringLiteral("index"))
+        .question(copyQuestion(site + QStringLiteral("/tile.gif")), QMessageBox::Yes)
+        .question(copyQuestion(site + QStringLiteral("/pic.gif")), QMessageBox::Yes);
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(bytesOf(site + QStringLiteral("/pic.gif")), picture);
+    QCOMPARE(bytesOf(site + QStringLiteral("/tile.gif")), tile);
+    QCOMPARE(entries(site), QStringList({QStringLiteral("index.htm"), QStringLiteral("pic.gif"),
+                                         QStringLiteral("tile.gif")}));
+    const QStringList lines = documentLines(site + QStringLiteral("/index.htm"));
+    QVERIFY2(lines.contains(QStringLiteral("<BODY BACKGROUND=\"tile.gif\">")),
+             qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY2(lines.contains(QStringLiteral("<img src=\"pic.gif\">")),
+             qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_e2e_flows)
