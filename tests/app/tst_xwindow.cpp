@@ -36,6 +36,7 @@ public:
 
 private slots:
     void initTestCase();
+    void programWindowAndFrameClose_data();
     void programWindowAndFrameClose();
     void splashWindow();
     void pagePictures();
@@ -80,12 +81,21 @@ void TestXWindow::save(const QImage &picture, const QString &name)
     qInfo("picture: %s", qPrintable(path));
 }
 
+void TestXWindow::programWindowAndFrameClose_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no arguments") << QStringList();
+    QTest::newRow("arguments are not read") << QStringList{"page.htm", "--help", "-o", "x.htm"};
+}
+
 // The real program: its main window appears named "HTML Vantrel" at 210, 110 with an outer size
 // of 483 by 354 (this server has no window manager, so outer and inner are one), with the
 // globe as its icon and no splash left on screen; a close request from the frame ends the
-// program at once with exit code 0, asking nothing.
+// program at once with exit code 0, asking nothing. Whatever its command line, it starts the
+// same, and it leaves no settings behind.
 void TestXWindow::programWindowAndFrameClose()
 {
+    QFETCH(QStringList, arguments);
     XWindows x(m_display);
     QVERIFY(x.connected());
 
@@ -93,9 +103,14 @@ void TestXWindow::programWindowAndFrameClose()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(m_display));
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        environment.insert(QLatin1String(variable), home.path());
     program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(home.path());
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(VANTREL_PROGRAM), {});
+    program.start(QStringLiteral(VANTREL_PROGRAM), arguments);
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
 
     XWindows::Window window = 0;
@@ -115,6 +130,17 @@ void TestXWindow::programWindowAndFrameClose()
     QVERIFY2(program.waitForFinished(10000), "the program did not end on a close request");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+
+    // Nothing written for the next run: no settings, no state, no files in the working folder.
+    QDirIterator left(home.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                      QDirIterator::Subdirectories);
+    QStringList files;
+    while (left.hasNext()) {
+        const QString path = left.next();
+        if (QFileInfo(path).isFile())
+            files << path;
+    }
+    QCOMPARE(files, QStringList());
 }
 
 // The splash as the start-up shows it: centred, painted at once, unmanaged.
