@@ -28,6 +28,7 @@ private slots:
     void saveDialogCancelThenReplaceAfterNo();
     void deletedPictureThenAnotherOne();
     void quitQuestion();
+    void frameCloseEndsWithoutQuestion();
     void longDocumentPathRefusedBeforeAnyCopy();
     void otherStyleWritesNothing();
     void picturesAlreadyBesideThePage();
@@ -505,6 +506,21 @@ void tst_e2e_flows::quitQuestion()
         return;
     QCOMPARE(code, 0);
     QCOMPARE(entries(site), QStringList());
+}
+
+void tst_e2e_flows::frameCloseEndsWithoutQuestion()
+{
+    const int code = runProgram([&](TForm1 &form) {
+        WizardSession user(form);
+        QVERIFY(user.activate());
+        USER(user, click(form.NextButton));
+        // What the frame's close button sends; no dialog may come.
+        QVERIFY2(user.dialogs().run([&] { form.close(); }), qPrintable(user.failure()));
+        QVERIFY(!form.isVisible());
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(code, 0);
 }
 
 void tst_e2e_flows::longDocumentPathRefusedBeforeAnyCopy()
