@@ -32,6 +32,7 @@ private slots:
     void longDocumentPathRefusedBeforeAnyCopy();
     void otherStyleWritesNothing();
     void picturesAlreadyBesideThePage();
+    void cancelledDialogsAndRefusedTextChangeNothing();
 
 private:
     // Runs the program as its start-up does, and plays `session` on its main window from
@@ -631,6 +632,53 @@ void tst_e2e_flows::picturesAlreadyBesideThePage()
              qPrintable(lines.join(QLatin1Char('\n'))));
     QVERIFY2(lines.contains(QStringLiteral("<img src=\"pic.gif\">")),
              qPrintable(lines.join(QLatin1Char('\n'))));
+}
+
+void tst_e2e_flows::cancelledDialogsAndRefusedTextChangeNothing()
+{
+    const QString src = path(QStringLiteral("src"));
+    QVERIFY(TestImages::write(src + QStringLiteral("/big.txt"), QByteArray(32759, 'x')));
+
+    TForm1 &form = window();
+    WizardSession user(form);
+    QVERIFY(user.activate());
+    for (int press = 0; press < 3; ++press)
+        USER(user, click(form.NextButton));
+
+    // The picture dialog cancelled: the option goes off again and its controls hide.
+    user.dialogs().cancelFile(QStringLiteral("Locate Picture"));
+    USER(user, click(form.wantpicture));
+    QVERIFY(!form.wantpicture->ticked());
+    QVERIFY(!form.piclocation->isVisible());
+    QVERIFY(!form.wantline3->isVisible());
+    QCOMPARE(form.piclocation->text(), QString());
+    USER(user, click(form.NextButton));
+
+    // The background image dialog cancelled: back to the standard background.
+    user.dialogs().cancelFile(QStringLiteral("Locate Background Image"));
+    USER(user, click(form.bgimage));
+    QVERIFY(form.stdbgcolor->chosen());
+    QVERIFY(!form.imagelocation->isVisible());
+    // The colour chooser cancelled: no colour value, the boxes as they were.
+    USER(user, click(form.RGBbgcolor));
+    user.dialogs().cancelColour();
+    USER(user, click(form.SpeedButton1));
+    QCOMPARE(form.color1, QString());
+    QCOMPARE(form.rvalue->text(), QStringLiteral("0"));
+    USER(user, click(form.NextButton));
+
+    // A text file over the limit is refused with the error notice; the typed text stays.
+    USER(user, click(form.wantparagraph));
+    WizardSession::typeText(form.paragraph, QStringLiteral("typed"));
+    user.dialogs()
+        .typeFileName(QStringLiteral("Load Text From File"), QStringLiteral("big.txt"))
+        .notice(QStringLiteral("Text greater than 32K."));
+    USER(user, click(form.loadparagraph));
+    QCOMPARE(form.paragraph->toPlainText(), QStringLiteral("typed"));
+    user.dialogs().cancelFile(QStringLiteral("Load Text From File"));
+    USER(user, click(form.loadparagraph));
+    QCOMPARE(user.dialogs().offers().constLast().fileName, QStringLiteral("big.txt"));
+    QCOMPARE(form.paragraph->toPlainText(), QStringLiteral("typed"));
 }
 
 QTEST_MAIN(tst_e2e_flows)
