@@ -151,8 +151,12 @@ void TestXWindow::splashWindow()
     Tsplashform splash;
     splash.show();
     splash.paintNow();
-    // On the screen and painted at once, before Qt has taken a single event.
+    // On the screen and painted at once, before Qt has taken a single event: the wait below
+    // runs no event loop, it only gives the server time to read what Qt has sent it.
     const auto id = XWindows::Window(splash.winId());
+    QDeadlineTimer deadline(5000);
+    while (!x.painted(id) && !deadline.hasExpired())
+        QThread::msleep(1);
     QVERIFY(x.painted(id));
 
     const std::optional<XWindows::Geometry> geometry = x.geometry(id);
