@@ -177,3 +177,52 @@ void XWindows::requestClose(Window window)
                    reinterpret_cast<const char *>(&event));
     xcb_flush(m_connection);
 }
+
+void XWindows::watchTopLevels()
+{
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+    // Once the server has answered, every later change reaches this client.
+    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+}
+
+std::vector<XWindows::Change> XWindows::changes()
+{
+    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    std::vector<Change> result;
+    while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+        // Events that clients send (such as the unmap a withdrawing client reports to the
+        // window manager) repeat what the server already told.
+        const bool sent = event->response_type & 0x80;
+        switch (sent ? 0 : event->response_type) {
+        case XCB_CREATE_NOTIFY: {
+            const auto *e = reinterpret_cast<xcb_create_notify_event_t *>(event);
+            if (e->parent == m_root)
+                result.push_back({Change::Created, e->window, bool(e->override_redirect)});
+            break;
+        }
+        case XCB_MAP_NOTIFY: {
+            const auto *e = reinterpret_cast<xcb_map_notify_event_t *>(event);
+            if (e->event == m_root)
+                result.push_back({Change::Mapped, e->window, bool(e->override_redirect)});
+            break;
+        }
+        case XCB_UNMAP_NOTIFY: {
+            const auto *e = reinterpret_cast<xcb_unmap_notify_event_t *>(event);
+            if (e->event == m_root)
+                result.push_back({Change::Unmapped, e->window, false});
+            break;
+        }
+        case XCB_DESTROY_NOTIFY: {
+            const auto *e = reinterpret_cast<xcb_destroy_notify_event_t *>(event);
+            if (e->event == m_root)
+                result.push_back({Change::Destroyed, e->window, false});
+            break;
+        }
+        default:
+            break;
+        }
+        std::free(event);
+    }
+    return result;
+}

@@ -49,6 +49,22 @@ public:
     // Asks the window to close as a window manager does (WM_DELETE_WINDOW).
     void requestClose(Window window);
 
+    // What happened to top-level windows since watchTopLevels(), in the server's order.
+    struct Change
+    {
+        enum Kind
+        {
+            Created,
+            Mapped,
+            Unmapped,
+            Destroyed
+        } kind;
+        Window window;
+        bool overrideRedirect; // as the window was created or mapped
+    };
+    void watchTopLevels();
+    std::vector<Change> changes();
+
 private:
     uint32_t atom(const char *name);
 

@@ -98,6 +98,7 @@ void TestXWindow::programWindowAndFrameClose()
     QFETCH(QStringList, arguments);
     XWindows x(m_display);
     QVERIFY(x.connected());
+    x.watchTopLevels();
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -123,6 +124,27 @@ void TestXWindow::programWindowAndFrameClose()
                    geometry->height + 2 * geometry->border),
              QRect(210, 110, 483, 354));
     QVERIFY(x.hasProperty(window, "_NET_WM_ICON"));
+
+    // The splash was on the screen, and it was taken off and destroyed before the main window
+    // came: one unmanaged window mapped, unmapped and destroyed, and only then the main window
+    // mapped.
+    QStringList story;
+    XWindows::Window splash = 0;
+    for (const XWindows::Change &change : x.changes()) {
+        if (change.kind == XWindows::Change::Mapped && change.overrideRedirect && !splash) {
+            splash = change.window;
+            story << "splash shown";
+        } else if (splash && change.window == splash) {
+            if (change.kind == XWindows::Change::Unmapped)
+                story << "splash hidden";
+            else if (change.kind == XWindows::Change::Destroyed)
+                story << "splash destroyed";
+        } else if (change.window == window && change.kind == XWindows::Change::Mapped) {
+            story << "main window shown";
+        }
+    }
+    QCOMPARE(story, QStringList({"splash shown", "splash hidden", "splash destroyed",
+                                 "main window shown"}));
     for (XWindows::Window shown : x.mappedTopLevels())
         QVERIFY2(shown == window || !x.overrideRedirect(shown), "the splash is still on screen");
 
