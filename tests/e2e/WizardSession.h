@@ -3,11 +3,9 @@
 #include "ModalDriver.h"
 
 #include <QString>
-#include <Qt>
+#include <qnamespace.h>
 
-class QAbstractButton;
 class QLineEdit;
-class QPlainTextEdit;
 class QWidget;
 class TForm1;
 
