@@ -9,7 +9,10 @@ Label::Label(const QString &caption, QWidget *parent, bool showAccelChar)
 void Label::setCaption(const QString &caption)
 {
     m_caption = caption;
-    if (!m_showAccelChar) {
+    // Plain text is laid out only when painted; rich text builds a whole document at once,
+    // which is needed only to underline an access letter or to break a line.
+    if (!m_showAccelChar ||
+        (!caption.contains(QLatin1Char('&')) && !caption.contains(QLatin1Char('\n')))) {
         setTextFormat(Qt::PlainText);
         setText(caption);
         return;
