@@ -1,12 +1,26 @@
 #include "Memo.h"
 
+#include <QKeyEvent>
+
 Memo::Memo(QWidget *parent) : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Tab types a tab into the text, as in any multi-line box of the program.
     setTabChangesFocus(false);
+}
+
+void Memo::keyPressEvent(QKeyEvent *event)
+{
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (control && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        // The box itself keeps Tab for the text, so the focus chain is walked past it.
+        QWidget::focusNextPrevChild(!shift && event->key() == Qt::Key_Tab);
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 Lines Memo::lines() const

@@ -32,6 +32,14 @@ template <typename W> W *hinted(W *control, const QString &hint)
     return control;
 }
 
+// A control without a caption of its own is named by its hint, so that a screen reader says
+// what the box is for.
+template <typename W> W *described(W *control, const QString &hint)
+{
+    control->setAccessibleName(hint);
+    return hinted(control, hint);
+}
+
 // Enter presses the button that has the focus, as Space does. The buttons are never default
 // buttons, so Enter typed anywhere else presses none.
 class EnterPressesFocusedButton : public QObject
@@ -130,7 +138,7 @@ RadioButton *radioButton(QWidget *parent, const char *name, const QString &capti
 QLineEdit *textBox(QWidget *parent, const char *name, const QString &text, const QString &hint,
                    const QRect &place)
 {
-    auto *control = hinted(named(new QLineEdit(text, parent), name, place), hint);
+    auto *control = described(named(new QLineEdit(text, parent), name, place), hint);
     // Keep the first characters in view when the text is longer than the box.
     control->setCursorPosition(0);
     return control;
@@ -149,7 +157,7 @@ QPushButton *pushButton(QWidget *parent, const char *name, const QString &captio
 SpinEdit *spinBox(QWidget *parent, const char *name, int minimum, int maximum, int value,
                   const QString &hint, const QRect &place)
 {
-    return hinted(named(new SpinEdit(minimum, maximum, 5, value, parent), name, place), hint);
+    return described(named(new SpinEdit(minimum, maximum, 5, value, parent), name, place), hint);
 }
 
 QFrame *line(QWidget *parent, const char *name, const QRect &place)
@@ -170,7 +178,7 @@ QFrame *panel(QWidget *parent, const char *name, const QRect &place)
 QToolButton *colourButton(QWidget *parent, const char *name, const QString &hint,
                           const QRect &place)
 {
-    auto *control = hinted(named(new QToolButton(parent), name, place), hint);
+    auto *control = described(named(new QToolButton(parent), name, place), hint);
     control->setFocusPolicy(Qt::NoFocus);
     control->setIcon(Pictures::colorWheel());
     control->setIconSize(QSize(17, 17));

@@ -30,6 +30,7 @@ void TForm1::buildLinksPage(QWidget *page)
                            {(IndentedWidth - 81) / 2, 50, 81, ButtonHeight});
     ListBox1 = new QListWidget(Panel2);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setAccessibleName(QStringLiteral("Links added"));
     ListBox1->setGeometry(Inner, 80, IndentedWidth - 2 * Inner, 96);
     // One line per title, 17 pixels high, the text 2 pixels in from the left edge.
     ListBox1->setStyleSheet(

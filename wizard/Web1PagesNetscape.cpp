@@ -66,6 +66,7 @@ void TForm1::buildNetscape2Page(QWidget *page)
                            QStringLiteral("Check this to include a picture"), false,
                            {Margin, 115, FullWidth, CheckBoxHeight});
     piclocation = textBox(page, "piclocation", {}, {}, {Indent, 140, IndentedWidth, TextBoxHeight});
+    piclocation->setAccessibleName(QStringLiteral("Picture location"));
     wantpiccentered =
         checkBox(page, "wantpiccentered", QStringLiteral("I want my picture centered."),
                  QStringLiteral("Check this to center the picture"), true,

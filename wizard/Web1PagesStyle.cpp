@@ -34,6 +34,7 @@ void TForm1::buildNetscape3Page(QWidget *page)
                           {Margin, 91, FullWidth, CheckBoxHeight});
     imagelocation = textBox(page, "imagelocation", {}, {}, {Indent, 116, IndentedWidth, 21});
     imagelocation->setFont(Fonts::arial(13));
+    imagelocation->setAccessibleName(QStringLiteral("Background image location"));
 
     wanttextcolor =
         checkBox(page, "wanttextcolor", QStringLiteral("I want a different color text..."),
@@ -71,6 +72,7 @@ void TForm1::buildNetscape4Page(QWidget *page)
     paragraph->setObjectName(QStringLiteral("paragraph"));
     paragraph->setGeometry(Indent, 58, IndentedWidth, 138);
     paragraph->setToolTip(QStringLiteral("Enter the paragraph here"));
+    paragraph->setAccessibleName(paragraph->toolTip());
     wantline4 = checkBox(page, "wantline4", QStringLiteral("I want a line below my paragraph"),
                          QStringLiteral("Check this to include a line below the paragraph"), true,
                          {Indent, 200, IndentedWidth, CheckBoxHeight});

@@ -180,12 +180,6 @@ void tst_e2e_keyboard::tabOrder()
         }
         visited << QApplication::focusWidget();
     }
-    // Open fault, reported: the paragraph box keeps Ctrl+Tab, so no key moves on from it. Only
-    // that fault is expected; any other difference fails, and once it is mended the row passes.
-    const qsizetype memoStop = expected.indexOf(QStringLiteral("paragraph"));
-    if (memoStop >= 0 && memoStop + 1 < visited.size() &&
-        visited.at(memoStop + 1) == visited.at(memoStop))
-        QEXPECT_FAIL("", "Ctrl+Tab does not leave the paragraph box yet", Abort);
     QCOMPARE(names(visited), expected);
 
     // Shift+Tab walks the same stops backwards.
@@ -228,25 +222,14 @@ void tst_e2e_keyboard::accessibleNames()
             unnamed << control->objectName();
             continue;
         }
-        // A control with a caption is known by it, without the access mark.
-        if (auto *button = qobject_cast<QAbstractButton *>(control);
-            button && !button->text().isEmpty())
+        // A control with a caption is known by it, without the access mark; one without a
+        // caption by its hint, where it has one.
+        auto *button = qobject_cast<QAbstractButton *>(control);
+        if (button && !button->text().isEmpty())
             QCOMPARE(name, withoutAccessMark(button->text()));
+        else if (!control->toolTip().isEmpty())
+            QCOMPARE(name, control->toolTip());
     }
-    if (!unnamed.isEmpty())
-        qInfo("no accessible name: %s", qPrintable(unnamed.join(QStringLiteral(", "))));
-    // Open fault, reported: these text boxes, spin boxes, colour buttons and the list of links
-    // carry no accessible name yet. Only they are expected to lack one; any other control
-    // without a name fails, and once they are named the rows pass.
-    static const QStringList reported = {
-        "title",         "headline",   "linewidth1", "subheadline",   "piclocation",
-        "linewidth2",    "linewidth3", "gvalue",     "rvalue",        "bvalue",
-        "gvalue2",       "rvalue2",    "bvalue2",    "SpeedButton1",  "SpeedButton2",
-        "imagelocation", "paragraph",  "linewidth4", "linktitletext", "linkurltext",
-        "ListBox1",      "linewidth5", "email"};
-    if (!unnamed.isEmpty() && std::all_of(unnamed.cbegin(), unnamed.cend(),
-                                          [](const QString &n) { return reported.contains(n); }))
-        QEXPECT_FAIL("", "controls without an accessible name", Abort);
     QVERIFY2(unnamed.isEmpty(),
              qPrintable(QStringLiteral("no accessible name: %1").arg(unnamed.join(", "))));
 }
