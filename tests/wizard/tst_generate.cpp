@@ -1,3 +1,4 @@
+#include "CurrentTemporaryDirectory.h"
 #include "FileLayer.h"
 #include "HtmlPageGenerator.h"
 #include "ScriptedDialogs.h"
@@ -86,8 +87,7 @@ private:
     QString mountTmpfs(const QString &name, bool readOnly);
     QStringList defaultLines() const;
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_oldCwd;
+    std::unique_ptr<CurrentTemporaryDirectory> m_dir;
     QStringList m_mounts;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<TForm1> m_form;
@@ -95,11 +95,8 @@ private:
 
 void tst_Generate::init()
 {
-    // The dialogs make the chosen file's directory current; keep that inside the test's own.
-    m_oldCwd = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir = std::make_unique<CurrentTemporaryDirectory>();
     QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_form = std::make_unique<TForm1>(*m_dialogs);
     m_form->show();
@@ -111,7 +108,6 @@ void tst_Generate::cleanup()
 {
     m_form.reset();
     m_dialogs.reset();
-    QDir::setCurrent(m_oldCwd);
     for (const QString &mountPoint : std::as_const(m_mounts))
         umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH);
     m_mounts.clear();

@@ -1,3 +1,4 @@
+#include "CurrentTemporaryDirectory.h"
 #include "ScriptedDialogs.h"
 #include "Web1.h"
 
@@ -72,20 +73,15 @@ private:
     void back() { m_form->BackButton->click(); }
     void verifyRow(const QString &page, const QString &caption, bool backShown, bool closeShown);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_oldCwd;
+    std::unique_ptr<CurrentTemporaryDirectory> m_dir;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<TForm1> m_form;
 };
 
 void tst_Navigation::init()
 {
-    // The save dialog makes the document's directory current; keep that inside a directory of
-    // the test's own.
-    m_oldCwd = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir = std::make_unique<CurrentTemporaryDirectory>();
     QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_form = std::make_unique<TForm1>(*m_dialogs);
     m_form->show();
@@ -96,7 +92,6 @@ void tst_Navigation::cleanup()
 {
     m_form.reset();
     m_dialogs.reset();
-    QDir::setCurrent(m_oldCwd);
     m_dir.reset();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }

@@ -1,3 +1,4 @@
+#include "CurrentTemporaryDirectory.h"
 #include "ScriptedDialogs.h"
 #include "Web1.h"
 
@@ -53,8 +54,7 @@ private slots:
     void loadCancelChangesNothing();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_startDir;
+    std::unique_ptr<CurrentTemporaryDirectory> m_dir;
 };
 
 namespace {
@@ -130,15 +130,12 @@ void setText(QWidget *control, const QString &value)
 
 void TestOptions::init()
 {
-    m_startDir = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
+    m_dir = std::make_unique<CurrentTemporaryDirectory>();
     QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
 }
 
 void TestOptions::cleanup()
 {
-    QDir::setCurrent(m_startDir);
     m_dir.reset();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
