@@ -5,6 +5,8 @@
 #include "PageControls.h"
 #include "Pictures.h"
 
+#include <QApplication>
+
 using namespace PageControls;
 
 namespace {
@@ -25,7 +27,10 @@ TForm1::TForm1(Dialogs &dialogs, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("HTML Vantrel"));
-    setWindowIcon(Pictures::globeIcon());
+    // The program's own icon when it has one, so that all its windows share one globe and each
+    // size of it is drawn only once.
+    const QIcon programIcon = QApplication::windowIcon();
+    setWindowIcon(programIcon.isNull() ? Pictures::globeIcon() : programIcon);
     setFont(Fonts::system(13));
     move(210, 110);
     resize(483, 354);
