@@ -6,6 +6,8 @@
 #include "Web1.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <thread>
 
 namespace StartUp {
 
@@ -38,8 +40,14 @@ void flashSplash()
 
 int runProgram(QApplication &app, Dialogs &dialogs, const MainWindowFactory &create)
 {
+    // Reading the system's font configuration is the longest single step of the start-up, and
+    // nothing needs it before the splash paints its captions. A second thread reads it while
+    // this one builds and shows the splash; the font database takes its own lock, so a caption
+    // measured early only waits for it.
+    std::thread readFonts([] { QFontDatabase::families(); });
     nameApplication();
     flashSplash();
+    readFonts.join();
     // Closing the last window ends the event loop, which makes this window the main one.
     QApplication::setQuitOnLastWindowClosed(true);
     const std::unique_ptr<TForm1> Form1 = create(dialogs);
