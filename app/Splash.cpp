@@ -6,6 +6,7 @@
 #include <QBackingStore>
 #include <QPixmap>
 #include <QScreen>
+#include <future>
 
 namespace {
 
@@ -27,6 +28,10 @@ Tsplashform::Tsplashform(QWidget *parent)
     : Form(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                        Qt::X11BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus)
 {
+    // The picture is drawn on another thread while the controls are made: the first caption
+    // made in the program also waits for the connection to the desktop's accessibility bus.
+    std::future<QImage> picture = std::async(std::launch::async, &LocomotiveDrawing::image);
+
     setObjectName(QStringLiteral("splashform"));
     setFixedSize(side, side);
     // It is shown only for the time of one paint: it must neither take the focus from nor
@@ -42,7 +47,6 @@ Tsplashform::Tsplashform(QWidget *parent)
     Image1 = place(new QLabel(this), 8, 8, 249, 129);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap::fromImage(LocomotiveDrawing::image()));
 
     using namespace Fonts;
     Label1 = centredLabel(QStringLiteral("HTML Vantrel"),
@@ -58,6 +62,8 @@ Tsplashform::Tsplashform(QWidget *parent)
     Label2->setObjectName(QStringLiteral("Label2"));
     Label3 = centredLabel(QStringLiteral("by the Dorvel team"), timesNewRoman(16), 222, 22, this);
     Label3->setObjectName(QStringLiteral("Label3"));
+
+    Image1->setPixmap(QPixmap::fromImage(picture.get()));
 }
 
 void Tsplashform::showEvent(QShowEvent *event)
