@@ -13,6 +13,19 @@ QIcon DrawnIcon::icon(Draw draw, QList<int> sizes)
     return QIcon(new DrawnIcon(draw, std::move(sizes)));
 }
 
+QIcon DrawnIcon::drawnAhead(Draw draw, QList<int> sizes)
+{
+    auto *engine = new DrawnIcon(draw, std::move(sizes));
+    // Smallest first, the order in which a window hands its icon to the window system.
+    engine->m_ahead = std::async(std::launch::async, [draw, sizes = engine->m_sizes] {
+                          QHash<int, QPixmap> drawn;
+                          for (int side : sizes)
+                              drawn.insert(side, draw(side));
+                          return drawn;
+                      }).share();
+    return QIcon(engine);
+}
+
 int DrawnIcon::fit(const QSize &size) const
 {
     const int wanted = std::max(size.width(), size.height());
@@ -27,6 +40,10 @@ QPixmap DrawnIcon::pixmap(const QSize &size, QIcon::Mode, QIcon::State)
     if (size.isEmpty())
         return {};
     const int side = fit(size);
+    if (m_ahead.valid()) {
+        m_drawn.insert(m_ahead.get());
+        m_ahead = {};
+    }
     auto drawn = m_drawn.find(side);
     if (drawn == m_drawn.end())
         drawn = m_drawn.insert(side, m_draw(side));

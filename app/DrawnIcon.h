@@ -4,6 +4,7 @@
 #include <QIconEngine>
 #include <QList>
 #include <QPixmap>
+#include <future>
 
 // An icon drawn in code at a list of sizes, each size drawn only when something first asks for
 // it: an icon set at start-up then costs nothing until a window shows it.
@@ -14,6 +15,9 @@ public:
 
     DrawnIcon(Draw draw, QList<int> sizes);
     static QIcon icon(Draw draw, QList<int> sizes);
+    // The same icon with every size drawn at once on another thread, for an icon that a window
+    // will show soon: asking for a size before the drawing is done waits for it.
+    static QIcon drawnAhead(Draw draw, QList<int> sizes);
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override;
@@ -28,4 +32,5 @@ private:
     Draw m_draw;
     QList<int> m_sizes;
     QHash<int, QPixmap> m_drawn;
+    std::shared_future<QHash<int, QPixmap>> m_ahead;
 };

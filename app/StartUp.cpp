@@ -23,8 +23,9 @@ void nameApplication()
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     // Lets the desktop match the windows to the installed .desktop file and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
-    // Drawn when a window first shows it, not while the program starts.
-    QApplication::setWindowIcon(DrawnIcon::icon(&Pictures::globe, {16, 24, 32, 48, 64, 128}));
+    // Every window shows it, the splash first: drawn on another thread while the splash is
+    // built, so that it is ready when the splash's window is made.
+    QApplication::setWindowIcon(DrawnIcon::drawnAhead(&Pictures::globe, {16, 24, 32, 48, 64, 128}));
 }
 
 void flashSplash()
