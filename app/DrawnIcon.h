@@ -7,7 +7,8 @@
 #include <future>
 
 // An icon drawn in code at a list of sizes, each size drawn only when something first asks for
-// it: an icon set at start-up then costs nothing until a window shows it.
+// it: an icon set at start-up then costs nothing until a window shows it. Drawn ahead, it is
+// drawn at every size at once on another thread instead.
 class DrawnIcon : public QIconEngine
 {
 public:

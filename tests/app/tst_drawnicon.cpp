@@ -5,10 +5,12 @@
 namespace {
 
 QList<int> drawnSizes;
+QList<QThread *> drawnOn;
 
 QPixmap square(int size)
 {
     drawnSizes.append(size);
+    drawnOn.append(QThread::currentThread());
     QPixmap picture(size, size);
     picture.fill(Qt::blue);
     return picture;
@@ -23,9 +25,14 @@ class TestDrawnIcon : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { drawnSizes.clear(); }
+    void init()
+    {
+        drawnSizes.clear();
+        drawnOn.clear();
+    }
     void drawsOnlyWhatIsAsked_data();
     void drawsOnlyWhatIsAsked();
+    void drawnAheadOnceEachOnAnotherThread();
 };
 
 void TestDrawnIcon::drawsOnlyWhatIsAsked_data()
@@ -57,6 +64,19 @@ void TestDrawnIcon::drawsOnlyWhatIsAsked()
     QCOMPARE(first.toImage().pixelColor(first.width() / 2, first.height() / 2), QColor(Qt::blue));
     QCOMPARE(icon.pixmap(asked).size(), got);
     QCOMPARE(drawnSizes, QList<int>{drawn});
+}
+
+// Drawn ahead: every size once, smallest first, away from the GUI thread; requests, also those
+// that come before the drawing is done, take those pictures and draw nothing more.
+void TestDrawnIcon::drawnAheadOnceEachOnAnotherThread()
+{
+    const QIcon icon = DrawnIcon::drawnAhead(&square, {32, 16});
+    QCOMPARE(icon.pixmap(QSize(20, 20)).size(), QSize(20, 20));
+    QCOMPARE(icon.pixmap(QSize(16, 16)).size(), QSize(16, 16));
+    QCOMPARE(icon.pixmap(QSize(64, 64)).size(), QSize(32, 32));
+    QCOMPARE(drawnSizes, (QList<int>{16, 32}));
+    for (QThread *thread : std::as_const(drawnOn))
+        QVERIFY(thread != QThread::currentThread());
 }
 
 QTEST_MAIN(TestDrawnIcon)
