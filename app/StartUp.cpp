@@ -23,9 +23,6 @@ void nameApplication()
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     // Lets the desktop match the windows to the installed .desktop file and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
-    // Every window shows it, the splash first: drawn on another thread while the splash is
-    // built, so that it is ready when the splash's window is made.
-    QApplication::setWindowIcon(DrawnIcon::drawnAhead(&Pictures::globe, {16, 24, 32, 48, 64, 128}));
 }
 
 void flashSplash()
@@ -47,7 +44,12 @@ int runProgram(QApplication &app, Dialogs &dialogs, const MainWindowFactory &cre
     // measured early only waits for it.
     std::thread readFonts([] { QFontDatabase::families(); });
     nameApplication();
+    // The window icon is drawn on another thread while the splash is shown, and the program
+    // takes it once the splash is gone. The splash, a window that no window manager or task
+    // bar lists, shows no icon, so its window waits for no drawing.
+    const QIcon globe = DrawnIcon::drawnAhead(&Pictures::globe, {16, 24, 32, 48, 64, 128});
     flashSplash();
+    QApplication::setWindowIcon(globe);
     readFonts.join();
     // Closing the last window ends the event loop, which makes this window the main one.
     QApplication::setQuitOnLastWindowClosed(true);

@@ -16,7 +16,8 @@ using MainWindowFactory = std::function<std::unique_ptr<TForm1>(Dialogs &)>;
 // The program's own main window, Form1.
 std::unique_ptr<TForm1> createMainWindow(Dialogs &dialogs);
 
-// Names the program to the desktop (window icon, application name, desktop file id).
+// Names the program to the desktop (application name, desktop file id). The run gives the
+// program its window icon once the splash is gone.
 void nameApplication();
 
 // Shows the splash window, paints it at once without running the event loop, and destroys it.
