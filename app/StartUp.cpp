@@ -42,7 +42,7 @@ int runProgram(QApplication &app, Dialogs &dialogs, const MainWindowFactory &cre
     // nothing needs it before the splash paints its captions. A second thread reads it while
     // this one builds and shows the splash; the font database takes its own lock, so a caption
     // measured early only waits for it.
-    std::thread readFonts([] { QFontDatabase::families(); });
+    std::jthread readFonts([] { QFontDatabase::families(); });
     nameApplication();
     // The window icon is drawn on another thread while the splash is shown, and the program
     // takes it once the splash is gone. The splash, a window that no window manager or task
