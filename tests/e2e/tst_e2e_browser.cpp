@@ -1,4 +1,5 @@
 #include "Chromium.h"
+#include "CurrentTemporaryDirectory.h"
 #include "HtmlPageGenerator.h"
 #include "QtDialogs.h"
 #include "StartUp.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QJsonArray>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -30,8 +30,7 @@ private:
     void toPictures(WizardSession &user, const QString &title, const QString &headline);
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
-    QTemporaryDir *m_dir = nullptr;
-    QString m_oldCurrent;
+    std::unique_ptr<CurrentTemporaryDirectory> m_dir;
     QtDialogs m_dialogs;
     std::unique_ptr<TForm1> m_window;
 };
@@ -62,8 +61,8 @@ void tst_e2e_browser::initTestCase()
 
 void tst_e2e_browser::init()
 {
-    m_oldCurrent = QDir::currentPath();
-    m_dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/vb-XXXXXX"));
+    m_dir = std::make_unique<CurrentTemporaryDirectory>(QDir::tempPath() +
+                                                        QStringLiteral("/vb-XXXXXX"));
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir().mkpath(path(QStringLiteral("src"))));
     QVERIFY(QDir().mkpath(path(QStringLiteral("site"))));
@@ -76,9 +75,7 @@ void tst_e2e_browser::init()
 void tst_e2e_browser::cleanup()
 {
     m_window.reset();
-    QDir::setCurrent(m_oldCurrent);
-    delete m_dir;
-    m_dir = nullptr;
+    m_dir.reset();
 }
 
 void tst_e2e_browser::toPictures(WizardSession &user, const QString &title, const QString &headline)

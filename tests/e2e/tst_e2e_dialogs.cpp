@@ -1,11 +1,11 @@
 #include "ColorDialog.h"
+#include "CurrentTemporaryDirectory.h"
 #include "FileDialog.h"
 #include "ModalDriver.h"
 #include "QtDialogs.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -32,16 +32,13 @@ private slots:
 private:
     QtDialogs m_dialogs;
     QWidget *m_window = nullptr;
-    QTemporaryDir *m_dir = nullptr;
-    QString m_oldCurrent;
+    std::unique_ptr<CurrentTemporaryDirectory> m_dir;
 };
 
 void tst_e2e_dialogs::init()
 {
-    m_oldCurrent = QDir::currentPath();
-    m_dir = new QTemporaryDir;
+    m_dir = std::make_unique<CurrentTemporaryDirectory>();
     QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
     m_window = new QWidget;
     m_window->resize(300, 200);
     m_window->show();
@@ -52,9 +49,7 @@ void tst_e2e_dialogs::cleanup()
 {
     delete m_window;
     m_window = nullptr;
-    QDir::setCurrent(m_oldCurrent);
-    delete m_dir;
-    m_dir = nullptr;
+    m_dir.reset();
 }
 
 void tst_e2e_dialogs::confirmAnswers_data()

@@ -1,3 +1,4 @@
+#include "CurrentTemporaryDirectory.h"
 #include "HtmlPageGenerator.h"
 #include "QtDialogs.h"
 #include "StartUp.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -41,8 +41,7 @@ private:
     TForm1 &window();
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
-    QTemporaryDir *m_dir = nullptr;
-    QString m_oldCurrent;
+    std::unique_ptr<CurrentTemporaryDirectory> m_dir;
     QtDialogs m_dialogs;
     std::unique_ptr<TForm1> m_window;
 };
@@ -121,8 +120,8 @@ QString copyQuestion(const QString &path)
 
 void tst_e2e_flows::init()
 {
-    m_oldCurrent = QDir::currentPath();
-    m_dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/vt-XXXXXX"));
+    m_dir = std::make_unique<CurrentTemporaryDirectory>(QDir::tempPath() +
+                                                        QStringLiteral("/vt-XXXXXX"));
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir().mkpath(path(QStringLiteral("src"))));
     QVERIFY(QDir().mkpath(path(QStringLiteral("site"))));
@@ -133,9 +132,7 @@ void tst_e2e_flows::init()
 void tst_e2e_flows::cleanup()
 {
     m_window.reset();
-    QDir::setCurrent(m_oldCurrent);
-    delete m_dir;
-    m_dir = nullptr;
+    m_dir.reset();
     QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
             std::none_of(QApplication::topLevelWidgets().cbegin(),
                          QApplication::topLevelWidgets().cend(),

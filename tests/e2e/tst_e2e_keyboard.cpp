@@ -1,3 +1,4 @@
+#include "CurrentTemporaryDirectory.h"
 #include "QtDialogs.h"
 #include "StartUp.h"
 #include "TestImages.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 // The program without a mouse, and as assistive tools see it: Tab visits every control of a
@@ -35,8 +35,7 @@ private:
     void prepare();
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
-    QTemporaryDir *m_dir = nullptr;
-    QString m_oldCurrent;
+    std::unique_ptr<CurrentTemporaryDirectory> m_dir;
     QtDialogs m_dialogs;
     std::unique_ptr<TForm1> m_window;
     std::unique_ptr<WizardSession> m_user;
@@ -64,10 +63,9 @@ QString withoutAccessMark(QString caption)
 
 void tst_e2e_keyboard::init()
 {
-    m_oldCurrent = QDir::currentPath();
-    m_dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/vk-XXXXXX"));
+    m_dir = std::make_unique<CurrentTemporaryDirectory>(QDir::tempPath() +
+                                                        QStringLiteral("/vk-XXXXXX"));
     QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
     QVERIFY(TestImages::write(path(QStringLiteral("pic.gif")), TestImages::gif(2, 2, Qt::red)));
     m_window = StartUp::createMainWindow(m_dialogs);
     m_user = std::make_unique<WizardSession>(*m_window);
@@ -78,9 +76,7 @@ void tst_e2e_keyboard::cleanup()
 {
     m_user.reset();
     m_window.reset();
-    QDir::setCurrent(m_oldCurrent);
-    delete m_dir;
-    m_dir = nullptr;
+    m_dir.reset();
 }
 
 void tst_e2e_keyboard::tabOrder_data()

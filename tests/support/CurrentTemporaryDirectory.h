@@ -9,9 +9,13 @@
 class CurrentTemporaryDirectory
 {
 public:
-    CurrentTemporaryDirectory() : m_previous(QDir::currentPath())
+    CurrentTemporaryDirectory() : m_previous(QDir::currentPath()) { enter(); }
+    // `templatePath` as QTemporaryDir takes it; a short one keeps the paths of the files made
+    // inside under the length the program accepts for a document.
+    explicit CurrentTemporaryDirectory(const QString &templatePath)
+        : m_previous(QDir::currentPath()), m_dir(templatePath)
     {
-        m_entered = m_dir.isValid() && QDir::setCurrent(m_dir.path());
+        enter();
     }
     ~CurrentTemporaryDirectory() { QDir::setCurrent(m_previous); }
     CurrentTemporaryDirectory(const CurrentTemporaryDirectory &) = delete;
@@ -22,6 +26,8 @@ public:
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
 
 private:
+    void enter() { m_entered = m_dir.isValid() && QDir::setCurrent(m_dir.path()); }
+
     QString m_previous;
     QTemporaryDir m_dir;
     bool m_entered = false;
