@@ -27,6 +27,14 @@ bool WizardSession::click(QWidget *control)
     return m_driver.run([control] { QTest::mouseClick(control, Qt::LeftButton); });
 }
 
+bool WizardSession::click(QWidget *control, int times)
+{
+    for (int clicked = 0; clicked < times; ++clicked)
+        if (!click(control))
+            return false;
+    return true;
+}
+
 bool WizardSession::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     // A button pressed by its letter clicks a moment after the key, once it has shown itself

@@ -28,8 +28,10 @@ public:
     // reach it as they do on a desktop.
     bool activate();
 
-    // A left click in the middle of the control.
+    // A left click in the middle of the control; `times` clicks, each once what the one
+    // before opened is answered, stop at the first that fails.
     bool click(QWidget *control);
+    bool click(QWidget *control, int times);
     // A key pressed with the focus where it is (or on the window when no control has it).
     bool key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Clicks into the box, selects what it holds and types `text` over it, one key per

@@ -185,8 +185,7 @@ void tst_e2e_browser::backgroundImageAndPictureNextToThePage()
     user.dialogs().typeFileName(QStringLiteral("Locate Background Image"),
                                 QStringLiteral("tile.jpg"));
     USER(user, click(form.bgimage));
-    for (int press = 0; press < 3; ++press)
-        USER(user, click(form.NextButton));
+    USER(user, click(form.NextButton, 3));
     QCOMPARE(user.page(), QStringLiteral("done"));
 
     const QString site = path(QStringLiteral("site"));

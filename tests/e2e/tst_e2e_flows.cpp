@@ -36,8 +36,8 @@ private slots:
 
 private:
     // Runs the program as its start-up does, and plays `session` on its main window from
-    // inside the event loop. Gives what the start-up returned.
-    int runProgram(const std::function<void(TForm1 &)> &session);
+    // inside the event loop; the session must end the program, and the program must end well.
+    void runProgram(const std::function<void(TForm1 &)> &session);
     TForm1 &window();
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
@@ -146,7 +146,7 @@ TForm1 &tst_e2e_flows::window()
     return *m_window;
 }
 
-int tst_e2e_flows::runProgram(const std::function<void(TForm1 &)> &session)
+void tst_e2e_flows::runProgram(const std::function<void(TForm1 &)> &session)
 {
     TForm1 *form = nullptr;
     bool ended = false;
@@ -174,14 +174,16 @@ int tst_e2e_flows::runProgram(const std::function<void(TForm1 &)> &session)
         QTimer::singleShot(0, form, play);
         return created;
     });
-    return code;
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(code, 0);
 }
 
 void tst_e2e_flows::defaultsFromBeginToClose()
 {
     const QString site = path(QStringLiteral("site"));
     QVERIFY(QDir::setCurrent(site));
-    const int code = runProgram([&](TForm1 &form) {
+    runProgram([&](TForm1 &form) {
         WizardSession user(form);
         QVERIFY(user.activate());
         QCOMPARE(user.page(), QStringLiteral("Welcome"));
@@ -217,9 +219,6 @@ void tst_e2e_flows::defaultsFromBeginToClose()
         USER(user, click(form.NextButton));
         QVERIFY(!form.isVisible());
     });
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(code, 0);
 }
 
 void tst_e2e_flows::everyOptionOn()
@@ -382,8 +381,7 @@ void tst_e2e_flows::saveDialogCancelThenReplaceAfterNo()
     TForm1 &form = window();
     WizardSession user(form);
     QVERIFY(user.activate());
-    for (int press = 0; press < 7; ++press)
-        USER(user, click(form.NextButton));
+    USER(user, click(form.NextButton, 7));
     QCOMPARE(user.page(), QStringLiteral("done"));
 
     // Cancel changes nothing.
@@ -420,14 +418,12 @@ void tst_e2e_flows::deletedPictureThenAnotherOne()
     TForm1 &form = window();
     WizardSession user(form);
     QVERIFY(user.activate());
-    for (int press = 0; press < 3; ++press)
-        USER(user, click(form.NextButton));
+    USER(user, click(form.NextButton, 3));
     QCOMPARE(user.page(), QStringLiteral("Netscape2"));
     user.dialogs().typeFileName(QStringLiteral("Locate Picture"), QStringLiteral("first.gif"));
     USER(user, click(form.wantpicture));
     QCOMPARE(form.piclocation->text(), first);
-    for (int press = 0; press < 4; ++press)
-        USER(user, click(form.NextButton));
+    USER(user, click(form.NextButton, 4));
     QCOMPARE(user.page(), QStringLiteral("done"));
 
     QVERIFY(QFile::remove(first));
@@ -445,8 +441,7 @@ void tst_e2e_flows::deletedPictureThenAnotherOne()
     QCOMPARE(entries(site), QStringList());
 
     // Back to the picture: empty the path, untick and tick again, and choose another.
-    for (int press = 0; press < 4; ++press)
-        USER(user, click(form.BackButton));
+    USER(user, click(form.BackButton, 4));
     QCOMPARE(user.page(), QStringLiteral("Netscape2"));
     QCOMPARE(user.nextCaption(), QStringLiteral("&Next"));
     user.type(form.piclocation, QString());
@@ -455,8 +450,7 @@ void tst_e2e_flows::deletedPictureThenAnotherOne()
     user.dialogs().typeFileName(QStringLiteral("Locate Picture"), QStringLiteral("second.gif"));
     USER(user, click(form.wantpicture));
     QCOMPARE(form.piclocation->text(), second);
-    for (int press = 0; press < 4; ++press)
-        USER(user, click(form.NextButton));
+    USER(user, click(form.NextButton, 4));
     QCOMPARE(user.page(), QStringLiteral("done"));
 
     // The save dialog offers the name chosen before; Finish now succeeds.
@@ -479,7 +473,7 @@ void tst_e2e_flows::quitQuestion()
     const QString site = path(QStringLiteral("site"));
     QVERIFY(QDir::setCurrent(site));
     const QString quit = QStringLiteral("Do you really want to Quit?");
-    const int code = runProgram([&](TForm1 &form) {
+    runProgram([&](TForm1 &form) {
         WizardSession user(form);
         QVERIFY(user.activate());
         USER(user, click(form.NextButton));
@@ -502,13 +496,12 @@ void tst_e2e_flows::quitQuestion()
     });
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(code, 0);
     QCOMPARE(entries(site), QStringList());
 }
 
 void tst_e2e_flows::frameCloseEndsWithoutQuestion()
 {
-    const int code = runProgram([&](TForm1 &form) {
+    runProgram([&](TForm1 &form) {
         WizardSession user(form);
         QVERIFY(user.activate());
         USER(user, click(form.NextButton));
@@ -516,9 +509,6 @@ void tst_e2e_flows::frameCloseEndsWithoutQuestion()
         QVERIFY2(user.dialogs().run([&] { form.close(); }), qPrintable(user.failure()));
         QVERIFY(!form.isVisible());
     });
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(code, 0);
 }
 
 void tst_e2e_flows::longDocumentPathRefusedBeforeAnyCopy()
@@ -530,12 +520,10 @@ void tst_e2e_flows::longDocumentPathRefusedBeforeAnyCopy()
     TForm1 &form = window();
     WizardSession user(form);
     QVERIFY(user.activate());
-    for (int press = 0; press < 3; ++press)
-        USER(user, click(form.NextButton));
+    USER(user, click(form.NextButton, 3));
     user.dialogs().typeFileName(QStringLiteral("Locate Picture"), QStringLiteral("pic.gif"));
     USER(user, click(form.wantpicture));
-    for (int press = 0; press < 4; ++press)
-        USER(user, click(form.NextButton));
+    USER(user, click(form.NextButton, 4));
     QCOMPARE(user.page(), QStringLiteral("done"));
 
     // The whole path is named, no copy question comes and nothing is written.
@@ -604,16 +592,14 @@ void tst_e2e_flows::picturesAlreadyBesideThePage()
     TForm1 &form = window();
     WizardSession user(form);
     QVERIFY(user.activate());
-    for (int press = 0; press < 3; ++press)
-        USER(user, click(form.NextButton));
+    USER(user, click(form.NextButton, 3));
     user.dialogs().typeFileName(QStringLiteral("Locate Picture"), QStringLiteral("pic.gif"));
     USER(user, click(form.wantpicture));
     USER(user, click(form.NextButton));
     user.dialogs().typeFileName(QStringLiteral("Locate Background Image"),
                                 QStringLiteral("tile.gif"));
     USER(user, click(form.bgimage));
-    for (int press = 0; press < 3; ++press)
-        USER(user, click(form.NextButton));
+    USER(user, click(form.NextButton, 3));
     user.dialogs()
         .typeFileName(SaveTitle, QStringLiteral("index"))
         .question(copyQuestion(site + QStringLiteral("/tile.gif")), QMessageBox::Yes)
@@ -639,8 +625,7 @@ void tst_e2e_flows::cancelledDialogsAndRefusedTextChangeNothing()
     TForm1 &form = window();
     WizardSession user(form);
     QVERIFY(user.activate());
-    for (int press = 0; press < 3; ++press)
-        USER(user, click(form.NextButton));
+    USER(user, click(form.NextButton, 3));
 
     // The picture dialog cancelled: the option goes off again and its controls hide.
     user.dialogs().cancelFile(QStringLiteral("Locate Picture"));
