@@ -1,19 +1,15 @@
-#include "CurrentTemporaryDirectory.h"
 #include "FileLayer.h"
 #include "HtmlPageGenerator.h"
-#include "ScriptedDialogs.h"
-#include "Web1.h"
+#include "WizardFixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -60,7 +56,7 @@ QStringList entries(const QString &directory)
 
 } // namespace
 
-class tst_Generate : public QObject
+class tst_Generate : public QObject, private WizardFixture
 {
     Q_OBJECT
 
@@ -87,31 +83,21 @@ private:
     QString mountTmpfs(const QString &name, bool readOnly);
     QStringList defaultLines() const;
 
-    std::unique_ptr<CurrentTemporaryDirectory> m_dir;
     QStringList m_mounts;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void tst_Generate::init()
 {
-    m_dir = std::make_unique<CurrentTemporaryDirectory>();
-    QVERIFY(m_dir->isValid());
-    m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_form = std::make_unique<TForm1>(*m_dialogs);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(openWizard());
     placeOnDone();
 }
 
 void tst_Generate::cleanup()
 {
-    m_form.reset();
-    m_dialogs.reset();
     for (const QString &mountPoint : std::as_const(m_mounts))
         umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH);
     m_mounts.clear();
-    m_dir.reset();
+    closeWizard();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 

@@ -1,15 +1,11 @@
-#include "CurrentTemporaryDirectory.h"
-#include "ScriptedDialogs.h"
-#include "Web1.h"
+#include "WizardFixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
 // The Next and Back presses of the wizard, driven through the buttons' own clicks so that
 // the dispatcher is on the way, with every question answered from a script.
@@ -45,7 +41,7 @@ void setButtonRow(TForm1 &form, int index)
 
 } // namespace
 
-class tst_Navigation : public QObject
+class tst_Navigation : public QObject, private WizardFixture
 {
     Q_OBJECT
 
@@ -72,27 +68,16 @@ private:
     void next() { m_form->NextButton->click(); }
     void back() { m_form->BackButton->click(); }
     void verifyRow(const QString &page, const QString &caption, bool backShown, bool closeShown);
-
-    std::unique_ptr<CurrentTemporaryDirectory> m_dir;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<TForm1> m_form;
 };
 
 void tst_Navigation::init()
 {
-    m_dir = std::make_unique<CurrentTemporaryDirectory>();
-    QVERIFY(m_dir->isValid());
-    m_dialogs = std::make_unique<ScriptedDialogs>();
-    m_form = std::make_unique<TForm1>(*m_dialogs);
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(openWizard());
 }
 
 void tst_Navigation::cleanup()
 {
-    m_form.reset();
-    m_dialogs.reset();
-    m_dir.reset();
+    closeWizard();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
