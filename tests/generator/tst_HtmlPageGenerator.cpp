@@ -115,20 +115,32 @@ bool hasLoneSurrogate(const QString &text)
     return false;
 }
 
+// The background image as its dialog leaves it: the box shows the file chosen.
+void chooseBackgroundImage(PageContent &c, const QString &path)
+{
+    c.background = PageContent::Background::Image;
+    c.imageLocation = path;
+    c.backgroundFileName = path;
+}
+
+// The picture as its dialog leaves it.
+void choosePicture(PageContent &c, const QString &path)
+{
+    c.wantPicture = true;
+    c.picLocation = path;
+    c.pictureFileName = path;
+}
+
 // Every option on, 101 paragraph lines and every link slot used.
 PageContent largest()
 {
     PageContent c = defaults();
-    c.background = PageContent::Background::Image;
-    c.imageLocation = QStringLiteral("/pics/back.gif");
-    c.backgroundFileName = QStringLiteral("/pics/back.gif");
+    chooseBackgroundImage(c, QStringLiteral("/pics/back.gif"));
     c.wantTextColour = true;
     c.textColour = QStringLiteral("FF8000");
     c.wantSubheadline = true;
     c.subheadline = QStringLiteral("Sub");
-    c.wantPicture = true;
-    c.picLocation = QStringLiteral("/pics/me.png");
-    c.pictureFileName = QStringLiteral("/pics/me.png");
+    choosePicture(c, QStringLiteral("/pics/me.png"));
     c.wantParagraph = true;
     for (int k = 0; k < 101; ++k)
         c.paragraph << QString(255, QChar(u'a' + k % 26));
@@ -286,12 +298,8 @@ void tst_HtmlPageGenerator::document_data()
     }
     {
         PageContent c = bare();
-        c.background = PageContent::Background::Image;
-        c.imageLocation = QStringLiteral("/pics/back.gif");
-        c.backgroundFileName = QStringLiteral("/pics/back.gif");
-        c.wantPicture = true;
-        c.picLocation = QStringLiteral("/pics/me.png");
-        c.pictureFileName = QStringLiteral("/pics/me.png");
+        chooseBackgroundImage(c, QStringLiteral("/pics/back.gif"));
+        choosePicture(c, QStringLiteral("/pics/me.png"));
         c.wantLine3 = false;
         c.picCentered = false;
         const QStringList asked{question(QStringLiteral("/pics/back.gif")),
@@ -538,9 +546,7 @@ void tst_HtmlPageGenerator::largestDocument()
 void tst_HtmlPageGenerator::copyErrorStopsTheAssembly()
 {
     PageContent c = bare();
-    c.background = PageContent::Background::Image;
-    c.imageLocation = QStringLiteral("/pics/back.gif");
-    c.backgroundFileName = QStringLiteral("/pics/back.gif");
+    chooseBackgroundImage(c, QStringLiteral("/pics/back.gif"));
     c.wantSubheadline = true;
     c.subheadline = QStringLiteral("Before");
     c.wantPicture = true;
@@ -589,12 +595,8 @@ void tst_HtmlPageGenerator::acceptedImagesAreCopiedNextToTheDocument()
     QVERIFY(TestFiles::write(pictures.filePath(QStringLiteral("me.png")), picBytes));
 
     PageContent c = bare();
-    c.background = PageContent::Background::Image;
-    c.imageLocation = pictures.filePath(QStringLiteral("back.gif"));
-    c.backgroundFileName = c.imageLocation;
-    c.wantPicture = true;
-    c.picLocation = pictures.filePath(QStringLiteral("me.png"));
-    c.pictureFileName = c.picLocation;
+    chooseBackgroundImage(c, pictures.filePath(QStringLiteral("back.gif")));
+    choosePicture(c, pictures.filePath(QStringLiteral("me.png")));
     c.picCentered = false;
     c.wantLine3 = false;
 
