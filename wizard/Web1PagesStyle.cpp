@@ -3,9 +3,22 @@
 #include "Fonts.h"
 #include "PageControls.h"
 
+#include <tuple>
+
 // The background and text colour page and the paragraph page.
 
 using namespace PageControls;
+
+namespace {
+
+// The row's controls in the order the row names them, to be tied to the form's members.
+auto controls(const ColourRow &row)
+{
+    return std::tuple(row.redLabel, row.red, row.greenLabel, row.green, row.blueLabel, row.blue,
+                      row.button);
+}
+
+} // namespace
 
 void TForm1::buildNetscape3Page(QWidget *page)
 {
@@ -21,13 +34,8 @@ void TForm1::buildNetscape3Page(QWidget *page)
     const ColourRow background = colourRow(
         RGBPanel, {"Label20", "rvalue", "Label21", "gvalue", "Label22", "bvalue", "SpeedButton1"},
         QStringLiteral("Click this to select a custom color"));
-    Label20 = background.redLabel;
-    rvalue = background.red;
-    Label21 = background.greenLabel;
-    gvalue = background.green;
-    Label22 = background.blueLabel;
-    bvalue = background.blue;
-    SpeedButton1 = background.button;
+    std::tie(Label20, rvalue, Label21, gvalue, Label22, bvalue, SpeedButton1) =
+        controls(background);
 
     bgimage = radioButton(page, "bgimage", QStringLiteral("I want a background image..."),
                           QStringLiteral("Check this to choose a background image"), false,
@@ -44,13 +52,7 @@ void TForm1::buildNetscape3Page(QWidget *page)
     const ColourRow text = colourRow(
         Panel3, {"Label38", "rvalue2", "Label39", "gvalue2", "Label40", "bvalue2", "SpeedButton2"},
         QStringLiteral("Click this to select a custom text color"));
-    Label38 = text.redLabel;
-    rvalue2 = text.red;
-    Label39 = text.greenLabel;
-    gvalue2 = text.green;
-    Label40 = text.blueLabel;
-    bvalue2 = text.blue;
-    SpeedButton2 = text.button;
+    std::tie(Label38, rvalue2, Label39, gvalue2, Label40, bvalue2, SpeedButton2) = controls(text);
 
     hideAll({RGBPanel, imagelocation, Panel3});
 
