@@ -12,18 +12,20 @@ namespace {
 // Every picture is drawn on a 32 by 32 grid and scaled to the size asked for, so the shapes
 // stay the same at every size.
 constexpr qreal Grid = 32.0;
+// The round pictures: a disc in the middle of the grid, a little inside its edges.
+constexpr QPointF Centre(16, 16);
+constexpr qreal Radius = 14.5;
 
-QPixmap canvas(int size)
+// A transparent picture of `size` pixels square, with `draw` painting on the grid.
+QPixmap onGrid(int size, void (*draw)(QPainter &))
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
-void beginGrid(QPainter &painter, int size)
-{
+    QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / Grid, size / Grid);
+    draw(painter);
+    return pixmap;
 }
 
 // A hand with its index finger stretched out to the right; the left hand is its mirror.
@@ -61,127 +63,110 @@ void drawHandPointingRight(QPainter &painter)
 
 QPixmap exitDoor(int size)
 {
-    QPixmap pixmap = canvas(size);
-    QPainter painter(&pixmap);
-    beginGrid(painter, size);
-    const QPen outline(QColor(50, 35, 20), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return onGrid(size, [](QPainter &painter) {
+        const QPen outline(QColor(50, 35, 20), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
-    // The doorway, dark because the door stands open.
-    painter.setPen(outline);
-    painter.setBrush(QColor(35, 35, 45));
-    painter.drawRect(QRectF(13, 3, 15, 26));
-    // The open door, swung out towards the left on its hinges.
-    painter.setBrush(QColor(170, 100, 45));
-    const QPointF door[] = {{13, 3}, {5, 6}, {5, 31}, {13, 29}};
-    painter.drawPolygon(door, 4);
-    painter.setBrush(QColor(240, 200, 60));
-    painter.drawEllipse(QPointF(7.2, 18), 1.2, 1.2);
-    // The floor line.
-    painter.drawLine(QPointF(2, 30.5), QPointF(30, 30.5));
-    // A green arrow leading out through the doorway.
-    painter.setPen(QPen(QColor(20, 110, 40), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(QColor(60, 190, 80));
-    const QPointF arrow[] = {{15, 14}, {21, 14}, {21, 10}, {26.5, 16.5},
-                             {21, 23}, {21, 19}, {15, 19}};
-    painter.drawPolygon(arrow, 7);
-    return pixmap;
+        // The doorway, dark because the door stands open.
+        painter.setPen(outline);
+        painter.setBrush(QColor(35, 35, 45));
+        painter.drawRect(QRectF(13, 3, 15, 26));
+        // The open door, swung out towards the left on its hinges.
+        painter.setBrush(QColor(170, 100, 45));
+        const QPointF door[] = {{13, 3}, {5, 6}, {5, 31}, {13, 29}};
+        painter.drawPolygon(door, 4);
+        painter.setBrush(QColor(240, 200, 60));
+        painter.drawEllipse(QPointF(7.2, 18), 1.2, 1.2);
+        // The floor line.
+        painter.drawLine(QPointF(2, 30.5), QPointF(30, 30.5));
+        // A green arrow leading out through the doorway.
+        painter.setPen(QPen(QColor(20, 110, 40), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(QColor(60, 190, 80));
+        const QPointF arrow[] = {{15, 14}, {21, 14}, {21, 10}, {26.5, 16.5},
+                                 {21, 23}, {21, 19}, {15, 19}};
+        painter.drawPolygon(arrow, 7);
+    });
 }
 
 QPixmap handPointingRight(int size)
 {
-    QPixmap pixmap = canvas(size);
-    QPainter painter(&pixmap);
-    beginGrid(painter, size);
-    drawHandPointingRight(painter);
-    return pixmap;
+    return onGrid(size, drawHandPointingRight);
 }
 
 QPixmap handPointingLeft(int size)
 {
-    QPixmap pixmap = canvas(size);
-    QPainter painter(&pixmap);
-    beginGrid(painter, size);
-    painter.translate(Grid, 0);
-    painter.scale(-1, 1);
-    drawHandPointingRight(painter);
-    return pixmap;
+    return onGrid(size, [](QPainter &painter) {
+        painter.translate(Grid, 0);
+        painter.scale(-1, 1);
+        drawHandPointingRight(painter);
+    });
 }
 
 QPixmap colorWheel(int size)
 {
-    QPixmap pixmap = canvas(size);
-    QPainter painter(&pixmap);
-    beginGrid(painter, size);
-    const QPointF centre(16, 16);
-    const qreal radius = 14.5;
-
-    QConicalGradient hues(centre, 0);
-    for (int i = 0; i <= 6; ++i)
-        hues.setColorAt(i / 6.0, QColor::fromHsv((i * 60) % 360, 255, 255));
-    painter.setPen(QPen(QColor(60, 60, 60), 1.2));
-    painter.setBrush(hues);
-    painter.drawEllipse(centre, radius, radius);
-    // The colours fade to white at the hub, as on a painter's wheel.
-    QRadialGradient hub(centre, radius);
-    hub.setColorAt(0, QColor(255, 255, 255, 255));
-    hub.setColorAt(0.55, QColor(255, 255, 255, 60));
-    hub.setColorAt(1, QColor(255, 255, 255, 0));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(hub);
-    painter.drawEllipse(centre, radius - 0.6, radius - 0.6);
-    return pixmap;
+    return onGrid(size, [](QPainter &painter) {
+        QConicalGradient hues(Centre, 0);
+        for (int i = 0; i <= 6; ++i)
+            hues.setColorAt(i / 6.0, QColor::fromHsv((i * 60) % 360, 255, 255));
+        painter.setPen(QPen(QColor(60, 60, 60), 1.2));
+        painter.setBrush(hues);
+        painter.drawEllipse(Centre, Radius, Radius);
+        // The colours fade to white at the hub, as on a painter's wheel.
+        QRadialGradient hub(Centre, Radius);
+        hub.setColorAt(0, QColor(255, 255, 255, 255));
+        hub.setColorAt(0.55, QColor(255, 255, 255, 60));
+        hub.setColorAt(1, QColor(255, 255, 255, 0));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(hub);
+        painter.drawEllipse(Centre, Radius - 0.6, Radius - 0.6);
+    });
 }
 
 QPixmap globe(int size)
 {
-    QPixmap pixmap = canvas(size);
-    QPainter painter(&pixmap);
-    beginGrid(painter, size);
-    const QPointF centre(16, 16);
-    const qreal radius = 14.5;
-    QPainterPath sphere;
-    sphere.addEllipse(centre, radius, radius);
+    return onGrid(size, [](QPainter &painter) {
+        QPainterPath sphere;
+        sphere.addEllipse(Centre, Radius, Radius);
 
-    // The sea, lit from the upper left.
-    QRadialGradient sea(QPointF(11, 10), 22);
-    sea.setColorAt(0, QColor(140, 200, 255));
-    sea.setColorAt(0.6, QColor(30, 110, 210));
-    sea.setColorAt(1, QColor(10, 50, 130));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(sea);
-    painter.drawPath(sphere);
+        // The sea, lit from the upper left.
+        QRadialGradient sea(QPointF(11, 10), 22);
+        sea.setColorAt(0, QColor(140, 200, 255));
+        sea.setColorAt(0.6, QColor(30, 110, 210));
+        sea.setColorAt(1, QColor(10, 50, 130));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(sea);
+        painter.drawPath(sphere);
 
-    // Two land masses, kept inside the sphere.
-    painter.save();
-    painter.setClipPath(sphere);
-    painter.setBrush(QColor(60, 165, 70));
-    QPainterPath land;
-    land.moveTo(6, 7);
-    land.cubicTo(10, 3, 16, 5, 15, 9);
-    land.cubicTo(14, 12, 18, 13, 16, 17);
-    land.cubicTo(14, 21, 12, 24, 10, 27);
-    land.cubicTo(8, 22, 9, 18, 5, 15);
-    land.cubicTo(2, 12, 3, 9, 6, 7);
-    land.moveTo(20, 6);
-    land.cubicTo(25, 6, 30, 10, 29, 15);
-    land.cubicTo(28, 19, 24, 18, 23, 22);
-    land.cubicTo(22, 26, 19, 27, 19, 22);
-    land.cubicTo(19, 18, 21, 15, 19, 12);
-    land.cubicTo(18, 9, 17, 7, 20, 6);
-    painter.drawPath(land);
-    painter.restore();
+        // Two land masses, kept inside the sphere.
+        painter.save();
+        painter.setClipPath(sphere);
+        painter.setBrush(QColor(60, 165, 70));
+        QPainterPath land;
+        land.moveTo(6, 7);
+        land.cubicTo(10, 3, 16, 5, 15, 9);
+        land.cubicTo(14, 12, 18, 13, 16, 17);
+        land.cubicTo(14, 21, 12, 24, 10, 27);
+        land.cubicTo(8, 22, 9, 18, 5, 15);
+        land.cubicTo(2, 12, 3, 9, 6, 7);
+        land.moveTo(20, 6);
+        land.cubicTo(25, 6, 30, 10, 29, 15);
+        land.cubicTo(28, 19, 24, 18, 23, 22);
+        land.cubicTo(22, 26, 19, 27, 19, 22);
+        land.cubicTo(19, 18, 21, 15, 19, 12);
+        land.cubicTo(18, 9, 17, 7, 20, 6);
+        painter.drawPath(land);
+        painter.restore();
 
-    // Meridians and parallels.
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(230, 240, 255, 150), 0.8));
-    painter.drawEllipse(centre, radius * 0.45, radius);
-    painter.drawLine(QPointF(16, 1.5), QPointF(16, 30.5));
-    painter.drawLine(QPointF(1.5, 16), QPointF(30.5, 16));
-    painter.drawLine(QPointF(4, 9), QPointF(28, 9));
-    painter.drawLine(QPointF(4, 23), QPointF(28, 23));
-    painter.setPen(QPen(QColor(5, 30, 80), 1.2));
-    painter.drawPath(sphere);
-    return pixmap;
+        // Meridians and parallels.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(230, 240, 255, 150), 0.8));
+        painter.drawEllipse(Centre, Radius * 0.45, Radius);
+        painter.drawLine(QPointF(16, 1.5), QPointF(16, 30.5));
+        painter.drawLine(QPointF(1.5, 16), QPointF(30.5, 16));
+        painter.drawLine(QPointF(4, 9), QPointF(28, 9));
+        painter.drawLine(QPointF(4, 23), QPointF(28, 23));
+        painter.setPen(QPen(QColor(5, 30, 80), 1.2));
+        painter.drawPath(sphere);
+    });
 }
 
 QIcon globeIcon()
