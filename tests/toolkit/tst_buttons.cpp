@@ -24,6 +24,21 @@ private:
             qWarning("window not active");
     }
 
+    // A check box alone in a window, its handler run by a dispatcher that reports to the
+    // scripted dialogs.
+    struct BoxWindow
+    {
+        explicit BoxWindow(const QString &caption)
+            : dispatch(dialogs, &top), box(new CheckBox(caption, &top))
+        {
+            box->setGeometry(10, 10, 150, 20);
+        }
+        ScriptedDialogs dialogs;
+        QWidget top;
+        ErrorDispatch dispatch;
+        CheckBox *box;
+    };
+
     // On the mark itself: a click beside a short caption misses the button.
     static void click(QAbstractButton *button)
     {
@@ -33,14 +48,11 @@ private:
 private slots:
     void checkBoxRunsItsHandlerOnEveryChange()
     {
-        ScriptedDialogs dialogs;
-        QWidget top;
-        ErrorDispatch dispatch(dialogs, &top);
-        auto *box = new CheckBox(QStringLiteral("&Headline"), &top);
-        box->setGeometry(10, 10, 150, 20);
+        BoxWindow window(QStringLiteral("&Headline"));
+        CheckBox *box = window.box;
         QList<bool> seen;
-        box->setHandler(dispatch, [&] { seen.append(box->ticked()); });
-        showActive(&top);
+        box->setHandler(window.dispatch, [&] { seen.append(box->ticked()); });
+        showActive(&window.top);
 
         click(box);
         QCOMPARE(seen, (QList<bool>{true}));
@@ -50,29 +62,26 @@ private slots:
         QCOMPARE(seen, (QList<bool>{true, false}));
         QTest::keyClick(box, Qt::Key_Space);
         QCOMPARE(seen, (QList<bool>{true, false, true}));
-        VERIFY_DIALOGS(dialogs);
+        VERIFY_DIALOGS(window.dialogs);
     }
 
     void checkBoxHandlerSettingItsOwnBoxRunsNested()
     {
-        ScriptedDialogs dialogs;
-        QWidget top;
-        ErrorDispatch dispatch(dialogs, &top);
-        auto *box = new CheckBox(QStringLiteral("box"), &top);
-        box->setGeometry(10, 10, 150, 20);
+        BoxWindow window(QStringLiteral("box"));
+        CheckBox *box = window.box;
         QStringList log;
-        box->setHandler(dispatch, [&] {
+        box->setHandler(window.dispatch, [&] {
             log.append(QStringLiteral("in %1").arg(box->ticked()));
             if (box->ticked())
                 box->setTicked(false);
             log.append(QStringLiteral("out %1").arg(box->ticked()));
         });
-        showActive(&top);
+        showActive(&window.top);
 
         click(box);
         QCOMPARE(log, (QStringList{"in 1", "in 0", "out 0", "out 0"}));
         QVERIFY(!box->ticked());
-        VERIFY_DIALOGS(dialogs);
+        VERIFY_DIALOGS(window.dialogs);
     }
 
     void errorInTheNestedRunStopsTheOuterOne_data()
@@ -84,32 +93,29 @@ private slots:
     void errorInTheNestedRunStopsTheOuterOne()
     {
         QFETCH(bool, byUser);
-        ScriptedDialogs dialogs;
-        dialogs.expectError(QStringLiteral("Stream write error."));
-        QWidget top;
-        ErrorDispatch dispatch(dialogs, &top);
-        auto *box = new CheckBox(QStringLiteral("box"), &top);
-        box->setGeometry(10, 10, 150, 20);
+        BoxWindow window(QStringLiteral("box"));
+        window.dialogs.expectError(QStringLiteral("Stream write error."));
+        CheckBox *box = window.box;
         QStringList log;
-        box->setHandler(dispatch, [&] {
+        box->setHandler(window.dispatch, [&] {
             log.append(QStringLiteral("in %1").arg(box->ticked()));
             if (!box->ticked())
                 throw EWriteError();
             box->setTicked(false);
             log.append(QStringLiteral("not reached"));
         });
-        showActive(&top);
+        showActive(&window.top);
 
         if (byUser) {
             click(box);
         } else {
-            dispatch.run([&] {
+            window.dispatch.run([&] {
                 box->setTicked(true);
                 log.append(QStringLiteral("not reached either"));
             });
         }
         QCOMPARE(log, (QStringList{"in 1", "in 0"}));
-        VERIFY_DIALOGS(dialogs);
+        VERIFY_DIALOGS(window.dialogs);
     }
 
     void radioButtonRules()
