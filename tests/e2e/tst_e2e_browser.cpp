@@ -1,7 +1,6 @@
 #include "Chromium.h"
-#include "CurrentTemporaryDirectory.h"
 #include "HtmlPageGenerator.h"
-#include "QtDialogs.h"
+#include "SiteFixture.h"
 #include "StartUp.h"
 #include "TestImages.h"
 #include "Web1.h"
@@ -14,7 +13,7 @@
 
 // The pages the program writes, as a reader's browser shows them: Debian's Chromium, headless,
 // opens the written file and reports its texts, links, computed colours and loaded images.
-class tst_e2e_browser : public QObject
+class tst_e2e_browser : public QObject, private SiteFixture
 {
     Q_OBJECT
 private slots:
@@ -28,11 +27,6 @@ private slots:
 private:
     // Walks from "Welcome" to "Netscape2" with the given title and headline typed.
     void toPictures(WizardSession &user, const QString &title, const QString &headline);
-    QString path(const QString &name) const { return m_dir->filePath(name); }
-
-    std::unique_ptr<CurrentTemporaryDirectory> m_dir;
-    QtDialogs m_dialogs;
-    std::unique_ptr<TForm1> m_window;
 };
 
 namespace {
@@ -61,12 +55,9 @@ void tst_e2e_browser::initTestCase()
 
 void tst_e2e_browser::init()
 {
-    m_dir = std::make_unique<CurrentTemporaryDirectory>(QDir::tempPath() +
-                                                        QStringLiteral("/vb-XXXXXX"));
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir().mkpath(path(QStringLiteral("src"))));
-    QVERIFY(QDir().mkpath(path(QStringLiteral("site"))));
-    QVERIFY(QDir::setCurrent(path(QStringLiteral("src"))));
+    makeFolders(QDir::tempPath() + QStringLiteral("/vb-XXXXXX"));
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(TestImages::write(path(QStringLiteral("src/pic.gif")), TestImages::gif(3, 2, Qt::red)));
     QVERIFY(TestImages::writeJpeg(path(QStringLiteral("src/tile.jpg")), 5, 4, Qt::blue));
     m_window = StartUp::createMainWindow(m_dialogs);
@@ -74,8 +65,7 @@ void tst_e2e_browser::init()
 
 void tst_e2e_browser::cleanup()
 {
-    m_window.reset();
-    m_dir.reset();
+    removeFolders();
 }
 
 void tst_e2e_browser::toPictures(WizardSession &user, const QString &title, const QString &headline)

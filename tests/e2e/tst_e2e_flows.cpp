@@ -1,6 +1,5 @@
-#include "CurrentTemporaryDirectory.h"
 #include "HtmlPageGenerator.h"
-#include "QtDialogs.h"
+#include "SiteFixture.h"
 #include "StartUp.h"
 #include "TestImages.h"
 #include "Web1.h"
@@ -16,7 +15,7 @@
 
 // The whole program as its users meet it: the main window with Qt's own dialogs, driven by
 // mouse and keyboard from "Begin" to "Close", every dialog answered as a person answers it.
-class tst_e2e_flows : public QObject
+class tst_e2e_flows : public QObject, private SiteFixture
 {
     Q_OBJECT
 private slots:
@@ -39,11 +38,6 @@ private:
     // inside the event loop; the session must end the program, and the program must end well.
     void runProgram(const std::function<void(TForm1 &)> &session);
     TForm1 &window();
-    QString path(const QString &name) const { return m_dir->filePath(name); }
-
-    std::unique_ptr<CurrentTemporaryDirectory> m_dir;
-    QtDialogs m_dialogs;
-    std::unique_ptr<TForm1> m_window;
 };
 
 namespace {
@@ -120,19 +114,12 @@ QString copyQuestion(const QString &path)
 
 void tst_e2e_flows::init()
 {
-    m_dir = std::make_unique<CurrentTemporaryDirectory>(QDir::tempPath() +
-                                                        QStringLiteral("/vt-XXXXXX"));
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir().mkpath(path(QStringLiteral("src"))));
-    QVERIFY(QDir().mkpath(path(QStringLiteral("site"))));
-    // The dialogs open in the current directory: where the user keeps the pictures.
-    QVERIFY(QDir::setCurrent(path(QStringLiteral("src"))));
+    makeFolders(QDir::tempPath() + QStringLiteral("/vt-XXXXXX"));
 }
 
 void tst_e2e_flows::cleanup()
 {
-    m_window.reset();
-    m_dir.reset();
+    removeFolders();
     QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
             std::none_of(QApplication::topLevelWidgets().cbegin(),
                          QApplication::topLevelWidgets().cend(),
