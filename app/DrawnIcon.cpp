@@ -18,7 +18,7 @@ QIcon DrawnIcon::drawnAhead(Draw draw, QList<int> sizes)
     auto *engine = new DrawnIcon(draw, std::move(sizes));
     // Smallest first, the order in which a window hands its icon to the window system.
     engine->m_ahead = std::async(std::launch::async, [draw, sizes = engine->m_sizes] {
-                          QHash<int, QPixmap> drawn;
+                          QHash<int, QImage> drawn;
                           for (int side : sizes)
                               drawn.insert(side, draw(side));
                           return drawn;
@@ -41,12 +41,15 @@ QPixmap DrawnIcon::pixmap(const QSize &size, QIcon::Mode, QIcon::State)
         return {};
     const int side = fit(size);
     if (m_ahead.valid()) {
-        m_drawn.insert(m_ahead.get());
+        // Pixmaps are made on the GUI thread only.
+        const QHash<int, QImage> ahead = m_ahead.get();
+        for (auto image = ahead.cbegin(); image != ahead.cend(); ++image)
+            m_drawn.insert(image.key(), QPixmap::fromImage(image.value()));
         m_ahead = {};
     }
     auto drawn = m_drawn.find(side);
     if (drawn == m_drawn.end())
-        drawn = m_drawn.insert(side, m_draw(side));
+        drawn = m_drawn.insert(side, QPixmap::fromImage(m_draw(side)));
     const QPixmap &picture = drawn.value();
     if (picture.width() <= size.width() && picture.height() <= size.height())
         return picture;

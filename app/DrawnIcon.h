@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QIconEngine>
+#include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <future>
@@ -12,7 +13,8 @@
 class DrawnIcon : public QIconEngine
 {
 public:
-    using Draw = QPixmap (*)(int size);
+    // Draws into an image, so that a drawing ahead may run on another thread.
+    using Draw = QImage (*)(int size);
 
     DrawnIcon(Draw draw, QList<int> sizes);
     static QIcon icon(Draw draw, QList<int> sizes);
@@ -33,5 +35,5 @@ private:
     Draw m_draw;
     QList<int> m_sizes;
     QHash<int, QPixmap> m_drawn;
-    std::shared_future<QHash<int, QPixmap>> m_ahead;
+    std::shared_future<QHash<int, QImage>> m_ahead;
 };

@@ -47,7 +47,7 @@ int runProgram(QApplication &app, Dialogs &dialogs, const MainWindowFactory &cre
     // The window icon is drawn on another thread while the splash is shown, and the program
     // takes it once the splash is gone. The splash, a window that no window manager or task
     // bar lists, shows no icon, so its window waits for no drawing.
-    const QIcon globe = DrawnIcon::drawnAhead(&Pictures::globe, {16, 24, 32, 48, 64, 128});
+    const QIcon globe = DrawnIcon::drawnAhead(&Pictures::globeImage, {16, 24, 32, 48, 64, 128});
     flashSplash();
     QApplication::setWindowIcon(globe);
     readFonts.join();

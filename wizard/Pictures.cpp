@@ -16,16 +16,22 @@ constexpr qreal Grid = 32.0;
 constexpr QPointF Centre(16, 16);
 constexpr qreal Radius = 14.5;
 
-// A transparent picture of `size` pixels square, with `draw` painting on the grid.
-QPixmap onGrid(int size, void (*draw)(QPainter &))
+// A transparent picture of `size` pixels square, with `draw` painting on the grid. Drawn into
+// an image, which any thread may paint, unlike a pixmap.
+QImage imageOnGrid(int size, void (*draw)(QPainter &))
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / Grid, size / Grid);
     draw(painter);
-    return pixmap;
+    return image;
+}
+
+QPixmap onGrid(int size, void (*draw)(QPainter &))
+{
+    return QPixmap::fromImage(imageOnGrid(size, draw));
 }
 
 // A hand with its index finger stretched out to the right; the left hand is its mirror.
@@ -123,7 +129,12 @@ QPixmap colorWheel(int size)
 
 QPixmap globe(int size)
 {
-    return onGrid(size, [](QPainter &painter) {
+    return QPixmap::fromImage(globeImage(size));
+}
+
+QImage globeImage(int size)
+{
+    return imageOnGrid(size, [](QPainter &painter) {
         QPainterPath sphere;
         sphere.addEllipse(Centre, Radius, Radius);
 

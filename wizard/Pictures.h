@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 // The main window's pictures, drawn in code so that the program carries no image files:
@@ -14,6 +15,8 @@ QPixmap handPointingLeft(int size = 18);
 QPixmap handPointingRight(int size = 18);
 QPixmap colorWheel(int size = 17);
 QPixmap globe(int size = 32);
+// The globe as an image, for drawing it on another thread.
+QImage globeImage(int size = 32);
 
 // The globe at the sizes a desktop asks for.
 QIcon globeIcon();

@@ -7,11 +7,11 @@ namespace {
 QList<int> drawnSizes;
 QList<QThread *> drawnOn;
 
-QPixmap square(int size)
+QImage square(int size)
 {
     drawnSizes.append(size);
     drawnOn.append(QThread::currentThread());
-    QPixmap picture(size, size);
+    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::blue);
     return picture;
 }
