@@ -61,8 +61,11 @@ void Notebook::setPageIndex(int index)
     if (!focusOnOldPage)
         return;
 
+    // The window's tab order may have moved the page's controls away from the page itself in
+    // the focus chain, so the chain is walked from the window, where it starts.
     QWidget *newPage = widget(index);
-    for (QWidget *w = newPage->nextInFocusChain(); w && w != newPage; w = w->nextInFocusChain()) {
+    QWidget *start = window();
+    for (QWidget *w = start->nextInFocusChain(); w && w != start; w = w->nextInFocusChain()) {
         if (newPage->isAncestorOf(w) && takesTabFocus(w)) {
             w->setFocus(Qt::TabFocusReason);
             return;
