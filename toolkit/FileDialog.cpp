@@ -4,6 +4,7 @@
 #include "FileLayer.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 FileDialog::FileDialog(Kind kind, QString title, QString filter, QString defaultExtension)
     : m_kind(kind), m_title(std::move(title)), m_filter(std::move(filter)),
@@ -16,7 +17,11 @@ QStringList FileDialog::nameFilters() const
     QStringList filters;
     const QStringList parts = m_filter.split(QLatin1Char('|'));
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QStringList patterns = parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        QStringList patterns = parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        // "*.*" means every file, also one without an extension; Qt takes a pattern as it
+        // stands, so there it is "*".
+        patterns.replaceInStrings(QRegularExpression(QStringLiteral("^\\*\\.\\*$")),
+                                  QStringLiteral("*"));
         filters.append(QStringLiteral("%1 (%2)").arg(parts.at(i), patterns.join(QLatin1Char(' '))));
     }
     return filters;

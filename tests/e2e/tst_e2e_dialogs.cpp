@@ -105,7 +105,7 @@ void tst_e2e_dialogs::saveDialogAddsExtensionAndAsksBeforeReplacing()
     QCOMPARE(save.fileName(), expected);
     QCOMPARE(driver.offers().first().directory, m_dir->path());
     QCOMPARE(driver.offers().first().nameFilters, QStringList({QStringLiteral("HTML files (*.htm)"),
-                                                               QStringLiteral("All files (*.*)")}));
+                                                               QStringLiteral("All files (*)")}));
 
     // The file now exists: Qt's own question comes, No leaves the dialog open with the name,
     // Yes confirms it. The dialog offers the name chosen before.

@@ -83,9 +83,9 @@ private slots:
         QTest::newRow("pictures")
             << "All Images|*.gif;*.jpg|GIF Images|*.gif|JPG Images|*.jpg|All files|*.*"
             << QStringList{"All Images (*.gif *.jpg)", "GIF Images (*.gif)", "JPG Images (*.jpg)",
-                           "All files (*.*)"};
+                           "All files (*)"};
         QTest::newRow("text") << "Text files|*.txt|All files|*.*"
-                              << QStringList{"Text files (*.txt)", "All files (*.*)"};
+                              << QStringList{"Text files (*.txt)", "All files (*)"};
         QTest::newRow("empty") << "" << QStringList();
     }
     void nameFilters()

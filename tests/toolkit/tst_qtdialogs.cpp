@@ -136,7 +136,7 @@ private slots:
         QDir::setCurrent(saved);
 
         QCOMPARE(title, QStringLiteral("Save HTML As"));
-        QCOMPARE(filters, (QStringList{"HTML files (*.htm)", "All files (*.*)"}));
+        QCOMPARE(filters, (QStringList{"HTML files (*.htm)", "All files (*)"}));
         QCOMPARE(selectedFilter, QStringLiteral("HTML files (*.htm)"));
         QCOMPARE(directory, QDir(dir.path()).absolutePath());
         QVERIFY(chosen);
