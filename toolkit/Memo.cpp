@@ -1,6 +1,7 @@
 #include "Memo.h"
 
 #include <QKeyEvent>
+#include <QTextBlock>
 
 Memo::Memo(QWidget *parent) : QPlainTextEdit(parent)
 {
@@ -25,7 +26,12 @@ void Memo::keyPressEvent(QKeyEvent *event)
 
 Lines Memo::lines() const
 {
-    return Lines(Lines::split(toPlainText()));
+    // The blocks' own texts, not toPlainText(), which turns non-breaking spaces into spaces:
+    // what the user typed or loaded reaches the page as it stands.
+    QStringList blocks;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        blocks.append(block.text());
+    return Lines(Lines::split(blocks.join(QLatin1Char('\n'))));
 }
 
 void Memo::loadFromFile(const QString &path)

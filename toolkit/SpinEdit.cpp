@@ -116,6 +116,11 @@ bool SpinEdit::takesKey(const QKeyEvent *event) const
 
 void SpinEdit::keyPressEvent(QKeyEvent *event)
 {
+    // Only the arrows step the box; Page Up and Page Down do nothing here.
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
         stepBy(event->key() == Qt::Key_Up ? 1 : -1);
         event->accept();

@@ -33,6 +33,8 @@ private slots:
         QTest::newRow("one line") << "one" << QStringList{"one"};
         QTest::newRow("closing line break") << "one\ntwo\n" << QStringList{"one", "two"};
         QTest::newRow("empty line inside") << "one\n\nthree" << QStringList{"one", "", "three"};
+        QTest::newRow("non-breaking space kept")
+            << QStringLiteral("a\u00A0b\nc") << QStringList{QStringLiteral("a\u00A0b"), "c"};
     }
     void linesOfTheBox()
     {

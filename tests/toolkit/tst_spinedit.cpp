@@ -60,6 +60,10 @@ private:
                 const Qt::Key key = word == QLatin1String("up") ? Qt::Key_Up : Qt::Key_Down;
                 for (int i = 0; i < arg.toInt(); ++i)
                     QTest::keyClick(w.box, key);
+            } else if (word == QLatin1String("page")) {
+                w.box->setFocus();
+                QTest::keyClick(w.box,
+                                arg == QLatin1String("up") ? Qt::Key_PageUp : Qt::Key_PageDown);
             } else if (word == QLatin1String("leave")) {
                 QVERIFY(w.box->hasFocus());
                 w.other->setFocus();
@@ -121,6 +125,8 @@ private slots:
             << 100;
         QTest::newRow("Enter dropped")
             << 5 << 100 << 50 << QStringList{"type 3", "key \r"} << "3" << 5;
+        QTest::newRow("Page Up and Page Down do not step")
+            << 5 << 100 << 50 << QStringList{"page up", "page down", "page up"} << "50" << 50;
     }
     void rules()
     {
