@@ -87,7 +87,17 @@ void AtomicFile::write(const char *data, qint64 size)
         }
         data += n;
         size -= n;
+        m_written += n;
     }
+#ifdef __linux__
+    // Start writing a large file to disk while it is still being written, so that the flush
+    // before the rename has little left to do. Only a hint: its failure changes nothing.
+    if (m_written - m_startedToDisk >= WritebackChunk) {
+        ::sync_file_range(m_fd, m_startedToDisk, m_written - m_startedToDisk,
+                          SYNC_FILE_RANGE_WRITE);
+        m_startedToDisk = m_written;
+    }
+#endif
 }
 
 void AtomicFile::commit()

@@ -31,4 +31,7 @@ private:
     QByteArray m_tempPath;
     int m_fd = -1;
     bool m_committed = false;
+    qint64 m_written = 0;
+    qint64 m_startedToDisk = 0;
+    static constexpr qint64 WritebackChunk = 4 * 1024 * 1024;
 };
