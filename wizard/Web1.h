@@ -44,6 +44,9 @@ public:
     void NextButtonClick(QObject *Sender);
     void closebuttonClick(QObject *Sender);
     void GenerateHtmlPage();
+    // Fills the "end" page: where the document was written, or, for an empty path, that none
+    // was.
+    void showWhatWasWritten(const QString &documentPath);
 
     void wantheadlineClick(QObject *Sender);
     void wantsame1Click(QObject *Sender);

@@ -103,14 +103,10 @@ void TForm1::GenerateHtmlPage()
 
     // The closing page is prepared only once the document is written: after an error the
     // wizard stays on "done" with Back and Close, so the user can mend what failed and finish
-    // again. The page may still carry the other style's "nothing written" text.
+    // again.
     NextButton->setText(QStringLiteral("&Close"));
     BackButton->hide();
     closebutton->hide();
-    Label25->setCaption(
-        QStringLiteral("Your HTML document was created succcesfully. It is located at:"));
-    filelocation->setCaption(htmlfilename);
-    filelocation->show();
-    Label26->show();
+    showWhatWasWritten(htmlfilename);
     Notebook1->setActivePage(QStringLiteral("end"));
 }

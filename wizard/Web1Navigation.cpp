@@ -87,9 +87,7 @@ void nextPress(TForm1 &form)
         }
         if (form.microsoft->chosen()) {
             // This style writes nothing, so the closing page must not claim a document.
-            form.Label25->setCaption(QStringLiteral("No HTML document was written."));
-            form.filelocation->hide();
-            form.Label26->hide();
+            form.showWhatWasWritten({});
             book.setActivePage(QStringLiteral("end"));
             return;
         }

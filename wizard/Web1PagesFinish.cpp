@@ -75,15 +75,17 @@ void TForm1::buildDonePage(QWidget *page)
     addTabOrder({wantemail, email});
 }
 
+namespace {
+const QString WrittenCaption =
+    QStringLiteral("Your HTML document was created succcesfully. It is located at:");
+} // namespace
+
 void TForm1::buildEndPage(QWidget *page)
 {
     Label24 = label(page, "Label24", QStringLiteral("Thank You for using HTML Vantrel."),
                     {Margin, 8, FullWidth, 18});
     Label24->setFont(Fonts::arial(13));
-    Label25 = wrappedLabel(
-        page, "Label25",
-        QStringLiteral("Your HTML document was created succcesfully. It is located at:"),
-        {Margin, 34, FullWidth, 34});
+    Label25 = wrappedLabel(page, "Label25", WrittenCaption, {Margin, 34, FullWidth, 34});
     Label25->setFont(Fonts::arial(13));
 
     // A path may hold "&", which is shown as it is, and names too long for one line.
@@ -100,4 +102,15 @@ void TForm1::buildEndPage(QWidget *page)
                        "Netscape Navigator. You can upload your HTML file to  a Web Server so "
                        "others on the Internet can view your page."),
         {Margin, 156, FullWidth, 100});
+}
+
+void TForm1::showWhatWasWritten(const QString &documentPath)
+{
+    // The page may still carry the other outcome of an earlier Finish.
+    const bool written = !documentPath.isEmpty();
+    Label25->setCaption(written ? WrittenCaption : QStringLiteral("No HTML document was written."));
+    if (written)
+        filelocation->setCaption(documentPath);
+    filelocation->setVisible(written);
+    Label26->setVisible(written);
 }
