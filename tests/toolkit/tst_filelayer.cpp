@@ -31,6 +31,17 @@ private:
     // The bytes FF FE then ".txt": Qt reads them as two U+FFFD.
     QByteArray latinName() const { return QFile::encodeName(m_dir.path()) + "/\xFF\xFE.txt"; }
 
+    // A file named by the bytes FF FE ".txt", and one named by what Qt reads there (two
+    // U+FFFD), which a path taken from Qt's reading would reach instead.
+    void makeLatinPair()
+    {
+        const int latin = ::open(latinName().constData(), O_WRONLY | O_CREAT, 0644);
+        if (latin < 0)
+            qFatal("cannot write the fixture %s", latinName().constData());
+        ::close(latin);
+        makeFile(QFile::decodeName(latinName()).mid(m_dir.path().size() + 1));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -109,6 +120,8 @@ private slots:
         QTest::newRow("missing") << QStringLiteral("nothing.gif") << true << true;
         QTest::newRow("missing component") << QStringLiteral("none/x.gif") << true << true;
         QTest::newRow("file as component") << QStringLiteral("plain.txt/x.gif") << true << true;
+        QTest::newRow("name not UTF-8")
+            << QFile::decodeName(latinName()).mid(m_dir.path().size() + 1) << true << true;
     }
     void attributes()
     {
@@ -117,6 +130,7 @@ private slots:
         QFETCH(bool, negative);
 
         makeFile(QStringLiteral("plain.txt"));
+        makeLatinPair();
         const int32_t attr = FileLayer::attributes(m_dir.filePath(name));
         QCOMPARE(bool(attr & FileLayer::DirectoryAttribute), directoryBit);
         QCOMPARE(attr < 0, negative);
@@ -191,10 +205,7 @@ private slots:
         makeFile(QStringLiteral("data.bin"));
         const QByteArray pipe = QFile::encodeName(m_dir.filePath(QStringLiteral("pipe")));
         QVERIFY(::mkfifo(pipe.constData(), 0600) == 0 || errno == EEXIST);
-        const int latin = ::open(latinName().constData(), O_WRONLY | O_CREAT, 0644);
-        QVERIFY(latin >= 0);
-        ::close(latin);
-        makeFile(QFile::decodeName(latinName()).mid(m_dir.path().size() + 1));
+        makeLatinPair();
         try {
             ReadFile file(path);
             QFAIL("opened");
