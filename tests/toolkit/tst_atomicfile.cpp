@@ -48,7 +48,7 @@ private:
     }
 
     // Every entry below the directory with its kind, inode, size and link target, names as
-    // their bytes: equal snapshots mean that nothing was added, replaced or changed.
+    // their bytes: equal snapshots mean that nothing was added, replaced or resized.
     QStringList snapshot() const { return snapshotOf(QFile::encodeName(m_dir.path())); }
 
     static QStringList snapshotOf(const QByteArray &directory)
@@ -71,7 +71,8 @@ private:
                           .arg(QString::fromLatin1(path.toPercentEncoding("/")))
                           .arg(info.st_mode, 0, 8)
                           .arg(info.st_ino)
-                          .arg(info.st_size)
+                          // A directory's size follows its entries on some file systems.
+                          .arg(S_ISDIR(info.st_mode) ? 0 : info.st_size)
                           .arg(QString::fromLatin1(link.toPercentEncoding("/")));
             if (S_ISDIR(info.st_mode))
                 result << snapshotOf(path);
@@ -333,10 +334,10 @@ private slots:
         // The links are untouched, and beside them only the written file is new or changed.
         const QString changed =
             QString::fromLatin1(QFile::encodeName(writtenPath).toPercentEncoding("/")) + u' ';
-        const auto notWritten = [&](const QString &entry) { return entry.startsWith(changed); };
-        expected.removeIf(notWritten);
+        const auto isWritten = [&](const QString &entry) { return entry.startsWith(changed); };
+        expected.removeIf(isWritten);
         QStringList after = snapshot();
-        QCOMPARE(after.removeIf(notWritten), qsizetype(1));
+        QCOMPARE(after.removeIf(isWritten), qsizetype(1));
         QCOMPARE(after, expected);
     }
 
