@@ -154,12 +154,15 @@ void TestXWindow::programWindowAndFrameClose()
     QCOMPARE(program.exitCode(), 0);
 
     // Nothing written for the next run: no settings, no state, no files in the working folder.
+    // Without a session bus, D-Bus itself (dbus-x11) starts one for the display and notes its
+    // address in ~/.dbus; that note is the system's, not the program's.
     QDirIterator left(home.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                       QDirIterator::Subdirectories);
+    const QString busNotes = home.filePath(QStringLiteral(".dbus/session-bus/"));
     QStringList files;
     while (left.hasNext()) {
         const QString path = left.next();
-        if (QFileInfo(path).isFile())
+        if (QFileInfo(path).isFile() && !path.startsWith(busNotes))
             files << path;
     }
     QCOMPARE(files, QStringList());
