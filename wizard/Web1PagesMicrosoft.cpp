@@ -1,6 +1,7 @@
 #include "Web1.h"
 
 #include "PageControls.h"
+#include "WrappedCheckBox.h"
 
 #include <QComboBox>
 
@@ -103,9 +104,11 @@ void TForm1::buildMicrosoft2Page(QWidget *page)
     msbvalue->setAccessibleName(QStringLiteral("Microsoft background color blue"));
     MSSpeedButton->setAccessibleName(QStringLiteral("Microsoft background color chooser"));
 
-    wantnomargins = checkBox(page, "wantnomargins",
-                             QStringLiteral("I want my page to start right at the window's &edge"),
-                             {}, false, {Margin, 122, FullWidth, 2 * CheckBoxHeight});
+    // Too long for one line at the page's width, so its caption breaks in two.
+    wantnomargins = new WrappedCheckBox(
+        QStringLiteral("I want my page to start right at the window's &edge"), page);
+    wantnomargins->setObjectName(QStringLiteral("wantnomargins"));
+    wantnomargins->setGeometry(Margin, 122, FullWidth, 2 * CheckBoxHeight);
 
     MSRGBPanel->hide();
 

@@ -2,6 +2,7 @@
 #include "Web1.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 
 // The thirteen pages as the window is created: every control with its kind, texts, hint,
@@ -46,10 +47,36 @@ const Control Controls[] = {
     {1, "netscape", "RadioButton", nullptr, "N&etscape Navigator", "", true, On, 15},
     {1, "microsoft", "RadioButton", nullptr, "&Microsoft Internet Explorer", "", true, Off, 15},
 
-    {2, "label14", "Label", nullptr, "Microsoft page", "", true, None, 15},
-    {3, "Label18", "Label", nullptr, "1micro", "", true, None, 15},
-    {4, "Label19", "Label", nullptr, "2micro", "", true, None, 15},
-    {5, "Label17", "Label", nullptr, "last microsoft", "", true, None, 15},
+    {2, "label14", "Label", nullptr, "I want my title to be:", "", true, None, 15},
+    {2, "mstitle", "QLineEdit", nullptr, "My very own Home Page", "Enter the title of your page here", true, None, 15},
+    {2, "mswantheadline", "CheckBox", nullptr, "I want a &headline...", "", true, On, 15},
+    {2, "msheadline", "QLineEdit", nullptr, "My Headline", "Enter your headline here", true, None, 15},
+    {2, "msfontlabel", "Label", nullptr, "I want my page written in the font:", "", true, None, 15},
+    {2, "msfont", "QComboBox", nullptr, "Arial", "Choose the font of your page", true, None, 15},
+
+    {3, "Label18", "Label", nullptr, "Internet Explorer can move a line of text across your page.", "", true, None, 15},
+    {3, "wantmarquee", "CheckBox", nullptr, "I want a &scrolling text...", "", true, Off, 15},
+    {3, "marqueetext", "QLineEdit", nullptr, "Welcome to my Home Page!", "Enter the text that scrolls across your page", false, None, 15},
+    {3, "marqueeleft", "RadioButton", nullptr, "It scrolls from right to &left", "", false, On, 15},
+    {3, "marqueeright", "RadioButton", nullptr, "It scrolls from left to &right", "", false, Off, 15},
+    {3, "marqueealternate", "RadioButton", nullptr, "It goes back and &forth", "", false, Off, 15},
+
+    {4, "Label19", "Label", nullptr, "Choose the background of your page:", "", true, None, 15},
+    {4, "msstdbgcolor", "RadioButton", nullptr, "I want the standard background color.", "", true, On, 15},
+    {4, "mscustombgcolor", "RadioButton", nullptr, "I want a custom background color...", "", true, Off, 15},
+    {4, "MSRGBPanel", "QFrame", nullptr, "", "", false, None, 0},
+    {4, "MSLabelR", "Label", "MSRGBPanel", "R", "", true, None, 15},
+    {4, "msrvalue", "SpinEdit", "MSRGBPanel", "0", "Change the red value", true, None, 15},
+    {4, "MSLabelG", "Label", "MSRGBPanel", "G", "", true, None, 15},
+    {4, "msgvalue", "SpinEdit", "MSRGBPanel", "0", "Change the green value", true, None, 15},
+    {4, "MSLabelB", "Label", "MSRGBPanel", "B", "", true, None, 15},
+    {4, "msbvalue", "SpinEdit", "MSRGBPanel", "0", "Change the blue value", true, None, 15},
+    {4, "MSSpeedButton", "QToolButton", "MSRGBPanel", "", "Click this to select a custom color", true, None, 0},
+    {4, "wantnomargins", "WrappedCheckBox", nullptr, "I want my page to start right at the window's &edge", "", true, Off, 15},
+
+    {5, "Label17", "Label", nullptr, "Almost done! You can add a paragraph to your page.", "", true, None, 15},
+    {5, "wantmsparagraph", "CheckBox", nullptr, "I want to include a &paragraph...", "", true, Off, 15},
+    {5, "msparagraph", "Memo", nullptr, "", "Type your paragraph here", false, None, 15},
 
     {6, "Label13", "Label", nullptr, "I want my title to be:", "", true, None, 15},
     {6, "title", "QLineEdit", nullptr, "My very own Home Page", "Enter title here", true, None, 15},
@@ -150,6 +177,8 @@ QString shownText(const QWidget *w)
         return spin->text();
     if (auto *memo = qobject_cast<const Memo *>(w))
         return memo->toPlainText();
+    if (auto *choice = qobject_cast<const QComboBox *>(w))
+        return choice->currentText();
     if (auto *list = qobject_cast<const QListWidget *>(w))
         return QStringList(list->count(), QStringLiteral("?")).join(QLatin1Char(','));
     return {};
