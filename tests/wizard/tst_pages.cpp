@@ -248,6 +248,11 @@ private slots:
     void tabKeyOnShownPage();
     void layout_data();
     void layout();
+    void accessLettersAreUnique_data();
+    void accessLettersAreUnique();
+    void accessLetterTicksOption_data();
+    void accessLetterTicksOption();
+    void fontChoices();
     void longPathShowsWhole_data();
     void longPathShowsWhole();
 
@@ -342,7 +347,8 @@ void tst_Pages::spinBoxes_data()
     QTest::addColumn<int>("maximum");
     for (const char *name : {"linewidth1", "linewidth2", "linewidth3", "linewidth4", "linewidth5"})
         QTest::newRow(name) << QString::fromLatin1(name) << 5 << 100;
-    for (const char *name : {"rvalue", "gvalue", "bvalue", "rvalue2", "gvalue2", "bvalue2"})
+    for (const char *name : {"rvalue", "gvalue", "bvalue", "rvalue2", "gvalue2", "bvalue2",
+                             "msrvalue", "msgvalue", "msbvalue"})
         QTest::newRow(name) << QString::fromLatin1(name) << 0 << 255;
 }
 
@@ -410,6 +416,8 @@ void tst_Pages::valueHoldersAndLinksStartEmpty()
     TForm1 form(m_dialogs);
     QVERIFY(form.color1.isEmpty());
     QVERIFY(form.colortext.isEmpty());
+    // The other style's colour value is the black its boxes show.
+    QCOMPARE(form.mscolor, QStringLiteral("000000"));
     QVERIFY(form.htmlfilename.isEmpty());
     QCOMPARE(form.Memo1.count(), 0);
     QCOMPARE(form.ListBox1->count(), 0);
@@ -489,7 +497,7 @@ void tst_Pages::colourChooserStartsBlack()
 void tst_Pages::colourButtonsNeverTakeFocus()
 {
     TForm1 form(m_dialogs);
-    for (QToolButton *button : {form.SpeedButton1, form.SpeedButton2}) {
+    for (QToolButton *button : {form.SpeedButton1, form.SpeedButton2, form.MSSpeedButton}) {
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         QCOMPARE(button->size(), QSize(25, 25));
         QVERIFY(!button->icon().isNull());
@@ -503,6 +511,14 @@ void tst_Pages::tabOrder_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("HTML type") << 1 << QStringList{"netscape", "microsoft"};
+    QTest::newRow("Microsoft") << 2
+                               << QStringList{"mstitle", "mswantheadline", "msheadline", "msfont"};
+    QTest::newRow("1 micro") << 3
+                             << QStringList{"wantmarquee", "marqueetext", "marqueeleft",
+                                            "marqueeright", "marqueealternate"};
+    QTest::newRow("2micro") << 4 << QStringList{"msstdbgcolor", "mscustombgcolor", "msrvalue",
+                                                "msgvalue",     "msbvalue",        "wantnomargins"};
+    QTest::newRow("lastMicrosoft") << 5 << QStringList{"wantmsparagraph", "msparagraph"};
     QTest::newRow("Netscape") << 6 << QStringList{"title",     "wantheadline",     "headline",
                                                   "wantsame1", "headlinecentered", "wantline1",
                                                   "linewidth1"};
@@ -542,6 +558,10 @@ void tst_Pages::tabKeyOnShownPage_data()
     QTest::addColumn<QStringList>("stops");
     // Of a radio group only the chosen button is a stop.
     QTest::newRow("HTML type") << 1 << QStringList{"netscape"};
+    QTest::newRow("1 micro") << 3 << QStringList{"wantmarquee", "marqueetext", "marqueeleft"};
+    QTest::newRow("2micro") << 4
+                            << QStringList{"msstdbgcolor", "msrvalue", "msgvalue", "msbvalue",
+                                           "wantnomargins"};
     QTest::newRow("Netscape3") << 8 << QStringList{"gvalue",     "rvalue",        "bvalue",
                                                    "stdbgcolor", "imagelocation", "wanttextcolor",
                                                    "gvalue2",    "rvalue2",       "bvalue2"};
@@ -622,6 +642,87 @@ void tst_Pages::layout()
             }
         }
     }
+    VERIFY_DIALOGS(m_dialogs);
+}
+
+void tst_Pages::accessLettersAreUnique_data()
+{
+    QTest::addColumn<int>("page");
+    for (int i = 2; i <= 5; ++i)
+        QTest::newRow(qPrintable(QStringLiteral("page %1").arg(i))) << i;
+}
+
+void tst_Pages::accessLettersAreUnique()
+{
+    // With all the page's controls shown, no two buttons of the window answer the same letter.
+    QFETCH(int, page);
+    TForm1 form(m_dialogs);
+    showEverything(form);
+    form.Notebook1->setPageIndex(page);
+    form.NextButton->setText(QStringLiteral("&Next"));
+    QList<QAbstractButton *> buttons = {form.BackButton, form.NextButton, form.closebutton};
+    buttons += form.Notebook1->page(page)->findChildren<QAbstractButton *>();
+    QHash<QString, QString> owners;
+    int letters = 0;
+    for (QAbstractButton *button : buttons) {
+        const QKeySequence key = QKeySequence::mnemonic(button->text());
+        if (key.isEmpty())
+            continue;
+        ++letters;
+        const QString letter = key.toString();
+        QVERIFY2(!owners.contains(letter), qPrintable(letter + " of " + button->objectName() +
+                                                      " is " + owners.value(letter) + "'s"));
+        owners.insert(letter, button->objectName());
+    }
+    QVERIFY(letters > 3);
+    VERIFY_DIALOGS(m_dialogs);
+}
+
+void tst_Pages::accessLetterTicksOption_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("governed");
+    QTest::newRow("headline") << 2 << "mswantheadline" << int(Qt::Key_H) << "msheadline";
+    QTest::newRow("scrolling text") << 3 << "wantmarquee" << int(Qt::Key_S) << "marqueetext";
+    QTest::newRow("margins") << 4 << "wantnomargins" << int(Qt::Key_E) << "";
+    QTest::newRow("paragraph") << 5 << "wantmsparagraph" << int(Qt::Key_P) << "msparagraph";
+}
+
+void tst_Pages::accessLetterTicksOption()
+{
+    QFETCH(int, page);
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    QFETCH(QString, governed);
+    TForm1 form(m_dialogs);
+    form.BackButton->show();
+    form.NextButton->setText(QStringLiteral("&Next"));
+    form.Notebook1->setPageIndex(page);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *box = qobject_cast<CheckBox *>(control(form, name));
+    QVERIFY(box);
+    const bool before = box->ticked();
+    QTest::keyClick(&form, Qt::Key(key), Qt::AltModifier);
+    QTRY_COMPARE(box->ticked(), !before);
+    if (!governed.isEmpty())
+        QCOMPARE(control(form, governed)->isVisibleTo(&form), !before);
+    QCOMPARE(form.Notebook1->pageIndex(), page);
+    VERIFY_DIALOGS(m_dialogs);
+}
+
+void tst_Pages::fontChoices()
+{
+    TForm1 form(m_dialogs);
+    QStringList choices;
+    for (int k = 0; k < form.msfont->count(); ++k)
+        choices.append(form.msfont->itemText(k));
+    QCOMPARE(choices, (QStringList{"Arial", "Times New Roman", "Courier New", "Verdana", "Georgia",
+                                   "Comic Sans MS"}));
+    QCOMPARE(form.msfont->currentIndex(), 0);
+    QVERIFY(!form.msfont->isEditable());
     VERIFY_DIALOGS(m_dialogs);
 }
 
