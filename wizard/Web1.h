@@ -12,6 +12,7 @@
 #include "RadioButton.h"
 #include "SpinEdit.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,7 +22,6 @@
 #include <initializer_list>
 
 class Dialogs;
-class QComboBox;
 struct MicrosoftPageContent;
 
 // The main window, Form1: the wizard's thirteen pages with all their controls, the button row,

@@ -4,8 +4,6 @@
 #include "MicrosoftPageContent.h"
 #include "TextLimit.h"
 
-#include <QComboBox>
-
 // What the Internet Explorer style's page is made of, read from its controls at Finish.
 
 namespace {

@@ -3,8 +3,6 @@
 #include "PageControls.h"
 #include "WrappedCheckBox.h"
 
-#include <QComboBox>
-
 // The four pages of the Internet Explorer style: title, headline and font; a scrolling text;
 // background and margins; a paragraph. They are laid out as the other style's pages are: an
 // option box at the margin, what it governs indented below it and hidden while it is off.

@@ -4,7 +4,6 @@
 #include "WizardFixture.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>

@@ -1,7 +1,6 @@
 #include "WizardFixture.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>

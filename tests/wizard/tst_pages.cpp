@@ -2,7 +2,6 @@
 #include "Web1.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QTest>
 
 // The thirteen pages as the window is created: every control with its kind, texts, hint,
