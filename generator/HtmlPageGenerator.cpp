@@ -51,6 +51,19 @@ QString HtmlPageGenerator::copyQuestion(const QString &location)
                             QStringLiteral(" to the location of the HTML file?")});
 }
 
+QString HtmlPageGenerator::emailLine(const QString &email)
+{
+    return TextLimit::join({QStringLiteral("You can reach me by e-mail at: <A HREF=\"mailto:"),
+                            email, QStringLiteral("\">"), email, QStringLiteral("</A>")});
+}
+
+QString HtmlPageGenerator::footerLine(const QString &date)
+{
+    return TextLimit::join({QStringLiteral("This Web Page was created on "), date,
+                            QStringLiteral(" with "), QStringLiteral("<A HREF=\""), productPage(),
+                            QStringLiteral("\">HTML <i>Vantrel</i></A>")});
+}
+
 void HtmlPageGenerator::assemble(const PageContent &content, const QString &documentPath,
                                  Lines &buffer, const CopyQuestion &askCopy, const Copier &copy)
 {
@@ -161,15 +174,12 @@ void HtmlPageGenerator::assemble(const PageContent &content, const QString &docu
     }
 
     if (content.wantEmail) {
-        add({QStringLiteral("You can reach me by e-mail at: <A HREF=\"mailto:"), content.email,
-             QStringLiteral("\">"), content.email, QStringLiteral("</A>")});
+        buffer.append(emailLine(content.email));
         add({empty});
     }
 
     add({QStringLiteral("<HR>")});
-    add({QStringLiteral("This Web Page was created on "), content.date, QStringLiteral(" with "),
-         QStringLiteral("<A HREF=\""), productPage(),
-         QStringLiteral("\">HTML <i>Vantrel</i></A>")});
+    buffer.append(footerLine(content.date));
     add({empty});
     add({QStringLiteral("</BODY>")});
     add({QStringLiteral("</HTML>")});

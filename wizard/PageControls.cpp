@@ -225,6 +225,15 @@ ColourRow colourRow(QFrame *panel, const ColourRowNames &names, const QString &b
     return row;
 }
 
+QString colourValue(int red, int green, int blue)
+{
+    return QStringLiteral("%1%2%3")
+        .arg(red, 2, 16, QLatin1Char('0'))
+        .arg(green, 2, 16, QLatin1Char('0'))
+        .arg(blue, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
 void wrapAnywhere(QLabel *label)
 {
     label->setWordWrap(true);

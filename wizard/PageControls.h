@@ -71,6 +71,10 @@ struct ColourRowNames
 };
 ColourRow colourRow(QFrame *panel, const ColourRowNames &names, const QString &buttonHint);
 
+// A colour value as the page names it: six upper-case hexadecimal digits, two per component,
+// red first (255, 128, 0 give FF8000).
+QString colourValue(int red, int green, int blue);
+
 // A plain-text label whose text breaks at word boundaries and, within a word too long for a
 // line, anywhere: a path shows whole however long its names.
 void wrapAnywhere(QLabel *label);

@@ -40,6 +40,7 @@ TForm1::TForm1(Dialogs &dialogs, QWidget *parent)
     applyTabOrder();
     connectHandlers();
     connectOptionExtras();
+    connectMicrosoftOptions();
     FormCreate();
 }
 

@@ -5,6 +5,8 @@
 #include "Errors.h"
 #include "FileLayer.h"
 #include "HtmlPageGenerator.h"
+#include "MicrosoftPageContent.h"
+#include "MicrosoftPageGenerator.h"
 #include "PageContent.h"
 #include "TextLimit.h"
 
@@ -93,12 +95,17 @@ void TForm1::GenerateHtmlPage()
 
     // A saved document holds the lines of one generation only, also after a failed one.
     Memo1.clear();
-    HtmlPageGenerator::assemble(
-        pageContent(*this), path, Memo1,
-        [this](const QString &question) {
-            return dialogs().confirm(this, question) == Answer::Yes;
-        },
-        [](const QString &source, const QString &destination) { CopyFileTo(source, destination); });
+    if (microsoft->chosen())
+        MicrosoftPageGenerator::assemble(microsoftPageContent(), Memo1);
+    else
+        HtmlPageGenerator::assemble(
+            pageContent(*this), path, Memo1,
+            [this](const QString &question) {
+                return dialogs().confirm(this, question) == Answer::Yes;
+            },
+            [](const QString &source, const QString &destination) {
+                CopyFileTo(source, destination);
+            });
     Memo1.saveToFile(path);
 
     // The closing page is prepared only once the document is written: after an error the

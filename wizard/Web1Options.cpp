@@ -2,6 +2,7 @@
 
 #include "FileLayer.h"
 #include "Focus.h"
+#include "PageControls.h"
 #include "TextLimit.h"
 
 #include <initializer_list>
@@ -14,22 +15,14 @@
 // ones, because the ticked steps of the picture option may untick the box (a cancelled picture
 // dialog) and the same click must then hide what it just showed.
 
+using PageControls::colourValue;
+
 namespace {
 
 void setShown(std::initializer_list<QWidget *> controls, bool shown)
 {
     for (QWidget *control : controls)
         control->setVisible(shown);
-}
-
-// Six upper-case hexadecimal digits, two per component, red first: 255, 128, 0 give FF8000.
-QString colourValue(int red, int green, int blue)
-{
-    return QStringLiteral("%1%2%3")
-        .arg(red, 2, 16, QLatin1Char('0'))
-        .arg(green, 2, 16, QLatin1Char('0'))
-        .arg(blue, 2, 16, QLatin1Char('0'))
-        .toUpper();
 }
 
 } // namespace

@@ -75,17 +75,15 @@ void TForm1::buildDonePage(QWidget *page)
     addTabOrder({wantemail, email});
 }
 
-namespace {
-const QString WrittenCaption =
-    QStringLiteral("Your HTML document was created succcesfully. It is located at:");
-} // namespace
-
 void TForm1::buildEndPage(QWidget *page)
 {
     Label24 = label(page, "Label24", QStringLiteral("Thank You for using HTML Vantrel."),
                     {Margin, 8, FullWidth, 18});
     Label24->setFont(Fonts::arial(13));
-    Label25 = wrappedLabel(page, "Label25", WrittenCaption, {Margin, 34, FullWidth, 34});
+    Label25 = wrappedLabel(
+        page, "Label25",
+        QStringLiteral("Your HTML document was created succcesfully. It is located at:"),
+        {Margin, 34, FullWidth, 34});
     Label25->setFont(Fonts::arial(13));
 
     // A path may hold "&", which is shown as it is, and names too long for one line.
@@ -106,11 +104,5 @@ void TForm1::buildEndPage(QWidget *page)
 
 void TForm1::showWhatWasWritten(const QString &documentPath)
 {
-    // The page may still carry the other outcome of an earlier Finish.
-    const bool written = !documentPath.isEmpty();
-    Label25->setCaption(written ? WrittenCaption : QStringLiteral("No HTML document was written."));
-    if (written)
-        filelocation->setCaption(documentPath);
-    filelocation->setVisible(written);
-    Label26->setVisible(written);
+    filelocation->setCaption(documentPath);
 }

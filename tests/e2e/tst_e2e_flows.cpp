@@ -29,7 +29,7 @@ private slots:
     void quitQuestion();
     void frameCloseEndsWithoutQuestion();
     void longDocumentPathRefusedBeforeAnyCopy();
-    void otherStyleWritesNothing();
+    void otherStyleWritesItsPage();
     void picturesAlreadyBesideThePage();
     void cancelledDialogsAndRefusedTextChangeNothing();
 
@@ -535,7 +535,7 @@ void tst_e2e_flows::longDocumentPathRefusedBeforeAnyCopy()
     QCOMPARE(entries(site), QStringList({QStringLiteral("pic.gif"), QStringLiteral("short.htm")}));
 }
 
-void tst_e2e_flows::otherStyleWritesNothing()
+void tst_e2e_flows::otherStyleWritesItsPage()
 {
     const QString site = path(QStringLiteral("site"));
     QVERIFY(QDir::setCurrent(site));
@@ -550,19 +550,25 @@ void tst_e2e_flows::otherStyleWritesNothing()
     }
     QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
 
-    // Finish asks nothing, writes nothing and says so.
+    // Finish runs the save dialog as for the other style: cancelled, nothing changes.
+    user.dialogs().cancelFile(SaveTitle);
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
+    QCOMPARE(entries(site), QStringList());
+
+    user.dialogs().typeFileName(SaveTitle, QStringLiteral("explorer"));
     USER(user, click(form.NextButton));
     QCOMPARE(user.page(), QStringLiteral("end"));
-    QCOMPARE(form.Label25->caption(), QStringLiteral("No HTML document was written."));
-    QVERIFY(!form.filelocation->isVisible());
-    QVERIFY(form.BackButton->isVisible());
-    QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
-    USER(user, click(form.BackButton));
-    QCOMPARE(user.page(), QStringLiteral("done"));
-    USER(user, click(form.NextButton));
+    QCOMPARE(user.nextCaption(), QStringLiteral("&Close"));
+    QVERIFY(!form.BackButton->isVisible());
+    QVERIFY(!form.closebutton->isVisible());
+    QVERIFY(form.filelocation->isVisible());
+    QCOMPARE(form.filelocation->caption(), site + QStringLiteral("/explorer.htm"));
+    QCOMPARE(entries(site), QStringList{QStringLiteral("explorer.htm")});
+    QCOMPARE(documentLines(site + QStringLiteral("/explorer.htm")).size(), 14);
     USER(user, click(form.NextButton));
     QVERIFY(!form.isVisible());
-    QCOMPARE(entries(site), QStringList());
 }
 
 void tst_e2e_flows::picturesAlreadyBesideThePage()
