@@ -41,6 +41,8 @@ TForm1::TForm1(Dialogs &dialogs, QWidget *parent)
     connectHandlers();
     connectOptionExtras();
     FormCreate();
+    // The window opens with the focus on Begin, so that the first Enter begins.
+    NextButton->setFocus(Qt::OtherFocusReason);
 }
 
 TForm1::~TForm1()
@@ -111,11 +113,19 @@ void TForm1::addTabOrder(std::initializer_list<QWidget *> controls)
 
 void TForm1::applyTabOrder()
 {
-    // One chain through every page, then the button row. Tab skips the controls of the pages
-    // not shown, so after a page's last control it goes on to the buttons.
+    // One chain from the page container through every page, then the button row. Tab skips
+    // the controls of the pages not shown, so after a page's last control it goes on to the
+    // buttons. The container heads the chain because the focus rests on it on a page without
+    // controls, and Tab from there must reach the buttons in their order too.
+    m_tabOrder.prepend(Notebook1);
     m_tabOrder.append({BackButton, NextButton, closebutton});
+    // Qt links only widgets that take the focus; the container never is a stop of its own, so
+    // it takes the focus just while it is linked.
+    const Qt::FocusPolicy containerPolicy = Notebook1->focusPolicy();
+    Notebook1->setFocusPolicy(Qt::TabFocus);
     for (qsizetype i = 0; i + 1 < m_tabOrder.size(); ++i)
         setTabOrder(m_tabOrder.at(i), m_tabOrder.at(i + 1));
+    Notebook1->setFocusPolicy(containerPolicy);
 }
 
 void TForm1::connectHandlers()

@@ -27,6 +27,7 @@ private slots:
     void tabOrder();
     void accessibleNames_data() { tabOrder_data(); }
     void accessibleNames();
+    void firstFocus();
     void keyboardOnlyRun();
     void enterAndEscapeOutsideButtons();
 
@@ -81,63 +82,100 @@ void tst_e2e_keyboard::cleanup()
 
 void tst_e2e_keyboard::tabOrder_data()
 {
-    QTest::addColumn<int>("presses");        // Next presses from "Welcome"
-    QTest::addColumn<QStringList>("clicks"); // options turned on, in this order
+    QTest::addColumn<QStringList>("road"); // from "Welcome": "Next" presses, options clicked
     QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("order"); // the page's stops, then the button row follows
 
-    const auto row = [](const char *name, int presses, const QStringList &clicks, const char *page,
+    const auto row = [](const char *name, const QStringList &road, const char *page,
                         const QStringList &order) {
-        QTest::newRow(name) << presses << clicks << QString::fromLatin1(page) << order;
+        QTest::newRow(name) << road << QString::fromLatin1(page) << order;
     };
-    row("Welcome", 0, {}, "Welcome", {});
-    row("HTML type", 1, {}, "HTML type", {"netscape"});
-    row("HTML type, other style", 1, {"microsoft"}, "HTML type", {"microsoft"});
-    row("Netscape", 2, {}, "Netscape",
+    const QString next = QStringLiteral("Next");
+    const QStringList toNetscape = {next, next};
+    const QStringList toMicrosoft = {next, QStringLiteral("microsoft"), next};
+    row("Welcome", {}, "Welcome", {});
+    row("Welcome, after Back", {next, QStringLiteral("BackButton")}, "Welcome", {});
+    row("HTML type", {next}, "HTML type", {"netscape"});
+    row("HTML type, other style", {next, "microsoft"}, "HTML type", {"microsoft"});
+    row("Microsoft", toMicrosoft, "Microsoft", {});
+    row("lastMicrosoft", toMicrosoft + QStringList{next, next, next}, "lastMicrosoft", {});
+    row("done, other style", toMicrosoft + QStringList{next, next, next, next}, "done",
+        {"wantemail"});
+    row("end, other style", toMicrosoft + QStringList{next, next, next, next, next}, "end", {});
+    row("Netscape", toNetscape, "Netscape",
         {"title", "wantheadline", "headline", "wantsame1", "headlinecentered", "wantline1",
          "linewidth1"});
-    row("Netscape2", 3, {}, "Netscape2", {"wantsubheadline", "wantpicture"});
-    row("Netscape2, all shown", 3, {"wantsubheadline", "wantpicture"}, "Netscape2",
+    row("Netscape, headline off", toNetscape + QStringList{next, "BackButton", "wantheadline"},
+        "Netscape", {"title", "wantheadline"});
+    row("Netscape2", toNetscape + QStringList{next}, "Netscape2",
+        {"wantsubheadline", "wantpicture"});
+    row("Netscape2, all shown", toNetscape + QStringList{next, "wantsubheadline", "wantpicture"},
+        "Netscape2",
         {"wantsubheadline", "subheadline", "wantline2", "wantpicture", "piclocation",
          "wantpiccentered", "wantline3", "linewidth2", "linewidth3"});
-    row("Netscape3", 4, {}, "Netscape3", {"stdbgcolor", "wanttextcolor"});
-    row("Netscape3, custom colours", 4, {"RGBbgcolor", "wanttextcolor"}, "Netscape3",
+    const QStringList toNetscape3 = toNetscape + QStringList{next, next};
+    row("Netscape3", toNetscape3, "Netscape3", {"stdbgcolor", "wanttextcolor"});
+    row("Netscape3, custom colours", toNetscape3 + QStringList{"RGBbgcolor", "wanttextcolor"},
+        "Netscape3",
         {"gvalue", "rvalue", "bvalue", "RGBbgcolor", "wanttextcolor", "gvalue2", "rvalue2",
          "bvalue2"});
-    row("Netscape3, background image", 4, {"bgimage", "wanttextcolor"}, "Netscape3",
+    row("Netscape3, background image", toNetscape3 + QStringList{"bgimage", "wanttextcolor"},
+        "Netscape3",
         {"bgimage", "imagelocation", "wanttextcolor", "gvalue2", "rvalue2", "bvalue2"});
-    row("Netscape4, all shown", 5, {"wantparagraph"}, "Netscape4",
+    row("Netscape4", toNetscape3 + QStringList{next}, "Netscape4", {"wantparagraph"});
+    row("Netscape4, all shown", toNetscape3 + QStringList{next, "wantparagraph"}, "Netscape4",
         {"wantparagraph", "paragraph", "loadparagraph", "wantline4", "linewidth4"});
-    row("lastNetscape, all shown", 6, {"wantlinks"}, "lastNetscape",
+    row("lastNetscape", toNetscape3 + QStringList{next, next}, "lastNetscape", {"wantlinks"});
+    row("lastNetscape, all shown", toNetscape3 + QStringList{next, next, "wantlinks"},
+        "lastNetscape",
         {"wantlinks", "linktitletext", "linkurltext", "addbutton", "ListBox1", "linewidth5",
          "wantline5"});
-    row("done, all shown", 7, {"wantemail"}, "done", {"wantemail", "email"});
-    row("end", 8, {}, "end", {});
+    row("done, all shown", toNetscape3 + QStringList{next, next, next, "wantemail"}, "done",
+        {"wantemail", "email"});
+    row("end", toNetscape3 + QStringList{next, next, next, next}, "end", {});
 }
 
 void tst_e2e_keyboard::prepare()
 {
-    QFETCH(int, presses);
-    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, road);
     QFETCH(QString, page);
     TForm1 &form = *m_window;
     WizardSession &user = *m_user;
-    for (int press = 0; press < presses; ++press) {
-        if (user.page() == QLatin1String("done"))
+    for (const QString &step : road) {
+        auto *control =
+            step == QLatin1String("Next") ? form.NextButton : form.findChild<QWidget *>(step);
+        QVERIFY2(control, qPrintable(step));
+        if (control == form.NextButton && user.page() == QLatin1String("done") &&
+            form.netscape->chosen())
             user.dialogs().typeFileName(QStringLiteral("Save HTML As"), QStringLiteral("page"));
-        USER(user, click(form.NextButton));
-    }
-    QCOMPARE(user.page(), page);
-    for (const QString &name : clicks) {
-        auto *control = form.findChild<QWidget *>(name);
-        QVERIFY2(control, qPrintable(name));
-        if (name == QLatin1String("wantpicture"))
+        if (step == QLatin1String("wantpicture"))
             user.dialogs().typeFileName(QStringLiteral("Locate Picture"),
                                         QStringLiteral("pic.gif"));
-        if (name == QLatin1String("bgimage"))
+        if (step == QLatin1String("bgimage"))
             user.dialogs().typeFileName(QStringLiteral("Locate Background Image"),
                                         QStringLiteral("pic.gif"));
         USER(user, click(control));
+    }
+    QCOMPARE(user.page(), page);
+}
+
+// Presses Tab, or Shift+Tab, where the focus is. In the paragraph box Tab types a tab, which
+// is checked, and Ctrl+Tab goes on.
+static void tabFromFocus(bool forwards)
+{
+    QWidget *from = QApplication::focusWidget();
+    QVERIFY(from);
+    auto *memo = qobject_cast<QPlainTextEdit *>(from);
+    if (!forwards) {
+        QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
+    } else if (memo) {
+        const QString before = memo->toPlainText();
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), from);
+        QCOMPARE(memo->toPlainText(), before + QLatin1Char('\t'));
+        QTest::keyClick(memo, Qt::Key_Tab, Qt::ControlModifier);
+    } else {
+        QTest::keyClick(from, Qt::Key_Tab);
     }
 }
 
@@ -149,42 +187,51 @@ void tst_e2e_keyboard::tabOrder()
         return;
     TForm1 &form = *m_window;
 
-    // From the Next button round the whole window: the Close button, the page's stops, the
-    // Back button, and Next again. Hidden buttons are no stops.
-    QStringList expected;
-    if (form.closebutton->isVisible())
-        expected << QStringLiteral("closebutton");
-    expected << order;
-    if (form.BackButton->isVisible())
-        expected << QStringLiteral("BackButton");
-    expected << QStringLiteral("NextButton");
+    // The ring: the page's stops, the Back button, the Next button and the Close button, then
+    // the page again. Hidden buttons are no stops.
+    QStringList stops = order;
+    for (QWidget *button :
+         std::initializer_list<QWidget *>{form.BackButton, form.NextButton, form.closebutton})
+        if (button->isVisible())
+            stops << button->objectName();
 
-    form.NextButton->setFocus(Qt::TabFocusReason);
-    QCOMPARE(QApplication::focusWidget(), form.NextButton);
-    QList<QWidget *> visited;
-    for (qsizetype stop = 0; stop < expected.size(); ++stop) {
-        QWidget *from = QApplication::focusWidget();
-        if (auto *memo = qobject_cast<QPlainTextEdit *>(from)) {
-            // In the paragraph box Tab types a tab; Ctrl+Tab goes on.
-            const QString before = memo->toPlainText();
-            QTest::keyClick(memo, Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), from);
-            QCOMPARE(memo->toPlainText(), before + QLatin1Char('\t'));
-            QTest::keyClick(memo, Qt::Key_Tab, Qt::ControlModifier);
-        } else {
-            QTest::keyClick(from, Qt::Key_Tab);
+    // It starts at the page's first stop, or, on a page without one, at the page container,
+    // where the focus rests then; the container itself is no stop.
+    QWidget *first =
+        order.isEmpty() ? form.Notebook1 : form.findChild<QWidget *>(order.constFirst());
+    QVERIFY(first);
+    const auto walk = [&](bool forwards, const QStringList &expected) {
+        first->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), first);
+        QList<QWidget *> visited;
+        for (qsizetype stop = 0; stop < expected.size(); ++stop) {
+            tabFromFocus(forwards);
+            visited << QApplication::focusWidget();
         }
-        visited << QApplication::focusWidget();
-    }
-    QCOMPARE(names(visited), expected);
+        QCOMPARE(names(visited), expected);
+    };
 
-    // Shift+Tab walks the same stops backwards.
-    QList<QWidget *> back;
-    for (qsizetype stop = 0; stop + 1 < expected.size(); ++stop) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        back.prepend(QApplication::focusWidget());
-    }
-    QCOMPARE(names(back), expected.mid(0, expected.size() - 1));
+    QStringList forwards = order.isEmpty() ? stops : stops.mid(1);
+    forwards << stops.constFirst();
+    walk(true, forwards);
+    if (QTest::currentTestFailed())
+        return;
+
+    QStringList backwards;
+    for (qsizetype stop = stops.size() - 1; stop > 0; --stop)
+        backwards << stops.at(stop);
+    backwards << (order.isEmpty() ? stops.mid(0, 1) + stops.mid(stops.size() - 1)
+                                  : stops.mid(0, 1));
+    walk(false, backwards);
+}
+
+// The window opens with the focus on Begin, so that the first Enter begins.
+void tst_e2e_keyboard::firstFocus()
+{
+    TForm1 &form = *m_window;
+    QCOMPARE(QApplication::focusWidget(), form.NextButton);
+    USER(*m_user, key(Qt::Key_Return));
+    QCOMPARE(m_user->page(), QStringLiteral("HTML type"));
 }
 
 void tst_e2e_keyboard::accessibleNames()
@@ -245,6 +292,10 @@ void tst_e2e_keyboard::keyboardOnlyRun()
     USER(user, key(Qt::Key_B, Qt::AltModifier));
     QCOMPARE(user.page(), QStringLiteral("Welcome"));
     QCOMPARE(user.nextCaption(), QStringLiteral("Begi&n"));
+    // The focus was on the page left; "Welcome" has no stop, so Tab goes on to Begin.
+    QCOMPARE(QApplication::focusWidget(), form.Notebook1);
+    USER(user, key(Qt::Key_Tab));
+    QCOMPARE(QApplication::focusWidget(), form.NextButton);
     USER(user, key(Qt::Key_N, Qt::AltModifier));
     USER(user, key(Qt::Key_N, Qt::AltModifier));
     QCOMPARE(user.page(), QStringLiteral("Netscape"));
