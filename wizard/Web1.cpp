@@ -37,6 +37,7 @@ TForm1::TForm1(Dialogs &dialogs, QWidget *parent)
 
     buildFrame();
     buildPages();
+    namePages();
     applyTabOrder();
     connectHandlers();
     connectOptionExtras();
@@ -104,6 +105,30 @@ void TForm1::buildPages()
     buildLinksPage(Notebook1->addPage(QStringLiteral("lastNetscape")));
     buildDonePage(Notebook1->addPage(QStringLiteral("done")));
     buildEndPage(Notebook1->addPage(QStringLiteral("end")));
+}
+
+void TForm1::namePages()
+{
+    // Assistive tools know each page by its first label, or its first option where it has no
+    // label: that is what they announce when the page comes.
+    const QString welcome = Label8->text() + Label5->text() + QLatin1Char(' ') + Label6->text() +
+                            QLatin1Char(' ') + Label7->text();
+    const QString names[] = {welcome,
+                             Label12->text(),
+                             label14->text(),
+                             Label18->text(),
+                             Label19->text(),
+                             Label17->text(),
+                             Label13->text(),
+                             wantsubheadline->text(),
+                             stdbgcolor->text(),
+                             wantparagraph->text(),
+                             wantlinks->text(),
+                             wantemail->text(),
+                             Label24->text()};
+    static_assert(std::size(names) == 13);
+    for (int index = 0; index < int(std::size(names)); ++index)
+        Notebook1->setPageName(index, names[index]);
 }
 
 void TForm1::addTabOrder(std::initializer_list<QWidget *> controls)

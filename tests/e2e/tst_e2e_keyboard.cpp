@@ -28,6 +28,7 @@ private slots:
     void accessibleNames_data() { tabOrder_data(); }
     void accessibleNames();
     void firstFocus();
+    void pageNames();
     void keyboardOnlyRun();
     void enterAndEscapeOutsideButtons();
 
@@ -255,7 +256,10 @@ void tst_e2e_keyboard::accessibleNames()
         if (button->isVisible())
             controls << button;
 
+    // Each has a name of its own; a control with a caption is known by it, without the access
+    // mark; the hint is the description, said after the name, never the name again.
     QStringList unnamed;
+    QHash<QString, QString> named; // name -> control
     for (QWidget *control : controls) {
         QVERIFY(control);
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
@@ -265,16 +269,68 @@ void tst_e2e_keyboard::accessibleNames()
             unnamed << control->objectName();
             continue;
         }
-        // A control with a caption is known by it, without the access mark; one without a
-        // caption by its hint, where it has one.
+        QVERIFY2(!named.contains(name),
+                 qPrintable(QStringLiteral("%1 and %2 are both \"%3\"")
+                                .arg(named.value(name), control->objectName(), name)));
+        named.insert(name, control->objectName());
         auto *button = qobject_cast<QAbstractButton *>(control);
         if (button && !button->text().isEmpty())
             QCOMPARE(name, withoutAccessMark(button->text()));
-        else if (!control->toolTip().isEmpty())
-            QCOMPARE(name, control->toolTip());
+        if (!control->toolTip().isEmpty()) {
+            QCOMPARE(accessible->text(QAccessible::Description), control->toolTip());
+            QVERIFY2(name != control->toolTip(), qPrintable(control->objectName()));
+        }
     }
     QVERIFY2(unnamed.isEmpty(),
              qPrintable(QStringLiteral("no accessible name: %1").arg(unnamed.join(", "))));
+
+    // The page container bears the name of the page shown.
+    const QString page =
+        QAccessible::queryAccessibleInterface(form.Notebook1)->text(QAccessible::Name);
+    QVERIFY(!page.isEmpty());
+    QCOMPARE(page, form.Notebook1->page(form.Notebook1->pageIndex())->accessibleName());
+}
+
+// A page change reaches assistive tools as a change of the page container's name: it bears
+// the name of the page shown, which each page has of its own. (The events that Qt sends for
+// it go out only while a tool listens, which no test platform here can stand in for.)
+void tst_e2e_keyboard::pageNames()
+{
+    TForm1 &form = *m_window;
+    WizardSession &user = *m_user;
+    const auto containerName = [&] {
+        return QAccessible::queryAccessibleInterface(form.Notebook1)->text(QAccessible::Name);
+    };
+
+    QStringList pages = {containerName()};
+    for (const char *page : {"HTML type", "Netscape", "Netscape2", "Netscape3"}) {
+        USER(user, key(Qt::Key_N, Qt::AltModifier));
+        QCOMPARE(user.page(), QLatin1String(page));
+        pages << containerName();
+    }
+    // A page without controls keeps the focus on the container, which tells the page.
+    for (int press = 0; press < 3; ++press)
+        USER(user, key(Qt::Key_B, Qt::AltModifier));
+    QCOMPARE(user.page(), QStringLiteral("HTML type"));
+    USER(user, key(Qt::Key_M, Qt::AltModifier));
+    for (const char *page : {"Microsoft", "1 micro", "2micro", "lastMicrosoft"}) {
+        USER(user, key(Qt::Key_N, Qt::AltModifier));
+        QCOMPARE(user.page(), QLatin1String(page));
+        QCOMPARE(QApplication::focusWidget(), form.Notebook1);
+        pages << containerName();
+    }
+    USER(user, key(Qt::Key_N, Qt::AltModifier));
+    QCOMPARE(user.page(), QStringLiteral("done"));
+    pages << containerName();
+
+    // Every page has a name, each its own, and the container bore it while the page was shown.
+    QStringList names;
+    for (int page = 0; page < form.Notebook1->pageCount(); ++page)
+        names << form.Notebook1->page(page)->accessibleName();
+    QVERIFY(!names.contains(QString()));
+    QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
+    QCOMPARE(pages, QStringList({names[0], names[1], names[6], names[7], names[8], names[2],
+                                 names[3], names[4], names[5], names[11]}));
 }
 
 void tst_e2e_keyboard::keyboardOnlyRun()
