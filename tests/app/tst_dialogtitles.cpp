@@ -54,6 +54,11 @@ void tst_DialogTitles::mainWindow()
     QVERIFY(x.connected());
     QTRY_COMPARE(QString::fromStdString(x.name(XWindows::Window(form.winId()))),
                  QStringLiteral("HTML Vantrel"));
+    // Once it has the keyboard (this server has no window manager to give it), the focus is
+    // on Begin.
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.NextButton);
 }
 
 void tst_DialogTitles::dialogs_data()
