@@ -224,6 +224,18 @@ void tst_e2e_keyboard::tabOrder()
     backwards << (order.isEmpty() ? stops.mid(0, 1) + stops.mid(stops.size() - 1)
                                   : stops.mid(0, 1));
     walk(false, backwards);
+    if (QTest::currentTestFailed())
+        return;
+
+    // From the container itself, where the focus rests after a page change that found no
+    // control to take it, Tab goes to the first stop and Shift+Tab to the last.
+    for (const bool forwards : {true, false}) {
+        form.Notebook1->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), form.Notebook1);
+        tabFromFocus(forwards);
+        QCOMPARE(QApplication::focusWidget()->objectName(),
+                 forwards ? stops.constFirst() : stops.constLast());
+    }
 }
 
 // The window opens with the focus on Begin, so that the first Enter begins.
