@@ -6,6 +6,7 @@
 #include "Pictures.h"
 
 #include <QApplication>
+#include <iterator>
 
 using namespace PageControls;
 

@@ -45,6 +45,11 @@ void tst_Pictures::sharpAtScaleTwo()
     // Something is drawn, and not only at the edges: a picture, not an empty square.
     const QImage image = picture.toImage();
     QVERIFY(image.pixelColor(image.width() / 2, image.height() / 2).alpha() > 0);
+    // A disabled button shows its picture as the style shows such pictures, as sharp.
+    const QPixmap disabled =
+        control->icon().pixmap(logical, control->devicePixelRatio(), QIcon::Disabled);
+    QCOMPARE(disabled.size(), logical * 2);
+    QVERIFY(disabled.toImage() != image);
     VERIFY_DIALOGS(dialogs);
 }
 
