@@ -229,12 +229,12 @@ void tst_e2e_keyboard::tabOrder()
 
     // From the container itself, where the focus rests after a page change that found no
     // control to take it, Tab goes to the first stop and Shift+Tab to the last.
-    for (const bool forwards : {true, false}) {
+    for (const bool ahead : {true, false}) {
         form.Notebook1->setFocus(Qt::OtherFocusReason);
         QCOMPARE(QApplication::focusWidget(), form.Notebook1);
-        tabFromFocus(forwards);
+        tabFromFocus(ahead);
         QCOMPARE(QApplication::focusWidget()->objectName(),
-                 forwards ? stops.constFirst() : stops.constLast());
+                 ahead ? stops.constFirst() : stops.constLast());
     }
 }
 
