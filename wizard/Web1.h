@@ -249,6 +249,7 @@ private:
     void buildLinksPage(QWidget *page);
     void buildDonePage(QWidget *page);
     void buildEndPage(QWidget *page);
+    void namePages();
     void connectHandlers();
     // Appends a page's controls, in the order the Tab key visits them, to the window's order.
     void addTabOrder(std::initializer_list<QWidget *> controls);
