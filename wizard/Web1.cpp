@@ -112,12 +112,13 @@ void TForm1::buildPages()
 void TForm1::namePages()
 {
     // Assistive tools know each page by its first label, or its first option where it has no
-    // label: that is what they announce when the page comes.
+    // label: that is what they announce when the page comes. The two styles' title pages
+    // begin alike, so the style tells them apart.
     const QString welcome = Label8->text() + Label5->text() + QLatin1Char(' ') + Label6->text() +
                             QLatin1Char(' ') + Label7->text();
     const QString names[] = {welcome,
                              Label12->text(),
-                             label14->text(),
+                             QStringLiteral("Internet Explorer: ") + label14->text(),
                              Label18->text(),
                              Label19->text(),
                              Label17->text(),

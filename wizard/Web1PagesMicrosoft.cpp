@@ -21,17 +21,16 @@ void TForm1::buildMicrosoftPage(QWidget *page)
 {
     label14 = label(page, "label14", QStringLiteral("I want my title to be:"),
                     {Margin, 8, FullWidth, 18});
-    mstitle = textBox(page, "mstitle", QStringLiteral("My very own Home Page"),
+    mstitle = textBox(page, "mstitle", QStringLiteral("Microsoft title"),
+                      QStringLiteral("My very own Home Page"),
                       QStringLiteral("Enter the title of your page here"),
                       {Margin, 28, FullWidth, TextBoxHeight});
-    mstitle->setAccessibleName(QStringLiteral("Microsoft title"));
 
     mswantheadline = checkBox(page, "mswantheadline", QStringLiteral("I want a &headline..."), {},
                               true, {Margin, 60, FullWidth, CheckBoxHeight});
-    msheadline = textBox(page, "msheadline", QStringLiteral("My Headline"),
-                         QStringLiteral("Enter your headline here"),
+    msheadline = textBox(page, "msheadline", QStringLiteral("Microsoft headline"),
+                         QStringLiteral("My Headline"), QStringLiteral("Enter your headline here"),
                          {Indent, 86, IndentedWidth, TextBoxHeight});
-    msheadline->setAccessibleName(QStringLiteral("Microsoft headline"));
 
     msfontlabel = label(page, "msfontlabel", QStringLiteral("I want my page written in the font:"),
                         {Margin, 120, FullWidth, 18});
@@ -57,10 +56,10 @@ void TForm1::buildMicrosoft1Page(QWidget *page)
                      {Margin, 8, FullWidth, 42});
     wantmarquee = checkBox(page, "wantmarquee", QStringLiteral("I want a &scrolling text..."), {},
                            false, {Margin, 58, FullWidth, CheckBoxHeight});
-    marqueetext = textBox(page, "marqueetext", QStringLiteral("Welcome to my Home Page!"),
+    marqueetext = textBox(page, "marqueetext", QStringLiteral("Microsoft scrolling text"),
+                          QStringLiteral("Welcome to my Home Page!"),
                           QStringLiteral("Enter the text that scrolls across your page"),
                           {Indent, 84, IndentedWidth, TextBoxHeight});
-    marqueetext->setAccessibleName(QStringLiteral("Microsoft scrolling text"));
     marqueeleft = radioButton(page, "marqueeleft", QStringLiteral("It scrolls from right to &left"),
                               {}, true, {Indent, 114, IndentedWidth, CheckBoxHeight});
     marqueeright =
@@ -89,6 +88,7 @@ void TForm1::buildMicrosoft2Page(QWidget *page)
     const ColourRow row = colourRow(
         MSRGBPanel,
         {"MSLabelR", "msrvalue", "MSLabelG", "msgvalue", "MSLabelB", "msbvalue", "MSSpeedButton"},
+        QStringLiteral("Microsoft background color"),
         QStringLiteral("Click this to select a custom color"));
     MSLabelR = row.redLabel;
     msrvalue = row.red;
@@ -97,10 +97,6 @@ void TForm1::buildMicrosoft2Page(QWidget *page)
     MSLabelB = row.blueLabel;
     msbvalue = row.blue;
     MSSpeedButton = row.button;
-    msrvalue->setAccessibleName(QStringLiteral("Microsoft background color red"));
-    msgvalue->setAccessibleName(QStringLiteral("Microsoft background color green"));
-    msbvalue->setAccessibleName(QStringLiteral("Microsoft background color blue"));
-    MSSpeedButton->setAccessibleName(QStringLiteral("Microsoft background color chooser"));
 
     // Too long for one line at the page's width, so its caption breaks in two.
     wantnomargins = new WrappedCheckBox(

@@ -98,8 +98,21 @@ void tst_e2e_keyboard::tabOrder_data()
     row("Welcome, after Back", {next, QStringLiteral("BackButton")}, "Welcome", {});
     row("HTML type", {next}, "HTML type", {"netscape"});
     row("HTML type, other style", {next, "microsoft"}, "HTML type", {"microsoft"});
-    row("Microsoft", toMicrosoft, "Microsoft", {});
-    row("lastMicrosoft", toMicrosoft + QStringList{next, next, next}, "lastMicrosoft", {});
+    row("Microsoft", toMicrosoft, "Microsoft",
+        {"mstitle", "mswantheadline", "msheadline", "msfont"});
+    row("Microsoft, headline off", toMicrosoft + QStringList{"mswantheadline"}, "Microsoft",
+        {"mstitle", "mswantheadline", "msfont"});
+    row("1 micro", toMicrosoft + QStringList{next}, "1 micro", {"wantmarquee"});
+    row("1 micro, all shown", toMicrosoft + QStringList{next, "wantmarquee"}, "1 micro",
+        {"wantmarquee", "marqueetext", "marqueeleft"});
+    row("2micro", toMicrosoft + QStringList{next, next}, "2micro",
+        {"msstdbgcolor", "wantnomargins"});
+    row("2micro, custom colour", toMicrosoft + QStringList{next, next, "mscustombgcolor"}, "2micro",
+        {"mscustombgcolor", "msrvalue", "msgvalue", "msbvalue", "wantnomargins"});
+    row("lastMicrosoft", toMicrosoft + QStringList{next, next, next}, "lastMicrosoft",
+        {"wantmsparagraph"});
+    row("lastMicrosoft, all shown", toMicrosoft + QStringList{next, next, next, "wantmsparagraph"},
+        "lastMicrosoft", {"wantmsparagraph", "msparagraph"});
     row("done, other style", toMicrosoft + QStringList{next, next, next, next}, "done",
         {"wantemail"});
     row("end, other style", toMicrosoft + QStringList{next, next, next, next, next}, "end", {});
@@ -146,8 +159,7 @@ void tst_e2e_keyboard::prepare()
         auto *control =
             step == QLatin1String("Next") ? form.NextButton : form.findChild<QWidget *>(step);
         QVERIFY2(control, qPrintable(step));
-        if (control == form.NextButton && user.page() == QLatin1String("done") &&
-            form.netscape->chosen())
+        if (control == form.NextButton && user.page() == QLatin1String("done"))
             user.dialogs().typeFileName(QStringLiteral("Save HTML As"), QStringLiteral("page"));
         if (step == QLatin1String("wantpicture"))
             user.dialogs().typeFileName(QStringLiteral("Locate Picture"),
@@ -320,7 +332,6 @@ void tst_e2e_keyboard::pageNames()
         QCOMPARE(user.page(), QLatin1String(page));
         pages << containerName();
     }
-    // A page without controls keeps the focus on the container, which tells the page.
     for (int press = 0; press < 3; ++press)
         USER(user, key(Qt::Key_B, Qt::AltModifier));
     QCOMPARE(user.page(), QStringLiteral("HTML type"));
@@ -328,7 +339,6 @@ void tst_e2e_keyboard::pageNames()
     for (const char *page : {"Microsoft", "1 micro", "2micro", "lastMicrosoft"}) {
         USER(user, key(Qt::Key_N, Qt::AltModifier));
         QCOMPARE(user.page(), QLatin1String(page));
-        QCOMPARE(QApplication::focusWidget(), form.Notebook1);
         pages << containerName();
     }
     USER(user, key(Qt::Key_N, Qt::AltModifier));
