@@ -261,7 +261,7 @@ void tst_Generate::everyControlReachesThePage()
     form.linkurls[1] = "u1";
     form.linktitles[2] = "t2";
     form.linkurls[2] = "u2";
-    // The width as shown, not as a number.
+    // A width typed with its sign, still in the box at Finish, is written as its number.
     form.linewidth5->setFocus();
     form.linewidth5->selectAll();
     QTest::keyClicks(form.linewidth5, "+7");
@@ -309,7 +309,7 @@ void tst_Generate::everyControlReachesThePage()
              << "<LI><A HREF=\"u1\">t1</A>"
              << "<LI><A HREF=\"u2\">t2</A>"
              << "</UL>"
-             << "<HR WIDTH=+7%>"
+             << "<HR WIDTH=7%>"
              << "You can reach me by e-mail at: <A HREF=\"mailto:e@x\">e@x</A>"
              << "";
     expected << defaultLines().mid(12);
