@@ -628,11 +628,11 @@ void tst_e2e_flows::cancelledDialogsAndRefusedTextChangeNothing()
     USER(user, click(form.bgimage));
     QVERIFY(form.stdbgcolor->chosen());
     QVERIFY(!form.imagelocation->isVisible());
-    // The colour chooser cancelled: no colour value, the boxes as they were.
+    // The colour chooser cancelled: the colour value the panel showed, the boxes as they were.
     USER(user, click(form.RGBbgcolor));
     user.dialogs().cancelColour();
     USER(user, click(form.SpeedButton1));
-    QCOMPARE(form.color1, QString());
+    QCOMPARE(form.color1, QStringLiteral("000000"));
     QCOMPARE(form.rvalue->text(), QStringLiteral("0"));
     USER(user, click(form.NextButton));
 

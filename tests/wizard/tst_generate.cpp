@@ -67,6 +67,7 @@ private slots:
     void defaultsGiveSeventeenLines();
     void cancelChangesNothing();
     void everyControlReachesThePage();
+    void colourPanelsGiveThePageTheirColours();
     void bothImagesCopiedAndNamedByTheirDialogs();
     void missingPictureStaysOnDoneThenSucceeds();
     void secondFinishWritesOneGeneration();
@@ -315,6 +316,25 @@ void tst_Generate::everyControlReachesThePage()
     expected << defaultLines().mid(12);
     QCOMPARE(form.Memo1.all(), expected);
     QCOMPARE(readAll(path), documentBytes(expected));
+}
+
+// A colour panel that is shown gives the page the colour its boxes show, black before any
+// colour is chosen or typed; the browser's own white never stands in for it.
+void tst_Generate::colourPanelsGiveThePageTheirColours()
+{
+    TForm1 &form = *m_form;
+    form.RGBbgcolor->choose();
+    form.wanttextcolor->setTicked(true);
+    QCOMPARE(form.color1, QStringLiteral("000000"));
+    QCOMPARE(form.colortext, QStringLiteral("000000"));
+
+    const QString path = m_dir->filePath("black.htm");
+    m_dialogs->expectFile(SaveTitle, path);
+    finish();
+    VERIFY_DIALOGS(*m_dialogs);
+    QStringList expected = defaultLines();
+    expected[3] = "<BODY BGCOLOR=\"#000000\" TEXT=\"#000000\">";
+    QCOMPARE(form.Memo1.all(), expected);
 }
 
 void tst_Generate::bothImagesCopiedAndNamedByTheirDialogs()
