@@ -3,7 +3,8 @@
 #include "Dialogs.h"
 
 // The program's dialogs: QMessageBox, Qt's own QFileDialog widget (so that titles and filters
-// are the program's on every desktop) and QColorDialog.
+// are the program's on every desktop) and QColorDialog. A file dialog refuses OK on a path
+// longer than the file layer's limit, with a notice, and stays open for another name.
 class QtDialogs : public Dialogs
 {
 public:
