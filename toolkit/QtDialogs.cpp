@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 // QMessageBox answers Escape with its escape button, but a close from the window frame goes
@@ -118,7 +120,25 @@ private:
     const FileDialog &m_dialog;
     Dialogs &m_notices;
 };
+
+// Qt's dialogs read and write their settings through QSettings in the user scope. The folder
+// made here is removed when the program ends, after Qt has written the colour chooser's
+// custom colours at exit: it is made before any dialog, so it goes after Qt's own data.
+void keepQtSettingsInThisRun()
+{
+    static const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/vantrel-XXXXXX"));
+    // Without a folder of its own the settings go nowhere: below a file no folder can be made.
+    const QString path = folder.isValid() ? folder.path() : QStringLiteral("/dev/null");
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, path);
+}
 } // namespace
+
+QtDialogs::QtDialogs()
+{
+    static const bool kept = (keepQtSettingsInThisRun(), true);
+    Q_UNUSED(kept);
+}
 
 Answer QtDialogs::confirm(QWidget *parent, const QString &text)
 {
