@@ -126,7 +126,8 @@ private:
 // custom colours at exit: it is made before any dialog, so it goes after Qt's own data.
 void keepQtSettingsInThisRun()
 {
-    static const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/vantrel-settings-XXXXXX"));
+    static const QTemporaryDir folder(QDir::tempPath() +
+                                      QStringLiteral("/vantrel-settings-XXXXXX"));
     // Without a folder of its own the settings go nowhere: below a file no folder can be made.
     const QString path = folder.isValid() ? folder.path() : QStringLiteral("/dev/null");
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
@@ -136,8 +137,7 @@ void keepQtSettingsInThisRun()
 
 QtDialogs::QtDialogs()
 {
-    static const bool kept = (keepQtSettingsInThisRun(), true);
-    Q_UNUSED(kept);
+    keepQtSettingsInThisRun();
 }
 
 Answer QtDialogs::confirm(QWidget *parent, const QString &text)

@@ -129,7 +129,7 @@ void tst_e2e_nothingkept::runLeavesNothingInTheUsersFolders()
     QTemporaryDir home;
     QTemporaryDir temporary;
     QTemporaryDir runtime;
-    QTemporaryDir site(QDir::tempPath() + QStringLiteral("/vk-XXXXXX"));
+    QTemporaryDir site(QDir::tempPath() + QStringLiteral("/vn-XXXXXX"));
     QVERIFY(home.isValid() && temporary.isValid() && runtime.isValid() && site.isValid());
     QVERIFY(TestImages::write(site.filePath(QStringLiteral("pic.gif")),
                               TestImages::gif(2, 2, Qt::red)));
