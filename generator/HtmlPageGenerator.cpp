@@ -3,6 +3,7 @@
 #include "CopyFileTo.h"
 #include "FileLayer.h"
 #include "Lines.h"
+#include "SpinNumber.h"
 #include "TextLimit.h"
 
 #include <algorithm>
@@ -12,9 +13,16 @@ namespace {
 // The most lines of the paragraph box that go into a page: lines 0 to 100.
 constexpr int ParagraphLines = 101;
 
+// A rule's width in percent, within its box's range.
+constexpr int MinimumRuleWidth = 5;
+constexpr int MaximumRuleWidth = 100;
+
+// The width is written as the number its box reads as, so an emptied box or a stray sign
+// never makes a broken tag.
 QString rule(const QString &width)
 {
-    return TextLimit::join({QStringLiteral("<HR WIDTH="), width, QStringLiteral("%>")});
+    const int percent = SpinNumber::readAs(width, MinimumRuleWidth, MaximumRuleWidth);
+    return QStringLiteral("<HR WIDTH=%1%>").arg(percent);
 }
 
 // Asks before an image is copied next to the document and copies it on Yes. Returns whether

@@ -20,8 +20,8 @@ QString cut(const QString &text)
     return TextLimit::cut(text);
 }
 
-// What the controls hold now, shown or hidden. Spin boxes give the text they show, not their
-// value, and every text is held to the text limit.
+// What the controls hold now, shown or hidden. Width boxes give the text they show, which the
+// generator writes as the number it reads as; every text is held to the text limit.
 PageContent pageContent(const TForm1 &form)
 {
     PageContent c;

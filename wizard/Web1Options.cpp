@@ -104,6 +104,9 @@ void TForm1::RGBbgcolorClick(QObject *)
 {
     imagelocation->clear();
     RGBPanel->setVisible(RGBbgcolor->chosen());
+    // The page gets the colour the panel shows, black before anything is chosen.
+    if (RGBbgcolor->chosen())
+        rvalueChange(rvalue);
     if (bgimage->chosen()) {
         imagelocation->show();
         if (locatebgimage.execute(dialogs(), this))
@@ -160,8 +163,11 @@ void TForm1::rvalueChange(QObject *Sender)
 
 void TForm1::wanttextcolorClick(QObject *)
 {
-    // The colour value stays as it is while the panel is hidden.
+    // The colour value stays as it is while the panel is hidden; shown, the panel's boxes give
+    // it, black before anything is chosen.
     Panel3->setVisible(wanttextcolor->ticked());
+    if (wanttextcolor->ticked())
+        rvalueChange(rvalue2);
 }
 
 void TForm1::wantparagraphClick(QObject *)

@@ -513,26 +513,21 @@ void tst_e2e_flows::longDocumentPathRefusedBeforeAnyCopy()
     USER(user, click(form.NextButton, 4));
     QCOMPARE(user.page(), QStringLiteral("done"));
 
-    // The whole path is named, no copy question comes and nothing is written.
+    // The save dialog refuses the whole path and stays open: no copy question comes and
+    // nothing is written until a shorter name writes the page and its picture.
     const QString longPath = site + QLatin1Char('/') + QString(80, QLatin1Char('p'));
     QVERIFY(longPath.size() > 79);
     user.dialogs()
         .typeFileName(SaveTitle, longPath)
-        .notice(QStringLiteral("Cannot create file %1.htm.").arg(longPath));
-    USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("done"));
-    QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
-    QVERIFY(form.BackButton->isVisible());
-    QCOMPARE(entries(site), QStringList());
-    QCOMPARE(entries(src), QStringList{QStringLiteral("pic.gif")});
-
-    // A shorter name then writes the page and its picture.
-    user.dialogs()
+        .notice(QStringLiteral("The path %1.htm is longer than 79 characters. Please choose a "
+                               "shorter one.")
+                    .arg(longPath))
         .typeFileName(SaveTitle, site + QStringLiteral("/short"))
         .question(copyQuestion(src + QStringLiteral("/pic.gif")), QMessageBox::Yes);
     USER(user, click(form.NextButton));
     QCOMPARE(user.page(), QStringLiteral("end"));
     QCOMPARE(entries(site), QStringList({QStringLiteral("pic.gif"), QStringLiteral("short.htm")}));
+    QCOMPARE(entries(src), QStringList{QStringLiteral("pic.gif")});
 }
 
 void tst_e2e_flows::otherStyleWritesItsPage()
@@ -634,11 +629,11 @@ void tst_e2e_flows::cancelledDialogsAndRefusedTextChangeNothing()
     USER(user, click(form.bgimage));
     QVERIFY(form.stdbgcolor->chosen());
     QVERIFY(!form.imagelocation->isVisible());
-    // The colour chooser cancelled: no colour value, the boxes as they were.
+    // The colour chooser cancelled: the colour value the panel showed, the boxes as they were.
     USER(user, click(form.RGBbgcolor));
     user.dialogs().cancelColour();
     USER(user, click(form.SpeedButton1));
-    QCOMPARE(form.color1, QString());
+    QCOMPARE(form.color1, QStringLiteral("000000"));
     QCOMPARE(form.rvalue->text(), QStringLiteral("0"));
     USER(user, click(form.NextButton));
 

@@ -598,7 +598,7 @@ void TestOptions::colourChooserOpensOnLastColour()
     QCOMPARE(w.dialogs.offeredColors(), (QList<QColor>{Qt::black, QColor(15, 160, 255)}));
     // The cancel changed nothing.
     QCOMPARE(w.form.color1, QStringLiteral("0FA0FF"));
-    QVERIFY(w.form.colortext.isEmpty());
+    QCOMPARE(w.form.colortext, QStringLiteral("000000"));
     QCOMPARE(w.form.gvalue2->text(), QStringLiteral("0"));
     VERIFY_DIALOGS(w.dialogs);
 }
@@ -613,20 +613,26 @@ void TestOptions::typedNumberUpdatesColourValue_data()
 
     QTest::newRow("red typed") << QColor() << "rvalue"
                                << "200"
-                               << "C80000" << QString();
+                               << "C80000"
+                               << "000000";
     QTest::newRow("after a chosen colour") << QColor(15, 160, 255) << "gvalue"
                                            << "7"
-                                           << "0F07FF" << QString();
+                                           << "0F07FF"
+                                           << "000000";
     QTest::newRow("over the range") << QColor() << "bvalue"
                                     << "300"
-                                    << "0000FF" << QString();
+                                    << "0000FF"
+                                    << "000000";
     QTest::newRow("not a number") << QColor(15, 160, 255) << "rvalue"
                                   << "-"
-                                  << "00A0FF" << QString();
+                                  << "00A0FF"
+                                  << "000000";
     QTest::newRow("text blue typed") << QColor() << "bvalue2"
-                                     << "15" << QString() << "00000F";
-    QTest::newRow("text green stepped")
-        << QColor() << "gvalue2" << QString() << QString() << "000500";
+                                     << "15"
+                                     << "000000"
+                                     << "00000F";
+    QTest::newRow("text green stepped") << QColor() << "gvalue2" << QString() << "000000"
+                                        << "000500";
 }
 
 void TestOptions::typedNumberUpdatesColourValue()
