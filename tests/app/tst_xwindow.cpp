@@ -184,15 +184,12 @@ void TestXWindow::programWindowAndFrameClose()
     QCOMPARE(processesWith("HOME=" + QFile::encodeName(home.path())), QStringList());
 
     // Nothing written for the next run: no settings, no state, no files in the working folder.
-    // Without a session bus, D-Bus itself (dbus-x11) starts one for the display and notes its
-    // address in ~/.dbus; that note is the system's, not the program's.
     QDirIterator left(home.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                       QDirIterator::Subdirectories);
-    const QString busNotes = home.filePath(QStringLiteral(".dbus/session-bus/"));
     QStringList files;
     while (left.hasNext()) {
         const QString path = left.next();
-        if (QFileInfo(path).isFile() && !path.startsWith(busNotes))
+        if (QFileInfo(path).isFile())
             files << path;
     }
     QCOMPARE(files, QStringList());
