@@ -8,8 +8,9 @@
 class Lines;
 
 // Assembles the Web page line by line and asks before it copies the background image and the
-// picture into the document's directory. Knows nothing of widgets: questions go through
-// `askCopy`, which returns true only for the user's Yes.
+// picture into the document's directory. Knows nothing of widgets: questions (the copy
+// questions, and the question before a copy replaces a different file) go through `askCopy`,
+// which returns true only for the user's Yes.
 class HtmlPageGenerator
 {
 public:
@@ -28,4 +29,7 @@ public:
 
     // The copy question for an image path.
     static QString copyQuestion(const QString &location);
+
+    // The question before a copy replaces a different file at its destination path.
+    static QString replaceQuestion(const QString &destination);
 };
