@@ -2,6 +2,7 @@
 
 #include "ColorDialog.h"
 #include "FileDialog.h"
+#include "ModalProgress.h"
 
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -88,4 +89,9 @@ std::optional<QColor> QtDialogs::runColorDialog(QWidget *parent, const ColorDial
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return box.selectedColor();
+}
+
+std::unique_ptr<Progress> QtDialogs::showProgress(QWidget *parent, const QString &text)
+{
+    return std::make_unique<ModalProgress>(parent, text);
 }
