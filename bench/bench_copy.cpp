@@ -6,6 +6,8 @@
 // leaves an empty or partial picture where the user's file stood; cp does neither (and copies
 // inside the kernel). The limit is therefore judged against cp followed by a sync of its
 // copy, which gives the same outcome; the ratio to plain cp is printed beside it.
+//
+// The copy reports its progress after every chunk, as it does in the wizard.
 
 #include "CopyFileTo.h"
 #include "Errors.h"
@@ -90,7 +92,10 @@ int main()
         QElapsedTimer timer;
         timer.start();
         try {
-            CopyFileTo(source, ownDirectory);
+            // As the wizard copies: told after every chunk, it reads the clock to decide
+            // whether the progress dialog is due.
+            CopyFileTo(source, ownDirectory,
+                       [&timer](qint64, qint64) { return timer.elapsed() >= 0; });
         } catch (const VantrelError &error) {
             std::fprintf(stderr, "bench_copy: %s\n", error.what());
             return 2;

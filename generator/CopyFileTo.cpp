@@ -5,6 +5,9 @@
 #include "FileLayer.h"
 #include "ReadFile.h"
 
+#include <QFileInfo>
+
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -28,20 +31,36 @@ qint64 readChunk(ReadFile &source, char *buffer)
     return filled;
 }
 
-} // namespace
-
-void CopyFileTo(const QString &Source, const QString &Destination)
+// Opens a file for reading, or gives nothing where it cannot be opened.
+std::unique_ptr<ReadFile> openIfPossible(const QString &path)
 {
-    CopyFileTo(Source, Destination, nullptr);
+    try {
+        return std::make_unique<ReadFile>(path);
+    } catch (const EFOpenError &) {
+        return nullptr;
+    }
 }
 
-void CopyFileTo(const QString &Source, const QString &Destination, QList<qint64> *readCounts)
+bool sameBytes(ReadFile &first, ReadFile &second)
 {
-    QString destination = FileLayer::expand(Destination);
-    // The separator is added even after a closing one: the file system reads "dir//name" as
-    // "dir/name", and a destination that cannot be read counts as a directory.
-    if (HasAttribute(destination, FileLayer::DirectoryAttribute))
-        destination += FileLayer::separator() + FileLayer::fileNamePart(Source);
+    if (first.size() != second.size())
+        return false;
+    const auto a = std::make_unique<char[]>(ChunkSize);
+    const auto b = std::make_unique<char[]>(ChunkSize);
+    qint64 count = 0;
+    do {
+        count = readChunk(first, a.get());
+        if (count < 0 || readChunk(second, b.get()) != count ||
+            std::memcmp(a.get(), b.get(), size_t(count)) != 0)
+            return false;
+    } while (count == ChunkSize);
+    return true;
+}
+
+void copy(const QString &Source, const QString &Destination, const CopyProgress &progress,
+          QList<qint64> *readCounts)
+{
+    const QString destination = CopyDestination(Source, Destination);
 
     // One buffer for the whole call, released on every way out.
     const auto buffer = std::make_unique<char[]>(ChunkSize);
@@ -54,19 +73,71 @@ void CopyFileTo(const QString &Source, const QString &Destination, QList<qint64>
     if (FileLayer::fitsPathLimit(destination) && source.isSameFileAs(destination))
         return;
 
+    // What the source held when it was opened is what is copied: a pseudo file that reports
+    // no size, or a file still being written, could otherwise fill the disk.
+    const qint64 size = source.size();
     AtomicFile copy(destination);
+    qint64 copied = 0;
     qint64 count = 0;
     do {
         count = readChunk(source, buffer.get());
         if (readCounts)
             readCounts->append(count);
         // A failed read must not pass for the end of the file: the copy would be cut short.
-        if (count < 0)
+        if (count < 0 || copied + count > size)
             throw EReadError();
         if (count > 0)
             copy.write(buffer.get(), count);
+        copied += count;
+        if (progress && !progress(copied, size))
+            throw EAbort();
     } while (count == ChunkSize);
     copy.commit();
+}
+
+} // namespace
+
+void CopyFileTo(const QString &Source, const QString &Destination)
+{
+    copy(Source, Destination, {}, nullptr);
+}
+
+void CopyFileTo(const QString &Source, const QString &Destination, const CopyProgress &progress)
+{
+    copy(Source, Destination, progress, nullptr);
+}
+
+void CopyFileTo(const QString &Source, const QString &Destination, QList<qint64> *readCounts)
+{
+    copy(Source, Destination, {}, readCounts);
+}
+
+QString CopyDestination(const QString &Source, const QString &Destination)
+{
+    QString destination = FileLayer::expand(Destination);
+    // The separator is added even after a closing one: the file system reads "dir//name" as
+    // "dir/name", and a destination that cannot be read counts as a directory.
+    if (HasAttribute(destination, FileLayer::DirectoryAttribute))
+        destination += FileLayer::separator() + FileLayer::fileNamePart(Source);
+    return destination;
+}
+
+CopyTarget CopyTargetOf(const QString &Source, const QString &destinationPath)
+{
+    // A path over the limit, a directory or a device is not replaced by any copy; the copy
+    // itself says so by name.
+    if (!FileLayer::fitsPathLimit(destinationPath) || !QFileInfo(destinationPath).isFile())
+        return CopyTarget::Free;
+    // A source that cannot be opened gets its own error from the copy.
+    const std::unique_ptr<ReadFile> source = openIfPossible(Source);
+    if (!source)
+        return CopyTarget::Free;
+    if (source->isSameFileAs(destinationPath))
+        return CopyTarget::SameFile;
+    const std::unique_ptr<ReadFile> existing = openIfPossible(destinationPath);
+    if (!existing || !sameBytes(*source, *existing))
+        return CopyTarget::OtherFile;
+    return CopyTarget::SameContent;
 }
 
 bool HasAttribute(const QString &Path, uint16_t Mask)

@@ -3,18 +3,41 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 // Copies one file byte for byte, 8192 bytes at a time through one buffer. When Destination
 // names a directory (or nothing that can be read, which counts as one) the copy takes the
 // source's own file name inside it. The copy is atomic: a failure leaves an existing file at
 // the destination unchanged. When source and destination are the same file, nothing is copied.
+// A copy takes at most the size its source had when it was opened: a source that still yields
+// data after that (it grew, or it is a pseudo file that reports no size) is not copied.
 //
 // Errors: "Cannot open file %s" (the source as passed), "Cannot create file %s" (the
 // destination path), "Stream read error", "Stream write error".
 void CopyFileTo(const QString &Source, const QString &Destination);
 
+// Told after every chunk written how many bytes are copied and how large the source was when
+// it was opened. A false answer stops the copy with EAbort; the copy then leaves nothing.
+using CopyProgress = std::function<bool(qint64 copied, qint64 size)>;
+
+// The same, reporting its progress.
+void CopyFileTo(const QString &Source, const QString &Destination, const CopyProgress &progress);
+
 // The same, recording the count of every read, for the tests of the chunking.
 void CopyFileTo(const QString &Source, const QString &Destination, QList<qint64> *readCounts);
+
+// The path that a copy of Source to Destination is written to.
+QString CopyDestination(const QString &Source, const QString &Destination);
+
+// What stands at a copy's destination path before the copy.
+enum class CopyTarget
+{
+    Free,        // nothing, or nothing an ordinary copy could replace: the copy decides
+    SameFile,    // the source itself, which the copy leaves alone
+    SameContent, // another file holding exactly the source's bytes
+    OtherFile,   // another file with other bytes, or one that cannot be read to compare
+};
+CopyTarget CopyTargetOf(const QString &Source, const QString &destinationPath);
 
 // True when every bit of Mask is set in the attribute word of Path.
 bool HasAttribute(const QString &Path, uint16_t Mask);

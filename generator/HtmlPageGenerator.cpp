@@ -25,14 +25,27 @@ QString rule(const QString &width)
     return QStringLiteral("<HR WIDTH=%1%>").arg(percent);
 }
 
-// Asks before an image is copied next to the document and copies it on Yes. Returns whether
-// the image is there to be named by the page.
+// Asks before an image is copied next to the document and copies it on Yes. A different file
+// of that name already there (another image of the same name, or a stranger's file) is
+// replaced only after a second Yes. Returns whether the image is there to be named by the page.
 bool offerCopy(const QString &location, const QString &documentDirectory,
                const HtmlPageGenerator::CopyQuestion &askCopy,
                const HtmlPageGenerator::Copier &copy)
 {
     if (!askCopy || !askCopy(HtmlPageGenerator::copyQuestion(location)))
         return false;
+    const QString destination = CopyDestination(location, documentDirectory);
+    switch (CopyTargetOf(location, destination)) {
+    case CopyTarget::SameContent:
+        return true;
+    case CopyTarget::OtherFile:
+        if (!askCopy(HtmlPageGenerator::replaceQuestion(destination)))
+            return false;
+        break;
+    case CopyTarget::Free:
+    case CopyTarget::SameFile:
+        break;
+    }
     if (copy)
         copy(location, documentDirectory);
     else
@@ -70,6 +83,12 @@ QString HtmlPageGenerator::footerLine(const QString &date)
     return TextLimit::join({QStringLiteral("This Web Page was created on "), date,
                             QStringLiteral(" with "), QStringLiteral("<A HREF=\""), productPage(),
                             QStringLiteral("\">HTML <i>Vantrel</i></A>")});
+}
+
+QString HtmlPageGenerator::replaceQuestion(const QString &destination)
+{
+    return TextLimit::join({QStringLiteral("The file "), FileLayer::expand(destination),
+                            QStringLiteral(" already exists. Do you want to replace it?")});
 }
 
 void HtmlPageGenerator::assemble(const PageContent &content, const QString &documentPath,

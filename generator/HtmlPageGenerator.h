@@ -8,8 +8,9 @@
 class Lines;
 
 // Assembles the Web page line by line and asks before it copies the background image and the
-// picture into the document's directory. Knows nothing of widgets: questions go through
-// `askCopy`, which returns true only for the user's Yes.
+// picture into the document's directory. Knows nothing of widgets: questions (the copy
+// questions, and the question before a copy replaces a different file) go through `askCopy`,
+// which returns true only for the user's Yes.
 class HtmlPageGenerator
 {
 public:
@@ -33,4 +34,7 @@ public:
     // names the date and links to the product page.
     static QString emailLine(const QString &email);
     static QString footerLine(const QString &date);
+
+    // The question before a copy replaces a different file at its destination path.
+    static QString replaceQuestion(const QString &destination);
 };

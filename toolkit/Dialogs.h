@@ -2,15 +2,34 @@
 
 #include <QColor>
 #include <QString>
+#include <memory>
 #include <optional>
 
 class QWidget;
 class FileDialog;
 class ColorDialog;
 
+// A modal progress dialog with a Cancel button, open while the object lives, for work that runs
+// on the user-interface thread.
+class Progress
+{
+public:
+    virtual ~Progress() = default;
+
+    // Shows `done` of `total` (a total of 0 or less shows no amount) and lets the windows
+    // repaint and the Cancel button be pressed now and then, so it may be called as often as
+    // the work likes. Gives false once the user cancelled.
+    virtual bool update(qint64 done, qint64 total) = 0;
+};
+
 // The answer to a confirmation question. Closed means the box was closed from its window
 // frame, which gave neither answer; each caller decides what that counts as.
-enum class Answer { Yes, No, Closed };
+enum class Answer
+{
+    Yes,
+    No,
+    Closed
+};
 
 // Every question, notice and dialog of the program runs through this interface, so the
 // program shows Qt's own boxes and the tests answer from a script.
@@ -32,4 +51,8 @@ public:
 
     // Runs the colour chooser on the dialog's current colour; gives the colour chosen on OK.
     virtual std::optional<QColor> runColorDialog(QWidget *parent, const ColorDialog &dialog) = 0;
+
+    // Shows a modal progress dialog with `text` and a Cancel button; it closes when the object
+    // goes. Cancel, Escape and a close from the window frame all cancel.
+    virtual std::unique_ptr<Progress> showProgress(QWidget *parent, const QString &text) = 0;
 };

@@ -12,6 +12,8 @@ bool ErrorDispatch::run(const std::function<void()> &handler)
         if (handler)
             handler();
         return true;
+    } catch (const EAbort &) {
+        return false;
     } catch (const VantrelError &error) {
         message = error.message();
     } catch (const std::bad_alloc &) {

@@ -17,7 +17,8 @@ public:
 
     static QString caption() { return QStringLiteral("HTML Vantrel"); }
 
-    // Runs `handler`; returns false when it stopped on an error (already shown).
+    // Runs `handler`; returns false when it stopped on an error (already shown) or because the
+    // user stopped it (EAbort, which shows nothing).
     bool run(const std::function<void()> &handler);
 
     // Connects `signal` to `handler` through the dispatcher; the signal's arguments are dropped.

@@ -72,3 +72,11 @@ public:
     {
     }
 };
+
+// The user stopped what was running. It ends the handler as any error does, but the
+// dispatcher shows no notice for it: the user already knows.
+class EAbort : public VantrelError
+{
+public:
+    EAbort() : VantrelError(QStringLiteral("Operation aborted")) {}
+};

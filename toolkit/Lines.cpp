@@ -44,27 +44,41 @@ QStringList Lines::split(const QString &text)
 }
 
 namespace {
-// Windows-1252 at 0x80 to 0x9F; the five unassigned bytes keep their C1 code points.
-constexpr char16_t windows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+// The two byte order marks of UTF-16 that editors write in front of a "Unicode" text.
+constexpr char Utf16LeMark[] = "\xFF\xFE";
+constexpr char Utf16BeMark[] = "\xFE\xFF";
+
+QString decodeUtf16(QByteArrayView bytes, QStringDecoder::Encoding encoding)
+{
+    // The mark has been taken off; another one in the text is a character of its own.
+    QStringDecoder utf16(encoding,
+                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf16.decode(bytes);
+    // The NUL of UTF-16 is a code unit, not a byte: the text ends at the first one decoded.
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0)
+        text.truncate(nul);
+    return text;
+}
 
 QString decodeWindows1252(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        *out++ = (b >= 0x80 && b < 0xA0) ? QChar(windows1252High[b - 0x80]) : QChar(b);
-    }
-    return text;
+    QStringDecoder windows1252("windows-1252", QStringDecoder::Flag::Stateless);
+    // Qt offers the code page through ICU; a build without it still reads every byte, with
+    // Latin-1's control characters in place of the 27 signs at 0x80 to 0x9F.
+    if (!windows1252.isValid())
+        return QString::fromLatin1(bytes);
+    return windows1252.decode(bytes);
 }
 } // namespace
 
 QString Lines::decode(const QByteArray &bytes)
 {
     QByteArrayView view(bytes);
+    if (view.startsWith(QByteArrayView(Utf16LeMark, 2)))
+        return decodeUtf16(view.sliced(2), QStringDecoder::Utf16LE);
+    if (view.startsWith(QByteArrayView(Utf16BeMark, 2)))
+        return decodeUtf16(view.sliced(2), QStringDecoder::Utf16BE);
     const qsizetype nul = view.indexOf('\0');
     if (nul >= 0)
         view = view.first(nul);
@@ -103,12 +117,26 @@ void Lines::loadFromFile(const QString &path)
     m_lines = split(readTextFile(path));
 }
 
+QByteArray Lines::encoded() const
+{
+    QByteArray bytes;
+    for (const QString &line : m_lines) {
+        bytes += line.toUtf8();
+        bytes += "\r\n";
+    }
+    // A Web server that names no character set leaves the browser to guess, and it guesses
+    // wrong for UTF-8; the byte order mark settles it before any header. A page of plain ASCII
+    // reads the same in every guess and stays without one.
+    for (const char byte : std::as_const(bytes)) {
+        if (static_cast<unsigned char>(byte) >= 0x80)
+            return QByteArray("\xEF\xBB\xBF") + bytes;
+    }
+    return bytes;
+}
+
 void Lines::saveToFile(const QString &path) const
 {
     AtomicFile file(path);
-    for (const QString &line : m_lines) {
-        file.write(line.toUtf8());
-        file.write("\r\n", 2);
-    }
+    file.write(encoded());
     file.commit();
 }

@@ -25,8 +25,9 @@ public:
     // Splits a text into lines: CR LF, a lone LF and a lone CR each end a line.
     static QStringList split(const QString &text);
 
-    // Decodes a text file's bytes: UTF-8 when they are valid UTF-8, Windows-1252 otherwise;
-    // a NUL byte ends the text.
+    // Decodes a text file's bytes: UTF-16 (little or big endian) after its byte order mark,
+    // else UTF-8 when they are valid UTF-8 (a mark in front is dropped), Windows-1252
+    // otherwise; a NUL character ends the text.
     static QString decode(const QByteArray &bytes);
 
     // Reads a whole text file. Fails with "Cannot open file %s" or, for a file of more than
@@ -36,7 +37,12 @@ public:
     // Replaces every line with the lines of a text file; on failure nothing changes.
     void loadFromFile(const QString &path);
 
-    // Writes every line followed by CR LF, in UTF-8, atomically (see AtomicFile).
+    // Every line followed by CR LF, in UTF-8; text with any character outside ASCII begins
+    // with the UTF-8 byte order mark, plain ASCII has none. Whatever writes the lines out
+    // writes these bytes.
+    QByteArray encoded() const;
+
+    // Writes encoded() atomically (see AtomicFile).
     void saveToFile(const QString &path) const;
 
     bool operator==(const Lines &other) const = default;

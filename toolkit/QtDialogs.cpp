@@ -3,6 +3,7 @@
 #include "ColorDialog.h"
 #include "FileDialog.h"
 #include "FileLayer.h"
+#include "ModalProgress.h"
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
@@ -173,4 +174,9 @@ std::optional<QColor> QtDialogs::runColorDialog(QWidget *parent, const ColorDial
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return box.selectedColor();
+}
+
+std::unique_ptr<Progress> QtDialogs::showProgress(QWidget *parent, const QString &text)
+{
+    return std::make_unique<ModalProgress>(parent, text);
 }

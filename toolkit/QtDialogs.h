@@ -18,4 +18,6 @@ public:
     void error(QWidget *parent, const QString &caption, const QString &text) override;
     std::optional<QString> runFileDialog(QWidget *parent, const FileDialog &dialog) override;
     std::optional<QColor> runColorDialog(QWidget *parent, const ColorDialog &dialog) override;
+    // QProgressDialog, see ModalProgress.
+    std::unique_ptr<Progress> showProgress(QWidget *parent, const QString &text) override;
 };

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <array>
+#include <chrono>
 #include <initializer_list>
 
 class Dialogs;
@@ -100,6 +101,8 @@ public:
     QPushButton *BackButton = nullptr;
     QPushButton *NextButton = nullptr;
     Lines Memo1; // the page generator's line buffer, never shown
+    // How long a picture copy runs before it shows its progress dialog.
+    std::chrono::milliseconds copyProgressDelay{500};
 
     // Page 0, "Welcome".
     Label *Label8 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr;

@@ -1,6 +1,7 @@
 #include "Web1.h"
 
 #include "CopyFileTo.h"
+#include "CopyProgressWatch.h"
 #include "Dialogs.h"
 #include "Errors.h"
 #include "FileLayer.h"
@@ -103,8 +104,14 @@ void TForm1::GenerateHtmlPage()
             [this](const QString &question) {
                 return dialogs().confirm(this, question) == Answer::Yes;
             },
-            [](const QString &source, const QString &destination) {
-                CopyFileTo(source, destination);
+            [this](const QString &source, const QString &destination) {
+                // Cancel in a long copy's progress dialog ends the generation like an error,
+                // but without a notice (EAbort): the user asked for it.
+                CopyProgressWatch watch(dialogs(), this, FileLayer::fileNamePart(source),
+                                        copyProgressDelay);
+                CopyFileTo(source, destination, [&watch](qint64 copied, qint64 size) {
+                    return watch.update(copied, size);
+                });
             });
     Memo1.saveToFile(path);
 

@@ -136,7 +136,12 @@ QString executable()
 
 QString dumpDom(const QString &path, QString *error)
 {
-    return run(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded), {}, error);
+    return dumpDom(QUrl::fromLocalFile(path), error);
+}
+
+QString dumpDom(const QUrl &address, QString *error)
+{
+    return run(address.toString(QUrl::FullyEncoded), {}, error);
 }
 
 QJsonObject inspect(const QString &path, QString *error)

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 // Debian's Chromium, run headless on a fresh profile, to see the written pages as a reader's
 // browser shows them.
@@ -14,6 +15,9 @@ QString executable();
 // Opens the file as a reader does (a file:// address) and gives the document as the browser
 // built it once loaded. On failure gives an empty text and sets `error`.
 QString dumpDom(const QString &path, QString *error);
+
+// The same for a page at a Web address, as a reader of a published page sees it.
+QString dumpDom(const QUrl &address, QString *error);
 
 // Loads the file in a frame of a checking page and gives what the browser made of it:
 // "characterSet", "title", "h1", "h2" (texts), "links" ([{href, text}]), "background" and

@@ -2,9 +2,11 @@
 file(GLOB e2e_support_sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h)
 list(FILTER e2e_support_sources EXCLUDE REGEX "/tst_[^/]*\\.cpp$")
+# The local Web server that serves the written pages to the browser needs Qt's network module.
+find_package(Qt6 REQUIRED COMPONENTS Network)
 add_library(e2esupport STATIC ${e2e_support_sources})
 target_include_directories(e2esupport PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(e2esupport PUBLIC appshell testsupport Qt6::Test)
+target_link_libraries(e2esupport PUBLIC appshell testsupport Qt6::Test Qt6::Network)
 
 file(GLOB e2e_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tst_*.cpp)
 foreach(src ${e2e_tests})

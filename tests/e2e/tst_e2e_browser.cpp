@@ -1,5 +1,6 @@
 #include "Chromium.h"
 #include "HtmlPageGenerator.h"
+#include "LocalHttpServer.h"
 #include "SiteFixture.h"
 #include "StartUp.h"
 #include "TestImages.h"
@@ -24,6 +25,7 @@ private slots:
     void customColoursTextsAndPicture();
     void backgroundImageAndPictureNextToThePage();
     void internetExplorerStyle();
+    void servedByAWebServerThatNamesNoCharacterSet();
 
 private:
     // Walks from "Welcome" to "Netscape2" with the given title and headline typed.
@@ -126,8 +128,8 @@ void tst_e2e_browser::customColoursTextsAndPicture()
     QCOMPARE(user.page(), QStringLiteral("end"));
     const QString page = site + QStringLiteral("/colours.htm");
 
-    // Opened as a reader opens it: the document carries no character set of its own, and the
-    // browser must still show the typed text as typed.
+    // Opened as a reader opens it: the markup declares no character set, and the browser must
+    // still show the typed text as typed.
     QString error;
     const QString dom = Chromium::dumpDom(page, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -279,6 +281,43 @@ void tst_e2e_browser::internetExplorerStyle()
              QStringLiteral("rgb(51, 102, 153)"));
     QCOMPARE(seen.value(QLatin1String("margins")).toArray(),
              QJsonArray({QStringLiteral("0px"), QStringLiteral("0px")}));
+}
+
+// Put on a Web server that names no character set, as the end page tells the user to do, the
+// page still shows what was typed: the browser must not fall back to its Latin-1 guess.
+void tst_e2e_browser::servedByAWebServerThatNamesNoCharacterSet()
+{
+    TForm1 &form = *m_window;
+    WizardSession user(form);
+    const QString title = QStringLiteral("Caf\u00E9 \u65E5\u672C \U0001F600");
+    const QString headline = QStringLiteral("Gr\u00FC\u00DFe aus K\u00F6ln");
+    toPictures(user, title, headline);
+    if (QTest::currentTestFailed())
+        return;
+    USER(user, click(form.NextButton, 2));
+    QCOMPARE(user.page(), QStringLiteral("Netscape4"));
+    USER(user, click(form.wantparagraph));
+    WizardSession::typeText(form.paragraph, QStringLiteral("Premi\u00E8re ligne \u2013 \u20AC 5"));
+    USER(user, click(form.NextButton, 2));
+    QCOMPARE(user.page(), QStringLiteral("done"));
+    const QString site = path(QStringLiteral("site"));
+    user.dialogs().typeFileName(SaveTitle, site + QStringLiteral("/served"));
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("end"));
+
+    LocalHttpServer server(site);
+    QVERIFY(server.begin());
+    QCOMPARE(LocalHttpServer::contentType(QStringLiteral("served.htm")), QByteArray("text/html"));
+    QString error;
+    const QString dom = Chromium::dumpDom(server.url(QStringLiteral("served.htm")), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(server.requests().contains(QStringLiteral("GET /served.htm 200")),
+             qPrintable(server.requests().join(QLatin1Char('\n'))));
+    for (const QString &expected : {QStringLiteral("<title>%1</title>").arg(title),
+                                    QStringLiteral("<h1>%1</h1>").arg(headline),
+                                    QStringLiteral("Premi\u00E8re ligne \u2013 \u20AC 5")})
+        QVERIFY2(dom.contains(expected),
+                 qPrintable(QStringLiteral("%1 not in:\n%2").arg(expected, dom.left(4000))));
 }
 
 QTEST_MAIN(tst_e2e_browser)

@@ -1,5 +1,6 @@
 #include "CopyFileTo.h"
 #include "Errors.h"
+#include "ReadFile.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -48,6 +49,8 @@ private:
 
 } // namespace
 
+Q_DECLARE_METATYPE(CopyTarget)
+
 class tst_CopyFileTo : public QObject
 {
     Q_OBJECT
@@ -66,6 +69,11 @@ private slots:
     void unusableSource();
     void sameFileIsLeftAlone_data();
     void sameFileIsLeftAlone();
+    void sourceYieldingMoreThanItsSize_data();
+    void sourceYieldingMoreThanItsSize();
+    void progressAndCancel();
+    void whatStandsAtTheDestination_data();
+    void whatStandsAtTheDestination();
     void hasAttribute_data();
     void hasAttribute();
 
@@ -256,6 +264,133 @@ void tst_CopyFileTo::sameFileIsLeftAlone()
     QCOMPARE(TestFiles::read(source), bytes);
     QCOMPARE(TestFiles::entries(m_document), before);
     QCOMPARE(inodeOf(inDocument), inode);
+}
+
+void tst_CopyFileTo::sourceYieldingMoreThanItsSize_data()
+{
+    QTest::addColumn<QString>("kind");
+    // Reports a size of 0 and reads on for ever.
+    QTest::newRow("pseudo file without a size") << QStringLiteral("pagemap");
+    QTest::newRow("file growing during the copy") << QStringLiteral("grows");
+    QTest::newRow("file growing over an existing copy") << QStringLiteral("grows over");
+}
+
+void tst_CopyFileTo::sourceYieldingMoreThanItsSize()
+{
+    QFETCH(QString, kind);
+    QString source = QStringLiteral("/proc/self/pagemap");
+    CopyProgress progress;
+    QByteArray existing;
+    if (kind == QLatin1String("pagemap")) {
+        try {
+            ReadFile probe(source);
+        } catch (const EFOpenError &) {
+            QSKIP("/proc/self/pagemap cannot be read here");
+        }
+        // Should the copy not stop by itself, the test stops it before it fills the disk.
+        progress = [chunks = 0](qint64, qint64) mutable { return ++chunks < 1000; };
+    } else {
+        source = m_pictures + QStringLiteral("/growing.gif");
+        QVERIFY(TestFiles::write(source, TestFiles::pattern(20000, 4)));
+        // Another program appends to the file once, while the first chunk is copied.
+        progress = [source, grown = false](qint64, qint64) mutable {
+            if (grown)
+                return true;
+            grown = true;
+            QFile file(source);
+            return file.open(QIODevice::Append) && file.write(QByteArray(10000, 'g')) == 10000;
+        };
+        if (kind == QLatin1String("grows over")) {
+            existing = TestFiles::pattern(700, 8);
+            QVERIFY(TestFiles::write(m_document + QStringLiteral("growing.gif"), existing));
+        }
+    }
+
+    QCOMPARE(errorOf([&] { CopyFileTo(source, m_document, progress); }),
+             QStringLiteral("Stream read error"));
+    const QStringList left =
+        existing.isEmpty() ? QStringList() : QStringList{QStringLiteral("growing.gif")};
+    QCOMPARE(TestFiles::entries(m_document), left);
+    if (!existing.isEmpty())
+        QCOMPARE(TestFiles::read(m_document + QStringLiteral("growing.gif")), existing);
+}
+
+void tst_CopyFileTo::progressAndCancel()
+{
+    const QString source = m_pictures + QStringLiteral("/big.gif");
+    const QByteArray bytes = TestFiles::pattern(20000, 6);
+    QVERIFY(TestFiles::write(source, bytes));
+
+    // Told after every chunk, with the size the source had when opened.
+    QStringList told;
+    CopyFileTo(source, m_document, [&told](qint64 copied, qint64 size) {
+        told << QStringLiteral("%1/%2").arg(copied).arg(size);
+        return true;
+    });
+    QCOMPARE(told, (QStringList{"8192/20000", "16384/20000", "20000/20000"}));
+    QCOMPARE(TestFiles::read(m_document + QStringLiteral("big.gif")), bytes);
+
+    // Cancelled half-way over the earlier copy: that copy stays as it was, nothing else is left.
+    QVERIFY(TestFiles::write(source, TestFiles::pattern(30000, 7)));
+    int calls = 0;
+    try {
+        CopyFileTo(source, m_document, [&calls](qint64, qint64) { return ++calls < 2; });
+        QFAIL("the cancelled copy went on");
+    } catch (const EAbort &) {
+    }
+    QCOMPARE(calls, 2);
+    QCOMPARE(TestFiles::read(m_document + QStringLiteral("big.gif")), bytes);
+    QCOMPARE(TestFiles::entries(m_document), QStringList{QStringLiteral("big.gif")});
+}
+
+void tst_CopyFileTo::whatStandsAtTheDestination_data()
+{
+    QTest::addColumn<QString>("existing"); // what lies in the document's directory
+    QTest::addColumn<CopyTarget>("target");
+
+    QTest::newRow("nothing") << QStringLiteral("nothing") << CopyTarget::Free;
+    QTest::newRow("the source itself") << QStringLiteral("source") << CopyTarget::SameFile;
+    QTest::newRow("a copy of it") << QStringLiteral("copy") << CopyTarget::SameContent;
+    QTest::newRow("a link to a copy of it") << QStringLiteral("link") << CopyTarget::SameContent;
+    QTest::newRow("other bytes of the same size")
+        << QStringLiteral("other") << CopyTarget::OtherFile;
+    QTest::newRow("a longer file") << QStringLiteral("longer") << CopyTarget::OtherFile;
+    QTest::newRow("an empty file") << QStringLiteral("empty") << CopyTarget::OtherFile;
+    QTest::newRow("a directory") << QStringLiteral("directory") << CopyTarget::Free;
+}
+
+void tst_CopyFileTo::whatStandsAtTheDestination()
+{
+    QFETCH(QString, existing);
+    QFETCH(CopyTarget, target);
+    // Over a chunk, so that a difference in a later chunk counts.
+    const QByteArray bytes = TestFiles::pattern(20000, 2);
+    QByteArray other = bytes;
+    other[19999] = char(other[19999] ^ 1);
+    QString source = m_pictures + QStringLiteral("/x.gif");
+    const QString destination = m_document + QStringLiteral("x.gif");
+    QVERIFY(TestFiles::write(source, bytes));
+
+    if (existing == QLatin1String("source"))
+        source = destination;
+    if (existing == QLatin1String("source") || existing == QLatin1String("copy"))
+        QVERIFY(TestFiles::write(destination, bytes));
+    else if (existing == QLatin1String("link"))
+        QVERIFY(TestFiles::write(m_root->filePath(QStringLiteral("kept.gif")), bytes) &&
+                QFile::link(m_root->filePath(QStringLiteral("kept.gif")), destination));
+    else if (existing == QLatin1String("other"))
+        QVERIFY(TestFiles::write(destination, other));
+    else if (existing == QLatin1String("longer"))
+        QVERIFY(TestFiles::write(destination, bytes + "x"));
+    else if (existing == QLatin1String("empty"))
+        QVERIFY(TestFiles::write(destination, {}));
+    else if (existing == QLatin1String("directory"))
+        QVERIFY(QDir().mkpath(destination));
+
+    QCOMPARE(CopyDestination(source, m_document), m_document + QStringLiteral("/x.gif"));
+    QCOMPARE(CopyTargetOf(source, destination), target);
+    // Looking changes nothing.
+    QCOMPARE(TestFiles::read(source), bytes);
 }
 
 void tst_CopyFileTo::hasAttribute_data()

@@ -169,6 +169,8 @@ private slots:
     void largestDocument();
     void copyErrorStopsTheAssembly();
     void acceptedImagesAreCopiedNextToTheDocument();
+    void differentFileAtTheDestination_data();
+    void differentFileAtTheDestination();
 };
 
 void tst_HtmlPageGenerator::defaultDocumentIsSavedByteForByte()
@@ -588,6 +590,8 @@ void tst_HtmlPageGenerator::savedAsUtf8()
                                 session.asker(), session.copier());
     buffer.saveToFile(dir.filePath(QStringLiteral("page.html")));
     const QByteArray saved = TestFiles::read(dir.filePath(QStringLiteral("page.html")));
+    // The byte order mark, so that a Web server naming no character set cannot spoil it.
+    QVERIFY(saved.startsWith("\xEF\xBB\xBF<HTML>\r\n"));
     QVERIFY(saved.contains("\r\n<HEAD><TITLE>Caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC "
                            "\xF0\x9F\x98\x80</TITLE></HEAD>\r\n"));
 }
@@ -676,6 +680,112 @@ void tst_HtmlPageGenerator::acceptedImagesAreCopiedNextToTheDocument()
                           QStringLiteral("page.html")}));
     QVERIFY(buffer.all().contains(QStringLiteral("<BODY BACKGROUND=\"back.gif\">")));
     QVERIFY(buffer.all().contains(QStringLiteral("<img src=\"me.png\">")));
+}
+
+void tst_HtmlPageGenerator::differentFileAtTheDestination_data()
+{
+    // Folders "a" and "b" each hold an x.gif; "doc" is the document's. Each image is named by
+    // its folder, empty for none; `stranger` is a file x.gif already in "doc".
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("stranger");
+    QTest::addColumn<bool>("sameBytes"); // whether b/x.gif holds a/x.gif's bytes
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QStringList>("asked"); // "copy <folder>" or "replace", in order
+    QTest::addColumn<QString>("left");      // whose bytes doc/x.gif holds at the end
+    QTest::addColumn<bool>("backgroundNamed");
+    QTest::addColumn<bool>("pictureNamed");
+
+    const QStringList both{"copy a", "copy b", "replace"};
+    const QStringList swapped{"copy b", "copy a", "replace"};
+    QTest::newRow("picture b replaces background a")
+        << "a"
+        << "b" << false << false << QList<bool>{true, true, true} << both << "b" << true << true;
+    QTest::newRow("picture b kept out, background a stays")
+        << "a"
+        << "b" << false << false << QList<bool>{true, true, false} << both << "a" << true << false;
+    QTest::newRow("picture a replaces background b")
+        << "b"
+        << "a" << false << false << QList<bool>{true, true, true} << swapped << "a" << true << true;
+    QTest::newRow("picture a kept out, background b stays")
+        << "b"
+        << "a" << false << false << QList<bool>{true, true, false} << swapped << "b" << true
+        << false;
+    QTest::newRow("same bytes in both folders ask nothing")
+        << "a"
+        << "b" << false << true << QList<bool>{true, true} << QStringList{"copy a", "copy b"} << "a"
+        << true << true;
+    QTest::newRow("stranger's file kept, background refused")
+        << "a"
+        << "" << true << false << QList<bool>{true, false} << QStringList{"copy a", "replace"}
+        << "stranger" << false << false;
+    QTest::newRow("stranger's file replaced by the picture")
+        << ""
+        << "b" << true << false << QList<bool>{true, true} << QStringList{"copy b", "replace"}
+        << "b" << false << true;
+}
+
+void tst_HtmlPageGenerator::differentFileAtTheDestination()
+{
+    QFETCH(QString, background);
+    QFETCH(QString, picture);
+    QFETCH(bool, stranger);
+    QFETCH(bool, sameBytes);
+    QFETCH(QList<bool>, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, left);
+    QFETCH(bool, backgroundNamed);
+    QFETCH(bool, pictureNamed);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("a")) &&
+            QDir(root.path()).mkpath(QStringLiteral("b")) &&
+            QDir(root.path()).mkpath(QStringLiteral("doc")));
+    const QMap<QString, QByteArray> bytes{{"a", TestFiles::pattern(9000, 1)},
+                                          {"b", TestFiles::pattern(9000, sameBytes ? 1 : 2)},
+                                          {"stranger", TestFiles::pattern(500, 3)}};
+    auto image = [&root](const QString &folder) {
+        return root.filePath(folder + QStringLiteral("/x.gif"));
+    };
+    QVERIFY(TestFiles::write(image("a"), bytes["a"]));
+    QVERIFY(TestFiles::write(image("b"), bytes["b"]));
+    if (stranger)
+        QVERIFY(TestFiles::write(image("doc"), bytes["stranger"]));
+
+    PageContent c = bare();
+    if (!background.isEmpty())
+        chooseBackgroundImage(c, image(background));
+    if (!picture.isEmpty())
+        choosePicture(c, image(picture));
+    c.picCentered = false;
+    c.wantLine3 = false;
+    Session session;
+    session.answers = answers;
+    Lines buffer;
+    HtmlPageGenerator::assemble(c, root.filePath(QStringLiteral("doc/page.htm")), buffer,
+                                session.asker(), {});
+
+    QStringList questions;
+    for (const QString &step : asked)
+        questions << (step == QLatin1String("replace")
+                          ? HtmlPageGenerator::replaceQuestion(image("doc"))
+                          : question(image(step.mid(5))));
+    QCOMPARE(session.questions, questions);
+    QCOMPARE(HtmlPageGenerator::replaceQuestion(image("doc")),
+             QStringLiteral("The file ") + image("doc") +
+                 QStringLiteral(" already exists. Do you want to replace it?"));
+
+    // A refused replacement leaves the lines of a refused copy question.
+    const QString body = backgroundNamed        ? QStringLiteral("<BODY BACKGROUND=\"x.gif\">")
+                         : background.isEmpty() ? QStringLiteral("<BODY>")
+                                                : QString();
+    const QStringList middle =
+        pictureNamed ? QStringList{QStringLiteral("<img src=\"x.gif\">")} : QStringList();
+    QCOMPARE(buffer.all(), page(body, middle));
+    QCOMPARE(TestFiles::read(image("doc")), bytes[left]);
+    QCOMPARE(TestFiles::entries(root.filePath(QStringLiteral("doc"))),
+             QStringList{QStringLiteral("x.gif")});
 }
 
 QTEST_MAIN(tst_HtmlPageGenerator)

@@ -8,9 +8,31 @@
 namespace {
 QString kindName(int kind)
 {
-    static const char *const names[] = {"confirm", "error", "file", "color"};
+    static const char *const names[] = {"confirm", "error", "file", "color", "progress"};
     return QString::fromLatin1(names[kind]);
 }
+
+// Counts its updates and answers Cancel at the one the script names.
+class ScriptedProgress : public Progress
+{
+public:
+    ScriptedProgress(int cancelAt, QStringList &updates) : m_cancelAt(cancelAt), m_updates(updates)
+    {
+    }
+    bool update(qint64 done, qint64 total) override
+    {
+        m_updates.append(QStringLiteral("%1/%2").arg(done).arg(total));
+        if (m_cancelAt > 0 && ++m_count >= m_cancelAt)
+            m_cancelled = true;
+        return !m_cancelled;
+    }
+
+private:
+    int m_cancelAt;
+    int m_count = 0;
+    bool m_cancelled = false;
+    QStringList &m_updates;
+};
 } // namespace
 
 void ScriptedDialogs::expectConfirm(const QString &text, Answer answer)
@@ -41,6 +63,13 @@ void ScriptedDialogs::expectColor(const QColor &chosen)
 void ScriptedDialogs::expectColorCancel()
 {
     m_script.append({Kind::Color, {}, {}, Answer::No, {}, std::nullopt});
+}
+
+void ScriptedDialogs::expectProgress(const QString &text, int cancelAt)
+{
+    Step step{Kind::Progress, text, {}, Answer::No, {}, {}};
+    step.cancelAt = cancelAt;
+    m_script.append(step);
 }
 
 std::optional<ScriptedDialogs::Step> ScriptedDialogs::next(Kind kind, const QString &text,
@@ -103,6 +132,15 @@ std::optional<QColor> ScriptedDialogs::runColorDialog(QWidget *, const ColorDial
     return step->color;
 }
 
+std::unique_ptr<Progress> ScriptedDialogs::showProgress(QWidget *, const QString &text)
+{
+    const QString what = QStringLiteral("progress: %1").arg(text);
+    m_log.append(what);
+    const std::optional<Step> step = next(Kind::Progress, text, what);
+    // An unexpected one is cancelled at once, so the test does not run on unseen.
+    return std::make_unique<ScriptedProgress>(step ? step->cancelAt : 1, m_progressUpdates);
+}
+
 QString ScriptedDialogs::problems() const
 {
     QStringList lines = m_failures;
@@ -121,5 +159,6 @@ void ScriptedDialogs::reset()
     m_log.clear();
     m_offeredFileNames.clear();
     m_offeredColors.clear();
+    m_progressUpdates.clear();
     m_failures.clear();
 }

@@ -26,18 +26,24 @@ public:
     void expectFileCancel(const QString &title);
     void expectColor(const QColor &chosen);
     void expectColorCancel();
+    // A progress dialog showing `text`; its Cancel is pressed at update number `cancelAt`
+    // (counted from 1), never when it is 0.
+    void expectProgress(const QString &text, int cancelAt = 0);
 
     Answer confirm(QWidget *parent, const QString &text) override;
     void error(QWidget *parent, const QString &caption, const QString &text) override;
     std::optional<QString> runFileDialog(QWidget *parent, const FileDialog &dialog) override;
     std::optional<QColor> runColorDialog(QWidget *parent, const ColorDialog &dialog) override;
+    std::unique_ptr<Progress> showProgress(QWidget *parent, const QString &text) override;
 
     // What was shown, one line each: "confirm: <text>", "error: <caption>: <text>",
-    // "file: <title>", "color".
+    // "file: <title>", "color", "progress: <text>".
     const QStringList &log() const { return m_log; }
     // The file name each file dialog opened with, and the colour each colour chooser opened on.
     const QStringList &offeredFileNames() const { return m_offeredFileNames; }
     const QList<QColor> &offeredColors() const { return m_offeredColors; }
+    // Every update of every progress dialog, as "done/total".
+    const QStringList &progressUpdates() const { return m_progressUpdates; }
 
     const QStringList &failures() const { return m_failures; }
     int pending() const { return int(m_script.size()); }
@@ -46,7 +52,14 @@ public:
     void reset();
 
 private:
-    enum class Kind { Confirm, Error, File, Color };
+    enum class Kind
+    {
+        Confirm,
+        Error,
+        File,
+        Color,
+        Progress
+    };
     struct Step
     {
         Kind kind;
@@ -55,6 +68,7 @@ private:
         Answer answer = Answer::No;
         std::optional<QString> path;
         std::optional<QColor> color;
+        int cancelAt = 0;
     };
     std::optional<Step> next(Kind kind, const QString &text, const QString &what);
 
@@ -62,6 +76,7 @@ private:
     QStringList m_log;
     QStringList m_offeredFileNames;
     QList<QColor> m_offeredColors;
+    QStringList m_progressUpdates;
     QStringList m_failures;
 };
 

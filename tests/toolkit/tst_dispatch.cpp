@@ -73,6 +73,8 @@ private slots:
         ErrorDispatch dispatch(dialogs, nullptr);
         QVERIFY(dispatch.run([] {}));
         QVERIFY(!dispatch.run([] { throw EReadError(); }));
+        // Stopped by the user: it ends the handler, and no notice follows.
+        QVERIFY(!dispatch.run([] { throw EAbort(); }));
         VERIFY_DIALOGS(dialogs);
     }
 

@@ -111,6 +111,21 @@ private slots:
         QTest::newRow("NUL ends the text") << QByteArray("ab\0cd", 5) << QStringLiteral("ab");
         QTest::newRow("NUL hides an invalid tail")
             << QByteArray("\xC3\xA9\0\xE9", 4) << QStringLiteral("é");
+        // "Unicode" as editors save it: the byte order mark, then UTF-16.
+        QTest::newRow("UTF-16 LE")
+            << QByteArray("\xFF\xFEH\0\xE9\0\xAC\x20\r\0\n\0", 12) << QStringLiteral("Hé€\r\n");
+        QTest::newRow("UTF-16 BE")
+            << QByteArray("\xFE\xFF\0H\0\xE9\x20\xAC", 8) << QStringLiteral("Hé€");
+        QTest::newRow("UTF-16 LE surrogate pair")
+            << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6) << QStringLiteral("😀");
+        // Its zero bytes are halves of characters; only a whole NUL character ends the text.
+        QTest::newRow("UTF-16 NUL ends the text") << QByteArray("\xFF\xFE"
+                                                                "a\0\0\0b\0",
+                                                                8)
+                                                  << QStringLiteral("a");
+        QTest::newRow("UTF-16 BE NUL ends the text")
+            << QByteArray("\xFE\xFF\0a\0\0\0b", 8) << QStringLiteral("a");
+        QTest::newRow("UTF-16 mark alone") << QByteArray("\xFF\xFE") << QString();
     }
     void decode()
     {
@@ -122,26 +137,40 @@ private slots:
     void loadTakesFilesUpToTheLimit_data()
     {
         QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("utf16");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("32758 bytes") << qint64(32758) << true;
-        QTest::newRow("32759 bytes") << qint64(32759) << false;
+        QTest::newRow("32758 bytes") << qint64(32758) << false << true;
+        QTest::newRow("32759 bytes") << qint64(32759) << false << false;
+        // The limit counts the file's bytes, not the characters they decode to.
+        QTest::newRow("32758 bytes of UTF-16") << qint64(32758) << true << true;
+        QTest::newRow("32760 bytes of UTF-16") << qint64(32760) << true << false;
     }
     void loadTakesFilesUpToTheLimit()
     {
         QFETCH(qint64, size);
+        QFETCH(bool, utf16);
         QFETCH(bool, taken);
 
         // Lines of 99 letters and CR LF; the last one fills up to the size.
-        QByteArray bytes;
-        while (bytes.size() + 101 <= size)
-            bytes += QByteArray(99, 'q') + "\r\n";
-        bytes += QByteArray(size - bytes.size(), 'r');
+        const int unit = utf16 ? 2 : 1;
+        QString text;
+        qint64 bytesOfText = utf16 ? 2 : 0; // the byte order mark
+        while (bytesOfText + 101 * unit <= size) {
+            text += QString(99, u'q') + QStringLiteral("\r\n");
+            bytesOfText += 101 * unit;
+        }
+        text += QString((size - bytesOfText) / unit, u'r');
+        const QByteArray bytes =
+            utf16 ? QByteArray("\xFF\xFE") +
+                        QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2)
+                  : text.toLatin1();
+        QCOMPARE(bytes.size(), size);
         const QString path = writeFile(QStringLiteral("size.txt"), bytes);
 
         Lines lines(QStringList{QStringLiteral("before")});
         if (taken) {
             lines.loadFromFile(path);
-            QCOMPARE(lines.count(), int(size / 101) + 1);
+            QCOMPARE(lines.count(), int(size / (101 * unit)) + 1);
             QCOMPARE(lines.line(0), QString(99, u'q'));
         } else {
             try {
@@ -180,22 +209,40 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EFOpenError, Lines::readTextFile(m_dir.path()));
     }
 
+    void saveWritesUtf8WithCrLfAfterEveryLine_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QByteArray>("bytes");
+
+        QTest::newRow("nothing") << QStringList() << QByteArray();
+        QTest::newRow("plain ASCII has no mark")
+            << QStringList{"<html>", "", "~\x7F"} << QByteArray("<html>\r\n\r\n~\x7F\r\n");
+        // A Web server that names no character set would show it as Latin-1 without the mark.
+        QTest::newRow("UTF-8 begins with its mark")
+            << QStringList{"<html>", "", QStringLiteral("café")}
+            << QByteArray("\xEF\xBB\xBF<html>\r\n\r\ncaf\xC3\xA9\r\n");
+        QTest::newRow("only the last line outside ASCII")
+            << QStringList{"a", QStringLiteral("😀")}
+            << QByteArray("\xEF\xBB\xBF"
+                          "a\r\n\xF0\x9F\x98\x80\r\n");
+    }
     void saveWritesUtf8WithCrLfAfterEveryLine()
     {
-        Lines lines;
-        lines.append(QStringLiteral("<html>"));
-        lines.append(QString());
-        lines.append(QStringLiteral("café"));
+        QFETCH(QStringList, lines);
+        QFETCH(QByteArray, bytes);
+
+        const Lines document(lines);
+        QCOMPARE(document.encoded(), bytes);
         const QString path = m_dir.filePath(QStringLiteral("saved.htm"));
-        lines.saveToFile(path);
+        document.saveToFile(path);
 
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("<html>\r\n\r\ncaf\xC3\xA9\r\n"));
+        QCOMPARE(file.readAll(), bytes);
 
         Lines back;
         back.loadFromFile(path);
-        QCOMPARE(back, lines);
+        QCOMPARE(back, document);
     }
 };
 

@@ -48,6 +48,12 @@ QString copyQuestion(const QString &location)
         .arg(location);
 }
 
+QString replaceQuestion(const QString &destination)
+{
+    return QStringLiteral("The file %1 already exists. Do you want to replace it?")
+        .arg(destination);
+}
+
 QStringList entries(const QString &directory)
 {
     return QDir(directory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
@@ -74,6 +80,10 @@ private slots:
     void longDocumentPathRefusedBeforeAnyCopy();
     void saveFailureKeepsWizardOnDone_data();
     void saveFailureKeepsWizardOnDone();
+    void imageOfTheSameNameIsReplacedOnlyOnYes_data();
+    void imageOfTheSameNameIsReplacedOnlyOnYes();
+    void longCopyShowsProgressAndCanBeCancelled_data();
+    void longCopyShowsProgressAndCanBeCancelled();
 
 private:
     void finish() { m_form->NextButton->click(); }
@@ -540,6 +550,110 @@ void tst_Generate::saveFailureKeepsWizardOnDone()
     } else {
         QCOMPARE(readAll(path), old);
     }
+}
+
+// A background image a/x.gif and a picture b/x.gif meet at out/x.gif.
+void tst_Generate::imageOfTheSameNameIsReplacedOnlyOnYes_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("Yes") << Answer::Yes << true;
+    QTest::newRow("No") << Answer::No << false;
+    QTest::newRow("closed from the frame counts as No") << Answer::Closed << false;
+}
+
+void tst_Generate::imageOfTheSameNameIsReplacedOnlyOnYes()
+{
+    QFETCH(Answer, answer);
+    QFETCH(bool, replaced);
+    TForm1 &form = *m_form;
+    for (const char *folder : {"a", "b", "out"})
+        QVERIFY(QDir(m_dir->path()).mkpath(folder));
+    const QString bg = m_dir->filePath("a/x.gif");
+    const QString pic = m_dir->filePath("b/x.gif");
+    QVERIFY(writeFile(bg, "GIF89a background"));
+    QVERIFY(writeFile(pic, "GIF89a picture"));
+    chooseBackgroundImage(bg, bg);
+    choosePicture(pic, pic);
+
+    const QString path = m_dir->filePath("out/page.htm");
+    m_dialogs->expectFile(SaveTitle, path);
+    m_dialogs->expectConfirm(copyQuestion(bg), Answer::Yes);
+    m_dialogs->expectConfirm(copyQuestion(pic), Answer::Yes);
+    m_dialogs->expectConfirm(replaceQuestion(m_dir->filePath("out/x.gif")), answer);
+    finish();
+    VERIFY_DIALOGS(*m_dialogs);
+
+    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+    QCOMPARE(readAll(m_dir->filePath("out/x.gif")), readAll(replaced ? pic : bg));
+    const QStringList lines = form.Memo1.all();
+    QVERIFY(lines.contains("<BODY BACKGROUND=\"x.gif\">"));
+    QCOMPARE(lines.contains("<img src=\"x.gif\">"), replaced);
+    QCOMPARE(readAll(path), documentBytes(lines));
+}
+
+void tst_Generate::longCopyShowsProgressAndCanBeCancelled_data()
+{
+    QTest::addColumn<QString>("image"); // "picture" or "background"
+    QTest::addColumn<bool>("existing"); // a file of that name already in the document's folder
+    QTest::addColumn<int>("cancelAt");  // the progress update that presses Cancel, 0 for none
+
+    QTest::newRow("picture cancelled") << "picture" << false << 3;
+    QTest::newRow("picture cancelled over an existing file") << "picture" << true << 3;
+    QTest::newRow("background cancelled, no picture question") << "background" << false << 1;
+    QTest::newRow("picture copied to its end") << "picture" << false << 0;
+}
+
+void tst_Generate::longCopyShowsProgressAndCanBeCancelled()
+{
+    QFETCH(QString, image);
+    QFETCH(bool, existing);
+    QFETCH(int, cancelAt);
+    TForm1 &form = *m_form;
+    // Every copy counts as long here; the time it takes to get there is not the point.
+    form.copyProgressDelay = std::chrono::milliseconds(0);
+    QVERIFY(QDir(m_dir->path()).mkpath("src"));
+    QVERIFY(QDir(m_dir->path()).mkpath("out"));
+    const QString bg = m_dir->filePath("src/bg.gif");
+    const QString pic = m_dir->filePath("src/big.gif");
+    QByteArray bytes(100000, 'p');
+    QVERIFY(writeFile(bg, bytes));
+    QVERIFY(writeFile(pic, bytes));
+    const QString name = image == QLatin1String("picture") ? "big.gif" : "bg.gif";
+    const QByteArray old = "an older file of that name";
+    if (existing)
+        QVERIFY(writeFile(m_dir->filePath("out/" + name), old));
+    if (image == QLatin1String("background"))
+        chooseBackgroundImage(bg, bg);
+    choosePicture(pic, pic);
+
+    const QString path = m_dir->filePath("out/page.htm");
+    m_dialogs->expectFile(SaveTitle, path);
+    if (image == QLatin1String("background")) {
+        m_dialogs->expectConfirm(copyQuestion(bg), Answer::Yes);
+    } else {
+        m_dialogs->expectConfirm(copyQuestion(pic), Answer::Yes);
+        if (existing)
+            m_dialogs->expectConfirm(replaceQuestion(m_dir->filePath("out/big.gif")), Answer::Yes);
+    }
+    m_dialogs->expectProgress("Copying " + name + "...", cancelAt);
+    finish();
+    // No notice follows a Cancel, and nothing is asked after it.
+    VERIFY_DIALOGS(*m_dialogs);
+
+    if (cancelAt == 0) {
+        QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+        QCOMPARE(readAll(m_dir->filePath("out/big.gif")), bytes);
+        QCOMPARE(m_dialogs->progressUpdates().last(), QStringLiteral("100000/100000"));
+        return;
+    }
+    QCOMPARE(m_dialogs->progressUpdates().size(), cancelAt);
+    // Like an error: no document, the wizard on "done" with Finish, Back and Close.
+    verifyOnDone();
+    QCOMPARE(form.htmlfilename, path);
+    QCOMPARE(entries(m_dir->filePath("out")), existing ? QStringList{name} : QStringList());
+    if (existing)
+        QCOMPARE(readAll(m_dir->filePath("out/" + name)), old);
 }
 
 QTEST_MAIN(tst_Generate)

@@ -1,0 +1,41 @@
+#include "CopyProgressWatch.h"
+#include "ScriptedDialogs.h"
+#include "Web1.h"
+
+#include <QTest>
+
+// When a picture copy shows its progress: not before it has run for the delay, then at once,
+// with the file's name, and from then on every update goes to the dialog.
+class tst_CopyProgressWatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsOnlyOnceTheCopyHasRunForTheDelay()
+    {
+        ScriptedDialogs dialogs;
+        CopyProgressWatch watch(dialogs, nullptr, QStringLiteral("big.gif"),
+                                std::chrono::milliseconds(500));
+        // A copy that ends within the delay shows nothing.
+        QVERIFY(watch.update(8192, 100000));
+        QVERIFY(watch.update(16384, 100000));
+        QCOMPARE(dialogs.log(), QStringList());
+
+        QTest::qSleep(520);
+        dialogs.expectProgress(QStringLiteral("Copying big.gif..."), 2);
+        QVERIFY(watch.update(24576, 100000));
+        QVERIFY(!watch.update(32768, 100000));
+        VERIFY_DIALOGS(dialogs);
+        QCOMPARE(dialogs.progressUpdates(), (QStringList{"24576/100000", "32768/100000"}));
+    }
+
+    void theWizardWaitsHalfASecond()
+    {
+        ScriptedDialogs dialogs;
+        TForm1 form(dialogs);
+        QCOMPARE(form.copyProgressDelay, std::chrono::milliseconds(500));
+    }
+};
+
+QTEST_MAIN(tst_CopyProgressWatch)
+#include "tst_copyprogresswatch.moc"
