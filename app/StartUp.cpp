@@ -20,7 +20,7 @@ void nameApplication()
 {
     QApplication::setApplicationName(QStringLiteral("HTML Vantrel"));
     QApplication::setApplicationDisplayName(QStringLiteral("HTML Vantrel"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     // Lets the desktop match the windows to the installed .desktop file and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
 }
