@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include <QDir>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -53,6 +54,9 @@ bool writeSvg(const QDir &folder, const QString &id)
     if (!painter.begin(&svg))
         return fail("Cannot create file " + path);
     painter.setRenderHint(QPainter::Antialiasing);
+    // The picture has no text, but the file names the painter's font on every group; without an
+    // application the default font has no size, which would be written as a negative one.
+    painter.setFont(QFont(QStringLiteral("sans-serif"), 12));
     Pictures::paintGlobe(painter, Units);
     return painter.end() || fail("Stream write error");
 }
