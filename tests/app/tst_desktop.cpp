@@ -148,8 +148,12 @@ void TestDesktop::entriesAgree()
         readAll(installedPath("share/icons/hicolor/scalable/apps/" + appId() + ".svg")));
     QVERIFY(icon.readNextStartElement());
     QCOMPARE(icon.name(), QLatin1String("svg"));
-    while (!icon.atEnd())
-        icon.readNext();
+    while (!icon.atEnd()) {
+        // A negative font size makes the file invalid for stricter readers than Qt's.
+        if (icon.readNext() == QXmlStreamReader::StartElement &&
+            icon.attributes().hasAttribute(QLatin1String("font-size")))
+            QVERIFY(icon.attributes().value(QLatin1String("font-size")).toDouble() > 0);
+    }
     QVERIFY2(!icon.hasError(), qPrintable(icon.errorString()));
 }
 

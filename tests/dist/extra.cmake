@@ -5,3 +5,5 @@ target_compile_definitions(tst_package PRIVATE VANTREL_CPACK="${CMAKE_CPACK_COMM
 # Both install the build, each into a folder of its own, but the install writes its list of
 # files into the build folder.
 set_tests_properties(dist.tst_package app.tst_desktop PROPERTIES RESOURCE_LOCK install)
+target_compile_definitions(tst_withouttests PRIVATE VANTREL_CMAKE="${CMAKE_COMMAND}"
+                           VANTREL_CTEST="${CMAKE_CTEST_COMMAND}")
