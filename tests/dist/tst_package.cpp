@@ -75,6 +75,7 @@ void TestPackage::holds_data()
             << QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/").arg(size) + appId() + ".png";
     QTest::newRow("licence") << "usr/share/doc/vantrel/copyright";
     QTest::newRow("changelog") << "usr/share/doc/vantrel/changelog.gz";
+    QTest::newRow("manual page") << "usr/share/man/man1/vantrel.1.gz";
 }
 
 void TestPackage::holds()
