@@ -59,6 +59,9 @@ void TestSpdx::addsTheLineOnce_data()
     QTest::newRow("XML without a declaration")
         << "r.qrc" << true << QByteArray("<RCC/>\n")
         << QByteArray("<!-- SPDX-License-Identifier: MIT -->\n\n<RCC/>\n");
+    QTest::newRow("manual page, without a blank line")
+        << "x.1.in" << true << QByteArray(".TH X 1\n")
+        << QByteArray(".\\\" SPDX-License-Identifier: MIT\n.TH X 1\n");
     const QByteArray has = "// SPDX-License-Identifier: MIT\nint x;\n";
     QTest::newRow("has the line") << "c.cpp" << true << has << has;
     QTest::newRow("text") << "README.md" << true << QByteArray("# Title\n")
