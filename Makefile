@@ -1,32 +1,49 @@
-# The two commands of the README: `make run` and `make test`.
-# Each first installs whatever Debian package the project needs and is missing.
+# The commands of the README: `make run`, `make test` and `make package`.
+# Each first installs whatever Debian package it needs and is missing.
 
 BUILD_DIR ?= build
-PACKAGES  := cmake ninja-build g++ qt6-base-dev fonts-liberation xvfb xauth \
-             desktop-file-utils appstream chromium libxcb1-dev dbus-x11
+# Building and running the program.
+RUN_PACKAGES     := cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-liberation
+# Making the Debian package: dpkg-shlibdeps and the file type check of CPack.
+PACKAGE_PACKAGES := dpkg-dev file
+# The tests and benchmarks on top of both: a private X server, the validators, the browser, the
+# xcb headers, a session bus and the package checker.
+TEST_PACKAGES    := xvfb xauth desktop-file-utils appstream chromium libxcb1-dev dbus-x11 \
+                    lintian git
 CTEST_TIMEOUT ?= 300
 
-.PHONY: run test bench build configure deps clean
+CMAKE_CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+TESTS_ON        = grep -qs '^BUILD_TESTING:BOOL=ON$$' $(BUILD_DIR)/CMakeCache.txt
 
-run: build
+.PHONY: run test package bench configure-program build-tests clean
+
+# A first build for running turns the tests off, so it needs none of their packages; a build
+# directory that has the tests keeps them, and only the program is built.
+run: configure-program
+	cmake --build $(BUILD_DIR) --target vantrel
 	$(BUILD_DIR)/app/vantrel
 
-test: build
+package: configure-program
+	@./tools/install-deps $(PACKAGE_PACKAGES)
+	cmake --build $(BUILD_DIR)
+	cd $(BUILD_DIR) && cpack -G DEB
+
+test: build-tests
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure \
 	    --timeout $(CTEST_TIMEOUT) -j$$(nproc)
 
-bench: build
+bench: build-tests
 	cmake --build $(BUILD_DIR) --target bench -- -k 0
 
-build: configure
+configure-program:
+	@./tools/install-deps $(RUN_PACKAGES)
+	@test -f $(BUILD_DIR)/build.ninja || $(CMAKE_CONFIGURE) -DBUILD_TESTING=OFF
+
+# Turns the tests on in a build directory that a first `make run` made without them.
+build-tests:
+	@./tools/install-deps $(RUN_PACKAGES) $(PACKAGE_PACKAGES) $(TEST_PACKAGES)
+	@test -f $(BUILD_DIR)/build.ninja && $(TESTS_ON) || $(CMAKE_CONFIGURE) -DBUILD_TESTING=ON
 	cmake --build $(BUILD_DIR)
-
-configure: deps
-	@test -f $(BUILD_DIR)/build.ninja || cmake -S . -B $(BUILD_DIR) -G Ninja \
-	    -DCMAKE_BUILD_TYPE=RelWithDebInfo
-
-deps:
-	@./tools/install-deps $(PACKAGES)
 
 clean:
 	rm -rf $(BUILD_DIR)

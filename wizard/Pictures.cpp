@@ -114,6 +114,50 @@ void drawHandPointingRight(QPainter &painter)
     painter.drawRoundedRect(QRectF(9, 9, 9, 4.5), 2.2, 2.2);
 }
 
+void drawGlobe(QPainter &painter)
+{
+    QPainterPath sphere;
+    sphere.addEllipse(Centre, Radius, Radius);
+
+    // The sea, lit from the upper left.
+    QRadialGradient sea(QPointF(11, 10), 22);
+    sea.setColorAt(0, QColor(140, 200, 255));
+    sea.setColorAt(0.6, QColor(30, 110, 210));
+    sea.setColorAt(1, QColor(10, 50, 130));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(sea);
+    painter.drawPath(sphere);
+
+    // Two land masses, cut to the sphere as shapes rather than by a clip, which a scalable
+    // picture written from this drawing would lose.
+    painter.setBrush(QColor(60, 165, 70));
+    QPainterPath land;
+    land.moveTo(6, 7);
+    land.cubicTo(10, 3, 16, 5, 15, 9);
+    land.cubicTo(14, 12, 18, 13, 16, 17);
+    land.cubicTo(14, 21, 12, 24, 10, 27);
+    land.cubicTo(8, 22, 9, 18, 5, 15);
+    land.cubicTo(2, 12, 3, 9, 6, 7);
+    land.moveTo(20, 6);
+    land.cubicTo(25, 6, 30, 10, 29, 15);
+    land.cubicTo(28, 19, 24, 18, 23, 22);
+    land.cubicTo(22, 26, 19, 27, 19, 22);
+    land.cubicTo(19, 18, 21, 15, 19, 12);
+    land.cubicTo(18, 9, 17, 7, 20, 6);
+    painter.drawPath(land.intersected(sphere));
+
+    // Meridians and parallels.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(230, 240, 255, 150), 0.8));
+    painter.drawEllipse(Centre, Radius * 0.45, Radius);
+    painter.drawLine(QPointF(16, 1.5), QPointF(16, 30.5));
+    painter.drawLine(QPointF(1.5, 16), QPointF(30.5, 16));
+    painter.drawLine(QPointF(4, 9), QPointF(28, 9));
+    painter.drawLine(QPointF(4, 23), QPointF(28, 23));
+    painter.setPen(QPen(QColor(5, 30, 80), 1.2));
+    painter.drawPath(sphere);
+}
+
 } // namespace
 
 QIcon exitDoor()
@@ -181,52 +225,17 @@ QPixmap globe(int size)
     return QPixmap::fromImage(globeImage(size));
 }
 
+void paintGlobe(QPainter &painter, qreal size)
+{
+    painter.save();
+    painter.scale(size / Grid, size / Grid);
+    drawGlobe(painter);
+    painter.restore();
+}
+
 QImage globeImage(int size)
 {
-    return imageOnGrid(size, [](QPainter &painter) {
-        QPainterPath sphere;
-        sphere.addEllipse(Centre, Radius, Radius);
-
-        // The sea, lit from the upper left.
-        QRadialGradient sea(QPointF(11, 10), 22);
-        sea.setColorAt(0, QColor(140, 200, 255));
-        sea.setColorAt(0.6, QColor(30, 110, 210));
-        sea.setColorAt(1, QColor(10, 50, 130));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(sea);
-        painter.drawPath(sphere);
-
-        // Two land masses, kept inside the sphere.
-        painter.save();
-        painter.setClipPath(sphere);
-        painter.setBrush(QColor(60, 165, 70));
-        QPainterPath land;
-        land.moveTo(6, 7);
-        land.cubicTo(10, 3, 16, 5, 15, 9);
-        land.cubicTo(14, 12, 18, 13, 16, 17);
-        land.cubicTo(14, 21, 12, 24, 10, 27);
-        land.cubicTo(8, 22, 9, 18, 5, 15);
-        land.cubicTo(2, 12, 3, 9, 6, 7);
-        land.moveTo(20, 6);
-        land.cubicTo(25, 6, 30, 10, 29, 15);
-        land.cubicTo(28, 19, 24, 18, 23, 22);
-        land.cubicTo(22, 26, 19, 27, 19, 22);
-        land.cubicTo(19, 18, 21, 15, 19, 12);
-        land.cubicTo(18, 9, 17, 7, 20, 6);
-        painter.drawPath(land);
-        painter.restore();
-
-        // Meridians and parallels.
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(QColor(230, 240, 255, 150), 0.8));
-        painter.drawEllipse(Centre, Radius * 0.45, Radius);
-        painter.drawLine(QPointF(16, 1.5), QPointF(16, 30.5));
-        painter.drawLine(QPointF(1.5, 16), QPointF(30.5, 16));
-        painter.drawLine(QPointF(4, 9), QPointF(28, 9));
-        painter.drawLine(QPointF(4, 23), QPointF(28, 23));
-        painter.setPen(QPen(QColor(5, 30, 80), 1.2));
-        painter.drawPath(sphere);
-    });
+    return imageOnGrid(size, drawGlobe);
 }
 
 QIcon globeIcon()

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPixmap>
 
+class QPainter;
+
 // The main window's pictures, drawn in code so that the program carries no image files:
 // the pictures of the close, back and next buttons, the colour wheel of the two colour buttons
 // and the globe of the window icon, each square on a transparent background.
@@ -20,6 +22,9 @@ QIcon colorWheel();
 QPixmap globe(int size = 32);
 // The globe as an image, for drawing it on another thread.
 QImage globeImage(int size = 32);
+// The globe on `size` units square at the painter's origin, for a device other than an image:
+// the installed icons are drawn from it.
+void paintGlobe(QPainter &painter, qreal size);
 
 // The globe at the sizes a desktop asks for.
 QIcon globeIcon();

@@ -12,6 +12,7 @@ target_link_libraries(tst_xwindow PRIVATE xserver)
 target_compile_definitions(tst_xwindow PRIVATE VANTREL_PROGRAM="$<TARGET_FILE:vantrel>")
 add_dependencies(tst_xwindow vantrel)
 
+target_link_libraries(tst_desktop PRIVATE Qt6::Svg)
 target_compile_definitions(tst_desktop PRIVATE VANTREL_CMAKE="${CMAKE_COMMAND}"
                            VANTREL_PROGRAM_NAME="$<TARGET_FILE_NAME:vantrel>")
 add_dependencies(tst_desktop vantrel)

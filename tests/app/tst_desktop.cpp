@@ -1,7 +1,12 @@
+#include "Pictures.h"
+#include "StartUp.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QtTest>
 
 // Desktop integration: `cmake --install` puts the menu entry, the software-centre metainfo and
-// the icon in place under the program's id, and the desktop's own validators accept them.
+// the icons in place under the program's id, and the desktop's own validators accept them.
 class TestDesktop : public QObject
 {
     Q_OBJECT
@@ -13,11 +18,18 @@ private slots:
     void validators_data();
     void validators();
     void entriesAgree();
+    void iconsAreTheWindowIcon_data();
+    void iconsAreTheWindowIcon();
+    void metainfoNamesLicenceAndVersion();
 
 private:
     QString installedPath(const QString &relative) const { return m_prefix.filePath(relative); }
     static QString appId() { return QStringLiteral(VANTREL_APP_ID); }
     static QString readAll(const QString &path);
+    static QString pngIcon(int size)
+    {
+        return QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(size) + appId() + ".png";
+    }
 
     QTemporaryDir m_prefix;
 };
@@ -43,6 +55,8 @@ void TestDesktop::installed_data()
     QTest::newRow("menu entry") << "share/applications/" + appId() + ".desktop";
     QTest::newRow("metainfo") << "share/metainfo/" + appId() + ".metainfo.xml";
     QTest::newRow("icon") << "share/icons/hicolor/scalable/apps/" + appId() + ".svg";
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size))) << pngIcon(size);
     QTest::newRow("program") << QStringLiteral("bin/" VANTREL_PROGRAM_NAME);
 }
 
@@ -54,6 +68,12 @@ void TestDesktop::installed()
     QVERIFY(file.size() > 0);
     if (path.startsWith(QLatin1String("bin/")))
         QVERIFY(file.isExecutable());
+    // An icon in a folder named after a size has that size.
+    const QRegularExpression sized(QStringLiteral("/(\\d+)x\\1/apps/"));
+    if (const QRegularExpressionMatch match = sized.match(path); match.hasMatch()) {
+        const int side = match.captured(1).toInt();
+        QCOMPARE(QImage(file.filePath()).size(), QSize(side, side));
+    }
 }
 
 void TestDesktop::validators_data()
@@ -128,9 +148,74 @@ void TestDesktop::entriesAgree()
         readAll(installedPath("share/icons/hicolor/scalable/apps/" + appId() + ".svg")));
     QVERIFY(icon.readNextStartElement());
     QCOMPARE(icon.name(), QLatin1String("svg"));
-    while (!icon.atEnd())
-        icon.readNext();
+    while (!icon.atEnd()) {
+        // A negative font size makes the file invalid for stricter readers than Qt's.
+        if (icon.readNext() == QXmlStreamReader::StartElement &&
+            icon.attributes().hasAttribute(QLatin1String("font-size")))
+            QVERIFY(icon.attributes().value(QLatin1String("font-size")).toDouble() > 0);
+    }
     QVERIFY2(!icon.hasError(), qPrintable(icon.errorString()));
+}
+
+// The installed icons are the drawing the window shows: each PNG is that drawing at its size,
+// and the scalable icon, drawn at the same size, differs from it by no more than smoothing.
+void TestDesktop::iconsAreTheWindowIcon_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+void TestDesktop::iconsAreTheWindowIcon()
+{
+    QFETCH(int, size);
+    const QImage drawn = Pictures::globeImage(size).convertToFormat(QImage::Format_ARGB32);
+    const QImage png(installedPath(pngIcon(size)));
+    QCOMPARE(png.convertToFormat(QImage::Format_ARGB32), drawn);
+
+    QSvgRenderer svg(installedPath("share/icons/hicolor/scalable/apps/" + appId() + ".svg"));
+    QVERIFY(svg.isValid());
+    QCOMPARE(svg.viewBoxF(), QRectF(0, 0, 32, 32));
+    QImage scalable(size, size, QImage::Format_ARGB32);
+    scalable.fill(Qt::transparent);
+    QPainter painter(&scalable);
+    svg.render(&painter);
+    painter.end();
+    qint64 difference = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb a = drawn.pixel(x, y);
+            const QRgb b = scalable.pixel(x, y);
+            difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) +
+                          qAbs(qBlue(a) - qBlue(b)) + qAbs(qAlpha(a) - qAlpha(b));
+        }
+    }
+    const double perChannel = double(difference) / (size * size * 4);
+    QVERIFY2(perChannel < 1.0, qPrintable(QString::number(perChannel)));
+}
+
+// The software centre shows the licence and the release the program itself reports.
+void TestDesktop::metainfoNamesLicenceAndVersion()
+{
+    QXmlStreamReader xml(readAll(installedPath("share/metainfo/" + appId() + ".metainfo.xml")));
+    QString projectLicense, metadataLicense, release;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("project_license"))
+            projectLicense = xml.readElementText();
+        else if (xml.name() == QLatin1String("metadata_license"))
+            metadataLicense = xml.readElementText();
+        else if (xml.name() == QLatin1String("release") && release.isEmpty())
+            release = xml.attributes().value(QLatin1String("version")).toString();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(projectLicense, QStringLiteral("MIT"));
+    QCOMPARE(metadataLicense, QStringLiteral("MIT"));
+
+    StartUp::nameApplication();
+    QVERIFY(!QCoreApplication::applicationVersion().isEmpty());
+    QCOMPARE(release, QCoreApplication::applicationVersion());
 }
 
 QTEST_MAIN(TestDesktop)

@@ -1,0 +1,153 @@
+#include "Command.h"
+
+#include <QtTest>
+
+// The Debian package that `make package` makes: CPack builds it from the install rules into a
+// folder of the test's own, and dpkg-deb and lintian read it as a distribution would.
+class TestPackage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void holds_data();
+    void holds();
+    void control_data();
+    void control();
+    void dependsOnQtWidgets();
+    void binaryIsStripped();
+    void copyrightIsTheLicence();
+    void lintianFindsNoError();
+
+private:
+    static QString appId() { return QStringLiteral(VANTREL_APP_ID); }
+    QString extracted(const QString &path) const { return m_extracted.filePath(path); }
+    QByteArray field(const QString &name) const;
+
+    QTemporaryDir m_output;
+    QTemporaryDir m_extracted;
+    QString m_deb;
+    QStringList m_files;
+};
+
+void TestPackage::initTestCase()
+{
+    const QString buildDir = qEnvironmentVariable("VANTREL_BUILD_DIR");
+    QVERIFY2(!buildDir.isEmpty(), "VANTREL_BUILD_DIR is not set");
+    QVERIFY(m_output.isValid() && m_extracted.isValid());
+
+    const Command cpack = Command::run(
+        QStringLiteral(VANTREL_CPACK),
+        {"-G", "DEB", "--config", buildDir + "/CPackConfig.cmake", "-B", m_output.path()}, buildDir,
+        240000);
+    QVERIFY2(cpack.succeeded(), cpack.output.constData());
+    const QStringList debs = QDir(m_output.path()).entryList({"*.deb"}, QDir::Files);
+    QCOMPARE(debs.size(), 1);
+    m_deb = m_output.filePath(debs.first());
+    QCOMPARE(debs.first(), "vantrel_" VANTREL_VERSION "_" + field("Architecture") + ".deb");
+
+    const Command list = Command::run("dpkg-deb", {"--contents", m_deb});
+    QVERIFY2(list.succeeded(), list.output.constData());
+    // Each line ends with the path, "./usr/bin/vantrel".
+    for (const QByteArray &line : list.output.split('\n')) {
+        const qsizetype path = line.indexOf(" ./");
+        if (path >= 0)
+            m_files.append(QString::fromUtf8(line.mid(path + 3)));
+    }
+    const Command extract = Command::run("dpkg-deb", {"--extract", m_deb, m_extracted.path()});
+    QVERIFY2(extract.succeeded(), extract.output.constData());
+}
+
+QByteArray TestPackage::field(const QString &name) const
+{
+    return Command::run("dpkg-deb", {"--field", m_deb, name}).output.trimmed();
+}
+
+void TestPackage::holds_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("program") << "usr/bin/vantrel";
+    QTest::newRow("menu entry") << "usr/share/applications/" + appId() + ".desktop";
+    QTest::newRow("metainfo") << "usr/share/metainfo/" + appId() + ".metainfo.xml";
+    QTest::newRow("scalable icon") << "usr/share/icons/hicolor/scalable/apps/" + appId() + ".svg";
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size)))
+            << QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/").arg(size) + appId() + ".png";
+    QTest::newRow("licence") << "usr/share/doc/vantrel/copyright";
+    QTest::newRow("changelog") << "usr/share/doc/vantrel/changelog.gz";
+    QTest::newRow("manual page") << "usr/share/man/man1/vantrel.1.gz";
+}
+
+void TestPackage::holds()
+{
+    QFETCH(QString, path);
+    QVERIFY2(m_files.contains(path), qPrintable(m_files.join(QLatin1Char('\n'))));
+}
+
+void TestPackage::control_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("package") << "Package" << QByteArray("vantrel");
+    QTest::newRow("version") << "Version" << QByteArray(VANTREL_VERSION);
+    QTest::newRow("section") << "Section" << QByteArray("web");
+    QTest::newRow("homepage") << "Homepage" << QByteArray(VANTREL_PRODUCT_PAGE);
+    QTest::newRow("maintainer") << "Maintainer"
+                                << QByteArray(
+                                       "The HTML Vantrel developers <vantrel@dorvel.example>");
+}
+
+void TestPackage::control()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, value);
+    QCOMPARE(field(name), value);
+}
+
+// The dependencies come from the libraries the binary links, so they name Qt's widget
+// library with the version the build used at least; the fonts and the platform plugins the
+// program needs and cannot link are added to them.
+void TestPackage::dependsOnQtWidgets()
+{
+    const QByteArray depends = field("Depends");
+    QVERIFY2(QRegularExpression(QStringLiteral("(^|, )libqt6widgets6 \\(>= 6\\.[0-9.]+\\)"))
+                 .match(QString::fromUtf8(depends))
+                 .hasMatch(),
+             depends.constData());
+    QVERIFY2(depends.contains("fonts-liberation"), depends.constData());
+    QVERIFY2(depends.contains("qt6-qpa-plugins"), depends.constData());
+}
+
+void TestPackage::binaryIsStripped()
+{
+    const Command sections =
+        Command::run("readelf", {"--section-headers", extracted("usr/bin/vantrel")});
+    QVERIFY2(sections.succeeded(), sections.output.constData());
+    QVERIFY(sections.output.contains(".text"));
+    QVERIFY2(!sections.output.contains(".symtab") && !sections.output.contains(".debug_"),
+             sections.output.constData());
+}
+
+void TestPackage::copyrightIsTheLicence()
+{
+    QFile copyright(extracted("usr/share/doc/vantrel/copyright"));
+    QFile licence(qEnvironmentVariable("VANTREL_SOURCE_DIR") + "/LICENSE");
+    QVERIFY(copyright.open(QIODevice::ReadOnly));
+    QVERIFY(licence.open(QIODevice::ReadOnly));
+    const QByteArray text = copyright.readAll();
+    QCOMPARE(text, licence.readAll());
+    QVERIFY(text.startsWith("MIT License\n"));
+    QVERIFY(text.contains("Copyright (c) 2026 The HTML Vantrel developers\n"));
+}
+
+// Errors only: a warning such as the missing manual page is no fault of the package.
+void TestPackage::lintianFindsNoError()
+{
+    const Command lintian = Command::run("lintian", {"--no-tag-display-limit", m_deb}, {}, 240000);
+    QVERIFY2(lintian.exitCode >= 0, lintian.output.constData());
+    QVERIFY2(!lintian.output.contains("E: "), lintian.output.constData());
+    QVERIFY2(lintian.succeeded(), lintian.output.constData());
+}
+
+QTEST_MAIN(TestPackage)
+#include "tst_package.moc"
