@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # The commands of the README: `make run`, `make test` and `make package`.
 # Each first installs whatever Debian package it needs and is missing.
 

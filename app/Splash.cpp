@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Splash.h"
 
 #include "Fonts.h"

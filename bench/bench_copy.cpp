@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Copies a 100 MB file with CopyFileTo and with the system's cp, on the same file system in
 // one run, and compares the best of several warm runs of each. The copy may take at most
 // twice as long as cp.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Assembles and saves the largest document (every option, 101 paragraph lines, 10 links and
 // both images accepted) and reports the best of several runs. The goal is far below one frame
 // of 16 ms, so that Finish feels immediate.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The yardstick of the start-up benchmark: the least a Qt Widgets program can show, one window
 // of the main window's size with one label in it.
 #include <QApplication>

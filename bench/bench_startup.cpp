@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Start-up time and memory of the program against a minimal Qt Widgets program, both on one
 // private X server. Each program is timed from the moment it is started until its main window
 // is on the screen with something painted in it, as an outside client sees it; its peak memory

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # The picture copy against cp on a file of 100 MB.
 add_executable(bench_copy ${CMAKE_CURRENT_LIST_DIR}/bench_copy.cpp)
 target_link_libraries(bench_copy PRIVATE generator)

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Assembling and saving the largest document.
 add_executable(bench_document ${CMAKE_CURRENT_LIST_DIR}/bench_document.cpp)
 target_link_libraries(bench_document PRIVATE generator)

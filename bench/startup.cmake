@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Start-up time to the main window's first paint, and peak memory, against a minimal Qt
 # Widgets program, both on a private X server.
 add_executable(bench_minimal_window ${CMAKE_CURRENT_LIST_DIR}/bench_minimal_window.cpp)

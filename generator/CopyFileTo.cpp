@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "CopyFileTo.h"
 
 #include "AtomicFile.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "HtmlPageGenerator.h"
 
 #include "CopyFileTo.h"

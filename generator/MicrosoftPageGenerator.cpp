@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "MicrosoftPageGenerator.h"
 
 #include "HtmlPageGenerator.h"

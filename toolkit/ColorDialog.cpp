@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ColorDialog.h"
 
 #include "Dialogs.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ErrorDispatch.h"
 
 #include "Dialogs.h"

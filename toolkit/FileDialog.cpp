@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "FileDialog.h"
 
 #include "Dialogs.h"

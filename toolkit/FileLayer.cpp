@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "FileLayer.h"
 
 #include "TextLimit.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Focus.h"
 
 #include "Errors.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Label.h"
 
 Label::Label(const QString &caption, QWidget *parent, bool showAccelChar)

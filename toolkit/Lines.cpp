@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Lines.h"
 
 #include "AtomicFile.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Notebook.h"
 
 #include "Focus.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "RadioButton.h"
 
 #include "ErrorDispatch.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ReadFile.h"
 
 #include "Errors.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "SpinEdit.h"
 
 #include "SpinNumber.h"

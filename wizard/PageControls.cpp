@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "PageControls.h"
 
 #include "CheckBox.h"

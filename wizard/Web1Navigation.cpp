@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Web1.h"
 
 #include "Dialogs.h"

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Extras of the start-up tests: a private X server and an outside X client for the tests that
 # need real windows (also used by the start-up benchmark), and the paths the tests start.
 find_path(VANTREL_XCB_INCLUDE_DIR xcb/xcb.h REQUIRED)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "CurrentTemporaryDirectory.h"
 #include "ErrorDispatch.h"
 #include "QtDialogs.h"

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # Extras of the distribution tests: the package builder and the build's own settings.
 target_compile_definitions(tst_package PRIVATE VANTREL_CPACK="${CMAKE_CPACK_COMMAND}"
                            VANTREL_VERSION="${PROJECT_VERSION}" VANTREL_APP_ID="${VANTREL_APP_ID}"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "LocalHttpServer.h"
 
 #include <QDir>

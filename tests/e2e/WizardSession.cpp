@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "WizardSession.h"
 
 #include "Web1.h"

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+
 # The end-to-end tests share the driver of the real dialogs and the browser check.
 file(GLOB e2e_support_sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_LIST_DIR}/*.cpp ${CMAKE_CURRENT_LIST_DIR}/*.h)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Chromium.h"
 #include "HtmlPageGenerator.h"
 #include "LocalHttpServer.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "CurrentTemporaryDirectory.h"
 #include "QtDialogs.h"
 #include "StartUp.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "QtDialogs.h"
 #include "TestImages.h"
 #include "Web1.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "CopyFileTo.h"
 #include "Errors.h"
 #include "ReadFile.h"

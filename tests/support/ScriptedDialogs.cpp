@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ScriptedDialogs.h"
 
 #include "ColorDialog.h"

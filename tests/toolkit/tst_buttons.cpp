@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "CheckBox.h"
 #include "ErrorDispatch.h"
 #include "Errors.h"

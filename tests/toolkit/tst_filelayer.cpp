@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Errors.h"
 #include "FileLayer.h"
 #include "ReadFile.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ColorDialog.h"
 #include "FileDialog.h"
 #include "QtDialogs.h"

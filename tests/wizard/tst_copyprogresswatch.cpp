@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "CopyProgressWatch.h"
 #include "ScriptedDialogs.h"
 #include "Web1.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "../generator/TestFiles.h"
 #include "FileLayer.h"
 #include "HtmlPageGenerator.h"
