@@ -59,8 +59,9 @@ bool sameBytes(ReadFile &first, ReadFile &second)
     return true;
 }
 
-void copy(const QString &Source, const QString &Destination, const CopyProgress &progress,
-          QList<qint64> *readCounts)
+} // namespace
+
+void CopyFileTo(const QString &Source, const QString &Destination, const CopyProgress &progress)
 {
     const QString destination = CopyDestination(Source, Destination);
 
@@ -83,8 +84,6 @@ void copy(const QString &Source, const QString &Destination, const CopyProgress 
     qint64 count = 0;
     do {
         count = readChunk(source, buffer.get());
-        if (readCounts)
-            readCounts->append(count);
         // A failed read must not pass for the end of the file: the copy would be cut short.
         if (count < 0 || copied + count > size)
             throw EReadError();
@@ -95,23 +94,6 @@ void copy(const QString &Source, const QString &Destination, const CopyProgress 
             throw EAbort();
     } while (count == ChunkSize);
     copy.commit();
-}
-
-} // namespace
-
-void CopyFileTo(const QString &Source, const QString &Destination)
-{
-    copy(Source, Destination, {}, nullptr);
-}
-
-void CopyFileTo(const QString &Source, const QString &Destination, const CopyProgress &progress)
-{
-    copy(Source, Destination, progress, nullptr);
-}
-
-void CopyFileTo(const QString &Source, const QString &Destination, QList<qint64> *readCounts)
-{
-    copy(Source, Destination, {}, readCounts);
 }
 
 QString CopyDestination(const QString &Source, const QString &Destination)

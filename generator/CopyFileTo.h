@@ -2,7 +2,6 @@
 
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -14,19 +13,15 @@
 // A copy takes at most the size its source had when it was opened: a source that still yields
 // data after that (it grew, or it is a pseudo file that reports no size) is not copied.
 //
+// `progress`, when given, is told after every chunk how many bytes are copied and how large
+// the source was when it was opened. A false answer stops the copy with EAbort; the copy then
+// leaves nothing.
+//
 // Errors: "Cannot open file %s" (the source as passed), "Cannot create file %s" (the
 // destination path), "Stream read error", "Stream write error".
-void CopyFileTo(const QString &Source, const QString &Destination);
-
-// Told after every chunk written how many bytes are copied and how large the source was when
-// it was opened. A false answer stops the copy with EAbort; the copy then leaves nothing.
 using CopyProgress = std::function<bool(qint64 copied, qint64 size)>;
-
-// The same, reporting its progress.
-void CopyFileTo(const QString &Source, const QString &Destination, const CopyProgress &progress);
-
-// The same, recording the count of every read, for the tests of the chunking.
-void CopyFileTo(const QString &Source, const QString &Destination, QList<qint64> *readCounts);
+void CopyFileTo(const QString &Source, const QString &Destination,
+                const CopyProgress &progress = {});
 
 // The path that a copy of Source to Destination is written to.
 QString CopyDestination(const QString &Source, const QString &Destination);

@@ -34,7 +34,7 @@ bool offerCopy(const QString &location, const QString &documentDirectory,
                const HtmlPageGenerator::CopyQuestion &askCopy,
                const HtmlPageGenerator::Copier &copy)
 {
-    if (!askCopy || !askCopy(HtmlPageGenerator::copyQuestion(location)))
+    if (!askCopy(HtmlPageGenerator::copyQuestion(location)))
         return false;
     const QString destination = CopyDestination(location, documentDirectory);
     switch (CopyTargetOf(location, destination)) {
@@ -48,11 +48,69 @@ bool offerCopy(const QString &location, const QString &documentDirectory,
     case CopyTarget::SameFile:
         break;
     }
-    if (copy)
-        copy(location, documentDirectory);
-    else
-        CopyFileTo(location, documentDirectory);
+    copy(location, documentDirectory);
     return true;
+}
+
+// Every line is one text: joined from its pieces and cut at the limit, later pieces lost.
+void add(Lines &buffer, const QStringList &pieces)
+{
+    buffer.append(TextLimit::join(pieces));
+}
+
+// The body tag names what is chosen of the background colour, the background image and the
+// text colour.
+QStringList bodyTag(const PageContent &content)
+{
+    QStringList tag{QStringLiteral("<BODY")};
+    switch (content.background) {
+    case PageContent::Background::Standard:
+        break;
+    case PageContent::Background::Colour:
+        tag << QStringLiteral(" BGCOLOR=\"#") << content.backgroundColour << QStringLiteral("\"");
+        break;
+    case PageContent::Background::Image:
+        tag << QStringLiteral(" BACKGROUND=\"")
+            << FileLayer::fileNamePart(content.backgroundFileName) << QStringLiteral("\"");
+        break;
+    }
+    if (content.wantTextColour)
+        tag << QStringLiteral(" TEXT=\"#") << content.textColour << QStringLiteral("\"");
+    tag << QStringLiteral(">");
+    return tag;
+}
+
+// A heading between empty lines with its rule below it, centred with the rule when asked, and
+// an empty line after the block.
+void heading(Lines &buffer, int level, const QString &text, bool centred, bool ruled,
+             const QString &width)
+{
+    if (centred)
+        buffer.append(QStringLiteral("<CENTER>"));
+    buffer.append(QString());
+    add(buffer, {QStringLiteral("<H%1>").arg(level), text, QStringLiteral("</H%1>").arg(level)});
+    buffer.append(QString());
+    if (ruled)
+        buffer.append(rule(width));
+    if (centred)
+        buffer.append(QStringLiteral("</CENTER>"));
+    buffer.append(QString());
+}
+
+// The list of links: the maker's home page first, then every slot with a title. Each slot
+// stands on its own: an empty one between used ones is passed over.
+void appendLinks(const PageContent &content, Lines &buffer)
+{
+    buffer.append(QStringLiteral("<H3>Here are some links:</H3>"));
+    buffer.append(QStringLiteral("<UL>"));
+    add(buffer, {QStringLiteral("<LI><A HREF=\""), HtmlPageGenerator::makerHomePage(),
+                 QStringLiteral("\">Dorvel's Homepage</a>")});
+    for (std::size_t k = 0; k < content.linkTitles.size(); ++k) {
+        if (!content.linkTitles[k].isEmpty())
+            add(buffer, {QStringLiteral("<LI><A HREF=\""), content.linkUrls[k],
+                         QStringLiteral("\">"), content.linkTitles[k], QStringLiteral("</A>")});
+    }
+    buffer.append(QStringLiteral("</UL>"));
 }
 
 } // namespace
@@ -93,123 +151,72 @@ QString HtmlPageGenerator::replaceQuestion(const QString &destination)
                             QStringLiteral(" already exists. Do you want to replace it?")});
 }
 
+void HtmlPageGenerator::appendParagraph(const QStringList &paragraph, Lines &buffer)
+{
+    const qsizetype last = std::min<qsizetype>(paragraph.size(), ParagraphLines);
+    for (qsizetype k = 0; k < last; ++k) {
+        if (!paragraph.at(k).isEmpty())
+            buffer.append(paragraph.at(k));
+    }
+}
+
 void HtmlPageGenerator::assemble(const PageContent &content, const QString &documentPath,
                                  Lines &buffer, const CopyQuestion &askCopy, const Copier &copy)
 {
     const QString directory = FileLayer::directoryPart(documentPath);
-    const QString empty;
-    // Every line is one text: joined from its pieces and cut at the limit, later pieces lost.
-    const auto add = [&buffer](const QStringList &pieces) {
-        buffer.append(TextLimit::join(pieces));
-    };
 
-    add({QStringLiteral("<HTML>")});
-    add({QStringLiteral("<!This page was created with HTML Vantrel>")});
-    add({QStringLiteral("<HEAD><TITLE>"), content.title, QStringLiteral("</TITLE></HEAD>")});
-
-    switch (content.background) {
-    case PageContent::Background::Standard:
-        if (content.wantTextColour)
-            add({QStringLiteral("<BODY TEXT=\"#"), content.textColour, QStringLiteral("\">")});
-        else
-            add({QStringLiteral("<BODY>")});
-        break;
-    case PageContent::Background::Colour:
-        if (content.wantTextColour)
-            add({QStringLiteral("<BODY BGCOLOR=\"#"), content.backgroundColour,
-                 QStringLiteral("\" TEXT=\"#"), content.textColour, QStringLiteral("\">")});
-        else
-            add({QStringLiteral("<BODY BGCOLOR=\"#"), content.backgroundColour,
-                 QStringLiteral("\">")});
-        break;
-    case PageContent::Background::Image:
-        if (offerCopy(content.imageLocation, directory, askCopy, copy)) {
-            const QString name = FileLayer::fileNamePart(content.backgroundFileName);
-            if (content.wantTextColour)
-                add({QStringLiteral("<BODY BACKGROUND=\""), name, QStringLiteral("\" TEXT=\"#"),
-                     content.textColour, QStringLiteral("\">")});
-            else
-                add({QStringLiteral("<BODY BACKGROUND=\""), name, QStringLiteral("\">")});
-        }
-        break;
-    }
-    add({empty});
-
-    if (content.wantHeadline) {
-        if (content.headlineCentered)
-            add({QStringLiteral("<CENTER>")});
-        add({empty});
-        add({QStringLiteral("<H1>"), content.headline, QStringLiteral("</H1>")});
-        add({empty});
-        if (content.wantLine1)
-            buffer.append(rule(content.lineWidth1));
-        if (content.headlineCentered)
-            add({QStringLiteral("</CENTER>")});
-        add({empty});
-    }
+    buffer.append(QStringLiteral("<HTML>"));
+    buffer.append(QStringLiteral("<!This page was created with HTML Vantrel>"));
+    add(buffer,
+        {QStringLiteral("<HEAD><TITLE>"), content.title, QStringLiteral("</TITLE></HEAD>")});
+    // A refused background image leaves the page without a body tag.
+    if (content.background != PageContent::Background::Image ||
+        offerCopy(content.imageLocation, directory, askCopy, copy))
+        add(buffer, bodyTag(content));
+    buffer.append(QString());
 
     // One centring option serves both headings, whether or not the headline is written.
-    if (content.wantSubheadline) {
-        if (content.headlineCentered)
-            add({QStringLiteral("<CENTER>")});
-        add({empty});
-        add({QStringLiteral("<H2>"), content.subheadline, QStringLiteral("</H2>")});
-        add({empty});
-        if (content.wantLine2)
-            buffer.append(rule(content.lineWidth2));
-        if (content.headlineCentered)
-            add({QStringLiteral("</CENTER>")});
-        add({empty});
-    }
+    if (content.wantHeadline)
+        heading(buffer, 1, content.headline, content.headlineCentered, content.wantLine1,
+                content.lineWidth1);
+    if (content.wantSubheadline)
+        heading(buffer, 2, content.subheadline, content.headlineCentered, content.wantLine2,
+                content.lineWidth2);
 
     // The picture's lines, its rule included, follow only once the copy has been made.
     if (content.wantPicture && offerCopy(content.picLocation, directory, askCopy, copy)) {
         if (content.picCentered)
-            add({QStringLiteral("<CENTER>")});
-        add({QStringLiteral("<img src=\""), FileLayer::fileNamePart(content.pictureFileName),
-             QStringLiteral("\">")});
+            buffer.append(QStringLiteral("<CENTER>"));
+        add(buffer, {QStringLiteral("<img src=\""),
+                     FileLayer::fileNamePart(content.pictureFileName), QStringLiteral("\">")});
         if (content.picCentered)
-            add({QStringLiteral("</CENTER>")});
+            buffer.append(QStringLiteral("</CENTER>"));
         if (content.wantLine3)
             buffer.append(rule(content.lineWidth3));
     }
 
     if (content.wantParagraph) {
-        add({empty});
-        const qsizetype last = std::min<qsizetype>(content.paragraph.size(), ParagraphLines);
-        for (qsizetype k = 0; k < last; ++k) {
-            if (!content.paragraph.at(k).isEmpty())
-                buffer.append(TextLimit::cut(content.paragraph.at(k)));
-        }
+        buffer.append(QString());
+        appendParagraph(content.paragraph, buffer);
         if (content.wantLine4)
             buffer.append(rule(content.lineWidth4));
     }
 
     if (content.wantLinks) {
-        add({empty});
-        add({QStringLiteral("<H3>Here are some links:</H3>")});
-        add({QStringLiteral("<UL>")});
-        add({QStringLiteral("<LI><A HREF=\""), makerHomePage(),
-             QStringLiteral("\">Dorvel's Homepage</a>")});
-        // Each slot stands on its own: an empty one between used ones is passed over.
-        for (std::size_t k = 0; k < content.linkTitles.size(); ++k) {
-            if (!content.linkTitles[k].isEmpty())
-                add({QStringLiteral("<LI><A HREF=\""), content.linkUrls[k], QStringLiteral("\">"),
-                     content.linkTitles[k], QStringLiteral("</A>")});
-        }
-        add({QStringLiteral("</UL>")});
+        buffer.append(QString());
+        appendLinks(content, buffer);
         if (content.wantLine5)
             buffer.append(rule(content.lineWidth5));
     }
 
     if (content.wantEmail) {
         buffer.append(emailLine(content.email));
-        add({empty});
+        buffer.append(QString());
     }
 
-    add({QStringLiteral("<HR>")});
+    buffer.append(QStringLiteral("<HR>"));
     buffer.append(footerLine(content.date));
-    add({empty});
-    add({QStringLiteral("</BODY>")});
-    add({QStringLiteral("</HTML>")});
+    buffer.append(QString());
+    buffer.append(QStringLiteral("</BODY>"));
+    buffer.append(QStringLiteral("</HTML>"));
 }

@@ -23,19 +23,20 @@ public:
     static QString productPage();
 
     // Appends the document's lines to `buffer` for a document at `documentPath` (a full path),
-    // asking the copy questions and copying at their places in the document's order. An error
-    // of a copy stops the assembly where it is. Without `copy` the images are copied with
-    // CopyFileTo; without `askCopy` every copy counts as refused.
+    // asking the copy questions with `askCopy` and copying with `copy` at their places in the
+    // document's order; both are needed. An error of a copy stops the assembly where it is.
     static void assemble(const PageContent &content, const QString &documentPath, Lines &buffer,
                          const CopyQuestion &askCopy, const Copier &copy);
 
     // The copy question for an image path.
     static QString copyQuestion(const QString &location);
 
-    // The lines that every style's page shares: the e-mail invitation and the footer that
-    // names the date and links to the product page.
+    // The lines that every style's page shares: the e-mail invitation, the footer that names
+    // the date and links to the product page, and the paragraph.
     static QString emailLine(const QString &email);
     static QString footerLine(const QString &date);
+    // The paragraph box's lines 0 to 100 that hold text; later lines never go into a page.
+    static void appendParagraph(const QStringList &paragraph, Lines &buffer);
 
     // The question before a copy replaces a different file at its destination path.
     static QString replaceQuestion(const QString &destination);

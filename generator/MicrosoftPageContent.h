@@ -32,7 +32,7 @@ struct MicrosoftPageContent
     bool noMargins = false;
 
     bool wantParagraph = false;
-    QStringList paragraph; // lines 0 to 100, each as read (at most 255 characters)
+    QStringList paragraph; // the box's lines; the page takes lines 0 to 100
 
     bool wantEmail = false;
     QString email;

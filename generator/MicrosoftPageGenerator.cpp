@@ -6,12 +6,7 @@
 #include "Lines.h"
 #include "TextLimit.h"
 
-#include <algorithm>
-
 namespace {
-
-// The most lines of the paragraph box that go into a page: lines 0 to 100.
-constexpr int ParagraphLines = 101;
 
 QString marqueeStart(MicrosoftPageContent::Direction direction)
 {
@@ -61,11 +56,7 @@ void MicrosoftPageGenerator::assemble(const MicrosoftPageContent &content, Lines
     }
 
     if (content.wantParagraph) {
-        const qsizetype last = std::min<qsizetype>(content.paragraph.size(), ParagraphLines);
-        for (qsizetype k = 0; k < last; ++k) {
-            if (!content.paragraph.at(k).isEmpty())
-                buffer.append(TextLimit::cut(content.paragraph.at(k)));
-        }
+        HtmlPageGenerator::appendParagraph(content.paragraph, buffer);
         add({empty});
     }
 

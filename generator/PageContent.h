@@ -40,7 +40,7 @@ struct PageContent
     QString lineWidth3 = QStringLiteral("50");
 
     bool wantParagraph = false;
-    QStringList paragraph;      // lines 0 to 100, each as read (at most 255 characters)
+    QStringList paragraph;      // the box's lines; the page takes lines 0 to 100
     bool wantLine4 = true;
     QString lineWidth4 = QStringLiteral("50");
 

@@ -15,9 +15,6 @@
 
 namespace {
 
-// The paragraph lines that go into a page: lines 0 to 100.
-constexpr int ParagraphLines = 101;
-
 QString cut(const QString &text)
 {
     return TextLimit::cut(text);
@@ -61,9 +58,7 @@ PageContent pageContent(const TForm1 &form)
     c.lineWidth3 = cut(form.linewidth3->text());
 
     c.wantParagraph = form.wantparagraph->ticked();
-    const Lines paragraph = form.paragraph->lines();
-    for (int k = 0; k < ParagraphLines; ++k)
-        c.paragraph.append(paragraph.line(k));
+    c.paragraph = form.paragraph->lines().all();
     c.wantLine4 = form.wantline4->ticked();
     c.lineWidth4 = cut(form.linewidth4->text());
 

@@ -8,13 +8,6 @@
 
 // What the Internet Explorer style's page is made of, read from its controls at Finish.
 
-namespace {
-
-// The paragraph lines that go into a page: lines 0 to 100.
-constexpr int ParagraphLines = 101;
-
-} // namespace
-
 MicrosoftPageContent TForm1::microsoftPageContent() const
 {
     // Every text is held to the text limit, as the other style's are.
@@ -39,9 +32,7 @@ MicrosoftPageContent TForm1::microsoftPageContent() const
     c.noMargins = wantnomargins->ticked();
 
     c.wantParagraph = wantmsparagraph->ticked();
-    const Lines paragraph = msparagraph->lines();
-    for (int k = 0; k < ParagraphLines; ++k)
-        c.paragraph.append(paragraph.line(k));
+    c.paragraph = msparagraph->lines().all();
 
     c.wantEmail = wantemail->ticked();
     c.email = cut(email->text());

@@ -116,8 +116,14 @@ void tst_CopyFileTo::copiesInChunks()
     const QString source = m_pictures + QStringLiteral("/image.gif");
     QVERIFY(TestFiles::write(source, bytes));
 
+    // Told after every read, so the reads are the steps between the amounts told.
     QList<qint64> counts;
-    CopyFileTo(source, m_document, &counts);
+    qint64 before = 0;
+    CopyFileTo(source, m_document, [&counts, &before](qint64 copied, qint64) {
+        counts << copied - before;
+        before = copied;
+        return true;
+    });
     QCOMPARE(counts, reads);
     QCOMPARE(TestFiles::read(m_document + QStringLiteral("image.gif")), bytes);
     QCOMPARE(TestFiles::read(source), bytes);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 
+#include "CopyFileTo.h"
 #include "Errors.h"
 #include "HtmlPageGenerator.h"
 #include "Lines.h"
@@ -40,6 +41,12 @@ struct Session
         };
     }
 };
+
+// The copy as the wizard makes it, without its progress dialog.
+void copyFile(const QString &source, const QString &destination)
+{
+    CopyFileTo(source, destination);
+}
 
 // The wizard's starting state, with the texts it shows at start.
 PageContent defaults()
@@ -671,8 +678,7 @@ void tst_HtmlPageGenerator::acceptedImagesAreCopiedNextToTheDocument()
     session.answers = {true, true};
     Lines buffer;
     const QString document = documents.filePath(QStringLiteral("page.html"));
-    // No copier given: the generator copies with CopyFileTo.
-    HtmlPageGenerator::assemble(c, document, buffer, session.asker(), {});
+    HtmlPageGenerator::assemble(c, document, buffer, session.asker(), copyFile);
     buffer.saveToFile(document);
 
     QCOMPARE(TestFiles::read(documents.filePath(QStringLiteral("back.gif"))), backBytes);
@@ -766,7 +772,7 @@ void tst_HtmlPageGenerator::differentFileAtTheDestination()
     session.answers = answers;
     Lines buffer;
     HtmlPageGenerator::assemble(c, root.filePath(QStringLiteral("doc/page.htm")), buffer,
-                                session.asker(), {});
+                                session.asker(), copyFile);
 
     QStringList questions;
     for (const QString &step : asked)
