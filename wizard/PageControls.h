@@ -72,7 +72,8 @@ struct ColourRowNames
 ColourRow colourRow(QFrame *panel, const ColourRowNames &names, const QString &buttonHint);
 
 // A plain-text label whose text breaks at word boundaries and, within a word too long for a
-// line, anywhere: a path shows whole however long its names.
+// line, anywhere: a path shows whole however long its names. Its text can be selected with the
+// mouse and copied.
 void wrapAnywhere(QLabel *label);
 
 void hideAll(std::initializer_list<QWidget *> controls);

@@ -40,6 +40,8 @@ TForm1::TForm1(Dialogs &dialogs, QWidget *parent)
     applyTabOrder();
     connectHandlers();
     connectOptionExtras();
+    connectPreview();
+    connectContrastWarning();
     FormCreate();
 }
 

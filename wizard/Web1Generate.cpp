@@ -79,6 +79,21 @@ PageContent pageContent(const TForm1 &form)
 
 } // namespace
 
+void TForm1::writeDocument(const QString &path, Lines &buffer,
+                           const HtmlPageGenerator::CopyQuestion &askCopy,
+                           const HtmlPageGenerator::Copier &copy) const
+{
+    // A saved document holds the lines of one generation only, also after a failed one.
+    buffer.clear();
+    HtmlPageGenerator::assemble(pageContent(*this), path, buffer, askCopy, copy);
+    buffer.saveToFile(path);
+}
+
+QList<HtmlPageGenerator::Image> TForm1::documentImages() const
+{
+    return HtmlPageGenerator::images(pageContent(*this));
+}
+
 void TForm1::GenerateHtmlPage()
 {
     if (!htmlsave.execute(dialogs(), this))
@@ -91,15 +106,12 @@ void TForm1::GenerateHtmlPage()
     if (!FileLayer::fitsPathLimit(path))
         throw EFCreateError(path);
 
-    // A saved document holds the lines of one generation only, also after a failed one.
-    Memo1.clear();
-    HtmlPageGenerator::assemble(
-        pageContent(*this), path, Memo1,
+    writeDocument(
+        path, Memo1,
         [this](const QString &question) {
             return dialogs().confirm(this, question) == Answer::Yes;
         },
         [](const QString &source, const QString &destination) { CopyFileTo(source, destination); });
-    Memo1.saveToFile(path);
 
     // The closing page is prepared only once the document is written: after an error the
     // wizard stays on "done" with Back and Close, so the user can mend what failed and finish

@@ -72,7 +72,12 @@ void TForm1::buildDonePage(QWidget *page)
             "Wide Web."),
         {Margin, 74, FullWidth, 110});
 
-    addTabOrder({wantemail, email});
+    previewbutton = pushButton(
+        page, "previewbutton", QStringLiteral("Pre&view"),
+        QStringLiteral("Click this to see your page in your Web browser before you save it"),
+        {(PageWidth - 97) / 2, 200, 97, ButtonHeight});
+
+    addTabOrder({wantemail, email, previewbutton});
 }
 
 namespace {
@@ -101,7 +106,16 @@ void TForm1::buildEndPage(QWidget *page)
         QStringLiteral("Now you can view your page in any Web viewer such as Internet Explorer or "
                        "Netscape Navigator. You can upload your HTML file to  a Web Server so "
                        "others on the Internet can view your page."),
-        {Margin, 156, FullWidth, 100});
+        {Margin, 156, FullWidth, 92});
+
+    viewbutton = pushButton(page, "viewbutton", QStringLiteral("&View page"),
+                            QStringLiteral("Click this to open your page in your Web browser"),
+                            {(PageWidth - 97) / 2, 252, 97, ButtonHeight});
+    viewbutton->hide();
+
+    // Before the button row, so that Tab reaches the button before Close. The path takes the
+    // focus only from a click, for copying.
+    addTabOrder({filelocation, viewbutton});
 }
 
 void TForm1::showWhatWasWritten(const QString &documentPath)
@@ -113,4 +127,5 @@ void TForm1::showWhatWasWritten(const QString &documentPath)
         filelocation->setCaption(documentPath);
     filelocation->setVisible(written);
     Label26->setVisible(written);
+    viewbutton->setVisible(written);
 }
