@@ -63,7 +63,10 @@ void TForm1::connectPreview()
         m_dispatch.connect(
             button, &QAbstractButton::clicked,
             [this, button = button, handler = handler] { (this->*handler)(button); });
-    // Only the Netscape style writes a page to preview for now.
-    previewbutton->setVisible(netscape->chosen());
-    QObject::connect(netscape, &QAbstractButton::toggled, previewbutton, &QWidget::setVisible);
+    // Only the Netscape style writes a page to preview for now. Either button of the pair may
+    // be the one that reports the change.
+    const auto followStyle = [this] { previewbutton->setVisible(netscape->chosen()); };
+    for (RadioButton *style : {netscape, microsoft})
+        QObject::connect(style, &QAbstractButton::toggled, previewbutton, followStyle);
+    followStyle();
 }
