@@ -111,8 +111,8 @@ void tst_e2e_keyboard::tabOrder_data()
     row("lastNetscape, all shown", 6, {"wantlinks"}, "lastNetscape",
         {"wantlinks", "linktitletext", "linkurltext", "addbutton", "ListBox1", "linewidth5",
          "wantline5"});
-    row("done, all shown", 7, {"wantemail"}, "done", {"wantemail", "email"});
-    row("end", 8, {}, "end", {});
+    row("done, all shown", 7, {"wantemail"}, "done", {"wantemail", "email", "previewbutton"});
+    row("end", 8, {}, "end", {"viewbutton"});
 }
 
 void tst_e2e_keyboard::prepare()
