@@ -3,7 +3,7 @@
 
 BUILD_DIR ?= build
 PACKAGES  := cmake ninja-build g++ qt6-base-dev fonts-liberation xvfb xauth \
-             desktop-file-utils appstream chromium libxcb1-dev
+             desktop-file-utils appstream chromium libxcb1-dev dbus-x11
 CTEST_TIMEOUT ?= 300
 
 .PHONY: run test bench build configure deps clean

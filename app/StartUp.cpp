@@ -18,8 +18,9 @@ std::unique_ptr<TForm1> createMainWindow(Dialogs &dialogs)
 
 void nameApplication()
 {
+    // The name alone, no display name: Qt adds a display name to every window title, and each
+    // dialog's title is its own. The main window's title is the program's name already.
     QApplication::setApplicationName(QStringLiteral("HTML Vantrel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("HTML Vantrel"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     // Lets the desktop match the windows to the installed .desktop file and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));

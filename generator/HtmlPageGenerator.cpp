@@ -3,6 +3,7 @@
 #include "CopyFileTo.h"
 #include "FileLayer.h"
 #include "Lines.h"
+#include "SpinNumber.h"
 #include "TextLimit.h"
 
 #include <algorithm>
@@ -12,9 +13,16 @@ namespace {
 // The most lines of the paragraph box that go into a page: lines 0 to 100.
 constexpr int ParagraphLines = 101;
 
+// A rule's width in percent, within its box's range.
+constexpr int MinimumRuleWidth = 5;
+constexpr int MaximumRuleWidth = 100;
+
+// The width is written as the number its box reads as, so an emptied box or a stray sign
+// never makes a broken tag.
 QString rule(const QString &width)
 {
-    return TextLimit::join({QStringLiteral("<HR WIDTH="), width, QStringLiteral("%>")});
+    const int percent = SpinNumber::readAs(width, MinimumRuleWidth, MaximumRuleWidth);
+    return QStringLiteral("<HR WIDTH=%1%>").arg(percent);
 }
 
 // Asks before an image is copied next to the document and copies it on Yes. Returns whether
@@ -49,6 +57,19 @@ QString HtmlPageGenerator::copyQuestion(const QString &location)
     return TextLimit::join({QStringLiteral("Is it ok to copy the picture: "),
                             FileLayer::expand(location),
                             QStringLiteral(" to the location of the HTML file?")});
+}
+
+QString HtmlPageGenerator::emailLine(const QString &email)
+{
+    return TextLimit::join({QStringLiteral("You can reach me by e-mail at: <A HREF=\"mailto:"),
+                            email, QStringLiteral("\">"), email, QStringLiteral("</A>")});
+}
+
+QString HtmlPageGenerator::footerLine(const QString &date)
+{
+    return TextLimit::join({QStringLiteral("This Web Page was created on "), date,
+                            QStringLiteral(" with "), QStringLiteral("<A HREF=\""), productPage(),
+                            QStringLiteral("\">HTML <i>Vantrel</i></A>")});
 }
 
 void HtmlPageGenerator::assemble(const PageContent &content, const QString &documentPath,
@@ -161,15 +182,12 @@ void HtmlPageGenerator::assemble(const PageContent &content, const QString &docu
     }
 
     if (content.wantEmail) {
-        add({QStringLiteral("You can reach me by e-mail at: <A HREF=\"mailto:"), content.email,
-             QStringLiteral("\">"), content.email, QStringLiteral("</A>")});
+        buffer.append(emailLine(content.email));
         add({empty});
     }
 
     add({QStringLiteral("<HR>")});
-    add({QStringLiteral("This Web Page was created on "), content.date, QStringLiteral(" with "),
-         QStringLiteral("<A HREF=\""), productPage(),
-         QStringLiteral("\">HTML <i>Vantrel</i></A>")});
+    buffer.append(footerLine(content.date));
     add({empty});
     add({QStringLiteral("</BODY>")});
     add({QStringLiteral("</HTML>")});

@@ -30,6 +30,11 @@ public:
     // The copy question for an image path.
     static QString copyQuestion(const QString &location);
 
+    // The lines that every style's page shares: the e-mail invitation and the footer that
+    // names the date and links to the product page.
+    static QString emailLine(const QString &email);
+    static QString footerLine(const QString &date);
+
     // An image the document names: the file it is copied from and the name the page uses.
     struct Image
     {

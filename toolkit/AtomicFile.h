@@ -1,15 +1,24 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
-// Writes a file so that a failure never damages what stood there before: the bytes go to a
-// temporary file in the target's directory, which is flushed to disk and renamed over the
-// target by commit(). Without a successful commit the temporary file is removed and the
-// target is left as it was.
+// Writes a file so that a failure never damages what stood there before. On Linux the bytes
+// go to a file without a name in the target's directory; commit() flushes it to disk, gives
+// it a name and renames it over the target, so a program killed meanwhile leaves nothing
+// behind. Where the file system cannot make a nameless file, a temporary file of a fixed
+// short name takes its place. Without a successful commit nothing is left and the target is
+// as it was.
 //
-// Creation fails with "Cannot create file %s" naming the target (also when the target is a
-// directory or longer than the 79-character limit); a short write, a full disk or a failed
-// flush fails with "Stream write error".
+// A symbolic link at the target is written through: the file it finally names is replaced
+// in that file's own directory, and the link stays. A replaced file keeps its mode, and its
+// owner and group as far as the saver may give them.
+//
+// Creation fails with "Cannot create file %s" naming the target as given: also when the
+// target is longer than the 79-character limit, has no exact bytes (FileLayer::encodedName),
+// is anything but an ordinary file (a directory, a device, a pipe, a socket), or is a link
+// that loops or points into a directory that does not exist. A short write, a full disk or
+// a failed flush fails with "Stream write error".
 class AtomicFile
 {
 public:
@@ -24,11 +33,20 @@ public:
 
     const QString &target() const { return m_target; }
 
+    // Makes every file opened afterwards take a temporary name, as on a file system without
+    // nameless files; for tests of that way.
+    static void forceNamedTemporaries(bool force);
+
 private:
+    void openTemporary();
+    bool nameTemporary();
     void discard();
+    void closeDirectory();
 
     QString m_target;
-    QByteArray m_tempPath;
+    QByteArray m_name;     // the replaced file's name in its directory
+    QByteArray m_tempName; // empty while the new file has no name
+    int m_directoryFd = -1;
     int m_fd = -1;
     bool m_committed = false;
     qint64 m_written = 0;

@@ -29,7 +29,8 @@ public:
     const QString &fileName() const { return m_fileName; }
     void setFileName(const QString &name) { m_fileName = name; }
 
-    // A typed name without an extension gets the default one.
+    // The name with the default extension added when its file-name part has none. The save
+    // dialog adds it to every such typed name; an open dialog only to one that names nothing.
     QString withDefaultExtension(const QString &name) const;
 
     // Runs the dialog; on OK keeps the full path chosen as its file name, makes that file's

@@ -60,9 +60,22 @@ QString fileNamePart(const QString &path)
     return last < 0 ? path : path.mid(last + 1);
 }
 
+std::optional<QByteArray> encodedName(const QString &path)
+{
+    if (path.contains(QChar::ReplacementCharacter))
+        return std::nullopt;
+    QByteArray encoded = QFile::encodeName(path);
+    if (encoded.contains('\0') || QFile::decodeName(encoded) != path)
+        return std::nullopt;
+    return encoded;
+}
+
 int32_t attributes(const QString &path)
 {
-    const QByteArray encoded = QFile::encodeName(path);
+    const std::optional<QByteArray> name = encodedName(path);
+    if (!name)
+        return -3;
+    const QByteArray &encoded = *name;
     struct stat info;
     if (::stat(encoded.constData(), &info) != 0) {
         // The negative codes all have the directory bit set, so a path that cannot be read

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // The program's file layer on POSIX. Paths keep their case and are never shortened; a path
 // longer than the 79-character file-name limit is refused by name, never cut to name another
@@ -23,10 +25,17 @@ QString directoryPart(const QString &path);
 // What follows the last separator (the whole path when there is none).
 QString fileNamePart(const QString &path);
 
+// The bytes the file system knows `path` by, or nothing when no file has exactly this name:
+// Qt reads every byte of a name that is not UTF-8 as U+FFFD, so a path that holds that
+// character may stand for a file of other bytes, and a NUL or a lone surrogate cannot reach
+// the file system unchanged. Such a path is refused, never turned into another name.
+std::optional<QByteArray> encodedName(const QString &path);
+
 // The attribute word of a path: 16 for a directory, 1 for a file that cannot be written,
 // 32 (archive) for an ordinary file. When the attributes cannot be read the value is negative
 // and has the directory bit set: -2 for a missing file, -3 for a missing or non-directory
-// component (or a path too long or looping), -5 for access denied, -1 otherwise.
+// component (or a path too long, looping or without its exact bytes), -5 for access denied, -1
+// otherwise.
 int32_t attributes(const QString &path);
 
 // True when `path` is no longer than MaxPathLength characters.

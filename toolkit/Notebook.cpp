@@ -2,6 +2,8 @@
 
 #include "Focus.h"
 
+#include <QAccessible>
+
 namespace {
 bool sameCaption(const QString &a, const QString &b)
 {
@@ -27,7 +29,23 @@ bool takesTabFocus(const QWidget *widget)
 }
 } // namespace
 
-Notebook::Notebook(QWidget *parent) : QStackedWidget(parent) {}
+Notebook::Notebook(QWidget *parent) : QStackedWidget(parent)
+{
+    connect(this, &QStackedWidget::currentChanged, this, [this] {
+        if (QWidget *page = currentWidget())
+            setAccessibleName(page->accessibleName());
+    });
+}
+
+void Notebook::setPageName(int index, const QString &name)
+{
+    QWidget *named = widget(index);
+    if (!named)
+        return;
+    named->setAccessibleName(name);
+    if (named == currentWidget())
+        setAccessibleName(name);
+}
 
 QWidget *Notebook::addPage(const QString &caption)
 {
@@ -58,8 +76,10 @@ void Notebook::setPageIndex(int index)
     if (focusOnOldPage)
         setFocus(Qt::OtherFocusReason);
     setCurrentIndex(index);
-    if (!focusOnOldPage)
+    if (!focusOnOldPage) {
+        announceFocusOnContainer();
         return;
+    }
 
     // The window's tab order may have moved the page's controls away from the page itself in
     // the focus chain, so the chain is walked from the window, where it starts.
@@ -72,6 +92,16 @@ void Notebook::setPageIndex(int index)
         }
     }
     setFocus(Qt::OtherFocusReason);
+    announceFocusOnContainer();
+}
+
+void Notebook::announceFocusOnContainer()
+{
+    // Qt tells of a focus change only; the focus that stays here now rests on another page.
+    if (window()->focusWidget() != this)
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void Notebook::setActivePage(const QString &caption)

@@ -32,6 +32,13 @@ public:
     // The index setActivePage() would show, or -1.
     int indexOfCaption(const QString &caption) const;
 
+    // The name by which assistive tools know page `index`. The container itself always bears
+    // the name of the page shown, so a page change reaches them as a change of its name; when
+    // the focus stays with the container over the change, they are told of the focus again.
+    void setPageName(int index, const QString &name);
+
 private:
+    void announceFocusOnContainer();
+
     QStringList m_captions;
 };

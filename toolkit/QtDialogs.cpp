@@ -2,12 +2,18 @@
 
 #include "ColorDialog.h"
 #include "FileDialog.h"
+#include "FileLayer.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 // QMessageBox answers Escape with its escape button, but a close from the window frame goes
@@ -37,7 +43,102 @@ protected:
 private:
     bool m_closed = false;
 };
+
+// Qt's file dialog with the program's two rules for OK: a path longer than the file layer's
+// limit is refused while the dialog is still open, and an open dialog takes a typed name that
+// exists as it is, adding the default extension only to one that does not.
+class FileBox : public QFileDialog
+{
+public:
+    FileBox(QWidget *parent, const FileDialog &dialog, Dialogs &notices)
+        : QFileDialog(parent, dialog.title(), QDir::currentPath()), m_dialog(dialog),
+          m_notices(notices)
+    {
+        setOption(QFileDialog::DontUseNativeDialog);
+        const QStringList filters = dialog.nameFilters();
+        setNameFilters(filters);
+        if (!filters.isEmpty())
+            selectNameFilter(filters.first());
+        if (dialog.kind() == FileDialog::Kind::Open) {
+            // Qt would add the extension to every typed name; accept() adds it only where
+            // the name as typed names nothing.
+            setFileMode(QFileDialog::ExistingFile);
+            setAcceptMode(QFileDialog::AcceptOpen);
+        } else {
+            // Qt adds the extension to a typed name without one, and asks before an existing
+            // file is replaced.
+            setDefaultSuffix(dialog.defaultExtension());
+            setFileMode(QFileDialog::AnyFile);
+            setAcceptMode(QFileDialog::AcceptSave);
+        }
+        if (!dialog.fileName().isEmpty())
+            selectFile(dialog.fileName());
+    }
+
+    void accept() override
+    {
+        QStringList chosen = selectedFiles();
+        if (m_dialog.kind() == FileDialog::Kind::Open && chosen.size() == 1 &&
+            !QFileInfo::exists(chosen.first())) {
+            const QString typed = nameField()->text();
+            const QString extended = m_dialog.withDefaultExtension(typed);
+            if (extended != typed) {
+                nameField()->setText(extended);
+                chosen = selectedFiles();
+            }
+        }
+        for (const QString &path : std::as_const(chosen)) {
+            // A folder is entered, not chosen.
+            if (!QFileInfo(path).isDir() && !FileLayer::fitsPathLimit(path)) {
+                refuse(path);
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QLineEdit *nameField() const { return findChild<QLineEdit *>(QStringLiteral("fileNameEdit")); }
+
+    // The dialog stays open for another name: the refused one is no longer selected in the
+    // list, and the name field has the focus with its text selected for typing over.
+    void refuse(const QString &path)
+    {
+        m_notices.error(this, QStringLiteral("HTML Vantrel"),
+                        QStringLiteral("The path ") + path +
+                            QStringLiteral(" is longer than 79 characters. Please choose a "
+                                           "shorter one."));
+        if (auto *list = findChild<QAbstractItemView *>(QStringLiteral("listView")))
+            list->selectionModel()->clearSelection();
+        // Not every window system gives the activation back once the notice has gone, and the
+        // name field follows what is typed only while it has the focus.
+        activateWindow();
+        nameField()->setFocus();
+        nameField()->selectAll();
+    }
+
+    const FileDialog &m_dialog;
+    Dialogs &m_notices;
+};
+
+// Qt's dialogs read and write their settings through QSettings in the user scope. The folder
+// made here is removed when the program ends, after Qt has written the colour chooser's
+// custom colours at exit: it is made before any dialog, so it goes after Qt's own data.
+void keepQtSettingsInThisRun()
+{
+    static const QTemporaryDir folder(QDir::tempPath() +
+                                      QStringLiteral("/vantrel-settings-XXXXXX"));
+    // Without a folder of its own the settings go nowhere: below a file no folder can be made.
+    const QString path = folder.isValid() ? folder.path() : QStringLiteral("/dev/null");
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, path);
+}
 } // namespace
+
+QtDialogs::QtDialogs()
+{
+    keepQtSettingsInThisRun();
+}
 
 Answer QtDialogs::confirm(QWidget *parent, const QString &text)
 {
@@ -56,23 +157,7 @@ void QtDialogs::error(QWidget *parent, const QString &caption, const QString &te
 
 std::optional<QString> QtDialogs::runFileDialog(QWidget *parent, const FileDialog &dialog)
 {
-    QFileDialog box(parent, dialog.title(), QDir::currentPath());
-    box.setOption(QFileDialog::DontUseNativeDialog);
-    const QStringList filters = dialog.nameFilters();
-    box.setNameFilters(filters);
-    if (!filters.isEmpty())
-        box.selectNameFilter(filters.first());
-    box.setDefaultSuffix(dialog.defaultExtension());
-    if (dialog.kind() == FileDialog::Kind::Open) {
-        box.setFileMode(QFileDialog::ExistingFile);
-        box.setAcceptMode(QFileDialog::AcceptOpen);
-    } else {
-        // Qt's own question asks before an existing file is replaced.
-        box.setFileMode(QFileDialog::AnyFile);
-        box.setAcceptMode(QFileDialog::AcceptSave);
-    }
-    if (!dialog.fileName().isEmpty())
-        box.selectFile(dialog.fileName());
+    FileBox box(parent, dialog, *this);
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList chosen = box.selectedFiles();

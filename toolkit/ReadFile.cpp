@@ -3,8 +3,6 @@
 #include "Errors.h"
 #include "FileLayer.h"
 
-#include <QFile>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,10 +13,12 @@ ReadFile::ReadFile(const QString &path) : m_path(path)
     // A longer path would have to be cut, and a cut path names another file.
     if (!FileLayer::fitsPathLimit(path))
         throw EFOpenError(path);
-    const QByteArray encoded = QFile::encodeName(path);
+    const std::optional<QByteArray> encoded = FileLayer::encodedName(path);
+    if (!encoded)
+        throw EFOpenError(path);
     // Without O_NONBLOCK the open of a pipe would wait for a writer for ever.
     do {
-        m_fd = ::open(encoded.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        m_fd = ::open(encoded->constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (m_fd < 0 && errno == EINTR);
     if (m_fd < 0)
         throw EFOpenError(path);
@@ -59,8 +59,9 @@ qint64 ReadFile::size() const
 
 bool ReadFile::isSameFileAs(const QString &path) const
 {
+    const std::optional<QByteArray> encoded = FileLayer::encodedName(path);
     struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    if (!encoded || ::stat(encoded->constData(), &info) != 0)
         return false;
     return info.st_dev == m_device && info.st_ino == m_inode;
 }

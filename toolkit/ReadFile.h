@@ -5,8 +5,9 @@
 
 // A file open for reading, closed when the object goes. Opening fails with
 // "Cannot open file %s" naming the path exactly as given (also for a path over the
-// 79-character limit, which is never cut, and for anything but an ordinary file: a directory,
-// a pipe or a device would never end or never start).
+// 79-character limit, which is never cut, for a path that FileLayer::encodedName cannot turn
+// into its exact bytes, and for anything but an ordinary file: a directory, a pipe or a
+// device would never end or never start).
 class ReadFile
 {
 public:

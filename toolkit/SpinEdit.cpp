@@ -1,12 +1,11 @@
 #include "SpinEdit.h"
 
+#include "SpinNumber.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-
-#include <limits>
-#include <optional>
 
 namespace {
 bool isAllowed(QChar c)
@@ -27,29 +26,6 @@ bool allAllowed(const QString &text)
     return true;
 }
 
-// The text read as a whole number with an optional sign; a number too large for 64 bits
-// reads as the largest one of its sign, which is out of every range anyway.
-std::optional<qint64> wholeNumber(const QString &text)
-{
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
-        negative = text.at(i) == QLatin1Char('-');
-        ++i;
-    }
-    if (i == text.size())
-        return std::nullopt;
-    qint64 value = 0;
-    constexpr qint64 ceiling = std::numeric_limits<qint64>::max() / 10 - 10;
-    for (; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-        if (value < ceiling)
-            value = value * 10 + (c.unicode() - u'0');
-    }
-    return negative ? -value : value;
-}
 } // namespace
 
 SpinEdit::SpinEdit(int minimum, int maximum, int step, int value, QWidget *parent)
@@ -65,8 +41,7 @@ int SpinEdit::clamped(qint64 value) const
 
 int SpinEdit::value() const
 {
-    const std::optional<qint64> number = wholeNumber(text());
-    return number ? clamped(*number) : m_minimum;
+    return SpinNumber::readAs(text(), m_minimum, m_maximum);
 }
 
 void SpinEdit::setValue(int value)
@@ -136,8 +111,10 @@ void SpinEdit::keyPressEvent(QKeyEvent *event)
 
 void SpinEdit::focusOutEvent(QFocusEvent *event)
 {
-    const std::optional<qint64> number = wholeNumber(text());
-    if (number && (*number < m_minimum || *number > m_maximum))
-        setValue(clamped(*number));
+    // What the box shows once it is left is what is read from it: an emptied box, a sign alone
+    // or a decimal number would otherwise stay on screen as a number nobody gets.
+    const QString shown = QString::number(value());
+    if (text() != shown)
+        lineEdit()->setText(shown);
     QAbstractSpinBox::focusOutEvent(event);
 }

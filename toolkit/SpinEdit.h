@@ -5,10 +5,10 @@
 // A spin box with the rules the wizard expects of its component library:
 // the arrows and the Up and Down keys add or subtract the step, held within the range; only
 // digits, "+", "-", the locale's decimal separator and control keys other than Enter are
-// taken, and any other key, Enter included, beeps and is dropped; when the box loses the
-// focus a typed whole number outside the range becomes the nearer bound; a text that is not a
-// whole number stays as typed and counts as the minimum when the value is asked for; a value
-// set by program is shown clamped. Others read the text shown.
+// taken, and any other key, Enter included, beeps and is dropped; the value is the text read
+// as a whole number held within the range, a text that is not a whole number counting as the
+// minimum (SpinNumber); when the box loses the focus it shows that value; a value set by
+// program is shown clamped. Others read the text shown.
 class SpinEdit : public QAbstractSpinBox
 {
     Q_OBJECT

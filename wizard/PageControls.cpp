@@ -31,11 +31,12 @@ template <typename W> W *hinted(W *control, const QString &hint)
     return control;
 }
 
-// A control without a caption of its own is named by its hint, so that a screen reader says
-// what the box is for.
-template <typename W> W *described(W *control, const QString &hint)
+// A control without a caption of its own gets a name that says what it is, so that a screen
+// reader tells the boxes apart; its hint stays its description (Qt's accessibility takes the
+// tool tip for it), said after the name.
+template <typename W> W *spoken(W *control, const QString &accessibleName, const QString &hint)
 {
-    control->setAccessibleName(hint);
+    control->setAccessibleName(accessibleName);
     return hinted(control, hint);
 }
 
@@ -100,10 +101,10 @@ RadioButton *radioButton(QWidget *parent, const char *name, const QString &capti
     return control;
 }
 
-QLineEdit *textBox(QWidget *parent, const char *name, const QString &text, const QString &hint,
-                   const QRect &place)
+QLineEdit *textBox(QWidget *parent, const char *name, const QString &accessibleName,
+                   const QString &text, const QString &hint, const QRect &place)
 {
-    auto *control = described(named(new QLineEdit(text, parent), name, place), hint);
+    auto *control = spoken(named(new QLineEdit(text, parent), name, place), accessibleName, hint);
     // Keep the first characters in view when the text is longer than the box.
     control->setCursorPosition(0);
     return control;
@@ -119,10 +120,11 @@ QPushButton *pushButton(QWidget *parent, const char *name, const QString &captio
     return control;
 }
 
-SpinEdit *spinBox(QWidget *parent, const char *name, int minimum, int maximum, int value,
-                  const QString &hint, const QRect &place)
+SpinEdit *spinBox(QWidget *parent, const char *name, const QString &accessibleName, int minimum,
+                  int maximum, int value, const QString &hint, const QRect &place)
 {
-    return described(named(new SpinEdit(minimum, maximum, 5, value, parent), name, place), hint);
+    return spoken(named(new SpinEdit(minimum, maximum, 5, value, parent), name, place),
+                  accessibleName, hint);
 }
 
 QFrame *line(QWidget *parent, const char *name, const QRect &place)
@@ -140,10 +142,10 @@ QFrame *panel(QWidget *parent, const char *name, const QRect &place)
     return rule(parent, name, place, QFrame::StyledPanel);
 }
 
-QToolButton *colourButton(QWidget *parent, const char *name, const QString &hint,
-                          const QRect &place)
+QToolButton *colourButton(QWidget *parent, const char *name, const QString &accessibleName,
+                          const QString &hint, const QRect &place)
 {
-    auto *control = described(named(new QToolButton(parent), name, place), hint);
+    auto *control = spoken(named(new QToolButton(parent), name, place), accessibleName, hint);
     control->setFocusPolicy(Qt::NoFocus);
     control->setIcon(Pictures::colorWheel());
     control->setIconSize(QSize(17, 17));
@@ -152,18 +154,19 @@ QToolButton *colourButton(QWidget *parent, const char *name, const QString &hint
 }
 
 WidthRow widthRow(QWidget *page, const char *labelName, const char *widthName,
-                  const char *percentName, int x, int y)
+                  const char *percentName, const QString &accessibleName, int x, int y)
 {
     // The labels sit on the spin box's text line.
     const int labelTop = y + (TextBoxHeight - 18) / 2;
     return {label(page, labelName, QStringLiteral("with a width of"), {x, labelTop, 104, 18}),
-            spinBox(page, widthName, 5, 100, 50,
+            spinBox(page, widthName, accessibleName, 5, 100, 50,
                     QStringLiteral("Change this to change the width of the line"),
                     {x + 106, y, 56, TextBoxHeight}),
             label(page, percentName, QStringLiteral("%"), {x + 166, labelTop, 16, 18})};
 }
 
-ColourRow colourRow(QFrame *panel, const ColourRowNames &names, const QString &buttonHint)
+ColourRow colourRow(QFrame *panel, const ColourRowNames &names, const QString &colour,
+                    const QString &buttonHint)
 {
     // Three "letter, box" pairs from the left, the button at the right edge.
     constexpr int Left = 6, LetterWidth = 12, BoxWidth = 52, PairWidth = 72;
@@ -173,21 +176,32 @@ ColourRow colourRow(QFrame *panel, const ColourRowNames &names, const QString &b
         return label(panel, name, QString::fromLatin1(caption),
                      {Left + pair * PairWidth, letterTop, LetterWidth, 18});
     };
-    auto box = [&](const char *name, const char *hint, int pair) {
+    auto box = [&](const char *name, const char *component, const char *hint, int pair) {
         return spinBox(
-            panel, name, 0, 255, 0, QString::fromLatin1(hint),
+            panel, name, colour + QLatin1Char(' ') + QLatin1String(component), 0, 255, 0,
+            QString::fromLatin1(hint),
             {Left + pair * PairWidth + LetterWidth + 2, boxTop, BoxWidth, TextBoxHeight});
     };
     ColourRow row;
     row.redLabel = letter(names.redLabel, "R", 0);
-    row.red = box(names.red, "Change the red value", 0);
+    row.red = box(names.red, "red", "Change the red value", 0);
     row.greenLabel = letter(names.greenLabel, "G", 1);
-    row.green = box(names.green, "Change the green value", 1);
+    row.green = box(names.green, "green", "Change the green value", 1);
     row.blueLabel = letter(names.blueLabel, "B", 2);
-    row.blue = box(names.blue, "Change the blue value", 2);
-    row.button = colourButton(panel, names.button, buttonHint,
-                              {panel->width() - 25 - 6, (panel->height() - 25) / 2, 25, 25});
+    row.blue = box(names.blue, "blue", "Change the blue value", 2);
+    row.button =
+        colourButton(panel, names.button, QStringLiteral("Choose %1").arg(colour.toLower()),
+                     buttonHint, {panel->width() - 25 - 6, (panel->height() - 25) / 2, 25, 25});
     return row;
+}
+
+QString colourValue(int red, int green, int blue)
+{
+    return QStringLiteral("%1%2%3")
+        .arg(red, 2, 16, QLatin1Char('0'))
+        .arg(green, 2, 16, QLatin1Char('0'))
+        .arg(blue, 2, 16, QLatin1Char('0'))
+        .toUpper();
 }
 
 void wrapAnywhere(QLabel *label)

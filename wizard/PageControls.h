@@ -27,21 +27,23 @@ CheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, co
                    bool ticked, const QRect &place);
 RadioButton *radioButton(QWidget *parent, const char *name, const QString &caption,
                          const QString &hint, bool chosen, const QRect &place);
-QLineEdit *textBox(QWidget *parent, const char *name, const QString &text, const QString &hint,
-                   const QRect &place);
+// `accessibleName` says what a control without a caption of its own is, for assistive tools;
+// its hint is the description they read after it.
+QLineEdit *textBox(QWidget *parent, const char *name, const QString &accessibleName,
+                   const QString &text, const QString &hint, const QRect &place);
 // Never a default button: Enter presses only the button that has the focus.
 QPushButton *pushButton(QWidget *parent, const char *name, const QString &caption,
                         const QString &hint, const QRect &place);
-SpinEdit *spinBox(QWidget *parent, const char *name, int minimum, int maximum, int value,
-                  const QString &hint, const QRect &place);
+SpinEdit *spinBox(QWidget *parent, const char *name, const QString &accessibleName, int minimum,
+                  int maximum, int value, const QString &hint, const QRect &place);
 // A sunken horizontal rule; `place` gives its length and where it runs.
 QFrame *line(QWidget *parent, const char *name, const QRect &place);
 QFrame *verticalLine(QWidget *parent, const char *name, const QRect &place);
 // A sunken frame grouping controls; hiding it hides all it holds.
 QFrame *panel(QWidget *parent, const char *name, const QRect &place);
 // A small square button with the colour wheel, which never takes the focus.
-QToolButton *colourButton(QWidget *parent, const char *name, const QString &hint,
-                          const QRect &place);
+QToolButton *colourButton(QWidget *parent, const char *name, const QString &accessibleName,
+                          const QString &hint, const QRect &place);
 
 // The three controls of a line-width row, "with a width of", the spin box and "%", side by
 // side from x, y. The spin box runs from 5 to 100 in steps of 5 and starts at 50.
@@ -52,7 +54,7 @@ struct WidthRow
     Label *percent;
 };
 WidthRow widthRow(QWidget *page, const char *labelName, const char *widthName,
-                  const char *percentName, int x, int y);
+                  const char *percentName, const QString &accessibleName, int x, int y);
 
 // One colour panel's row: "R" box, "G" box, "B" box, then the colour button.
 struct ColourRow
@@ -69,7 +71,14 @@ struct ColourRowNames
 {
     const char *redLabel, *red, *greenLabel, *green, *blueLabel, *blue, *button;
 };
-ColourRow colourRow(QFrame *panel, const ColourRowNames &names, const QString &buttonHint);
+// `colour` names the colour the row sets ("Background color"): its boxes are that colour's
+// red, green and blue, its button chooses it.
+ColourRow colourRow(QFrame *panel, const ColourRowNames &names, const QString &colour,
+                    const QString &buttonHint);
+
+// A colour value as the page names it: six upper-case hexadecimal digits, two per component,
+// red first (255, 128, 0 give FF8000).
+QString colourValue(int red, int green, int blue);
 
 // A plain-text label whose text breaks at word boundaries and, within a word too long for a
 // line, anywhere: a path shows whole however long its names. Its text can be selected with the

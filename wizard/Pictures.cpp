@@ -1,9 +1,13 @@
 #include "Pictures.h"
 
+#include <QApplication>
 #include <QConicalGradient>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace Pictures {
 
@@ -29,9 +33,54 @@ QImage imageOnGrid(int size, void (*draw)(QPainter &))
     return image;
 }
 
-QPixmap onGrid(int size, void (*draw)(QPainter &))
+using Drawing = void (*)(QPainter &);
+
+// An icon drawn afresh at every size asked for; a button asks for its icon size times the
+// device pixel ratio of its screen.
+class DrawnIconEngine : public QIconEngine
 {
-    return QPixmap::fromImage(imageOnGrid(size, draw));
+public:
+    explicit DrawnIconEngine(Drawing draw) : m_draw(draw) {}
+
+    QIconEngine *clone() const override { return new DrawnIconEngine(m_draw); }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        if (size.isEmpty())
+            return {};
+        // A square picture in the middle of a box of another shape.
+        const int side = qMin(size.width(), size.height());
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.drawImage((size.width() - side) / 2, (size.height() - side) / 2,
+                          imageOnGrid(side, m_draw));
+        painter.end();
+        QPixmap picture = QPixmap::fromImage(std::move(image));
+        // A disabled or selected button shows its picture as the style shows such pictures.
+        if (mode != QIcon::Normal && qobject_cast<QApplication *>(QCoreApplication::instance())) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+        }
+        return picture;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        QPixmap picture = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect.topLeft(), picture);
+    }
+
+private:
+    Drawing m_draw;
+};
+
+QIcon drawnIcon(Drawing draw)
+{
+    return QIcon(new DrawnIconEngine(draw));
 }
 
 // A hand with its index finger stretched out to the right; the left hand is its mirror.
@@ -67,9 +116,9 @@ void drawHandPointingRight(QPainter &painter)
 
 } // namespace
 
-QPixmap exitDoor(int size)
+QIcon exitDoor()
 {
-    return onGrid(size, [](QPainter &painter) {
+    return drawnIcon([](QPainter &painter) {
         const QPen outline(QColor(50, 35, 20), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
         // The doorway, dark because the door stands open.
@@ -93,23 +142,23 @@ QPixmap exitDoor(int size)
     });
 }
 
-QPixmap handPointingRight(int size)
+QIcon handPointingRight()
 {
-    return onGrid(size, drawHandPointingRight);
+    return drawnIcon(drawHandPointingRight);
 }
 
-QPixmap handPointingLeft(int size)
+QIcon handPointingLeft()
 {
-    return onGrid(size, [](QPainter &painter) {
+    return drawnIcon([](QPainter &painter) {
         painter.translate(Grid, 0);
         painter.scale(-1, 1);
         drawHandPointingRight(painter);
     });
 }
 
-QPixmap colorWheel(int size)
+QIcon colorWheel()
 {
-    return onGrid(size, [](QPainter &painter) {
+    return drawnIcon([](QPainter &painter) {
         QConicalGradient hues(Centre, 0);
         for (int i = 0; i <= 6; ++i)
             hues.setColorAt(i / 6.0, QColor::fromHsv((i * 60) % 360, 255, 255));

@@ -6,6 +6,7 @@
 #include "Pictures.h"
 
 #include <QApplication>
+#include <iterator>
 
 using namespace PageControls;
 
@@ -37,12 +38,16 @@ TForm1::TForm1(Dialogs &dialogs, QWidget *parent)
 
     buildFrame();
     buildPages();
+    namePages();
     applyTabOrder();
     connectHandlers();
     connectOptionExtras();
+    connectMicrosoftOptions();
     connectPreview();
     connectContrastWarning();
     FormCreate();
+    // The window opens with the focus on Begin, so that the first Enter begins.
+    NextButton->setFocus(Qt::OtherFocusReason);
 }
 
 TForm1::~TForm1()
@@ -106,6 +111,31 @@ void TForm1::buildPages()
     buildEndPage(Notebook1->addPage(QStringLiteral("end")));
 }
 
+void TForm1::namePages()
+{
+    // Assistive tools know each page by its first label, or its first option where it has no
+    // label: that is what they announce when the page comes. The two styles' title pages
+    // begin alike, so the style tells them apart.
+    const QString welcome = Label8->text() + Label5->text() + QLatin1Char(' ') + Label6->text() +
+                            QLatin1Char(' ') + Label7->text();
+    const QString names[] = {welcome,
+                             Label12->text(),
+                             QStringLiteral("Internet Explorer: ") + label14->text(),
+                             Label18->text(),
+                             Label19->text(),
+                             Label17->text(),
+                             Label13->text(),
+                             wantsubheadline->text(),
+                             stdbgcolor->text(),
+                             wantparagraph->text(),
+                             wantlinks->text(),
+                             wantemail->text(),
+                             Label24->text()};
+    static_assert(std::size(names) == 13);
+    for (int index = 0; index < int(std::size(names)); ++index)
+        Notebook1->setPageName(index, names[index]);
+}
+
 void TForm1::addTabOrder(std::initializer_list<QWidget *> controls)
 {
     m_tabOrder.append(controls);
@@ -113,11 +143,19 @@ void TForm1::addTabOrder(std::initializer_list<QWidget *> controls)
 
 void TForm1::applyTabOrder()
 {
-    // One chain through every page, then the button row. Tab skips the controls of the pages
-    // not shown, so after a page's last control it goes on to the buttons.
+    // One chain from the page container through every page, then the button row. Tab skips
+    // the controls of the pages not shown, so after a page's last control it goes on to the
+    // buttons. The container heads the chain because the focus rests on it on a page without
+    // controls, and Tab from there must reach the buttons in their order too.
+    m_tabOrder.prepend(Notebook1);
     m_tabOrder.append({BackButton, NextButton, closebutton});
+    // Qt links only widgets that take the focus; the container never is a stop of its own, so
+    // it takes the focus just while it is linked.
+    const Qt::FocusPolicy containerPolicy = Notebook1->focusPolicy();
+    Notebook1->setFocusPolicy(Qt::TabFocus);
     for (qsizetype i = 0; i + 1 < m_tabOrder.size(); ++i)
         setTabOrder(m_tabOrder.at(i), m_tabOrder.at(i + 1));
+    Notebook1->setFocusPolicy(containerPolicy);
 }
 
 void TForm1::connectHandlers()

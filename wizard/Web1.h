@@ -13,6 +13,7 @@
 #include "RadioButton.h"
 #include "SpinEdit.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +23,7 @@
 #include <initializer_list>
 
 class Dialogs;
+struct MicrosoftPageContent;
 
 // The main window, Form1: the wizard's thirteen pages with all their controls, the button row,
 // the dialogs, the link slots and the page generator's line buffer. The controls are the
@@ -45,8 +47,7 @@ public:
     void NextButtonClick(QObject *Sender);
     void closebuttonClick(QObject *Sender);
     void GenerateHtmlPage();
-    // Fills the "end" page: where the document was written, or, for an empty path, that none
-    // was.
+    // Fills the "end" page with where the document was written.
     void showWhatWasWritten(const QString &documentPath);
 
     // Makes the document from the controls as they are now, exactly as Finish writes it, into
@@ -91,6 +92,18 @@ public:
     void rvalueChange(QObject *Sender);
     void connectOptionExtras();
 
+    // The Internet Explorer style's option handlers; connectMicrosoftOptions() connects them.
+    void mswantheadlineClick(QObject *Sender);
+    void wantmarqueeClick(QObject *Sender);
+    void mscustombgcolorClick(QObject *Sender);
+    void msstdbgcolorClick(QObject *Sender);
+    void MSSpeedButtonClick(QObject *Sender);
+    void msrvalueChange(QObject *Sender);
+    void wantmsparagraphClick(QObject *Sender);
+    void connectMicrosoftOptions();
+    // What the Internet Explorer style's controls hold now, for its page.
+    MicrosoftPageContent microsoftPageContent() const;
+
     // The frame.
     QFrame *Panel1 = nullptr;
     Label *Label1 = nullptr; // "HTML" in the logo
@@ -114,8 +127,35 @@ public:
     RadioButton *netscape = nullptr;
     RadioButton *microsoft = nullptr;
 
-    // Pages 2 to 5, the Internet Explorer style's placeholders.
-    Label *label14 = nullptr, *Label18 = nullptr, *Label19 = nullptr, *Label17 = nullptr;
+    // Page 2, "Microsoft".
+    Label *label14 = nullptr;
+    QLineEdit *mstitle = nullptr;
+    CheckBox *mswantheadline = nullptr;
+    QLineEdit *msheadline = nullptr;
+    Label *msfontlabel = nullptr;
+    QComboBox *msfont = nullptr;
+
+    // Page 3, "1 micro".
+    Label *Label18 = nullptr;
+    CheckBox *wantmarquee = nullptr;
+    QLineEdit *marqueetext = nullptr;
+    RadioButton *marqueeleft = nullptr, *marqueeright = nullptr, *marqueealternate = nullptr;
+
+    // Page 4, "2micro".
+    Label *Label19 = nullptr;
+    RadioButton *msstdbgcolor = nullptr;
+    RadioButton *mscustombgcolor = nullptr;
+    QFrame *MSRGBPanel = nullptr;
+    Label *MSLabelR = nullptr, *MSLabelG = nullptr, *MSLabelB = nullptr;
+    SpinEdit *msrvalue = nullptr, *msgvalue = nullptr, *msbvalue = nullptr;
+    QToolButton *MSSpeedButton = nullptr;
+    QString mscolor = QStringLiteral("000000"); // the custom background colour; never shown
+    CheckBox *wantnomargins = nullptr;
+
+    // Page 5, "lastMicrosoft".
+    Label *Label17 = nullptr;
+    CheckBox *wantmsparagraph = nullptr;
+    Memo *msparagraph = nullptr;
 
     // Page 6, "Netscape".
     Label *Label13 = nullptr;
@@ -217,6 +257,10 @@ private:
     void buildWelcomePage(QWidget *page);
     void buildTypePage(QWidget *page);
     void buildMicrosoftPages();
+    void buildMicrosoftPage(QWidget *page);
+    void buildMicrosoft1Page(QWidget *page);
+    void buildMicrosoft2Page(QWidget *page);
+    void buildLastMicrosoftPage(QWidget *page);
     void buildNetscapePage(QWidget *page);
     void buildNetscape2Page(QWidget *page);
     void buildNetscape3Page(QWidget *page);
@@ -224,6 +268,7 @@ private:
     void buildLinksPage(QWidget *page);
     void buildDonePage(QWidget *page);
     void buildEndPage(QWidget *page);
+    void namePages();
     void connectHandlers();
     void connectPreview();
     void connectContrastWarning();

@@ -5,6 +5,8 @@
 #include "Errors.h"
 #include "FileLayer.h"
 #include "HtmlPageGenerator.h"
+#include "MicrosoftPageContent.h"
+#include "MicrosoftPageGenerator.h"
 #include "PageContent.h"
 #include "TextLimit.h"
 
@@ -18,8 +20,8 @@ QString cut(const QString &text)
     return TextLimit::cut(text);
 }
 
-// What the controls hold now, shown or hidden. Spin boxes give the text they show, not their
-// value, and every text is held to the text limit.
+// What the controls hold now, shown or hidden. Width boxes give the text they show, which the
+// generator writes as the number it reads as; every text is held to the text limit.
 PageContent pageContent(const TForm1 &form)
 {
     PageContent c;
@@ -85,12 +87,18 @@ void TForm1::writeDocument(const QString &path, Lines &buffer,
 {
     // A saved document holds the lines of one generation only, also after a failed one.
     buffer.clear();
-    HtmlPageGenerator::assemble(pageContent(*this), path, buffer, askCopy, copy);
+    if (microsoft->chosen())
+        MicrosoftPageGenerator::assemble(microsoftPageContent(), buffer);
+    else
+        HtmlPageGenerator::assemble(pageContent(*this), path, buffer, askCopy, copy);
     buffer.saveToFile(path);
 }
 
 QList<HtmlPageGenerator::Image> TForm1::documentImages() const
 {
+    // The other style's page names no image.
+    if (microsoft->chosen())
+        return {};
     return HtmlPageGenerator::images(pageContent(*this));
 }
 

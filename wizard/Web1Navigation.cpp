@@ -44,6 +44,25 @@ void nextPress(TForm1 &form)
             return;
     }
 
+    if (book.activePage() == QLatin1String("Microsoft")) {
+        // The focus moves first, so it rests in the title whichever question is answered No.
+        Focus::give(form.mstitle);
+        if (form.mstitle->text().isEmpty() &&
+            !goOn(form, QStringLiteral("You have not entered a title. Do you want to continue?")))
+            return;
+        if (form.mswantheadline->ticked() && form.msheadline->text().isEmpty() &&
+            !goOn(form,
+                  QStringLiteral("You have not entered a headline. Do you want to continue?")))
+            return;
+    }
+
+    if (book.activePage() == QLatin1String("1 micro")) {
+        if (form.wantmarquee->ticked() && form.marqueetext->text().isEmpty() &&
+            !goOn(form, QStringLiteral(
+                            "You have not entered a scrolling text. Do you want to continue?")))
+            return;
+    }
+
     if (book.activePage() == QLatin1String("Netscape2")) {
         if (form.wantsubheadline->ticked() && form.subheadline->text().isEmpty() &&
             !goOn(form,
@@ -63,6 +82,10 @@ void nextPress(TForm1 &form)
     }
 
     if (book.activePage() == QLatin1String("lastMicrosoft")) {
+        if (form.wantmsparagraph->ticked() && form.msparagraph->toPlainText().isEmpty() &&
+            !goOn(form,
+                  QStringLiteral("You have not entered a paragraph. Do you want to continue?")))
+            return;
         book.setActivePage(QStringLiteral("done"));
         form.NextButton->setText(FinishCaption);
         return;
@@ -80,15 +103,10 @@ void nextPress(TForm1 &form)
             !goOn(form, QStringLiteral(
                             "You have not entered your e-mail address. Do you want to continue?")))
             return;
-        if (form.netscape->chosen()) {
-            // Whatever the generator did (written, cancelled or failed), the press ends here.
+        if (form.netscape->chosen() || form.microsoft->chosen()) {
+            // Each style writes its own page. Whatever the generator did (written, cancelled
+            // or failed), the press ends here.
             form.GenerateHtmlPage();
-            return;
-        }
-        if (form.microsoft->chosen()) {
-            // This style writes nothing, so the closing page must not claim a document.
-            form.showWhatWasWritten({});
-            book.setActivePage(QStringLiteral("end"));
             return;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "FileLayer.h"
 #include "Focus.h"
+#include "PageControls.h"
 #include "TextLimit.h"
 
 #include <initializer_list>
@@ -14,22 +15,14 @@
 // ones, because the ticked steps of the picture option may untick the box (a cancelled picture
 // dialog) and the same click must then hide what it just showed.
 
+using PageControls::colourValue;
+
 namespace {
 
 void setShown(std::initializer_list<QWidget *> controls, bool shown)
 {
     for (QWidget *control : controls)
         control->setVisible(shown);
-}
-
-// Six upper-case hexadecimal digits, two per component, red first: 255, 128, 0 give FF8000.
-QString colourValue(int red, int green, int blue)
-{
-    return QStringLiteral("%1%2%3")
-        .arg(red, 2, 16, QLatin1Char('0'))
-        .arg(green, 2, 16, QLatin1Char('0'))
-        .arg(blue, 2, 16, QLatin1Char('0'))
-        .toUpper();
 }
 
 } // namespace
@@ -111,6 +104,9 @@ void TForm1::RGBbgcolorClick(QObject *)
 {
     imagelocation->clear();
     RGBPanel->setVisible(RGBbgcolor->chosen());
+    // The page gets the colour the panel shows, black before anything is chosen.
+    if (RGBbgcolor->chosen())
+        rvalueChange(rvalue);
     if (bgimage->chosen()) {
         imagelocation->show();
         if (locatebgimage.execute(dialogs(), this))
@@ -167,8 +163,11 @@ void TForm1::rvalueChange(QObject *Sender)
 
 void TForm1::wanttextcolorClick(QObject *)
 {
-    // The colour value stays as it is while the panel is hidden.
+    // The colour value stays as it is while the panel is hidden; shown, the panel's boxes give
+    // it, black before anything is chosen.
     Panel3->setVisible(wanttextcolor->ticked());
+    if (wanttextcolor->ticked())
+        rvalueChange(rvalue2);
 }
 
 void TForm1::wantparagraphClick(QObject *)

@@ -21,9 +21,10 @@ void TForm1::buildLinksPage(QWidget *page)
     Label23 =
         label(Panel2, "Label23", QStringLiteral("URL:"), {2 * Inner + BoxWidth, 4, BoxWidth, 18});
     linktitletext =
-        textBox(Panel2, "linktitletext", {}, QStringLiteral("Enter the link title here"),
-                {Inner, 22, BoxWidth, TextBoxHeight});
-    linkurltext = textBox(Panel2, "linkurltext", {}, QStringLiteral("Enter the link URL here"),
+        textBox(Panel2, "linktitletext", QStringLiteral("Link title"), {},
+                QStringLiteral("Enter the link title here"), {Inner, 22, BoxWidth, TextBoxHeight});
+    linkurltext = textBox(Panel2, "linkurltext", QStringLiteral("Link URL"), {},
+                          QStringLiteral("Enter the link URL here"),
                           {2 * Inner + BoxWidth, 22, BoxWidth, TextBoxHeight});
     addbutton = pushButton(Panel2, "addbutton", QStringLiteral("&Add"),
                            QStringLiteral("Click here to add the title and URL to the list"),
@@ -40,7 +41,8 @@ void TForm1::buildLinksPage(QWidget *page)
     wantline5 = checkBox(page, "wantline5", QStringLiteral("I want a line below my links"),
                          QStringLiteral("Check this to include a line below the links"), true,
                          {Indent, 215, IndentedWidth, CheckBoxHeight});
-    const WidthRow row = widthRow(page, "Label34", "linewidth5", "Label33", WidthRowIndent, 241);
+    const WidthRow row = widthRow(page, "Label34", "linewidth5", "Label33",
+                                  QStringLiteral("Links rule width"), WidthRowIndent, 241);
     Label34 = row.label;
     linewidth5 = row.width;
     Label33 = row.percent;
@@ -59,7 +61,8 @@ void TForm1::buildDonePage(QWidget *page)
                  QStringLiteral("Check this to include an e-mail address"), false,
                  {Margin, 4, FullWidth, CheckBoxHeight});
     wantemail->setFont(Fonts::arial(13));
-    email = textBox(page, "email", {}, QStringLiteral("Enter an e-mail address here"),
+    email = textBox(page, "email", QStringLiteral("E-mail address"), {},
+                    QStringLiteral("Enter an e-mail address here"),
                     {Indent, 29, IndentedWidth, TextBoxHeight});
     email->hide();
 
@@ -80,17 +83,15 @@ void TForm1::buildDonePage(QWidget *page)
     addTabOrder({wantemail, email, previewbutton});
 }
 
-namespace {
-const QString WrittenCaption =
-    QStringLiteral("Your HTML document was created succcesfully. It is located at:");
-} // namespace
-
 void TForm1::buildEndPage(QWidget *page)
 {
     Label24 = label(page, "Label24", QStringLiteral("Thank You for using HTML Vantrel."),
                     {Margin, 8, FullWidth, 18});
     Label24->setFont(Fonts::arial(13));
-    Label25 = wrappedLabel(page, "Label25", WrittenCaption, {Margin, 34, FullWidth, 34});
+    Label25 = wrappedLabel(
+        page, "Label25",
+        QStringLiteral("Your HTML document was created succcesfully. It is located at:"),
+        {Margin, 34, FullWidth, 34});
     Label25->setFont(Fonts::arial(13));
 
     // A path may hold "&", which is shown as it is, and names too long for one line.
@@ -120,12 +121,6 @@ void TForm1::buildEndPage(QWidget *page)
 
 void TForm1::showWhatWasWritten(const QString &documentPath)
 {
-    // The page may still carry the other outcome of an earlier Finish.
-    const bool written = !documentPath.isEmpty();
-    Label25->setCaption(written ? WrittenCaption : QStringLiteral("No HTML document was written."));
-    if (written)
-        filelocation->setCaption(documentPath);
-    filelocation->setVisible(written);
-    Label26->setVisible(written);
-    viewbutton->setVisible(written);
+    filelocation->setCaption(documentPath);
+    viewbutton->setVisible(!documentPath.isEmpty());
 }

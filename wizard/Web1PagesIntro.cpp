@@ -3,8 +3,7 @@
 #include "Fonts.h"
 #include "PageControls.h"
 
-// The opening pages: the greeting, the choice of formatting style and the four pages of the
-// Internet Explorer style, which hold only a placeholder each.
+// The opening pages: the greeting and the choice of formatting style.
 
 using namespace PageControls;
 
@@ -46,17 +45,4 @@ void TForm1::buildTypePage(QWidget *page)
     microsoft = radioButton(page, "microsoft", QStringLiteral("&Microsoft Internet Explorer"), {},
                             false, {24, 106, 265, CheckBoxHeight});
     addTabOrder({netscape, microsoft});
-}
-
-void TForm1::buildMicrosoftPages()
-{
-    const QRect place(8, 8, 281, 20);
-    label14 = label(Notebook1->addPage(QStringLiteral("Microsoft")), "label14",
-                    QStringLiteral("Microsoft page"), place);
-    Label18 = label(Notebook1->addPage(QStringLiteral("1 micro")), "Label18",
-                    QStringLiteral("1micro"), place);
-    Label19 = label(Notebook1->addPage(QStringLiteral("2micro")), "Label19",
-                    QStringLiteral("2micro"), place);
-    Label17 = label(Notebook1->addPage(QStringLiteral("lastMicrosoft")), "Label17",
-                    QStringLiteral("last microsoft"), place);
 }

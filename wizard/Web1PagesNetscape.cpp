@@ -13,14 +13,14 @@ void TForm1::buildNetscapePage(QWidget *page)
 {
     Label13 = label(page, "Label13", QStringLiteral("I want my title to be:"),
                     {Margin, 8, FullWidth, 18});
-    title = textBox(page, "title", QStringLiteral("My very own Home Page"),
+    title = textBox(page, "title", QStringLiteral("Title"), QStringLiteral("My very own Home Page"),
                     QStringLiteral("Enter title here"), {Margin, 28, FullWidth, TextBoxHeight});
 
     wantheadline = checkBox(page, "wantheadline", QStringLiteral("I want a headline..."),
                             QStringLiteral("Check this to have a headline"), true,
                             {Margin, 60, FullWidth, CheckBoxHeight});
     headline =
-        textBox(page, "headline", QStringLiteral("My Headline"),
+        textBox(page, "headline", QStringLiteral("Headline"), QStringLiteral("My Headline"),
                 QStringLiteral("Enter headline here"), {Indent, 86, IndentedWidth, TextBoxHeight});
     wantsame1 =
         pushButton(page, "wantsame1", QStringLiteral("Make my headline the same as my title"),
@@ -34,7 +34,8 @@ void TForm1::buildNetscapePage(QWidget *page)
     wantline1 = checkBox(page, "wantline1", QStringLiteral("I want a line below my headline"),
                          QStringLiteral("Check this to include a line below the headline"), true,
                          {Indent, 166, IndentedWidth, CheckBoxHeight});
-    const WidthRow row = widthRow(page, "Label27", "linewidth1", "Label28", WidthRowIndent, 192);
+    const WidthRow row = widthRow(page, "Label27", "linewidth1", "Label28",
+                                  QStringLiteral("Headline rule width"), WidthRowIndent, 192);
     Label27 = row.label;
     linewidth1 = row.width;
     Label28 = row.percent;
@@ -48,14 +49,15 @@ void TForm1::buildNetscape2Page(QWidget *page)
     wantsubheadline = checkBox(page, "wantsubheadline", QStringLiteral("I want a sub-headline..."),
                                QStringLiteral("Check this to have a sub-headline"), false,
                                {Margin, 4, FullWidth, CheckBoxHeight});
-    subheadline = textBox(page, "subheadline", QStringLiteral("My sub-headline"),
-                          QStringLiteral("Enter the sub-headline here"),
-                          {Indent, 29, IndentedWidth, TextBoxHeight});
+    subheadline = textBox(
+        page, "subheadline", QStringLiteral("Sub-headline"), QStringLiteral("My sub-headline"),
+        QStringLiteral("Enter the sub-headline here"), {Indent, 29, IndentedWidth, TextBoxHeight});
     wantline2 = checkBox(page, "wantline2", QStringLiteral("I want a line below my sub-headline"),
                          QStringLiteral("Check this to include a line below the sub-headline"),
                          true, {Indent, 54, IndentedWidth, CheckBoxHeight});
     const WidthRow subheadlineRow =
-        widthRow(page, "Label29", "linewidth2", "Label30", WidthRowIndent, 79);
+        widthRow(page, "Label29", "linewidth2", "Label30",
+                 QStringLiteral("Sub-headline rule width"), WidthRowIndent, 79);
     Label29 = subheadlineRow.label;
     linewidth2 = subheadlineRow.width;
     Label30 = subheadlineRow.percent;
@@ -65,8 +67,8 @@ void TForm1::buildNetscape2Page(QWidget *page)
     wantpicture = checkBox(page, "wantpicture", QStringLiteral("I want a picture on my page..."),
                            QStringLiteral("Check this to include a picture"), false,
                            {Margin, 115, FullWidth, CheckBoxHeight});
-    piclocation = textBox(page, "piclocation", {}, {}, {Indent, 140, IndentedWidth, TextBoxHeight});
-    piclocation->setAccessibleName(QStringLiteral("Picture location"));
+    piclocation = textBox(page, "piclocation", QStringLiteral("Picture location"), {}, {},
+                          {Indent, 140, IndentedWidth, TextBoxHeight});
     wantpiccentered =
         checkBox(page, "wantpiccentered", QStringLiteral("I want my picture centered."),
                  QStringLiteral("Check this to center the picture"), true,
@@ -74,8 +76,8 @@ void TForm1::buildNetscape2Page(QWidget *page)
     wantline3 = checkBox(page, "wantline3", QStringLiteral("I want a line below my picture"),
                          QStringLiteral("Check this to include a line below the picture"), true,
                          {Indent, 190, IndentedWidth, CheckBoxHeight});
-    const WidthRow pictureRow =
-        widthRow(page, "Label31", "linewidth3", "Label32", WidthRowIndent, 215);
+    const WidthRow pictureRow = widthRow(page, "Label31", "linewidth3", "Label32",
+                                         QStringLiteral("Picture rule width"), WidthRowIndent, 215);
     Label31 = pictureRow.label;
     linewidth3 = pictureRow.width;
     Label32 = pictureRow.percent;

@@ -33,16 +33,16 @@ void TForm1::buildNetscape3Page(QWidget *page)
     RGBPanel = panel(page, "RGBPanel", {Indent, 53, IndentedWidth, 33});
     const ColourRow background = colourRow(
         RGBPanel, {"Label20", "rvalue", "Label21", "gvalue", "Label22", "bvalue", "SpeedButton1"},
-        QStringLiteral("Click this to select a custom color"));
+        QStringLiteral("Background color"), QStringLiteral("Click this to select a custom color"));
     std::tie(Label20, rvalue, Label21, gvalue, Label22, bvalue, SpeedButton1) =
         controls(background);
 
     bgimage = radioButton(page, "bgimage", QStringLiteral("I want a background image..."),
                           QStringLiteral("Check this to choose a background image"), false,
                           {Margin, 91, FullWidth, CheckBoxHeight});
-    imagelocation = textBox(page, "imagelocation", {}, {}, {Indent, 116, IndentedWidth, 21});
+    imagelocation = textBox(page, "imagelocation", QStringLiteral("Background image location"), {},
+                            {}, {Indent, 116, IndentedWidth, 21});
     imagelocation->setFont(Fonts::arial(13));
-    imagelocation->setAccessibleName(QStringLiteral("Background image location"));
 
     wanttextcolor =
         checkBox(page, "wanttextcolor", QStringLiteral("I want a different color text..."),
@@ -51,7 +51,7 @@ void TForm1::buildNetscape3Page(QWidget *page)
     Panel3 = panel(page, "Panel3", {Indent, 171, IndentedWidth, 33});
     const ColourRow text = colourRow(
         Panel3, {"Label38", "rvalue2", "Label39", "gvalue2", "Label40", "bvalue2", "SpeedButton2"},
-        QStringLiteral("Click this to select a custom text color"));
+        QStringLiteral("Text color"), QStringLiteral("Click this to select a custom text color"));
     std::tie(Label38, rvalue2, Label39, gvalue2, Label40, bvalue2, SpeedButton2) = controls(text);
 
     contrastwarning = wrappedLabel(page, "contrastwarning", {}, {Margin, 212, FullWidth, 40});
@@ -77,11 +77,12 @@ void TForm1::buildNetscape4Page(QWidget *page)
     paragraph->setObjectName(QStringLiteral("paragraph"));
     paragraph->setGeometry(Indent, 58, IndentedWidth, 138);
     paragraph->setToolTip(QStringLiteral("Enter the paragraph here"));
-    paragraph->setAccessibleName(paragraph->toolTip());
+    paragraph->setAccessibleName(QStringLiteral("Paragraph"));
     wantline4 = checkBox(page, "wantline4", QStringLiteral("I want a line below my paragraph"),
                          QStringLiteral("Check this to include a line below the paragraph"), true,
                          {Indent, 200, IndentedWidth, CheckBoxHeight});
-    const WidthRow row = widthRow(page, "Label35", "linewidth4", "Label36", WidthRowIndent, 226);
+    const WidthRow row = widthRow(page, "Label35", "linewidth4", "Label36",
+                                  QStringLiteral("Paragraph rule width"), WidthRowIndent, 226);
     Label35 = row.label;
     linewidth4 = row.width;
     Label36 = row.percent;

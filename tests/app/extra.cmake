@@ -15,3 +15,5 @@ add_dependencies(tst_xwindow vantrel)
 target_compile_definitions(tst_desktop PRIVATE VANTREL_CMAKE="${CMAKE_COMMAND}"
                            VANTREL_PROGRAM_NAME="$<TARGET_FILE_NAME:vantrel>")
 add_dependencies(tst_desktop vantrel)
+
+target_link_libraries(tst_dialogtitles PRIVATE xserver)

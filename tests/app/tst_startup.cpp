@@ -185,11 +185,13 @@ void TestStartUp::splashGoneBeforeMainWindow()
 void TestStartUp::startsOnWelcome()
 {
     ScriptedDialogs dialogs;
-    QString page, next, close;
+    QString page, next, close, focused;
     bool backShown = true, closeShown = false, active = false;
     const Run run = runProgram(dialogs, [&](TForm1 &form) {
         active = QTest::qWaitForWindowExposed(&form) && form.isVisible();
         page = form.Notebook1->activePage();
+        if (QWidget *focus = form.focusWidget())
+            focused = focus->objectName();
         next = form.NextButton->text();
         close = form.closebutton->text();
         backShown = form.BackButton->isVisible();
@@ -204,6 +206,8 @@ void TestStartUp::startsOnWelcome()
     QVERIFY(!backShown);
     QCOMPARE(close, QStringLiteral("&Close"));
     QVERIFY(closeShown);
+    // The first Enter begins.
+    QCOMPARE(focused, QStringLiteral("NextButton"));
 
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(VANTREL_APP_ID));
     QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("HTML Vantrel"));

@@ -12,6 +12,33 @@
 
 namespace {
 
+// A session bus address that names no bus. With no address at all, D-Bus would start a bus
+// for the X server on the program's behalf (autolaunch), write its address under the home
+// folder and leave dbus-launch and dbus-daemon running after the test; with this one the test
+// and the program run as on a desktop whose bus is not there, and what lies in the home folder
+// afterwards is what the program wrote.
+constexpr char NoSessionBus[] = "unix:path=/dev/null";
+
+// The processes that carry `entry` in their environment, as "pid command".
+QStringList processesWith(const QByteArray &entry)
+{
+    QStringList found;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &pid : pids) {
+        bool number = false;
+        pid.toInt(&number);
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (!number || !environ.open(QIODevice::ReadOnly))
+            continue;
+        if (environ.readAll().split('\0').contains(entry)) {
+            QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            const QByteArray line = command.open(QIODevice::ReadOnly) ? command.readAll() : "";
+            found << pid + QLatin1Char(' ') + QString::fromLocal8Bit(line).replace('\0', ' ');
+        }
+    }
+    return found;
+}
+
 bool oneColour(const QImage &picture)
 {
     for (int y = 0; y < picture.height(); ++y)
@@ -92,7 +119,7 @@ void TestXWindow::programWindowAndFrameClose_data()
 // of 483 by 354 (this server has no window manager, so outer and inner are one), with the
 // globe as its icon and no splash left on screen; a close request from the frame ends the
 // program at once with exit code 0, asking nothing. Whatever its command line, it starts the
-// same, and it leaves no settings behind.
+// same, and it leaves no settings behind and no process running.
 void TestXWindow::programWindowAndFrameClose()
 {
     QFETCH(QStringList, arguments);
@@ -108,6 +135,7 @@ void TestXWindow::programWindowAndFrameClose()
     QVERIFY(home.isValid());
     for (const char *variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
         environment.insert(QLatin1String(variable), home.path());
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QLatin1String(NoSessionBus));
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(home.path());
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -152,6 +180,8 @@ void TestXWindow::programWindowAndFrameClose()
     QVERIFY2(program.waitForFinished(10000), "the program did not end on a close request");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+    // Nothing the program started is still running.
+    QCOMPARE(processesWith("HOME=" + QFile::encodeName(home.path())), QStringList());
 
     // Nothing written for the next run: no settings, no state, no files in the working folder.
     QDirIterator left(home.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
@@ -288,6 +318,7 @@ int main(int argc, char **argv)
     // The test and the program it starts both talk to this server, never to the desktop's.
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("DISPLAY", server.display().c_str());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", NoSessionBus);
     QApplication app(argc, argv);
     TestXWindow test(server.display());
     return QTest::qExec(&test, argc, argv);

@@ -46,6 +46,13 @@ frame.onload = function () {
               width: i.naturalWidth, height: i.naturalHeight};
     });
     out.backgroundImage = style.backgroundImage;
+    out.margins = [style.marginLeft, style.marginTop];
+    var font = d.getElementsByTagName('font')[0];
+    out.fontFamily = font ? getComputedStyle(font).fontFamily : '';
+    out.marquees = Array.from(d.getElementsByTagName('marquee')).map(function (m) {
+      return {element: m.constructor.name, direction: m.direction, behavior: m.behavior,
+              text: m.textContent};
+    });
     var url = /^url\("(.*)"\)$/.exec(style.backgroundImage);
     if (url) {
       var image = new Image();

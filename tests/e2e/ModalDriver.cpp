@@ -171,6 +171,13 @@ ModalDriver &ModalDriver::chooseColour(const QColor &colour)
                [=, this](QWidget *w) { return answerColour(w, colour, false); });
 }
 
+ModalDriver &ModalDriver::chooseCustomColour(const QColor &colour)
+{
+    return add(Step::Colour,
+               QStringLiteral("colour chooser given custom colour %1").arg(colour.name()),
+               [=, this](QWidget *w) { return answerColour(w, colour, false, true); });
+}
+
 ModalDriver &ModalDriver::cancelColour()
 {
     return add(Step::Colour, QStringLiteral("colour chooser cancelled"),
@@ -356,6 +363,10 @@ QString ModalDriver::answerFile(QWidget *w, const QString &title, const QString 
                      dialog->selectedNameFilter(),
                      dialog->defaultSuffix(),
                      {}});
+    m_offers.last().history = dialog->history();
+    for (const QUrl &place : dialog->sidebarUrls())
+        m_offers.last().sidebar << place.toString();
+    m_offers.last().detailView = dialog->viewMode() == QFileDialog::Detail;
     if (!edit || !buttons)
         return QStringLiteral("%1 has no name field or no buttons (not Qt's own dialog?)")
             .arg(expected);
@@ -390,7 +401,7 @@ QString ModalDriver::answerFile(QWidget *w, const QString &title, const QString 
     return {};
 }
 
-QString ModalDriver::answerColour(QWidget *w, const QColor &colour, bool cancel)
+QString ModalDriver::answerColour(QWidget *w, const QColor &colour, bool cancel, bool addCustom)
 {
     auto *dialog = qobject_cast<QColorDialog *>(w);
     m_offers.append(
@@ -411,6 +422,15 @@ QString ModalDriver::answerColour(QWidget *w, const QColor &colour, bool cancel)
     if (dialog->currentColor() != colour)
         return QStringLiteral("the colour chooser shows %1 after %2 was typed")
             .arg(dialog->currentColor().name(), colour.name());
+    if (addCustom) {
+        QAbstractButton *add = nullptr;
+        for (QPushButton *button : dialog->findChildren<QPushButton *>())
+            if (button->text().remove(QLatin1Char('&')) == QLatin1String("Add to Custom Colors"))
+                add = button;
+        if (!add)
+            return QStringLiteral("the colour chooser has no \"Add to Custom Colors\" button");
+        click(add);
+    }
     click(buttons->button(QDialogButtonBox::Ok));
     return {};
 }

@@ -44,6 +44,11 @@ public:
         QString selectedFilter;
         QString defaultSuffix;
         QColor colour; // the colour a colour chooser opened on
+        // What a file dialog may remember from an earlier run: its folder history, the
+        // places of its side bar and whether it opened in the detail view.
+        QStringList history;
+        QStringList sidebar;
+        bool detailView = false;
     };
 
     explicit ModalDriver(QObject *parent = nullptr);
@@ -68,6 +73,8 @@ public:
     ModalDriver &cancelFile(const QString &title);
     // The colour chooser: the colour typed into its "HTML:" field, then OK.
     ModalDriver &chooseColour(const QColor &colour);
+    // The same, and the colour added to the chooser's custom colours before OK.
+    ModalDriver &chooseCustomColour(const QColor &colour);
     ModalDriver &cancelColour();
 
     // Runs `action` (typically a click that opens dialogs) and answers every dialog it opens
@@ -108,7 +115,7 @@ private:
                       Qt::Key key = Qt::Key_unknown);
     QString answerFile(QWidget *w, const QString &title, const QString &name, Accept accept,
                        bool cancel);
-    QString answerColour(QWidget *w, const QColor &colour, bool cancel);
+    QString answerColour(QWidget *w, const QColor &colour, bool cancel, bool addCustom = false);
 
     QList<Step> m_steps;
     QList<Offer> m_offers;

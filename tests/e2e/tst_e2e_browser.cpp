@@ -23,6 +23,7 @@ private slots:
 
     void customColoursTextsAndPicture();
     void backgroundImageAndPictureNextToThePage();
+    void internetExplorerStyle();
 
 private:
     // Walks from "Welcome" to "Netscape2" with the given title and headline typed.
@@ -204,6 +205,80 @@ void tst_e2e_browser::backgroundImageAndPictureNextToThePage()
     QCOMPARE(images.first().toObject().value(QLatin1String("url")).toString(),
              fileUrl(site + QStringLiteral("/pic.gif")));
     QCOMPARE(images.first().toObject().value(QLatin1String("width")).toInt(), 3);
+}
+
+void tst_e2e_browser::internetExplorerStyle()
+{
+    // The other style through its four pages, the real colour chooser and the real save
+    // dialog: the browser shows the chosen font, the scrolling text, the colour and no margins.
+    TForm1 &form = *m_window;
+    WizardSession user(form);
+    QVERIFY(user.activate());
+    USER(user, click(form.NextButton));
+    USER(user, click(form.microsoft));
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("Microsoft"));
+    const QString title = QStringLiteral("Caf\u00E9 \u65E5\u672C");
+    user.type(form.mstitle, title);
+    user.type(form.msheadline, QStringLiteral("Gr\u00FC\u00DFe"));
+    // Tab on to the font list, then two steps down the list: "Courier New".
+    USER(user, key(Qt::Key_Tab));
+    QCOMPARE(form.focusWidget(), form.msfont);
+    USER(user, key(Qt::Key_Down));
+    USER(user, key(Qt::Key_Down));
+    QCOMPARE(form.msfont->currentText(), QStringLiteral("Courier New"));
+    USER(user, click(form.NextButton));
+
+    USER(user, click(form.wantmarquee));
+    WizardSession::typeText(form.marqueetext, QStringLiteral("Hello \u00E0 tous"));
+    USER(user, click(form.marqueealternate));
+    USER(user, click(form.NextButton));
+
+    USER(user, click(form.mscustombgcolor));
+    user.dialogs().chooseColour(QColor(0x33, 0x66, 0x99));
+    USER(user, click(form.MSSpeedButton));
+    USER(user, click(form.wantnomargins));
+    USER(user, click(form.NextButton));
+
+    USER(user, click(form.wantmsparagraph));
+    WizardSession::typeText(form.msparagraph, QStringLiteral("Erste Zeile\nSecond line"));
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("done"));
+
+    const QString site = path(QStringLiteral("site"));
+    user.dialogs().typeFileName(SaveTitle, site + QStringLiteral("/explorer"));
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(form.filelocation->caption(), site + QStringLiteral("/explorer.htm"));
+    const QString page = site + QStringLiteral("/explorer.htm");
+
+    QString error;
+    const QString dom = Chromium::dumpDom(page, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    for (const QString &expected : {QStringLiteral("Erste Zeile"), QStringLiteral("Second line")})
+        QVERIFY2(dom.contains(expected), qPrintable(expected + " not in:\n" + dom.left(4000)));
+
+    const QJsonObject seen = Chromium::inspect(page, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(!seen.contains(QLatin1String("error")),
+             qPrintable(seen.value(QLatin1String("error")).toString()));
+    QCOMPARE(seen.value(QLatin1String("title")).toString(), title);
+    QCOMPARE(seen.value(QLatin1String("h1")).toArray(),
+             QJsonArray{QStringLiteral("Gr\u00FC\u00DFe")});
+    QCOMPARE(seen.value(QLatin1String("fontFamily")).toString(), QStringLiteral("\"Courier New\""));
+    const QJsonArray marquees = seen.value(QLatin1String("marquees")).toArray();
+    QCOMPARE(marquees.size(), 1);
+    const QJsonObject marquee = marquees.first().toObject();
+    QCOMPARE(marquee.value(QLatin1String("element")).toString(),
+             QStringLiteral("HTMLMarqueeElement"));
+    // The attribute as written; the browser matches it without regard to case.
+    QCOMPARE(marquee.value(QLatin1String("behavior")).toString().toLower(),
+             QStringLiteral("alternate"));
+    QCOMPARE(marquee.value(QLatin1String("text")).toString(), QStringLiteral("Hello \u00E0 tous"));
+    QCOMPARE(seen.value(QLatin1String("background")).toString(),
+             QStringLiteral("rgb(51, 102, 153)"));
+    QCOMPARE(seen.value(QLatin1String("margins")).toArray(),
+             QJsonArray({QStringLiteral("0px"), QStringLiteral("0px")}));
 }
 
 QTEST_MAIN(tst_e2e_browser)

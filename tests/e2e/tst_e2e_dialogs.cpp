@@ -3,6 +3,7 @@
 #include "FileDialog.h"
 #include "ModalDriver.h"
 #include "QtDialogs.h"
+#include "Web1.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,10 @@ private slots:
     void saveDialogAddsExtensionAndAsksBeforeReplacing();
     void openDialogOffersTheImageFiltersAndKeepsTheName();
     void colourChooserOpensOnTheLastColour();
+    void typedNameInTheWizardsDialogs_data();
+    void typedNameInTheWizardsDialogs();
+    void longPathRefusedWhileTheDialogIsOpen_data();
+    void longPathRefusedWhileTheDialogIsOpen();
 
     void driverFailsWithoutHanging_data();
     void driverFailsWithoutHanging();
@@ -104,8 +109,8 @@ void tst_e2e_dialogs::saveDialogAddsExtensionAndAsksBeforeReplacing()
     QVERIFY(ok);
     QCOMPARE(save.fileName(), expected);
     QCOMPARE(driver.offers().first().directory, m_dir->path());
-    QCOMPARE(driver.offers().first().nameFilters, QStringList({QStringLiteral("HTML files (*.htm)"),
-                                                               QStringLiteral("All files (*)")}));
+    QCOMPARE(driver.offers().first().nameFilters,
+             QStringList({QStringLiteral("HTML files (*.htm)"), QStringLiteral("All files (*)")}));
 
     // The file now exists: Qt's own question comes, No leaves the dialog open with the name,
     // Yes confirms it. The dialog offers the name chosen before.
@@ -178,6 +183,139 @@ void tst_e2e_dialogs::colourChooserOpensOnTheLastColour()
     QVERIFY(!ok);
     QCOMPARE(driver.offers().at(1).colour, QColor(0x0F, 0xA0, 0xFF));
     QCOMPARE(chooser.color(), QColor(0x0F, 0xA0, 0xFF));
+}
+
+namespace {
+
+// The wizard's own file dialogs, by the names the wizard gives them.
+FileDialog &wizardDialog(TForm1 &form, const QString &name)
+{
+    if (name == QLatin1String("locatepic"))
+        return form.locatepic;
+    if (name == QLatin1String("locatebgimage"))
+        return form.locatebgimage;
+    if (name == QLatin1String("locatetext"))
+        return form.locatetext;
+    return form.htmlsave;
+}
+
+bool makeFiles(const QStringList &names)
+{
+    for (const QString &name : names) {
+        QFile file(name);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void tst_e2e_dialogs::typedNameInTheWizardsDialogs_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+
+    const QString text = QStringLiteral("Load Text From File");
+    QTest::newRow("open: a name that exists as typed")
+        << "locatetext" << text << QStringList{"README"} << "README"
+        << "README";
+    QTest::newRow("open: both exist, the name as typed")
+        << "locatetext" << text << QStringList{"notes", "notes.txt"} << "notes"
+        << "notes";
+    QTest::newRow("open: a name that exists only with the extension")
+        << "locatetext" << text << QStringList{"notes.txt"} << "notes"
+        << "notes.txt";
+    QTest::newRow("open: a folder and a name")
+        << "locatetext" << text << QStringList{"docs/README"} << "docs/README"
+        << "docs/README";
+    QTest::newRow("picture: a name without extension")
+        << "locatepic"
+        << "Locate Picture" << QStringList{"me"} << "me"
+        << "me";
+    QTest::newRow("background: the extension added")
+        << "locatebgimage"
+        << "Locate Background Image" << QStringList{"sky.gif"} << "sky"
+        << "sky.gif";
+    QTest::newRow("save: the extension added, also to a name that exists")
+        << "htmlsave"
+        << "Save HTML As" << QStringList{"page"} << "page"
+        << "page.htm";
+}
+
+// A typed name in an open dialog is taken as typed when it names a file; the default extension
+// is added only when it does not. The save dialog always adds it to a name without one.
+void tst_e2e_dialogs::typedNameInTheWizardsDialogs()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, title);
+    QFETCH(QStringList, files);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QVERIFY(QDir().mkdir(QStringLiteral("docs")));
+    QVERIFY(makeFiles(files));
+    const QString expected = QDir(m_dir->path()).filePath(chosen);
+
+    TForm1 form(m_dialogs);
+    ModalDriver driver;
+    driver.typeFileName(title, typed);
+    bool ok = false;
+    RUN_MODAL(driver, ok = wizardDialog(form, dialog).execute(m_dialogs, m_window));
+    QVERIFY(ok);
+    QCOMPARE(wizardDialog(form, dialog).fileName(), expected);
+}
+
+void tst_e2e_dialogs::longPathRefusedWhileTheDialogIsOpen_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("extension");
+
+    QTest::newRow("Locate Picture") << "locatepic"
+                                    << "Locate Picture"
+                                    << "gif";
+    QTest::newRow("Locate Background Image") << "locatebgimage"
+                                             << "Locate Background Image"
+                                             << "gif";
+    QTest::newRow("Load Text From File") << "locatetext"
+                                         << "Load Text From File"
+                                         << "txt";
+    QTest::newRow("Save HTML As") << "htmlsave"
+                                  << "Save HTML As"
+                                  << "htm";
+}
+
+// A path of 80 characters is refused with a notice while the dialog stays open, and the next
+// name, of 79 characters, is the one the dialog gives.
+void tst_e2e_dialogs::longPathRefusedWhileTheDialogIsOpen()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, title);
+    QFETCH(QString, extension);
+    const QString directory = m_dir->path() + QLatin1Char('/');
+    const qsizetype stem = 79 - directory.size() - 1 - extension.size();
+    QVERIFY(stem > 1);
+    const QString fits = QString(stem, QLatin1Char('f')) + QLatin1Char('.') + extension;
+    const QString tooLong = QString(stem + 1, QLatin1Char('l')) + QLatin1Char('.') + extension;
+    QCOMPARE((directory + fits).size(), 79);
+    // Open dialogs take files that exist; the save dialog takes a new name.
+    if (dialog != QLatin1String("htmlsave"))
+        QVERIFY(makeFiles({fits, tooLong}));
+
+    TForm1 form(m_dialogs);
+    ModalDriver driver;
+    driver.typeFileName(title, tooLong)
+        .notice(QStringLiteral("The path ") + directory + tooLong +
+                QStringLiteral(" is longer than 79 characters. Please choose a shorter one."))
+        .typeFileName(title, fits);
+    bool ok = false;
+    RUN_MODAL(driver, ok = wizardDialog(form, dialog).execute(m_dialogs, m_window));
+    QVERIFY(ok);
+    QCOMPARE(wizardDialog(form, dialog).fileName(), directory + fits);
+    QCOMPARE(driver.offers().size(), 3);
 }
 
 void tst_e2e_dialogs::driverFailsWithoutHanging_data()

@@ -29,7 +29,7 @@ private slots:
     void quitQuestion();
     void frameCloseEndsWithoutQuestion();
     void longDocumentPathRefusedBeforeAnyCopy();
-    void otherStyleWritesNothing();
+    void otherStyleWritesItsPage();
     void picturesAlreadyBesideThePage();
     void cancelledDialogsAndRefusedTextChangeNothing();
 
@@ -513,29 +513,24 @@ void tst_e2e_flows::longDocumentPathRefusedBeforeAnyCopy()
     USER(user, click(form.NextButton, 4));
     QCOMPARE(user.page(), QStringLiteral("done"));
 
-    // The whole path is named, no copy question comes and nothing is written.
+    // The save dialog refuses the whole path and stays open: no copy question comes and
+    // nothing is written until a shorter name writes the page and its picture.
     const QString longPath = site + QLatin1Char('/') + QString(80, QLatin1Char('p'));
     QVERIFY(longPath.size() > 79);
     user.dialogs()
         .typeFileName(SaveTitle, longPath)
-        .notice(QStringLiteral("Cannot create file %1.htm.").arg(longPath));
-    USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("done"));
-    QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
-    QVERIFY(form.BackButton->isVisible());
-    QCOMPARE(entries(site), QStringList());
-    QCOMPARE(entries(src), QStringList{QStringLiteral("pic.gif")});
-
-    // A shorter name then writes the page and its picture.
-    user.dialogs()
+        .notice(QStringLiteral("The path %1.htm is longer than 79 characters. Please choose a "
+                               "shorter one.")
+                    .arg(longPath))
         .typeFileName(SaveTitle, site + QStringLiteral("/short"))
         .question(copyQuestion(src + QStringLiteral("/pic.gif")), QMessageBox::Yes);
     USER(user, click(form.NextButton));
     QCOMPARE(user.page(), QStringLiteral("end"));
     QCOMPARE(entries(site), QStringList({QStringLiteral("pic.gif"), QStringLiteral("short.htm")}));
+    QCOMPARE(entries(src), QStringList{QStringLiteral("pic.gif")});
 }
 
-void tst_e2e_flows::otherStyleWritesNothing()
+void tst_e2e_flows::otherStyleWritesItsPage()
 {
     const QString site = path(QStringLiteral("site"));
     QVERIFY(QDir::setCurrent(site));
@@ -550,19 +545,25 @@ void tst_e2e_flows::otherStyleWritesNothing()
     }
     QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
 
-    // Finish asks nothing, writes nothing and says so.
+    // Finish runs the save dialog as for the other style: cancelled, nothing changes.
+    user.dialogs().cancelFile(SaveTitle);
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
+    QCOMPARE(entries(site), QStringList());
+
+    user.dialogs().typeFileName(SaveTitle, QStringLiteral("explorer"));
     USER(user, click(form.NextButton));
     QCOMPARE(user.page(), QStringLiteral("end"));
-    QCOMPARE(form.Label25->caption(), QStringLiteral("No HTML document was written."));
-    QVERIFY(!form.filelocation->isVisible());
-    QVERIFY(form.BackButton->isVisible());
-    QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
-    USER(user, click(form.BackButton));
-    QCOMPARE(user.page(), QStringLiteral("done"));
-    USER(user, click(form.NextButton));
+    QCOMPARE(user.nextCaption(), QStringLiteral("&Close"));
+    QVERIFY(!form.BackButton->isVisible());
+    QVERIFY(!form.closebutton->isVisible());
+    QVERIFY(form.filelocation->isVisible());
+    QCOMPARE(form.filelocation->caption(), site + QStringLiteral("/explorer.htm"));
+    QCOMPARE(entries(site), QStringList{QStringLiteral("explorer.htm")});
+    QCOMPARE(documentLines(site + QStringLiteral("/explorer.htm")).size(), 14);
     USER(user, click(form.NextButton));
     QVERIFY(!form.isVisible());
-    QCOMPARE(entries(site), QStringList());
 }
 
 void tst_e2e_flows::picturesAlreadyBesideThePage()
@@ -628,11 +629,11 @@ void tst_e2e_flows::cancelledDialogsAndRefusedTextChangeNothing()
     USER(user, click(form.bgimage));
     QVERIFY(form.stdbgcolor->chosen());
     QVERIFY(!form.imagelocation->isVisible());
-    // The colour chooser cancelled: no colour value, the boxes as they were.
+    // The colour chooser cancelled: the colour value the panel showed, the boxes as they were.
     USER(user, click(form.RGBbgcolor));
     user.dialogs().cancelColour();
     USER(user, click(form.SpeedButton1));
-    QCOMPARE(form.color1, QString());
+    QCOMPARE(form.color1, QStringLiteral("000000"));
     QCOMPARE(form.rvalue->text(), QStringLiteral("0"));
     USER(user, click(form.NextButton));
 

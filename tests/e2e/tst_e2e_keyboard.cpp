@@ -27,6 +27,8 @@ private slots:
     void tabOrder();
     void accessibleNames_data() { tabOrder_data(); }
     void accessibleNames();
+    void firstFocus();
+    void pageNames();
     void keyboardOnlyRun();
     void enterAndEscapeOutsideButtons();
 
@@ -81,63 +83,113 @@ void tst_e2e_keyboard::cleanup()
 
 void tst_e2e_keyboard::tabOrder_data()
 {
-    QTest::addColumn<int>("presses");        // Next presses from "Welcome"
-    QTest::addColumn<QStringList>("clicks"); // options turned on, in this order
+    QTest::addColumn<QStringList>("road"); // from "Welcome": "Next" presses, options clicked
     QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("order"); // the page's stops, then the button row follows
 
-    const auto row = [](const char *name, int presses, const QStringList &clicks, const char *page,
+    const auto row = [](const char *name, const QStringList &road, const char *page,
                         const QStringList &order) {
-        QTest::newRow(name) << presses << clicks << QString::fromLatin1(page) << order;
+        QTest::newRow(name) << road << QString::fromLatin1(page) << order;
     };
-    row("Welcome", 0, {}, "Welcome", {});
-    row("HTML type", 1, {}, "HTML type", {"netscape"});
-    row("HTML type, other style", 1, {"microsoft"}, "HTML type", {"microsoft"});
-    row("Netscape", 2, {}, "Netscape",
+    const QString next = QStringLiteral("Next");
+    const QStringList toNetscape = {next, next};
+    const QStringList toMicrosoft = {next, QStringLiteral("microsoft"), next};
+    row("Welcome", {}, "Welcome", {});
+    row("Welcome, after Back", {next, QStringLiteral("BackButton")}, "Welcome", {});
+    row("HTML type", {next}, "HTML type", {"netscape"});
+    row("HTML type, other style", {next, "microsoft"}, "HTML type", {"microsoft"});
+    row("Microsoft", toMicrosoft, "Microsoft",
+        {"mstitle", "mswantheadline", "msheadline", "msfont"});
+    row("Microsoft, headline off", toMicrosoft + QStringList{"mswantheadline"}, "Microsoft",
+        {"mstitle", "mswantheadline", "msfont"});
+    row("1 micro", toMicrosoft + QStringList{next}, "1 micro", {"wantmarquee"});
+    row("1 micro, all shown", toMicrosoft + QStringList{next, "wantmarquee"}, "1 micro",
+        {"wantmarquee", "marqueetext", "marqueeleft"});
+    row("2micro", toMicrosoft + QStringList{next, next}, "2micro",
+        {"msstdbgcolor", "wantnomargins"});
+    row("2micro, custom colour", toMicrosoft + QStringList{next, next, "mscustombgcolor"}, "2micro",
+        {"mscustombgcolor", "msrvalue", "msgvalue", "msbvalue", "wantnomargins"});
+    row("lastMicrosoft", toMicrosoft + QStringList{next, next, next}, "lastMicrosoft",
+        {"wantmsparagraph"});
+    row("lastMicrosoft, all shown", toMicrosoft + QStringList{next, next, next, "wantmsparagraph"},
+        "lastMicrosoft", {"wantmsparagraph", "msparagraph"});
+    row("done, other style", toMicrosoft + QStringList{next, next, next, next}, "done",
+        {"wantemail"});
+    row("end, other style", toMicrosoft + QStringList{next, next, next, next, next}, "end",
+        {"viewbutton"});
+    row("Netscape", toNetscape, "Netscape",
         {"title", "wantheadline", "headline", "wantsame1", "headlinecentered", "wantline1",
          "linewidth1"});
-    row("Netscape2", 3, {}, "Netscape2", {"wantsubheadline", "wantpicture"});
-    row("Netscape2, all shown", 3, {"wantsubheadline", "wantpicture"}, "Netscape2",
+    row("Netscape, headline off", toNetscape + QStringList{next, "BackButton", "wantheadline"},
+        "Netscape", {"title", "wantheadline"});
+    row("Netscape2", toNetscape + QStringList{next}, "Netscape2",
+        {"wantsubheadline", "wantpicture"});
+    row("Netscape2, all shown", toNetscape + QStringList{next, "wantsubheadline", "wantpicture"},
+        "Netscape2",
         {"wantsubheadline", "subheadline", "wantline2", "wantpicture", "piclocation",
          "wantpiccentered", "wantline3", "linewidth2", "linewidth3"});
-    row("Netscape3", 4, {}, "Netscape3", {"stdbgcolor", "wanttextcolor"});
-    row("Netscape3, custom colours", 4, {"RGBbgcolor", "wanttextcolor"}, "Netscape3",
+    const QStringList toNetscape3 = toNetscape + QStringList{next, next};
+    row("Netscape3", toNetscape3, "Netscape3", {"stdbgcolor", "wanttextcolor"});
+    row("Netscape3, custom colours", toNetscape3 + QStringList{"RGBbgcolor", "wanttextcolor"},
+        "Netscape3",
         {"gvalue", "rvalue", "bvalue", "RGBbgcolor", "wanttextcolor", "gvalue2", "rvalue2",
          "bvalue2"});
-    row("Netscape3, background image", 4, {"bgimage", "wanttextcolor"}, "Netscape3",
+    row("Netscape3, background image", toNetscape3 + QStringList{"bgimage", "wanttextcolor"},
+        "Netscape3",
         {"bgimage", "imagelocation", "wanttextcolor", "gvalue2", "rvalue2", "bvalue2"});
-    row("Netscape4, all shown", 5, {"wantparagraph"}, "Netscape4",
+    row("Netscape4", toNetscape3 + QStringList{next}, "Netscape4", {"wantparagraph"});
+    row("Netscape4, all shown", toNetscape3 + QStringList{next, "wantparagraph"}, "Netscape4",
         {"wantparagraph", "paragraph", "loadparagraph", "wantline4", "linewidth4"});
-    row("lastNetscape, all shown", 6, {"wantlinks"}, "lastNetscape",
+    row("lastNetscape", toNetscape3 + QStringList{next, next}, "lastNetscape", {"wantlinks"});
+    row("lastNetscape, all shown", toNetscape3 + QStringList{next, next, "wantlinks"},
+        "lastNetscape",
         {"wantlinks", "linktitletext", "linkurltext", "addbutton", "ListBox1", "linewidth5",
          "wantline5"});
-    row("done, all shown", 7, {"wantemail"}, "done", {"wantemail", "email", "previewbutton"});
-    row("end", 8, {}, "end", {"viewbutton"});
+    row("done, all shown", toNetscape3 + QStringList{next, next, next, "wantemail"}, "done",
+        {"wantemail", "email", "previewbutton"});
+    row("end", toNetscape3 + QStringList{next, next, next, next}, "end", {"viewbutton"});
 }
 
 void tst_e2e_keyboard::prepare()
 {
-    QFETCH(int, presses);
-    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, road);
     QFETCH(QString, page);
     TForm1 &form = *m_window;
     WizardSession &user = *m_user;
-    for (int press = 0; press < presses; ++press) {
-        if (user.page() == QLatin1String("done"))
+    for (const QString &step : road) {
+        auto *control =
+            step == QLatin1String("Next") ? form.NextButton : form.findChild<QWidget *>(step);
+        QVERIFY2(control, qPrintable(step));
+        if (control == form.NextButton && user.page() == QLatin1String("done"))
             user.dialogs().typeFileName(QStringLiteral("Save HTML As"), QStringLiteral("page"));
-        USER(user, click(form.NextButton));
-    }
-    QCOMPARE(user.page(), page);
-    for (const QString &name : clicks) {
-        auto *control = form.findChild<QWidget *>(name);
-        QVERIFY2(control, qPrintable(name));
-        if (name == QLatin1String("wantpicture"))
+        if (step == QLatin1String("wantpicture"))
             user.dialogs().typeFileName(QStringLiteral("Locate Picture"),
                                         QStringLiteral("pic.gif"));
-        if (name == QLatin1String("bgimage"))
+        if (step == QLatin1String("bgimage"))
             user.dialogs().typeFileName(QStringLiteral("Locate Background Image"),
                                         QStringLiteral("pic.gif"));
         USER(user, click(control));
+    }
+    QCOMPARE(user.page(), page);
+}
+
+// Presses Tab, or Shift+Tab, where the focus is. In the paragraph box Tab types a tab, which
+// is checked, and Ctrl+Tab goes on.
+static void tabFromFocus(bool forwards)
+{
+    QWidget *from = QApplication::focusWidget();
+    QVERIFY(from);
+    auto *memo = qobject_cast<QPlainTextEdit *>(from);
+    if (!forwards) {
+        QTest::keyClick(from, Qt::Key_Backtab, Qt::ShiftModifier);
+    } else if (memo) {
+        const QString before = memo->toPlainText();
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), from);
+        QCOMPARE(memo->toPlainText(), before + QLatin1Char('\t'));
+        QTest::keyClick(memo, Qt::Key_Tab, Qt::ControlModifier);
+    } else {
+        QTest::keyClick(from, Qt::Key_Tab);
     }
 }
 
@@ -149,42 +201,63 @@ void tst_e2e_keyboard::tabOrder()
         return;
     TForm1 &form = *m_window;
 
-    // From the Next button round the whole window: the Close button, the page's stops, the
-    // Back button, and Next again. Hidden buttons are no stops.
-    QStringList expected;
-    if (form.closebutton->isVisible())
-        expected << QStringLiteral("closebutton");
-    expected << order;
-    if (form.BackButton->isVisible())
-        expected << QStringLiteral("BackButton");
-    expected << QStringLiteral("NextButton");
+    // The ring: the page's stops, the Back button, the Next button and the Close button, then
+    // the page again. Hidden buttons are no stops.
+    QStringList stops = order;
+    for (QWidget *button :
+         std::initializer_list<QWidget *>{form.BackButton, form.NextButton, form.closebutton})
+        if (button->isVisible())
+            stops << button->objectName();
 
-    form.NextButton->setFocus(Qt::TabFocusReason);
-    QCOMPARE(QApplication::focusWidget(), form.NextButton);
-    QList<QWidget *> visited;
-    for (qsizetype stop = 0; stop < expected.size(); ++stop) {
-        QWidget *from = QApplication::focusWidget();
-        if (auto *memo = qobject_cast<QPlainTextEdit *>(from)) {
-            // In the paragraph box Tab types a tab; Ctrl+Tab goes on.
-            const QString before = memo->toPlainText();
-            QTest::keyClick(memo, Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), from);
-            QCOMPARE(memo->toPlainText(), before + QLatin1Char('\t'));
-            QTest::keyClick(memo, Qt::Key_Tab, Qt::ControlModifier);
-        } else {
-            QTest::keyClick(from, Qt::Key_Tab);
+    // It starts at the page's first stop, or, on a page without one, at the page container,
+    // where the focus rests then; the container itself is no stop.
+    QWidget *first =
+        order.isEmpty() ? form.Notebook1 : form.findChild<QWidget *>(order.constFirst());
+    QVERIFY(first);
+    const auto walk = [&](bool forwards, const QStringList &expected) {
+        first->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), first);
+        QList<QWidget *> visited;
+        for (qsizetype stop = 0; stop < expected.size(); ++stop) {
+            tabFromFocus(forwards);
+            visited << QApplication::focusWidget();
         }
-        visited << QApplication::focusWidget();
-    }
-    QCOMPARE(names(visited), expected);
+        QCOMPARE(names(visited), expected);
+    };
 
-    // Shift+Tab walks the same stops backwards.
-    QList<QWidget *> back;
-    for (qsizetype stop = 0; stop + 1 < expected.size(); ++stop) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        back.prepend(QApplication::focusWidget());
+    QStringList forwards = order.isEmpty() ? stops : stops.mid(1);
+    forwards << stops.constFirst();
+    walk(true, forwards);
+    if (QTest::currentTestFailed())
+        return;
+
+    QStringList backwards;
+    for (qsizetype stop = stops.size() - 1; stop > 0; --stop)
+        backwards << stops.at(stop);
+    backwards << (order.isEmpty() ? stops.mid(0, 1) + stops.mid(stops.size() - 1)
+                                  : stops.mid(0, 1));
+    walk(false, backwards);
+    if (QTest::currentTestFailed())
+        return;
+
+    // From the container itself, where the focus rests after a page change that found no
+    // control to take it, Tab goes to the first stop and Shift+Tab to the last.
+    for (const bool ahead : {true, false}) {
+        form.Notebook1->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), form.Notebook1);
+        tabFromFocus(ahead);
+        QCOMPARE(QApplication::focusWidget()->objectName(),
+                 ahead ? stops.constFirst() : stops.constLast());
     }
-    QCOMPARE(names(back), expected.mid(0, expected.size() - 1));
+}
+
+// The window opens with the focus on Begin, so that the first Enter begins.
+void tst_e2e_keyboard::firstFocus()
+{
+    TForm1 &form = *m_window;
+    QCOMPARE(QApplication::focusWidget(), form.NextButton);
+    USER(*m_user, key(Qt::Key_Return));
+    QCOMPARE(m_user->page(), QStringLiteral("HTML type"));
 }
 
 void tst_e2e_keyboard::accessibleNames()
@@ -208,7 +281,10 @@ void tst_e2e_keyboard::accessibleNames()
         if (button->isVisible())
             controls << button;
 
+    // Each has a name of its own; a control with a caption is known by it, without the access
+    // mark; the hint is the description, said after the name, never the name again.
     QStringList unnamed;
+    QHash<QString, QString> named; // name -> control
     for (QWidget *control : controls) {
         QVERIFY(control);
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
@@ -218,16 +294,66 @@ void tst_e2e_keyboard::accessibleNames()
             unnamed << control->objectName();
             continue;
         }
-        // A control with a caption is known by it, without the access mark; one without a
-        // caption by its hint, where it has one.
+        QVERIFY2(!named.contains(name),
+                 qPrintable(QStringLiteral("%1 and %2 are both \"%3\"")
+                                .arg(named.value(name), control->objectName(), name)));
+        named.insert(name, control->objectName());
         auto *button = qobject_cast<QAbstractButton *>(control);
         if (button && !button->text().isEmpty())
             QCOMPARE(name, withoutAccessMark(button->text()));
-        else if (!control->toolTip().isEmpty())
-            QCOMPARE(name, control->toolTip());
+        if (!control->toolTip().isEmpty()) {
+            QCOMPARE(accessible->text(QAccessible::Description), control->toolTip());
+            QVERIFY2(name != control->toolTip(), qPrintable(control->objectName()));
+        }
     }
     QVERIFY2(unnamed.isEmpty(),
              qPrintable(QStringLiteral("no accessible name: %1").arg(unnamed.join(", "))));
+
+    // The page container bears the name of the page shown.
+    const QString page =
+        QAccessible::queryAccessibleInterface(form.Notebook1)->text(QAccessible::Name);
+    QVERIFY(!page.isEmpty());
+    QCOMPARE(page, form.Notebook1->page(form.Notebook1->pageIndex())->accessibleName());
+}
+
+// A page change reaches assistive tools as a change of the page container's name: it bears
+// the name of the page shown, which each page has of its own. (The events that Qt sends for
+// it go out only while a tool listens, which no test platform here can stand in for.)
+void tst_e2e_keyboard::pageNames()
+{
+    TForm1 &form = *m_window;
+    WizardSession &user = *m_user;
+    const auto containerName = [&] {
+        return QAccessible::queryAccessibleInterface(form.Notebook1)->text(QAccessible::Name);
+    };
+
+    QStringList pages = {containerName()};
+    for (const char *page : {"HTML type", "Netscape", "Netscape2", "Netscape3"}) {
+        USER(user, key(Qt::Key_N, Qt::AltModifier));
+        QCOMPARE(user.page(), QLatin1String(page));
+        pages << containerName();
+    }
+    for (int press = 0; press < 3; ++press)
+        USER(user, key(Qt::Key_B, Qt::AltModifier));
+    QCOMPARE(user.page(), QStringLiteral("HTML type"));
+    USER(user, key(Qt::Key_M, Qt::AltModifier));
+    for (const char *page : {"Microsoft", "1 micro", "2micro", "lastMicrosoft"}) {
+        USER(user, key(Qt::Key_N, Qt::AltModifier));
+        QCOMPARE(user.page(), QLatin1String(page));
+        pages << containerName();
+    }
+    USER(user, key(Qt::Key_N, Qt::AltModifier));
+    QCOMPARE(user.page(), QStringLiteral("done"));
+    pages << containerName();
+
+    // Every page has a name, each its own, and the container bore it while the page was shown.
+    QStringList names;
+    for (int page = 0; page < form.Notebook1->pageCount(); ++page)
+        names << form.Notebook1->page(page)->accessibleName();
+    QVERIFY(!names.contains(QString()));
+    QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
+    QCOMPARE(pages, QStringList({names[0], names[1], names[6], names[7], names[8], names[2],
+                                 names[3], names[4], names[5], names[11]}));
 }
 
 void tst_e2e_keyboard::keyboardOnlyRun()
@@ -245,6 +371,10 @@ void tst_e2e_keyboard::keyboardOnlyRun()
     USER(user, key(Qt::Key_B, Qt::AltModifier));
     QCOMPARE(user.page(), QStringLiteral("Welcome"));
     QCOMPARE(user.nextCaption(), QStringLiteral("Begi&n"));
+    // The focus was on the page left; "Welcome" has no stop, so Tab goes on to Begin.
+    QCOMPARE(QApplication::focusWidget(), form.Notebook1);
+    USER(user, key(Qt::Key_Tab));
+    QCOMPARE(QApplication::focusWidget(), form.NextButton);
     USER(user, key(Qt::Key_N, Qt::AltModifier));
     USER(user, key(Qt::Key_N, Qt::AltModifier));
     QCOMPARE(user.page(), QStringLiteral("Netscape"));

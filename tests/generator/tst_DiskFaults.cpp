@@ -16,6 +16,8 @@
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -146,6 +148,8 @@ private slots:
     void saveOverDocumentOnFullDisk();
     void readOnlyDirectory();
     void documentPathIsADirectory();
+    void linksAndSpecialFiles_data();
+    void linksAndSpecialFiles();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -226,6 +230,74 @@ void tst_DiskFaults::documentPathIsADirectory()
              QStringLiteral("Cannot create file ") + document);
     QCOMPARE(TestFiles::entries(m_root->path()), QStringList{QStringLiteral("page.html")});
     QCOMPARE(TestFiles::entries(document), QStringList{QStringLiteral("inside")});
+}
+
+void tst_DiskFaults::linksAndSpecialFiles_data()
+{
+    QTest::addColumn<bool>("document"); // the document's save, or else the picture's copy
+    QTest::addColumn<QString>("kind");  // what lies at the destination
+
+    for (const bool document : {true, false}) {
+        const char *what = document ? "document" : "picture";
+        QTest::addRow("%s through a link", what) << document << QStringLiteral("link");
+        QTest::addRow("%s onto a pipe", what) << document << QStringLiteral("pipe");
+        QTest::addRow("%s onto a full device", what) << document << QStringLiteral("device");
+    }
+}
+
+void tst_DiskFaults::linksAndSpecialFiles()
+{
+    QFETCH(bool, document);
+    QFETCH(QString, kind);
+
+    const QString docs = m_root->filePath(QStringLiteral("docs"));
+    const QString store = m_root->filePath(QStringLiteral("store"));
+    QVERIFY(QDir().mkpath(docs) && QDir().mkpath(store));
+    const QString name = document ? QStringLiteral("page.html") : QStringLiteral("me.png");
+    const QByteArray destination = QFile::encodeName(docs + QLatin1Char('/') + name);
+    const QString source = m_root->filePath(QStringLiteral("me.png"));
+    QVERIFY(TestFiles::write(source, TestFiles::pattern(20000, 1)));
+    const QByteArray old = "old";
+    QVERIFY(TestFiles::write(store + QLatin1Char('/') + name, old));
+    if (kind == QLatin1String("link")) {
+        QCOMPARE(::symlink(("../store/" + name).toUtf8().constData(), destination.constData()), 0);
+    } else if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(destination.constData(), 0666), 0);
+    } else if (::mknod(destination.constData(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+        // Our own /dev/full: a fault must not replace the system's.
+        QSKIP("making a device needs root");
+    }
+    struct stat before;
+    QCOMPARE(::lstat(destination.constData(), &before), 0);
+
+    const Lines lines = largestDocument();
+    const QString error = errorOf([&] {
+        if (document)
+            lines.saveToFile(docs + QLatin1Char('/') + name);
+        else
+            CopyFileTo(source, docs + QLatin1Char('/'));
+    });
+
+    if (kind == QLatin1String("link")) {
+        QCOMPARE(error, QString());
+        QByteArray expected = TestFiles::read(source);
+        if (document) {
+            lines.saveToFile(m_root->filePath(QStringLiteral("plain.html")));
+            expected = TestFiles::read(m_root->filePath(QStringLiteral("plain.html")));
+        }
+        QCOMPARE(TestFiles::read(store + QLatin1Char('/') + name), expected);
+        QCOMPARE(TestFiles::entries(store), QStringList{name});
+    } else {
+        // The copy names its destination as it made it, after the closing separator.
+        QCOMPARE(error, QStringLiteral("Cannot create file ") + docs +
+                            (document ? QStringLiteral("/") : QStringLiteral("//")) + name);
+        QCOMPARE(TestFiles::read(store + QLatin1Char('/') + name), old);
+    }
+    struct stat after;
+    QCOMPARE(::lstat(destination.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(TestFiles::entries(docs), QStringList{name});
 }
 
 QTEST_MAIN(tst_DiskFaults)

@@ -345,7 +345,68 @@ void tst_HtmlPageGenerator::document_data()
             << page(QStringLiteral("<BODY>"),
                     {QString(), QStringLiteral("<H1>My Headline</H1>"), QString(), QString(),
                      QString(), QStringLiteral("<H2>Second</H2>"), QString(),
-                     QStringLiteral("<HR WIDTH=007%>"), QString()})
+                     QStringLiteral("<HR WIDTH=7%>"), QString()})
+            << none << none;
+    }
+    {
+        // A width box holds any text its keys allow; the rule gets the number the box reads
+        // as, a whole number held within 5 to 100, anything else the minimum.
+        const QList<std::pair<const char *, int>> widths{
+            {"", 5},    {"abc", 5}, {"+", 5},     {"-", 5},
+            {"1.5", 5}, {"1,5", 5}, {"007", 7},   {"+7", 7},
+            {"-20", 5}, {"3", 5},   {"300", 100}, {"99999999999999999999999", 100}};
+        for (const auto &[typed, written] : widths) {
+            PageContent c = defaults();
+            c.lineWidth1 = QString::fromLatin1(typed);
+            QTest::addRow("headline rule width \"%s\"", typed)
+                << c << noAnswers
+                << page(QStringLiteral("<BODY>"),
+                        {QStringLiteral("<CENTER>"), QString(),
+                         QStringLiteral("<H1>My Headline</H1>"), QString(),
+                         QStringLiteral("<HR WIDTH=%1%>").arg(written), QStringLiteral("</CENTER>"),
+                         QString()})
+                << none << none;
+        }
+
+        PageContent c = bare();
+        c.wantSubheadline = true;
+        c.subheadline = QStringLiteral("Second");
+        c.lineWidth2 = QString();
+        QTest::newRow("sub-headline rule width empty")
+            << c << noAnswers
+            << page(QStringLiteral("<BODY>"),
+                    {QStringLiteral("<CENTER>"), QString(), QStringLiteral("<H2>Second</H2>"),
+                     QString(), QStringLiteral("<HR WIDTH=5%>"), QStringLiteral("</CENTER>"),
+                     QString()})
+            << none << none;
+        c = bare();
+        choosePicture(c, QStringLiteral("/pics/me.png"));
+        c.lineWidth3 = QStringLiteral("+");
+        QTest::newRow("picture rule width a sign alone")
+            << c << QList<bool>{true}
+            << page(QStringLiteral("<BODY>"),
+                    {QStringLiteral("<CENTER>"), QStringLiteral("<img src=\"me.png\">"),
+                     QStringLiteral("</CENTER>"), QStringLiteral("<HR WIDTH=5%>")})
+            << QStringList{question(QStringLiteral("/pics/me.png"))}
+            << QStringList{QStringLiteral("/pics/me.png -> /docs/")};
+        c = bare();
+        c.wantParagraph = true;
+        c.paragraph = QStringList{QStringLiteral("Hello")};
+        c.lineWidth4 = QStringLiteral("1.5");
+        QTest::newRow("paragraph rule width a decimal number")
+            << c << noAnswers
+            << page(QStringLiteral("<BODY>"),
+                    {QString(), QStringLiteral("Hello"), QStringLiteral("<HR WIDTH=5%>")})
+            << none << none;
+        c = bare();
+        c.wantLinks = true;
+        c.lineWidth5 = QStringLiteral("300");
+        QTest::newRow("links rule width above the maximum")
+            << c << noAnswers
+            << page(QStringLiteral("<BODY>"),
+                    {QString(), QStringLiteral("<H3>Here are some links:</H3>"),
+                     QStringLiteral("<UL>"), makerItem(), QStringLiteral("</UL>"),
+                     QStringLiteral("<HR WIDTH=100%>")})
             << none << none;
     }
     {

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,20 @@ private:
         return file.fileName();
     }
 
+    // The bytes FF FE then ".txt": Qt reads them as two U+FFFD.
+    QByteArray latinName() const { return QFile::encodeName(m_dir.path()) + "/\xFF\xFE.txt"; }
+
+    // A file named by the bytes FF FE ".txt", and one named by what Qt reads there (two
+    // U+FFFD), which a path taken from Qt's reading would reach instead.
+    void makeLatinPair()
+    {
+        const int latin = ::open(latinName().constData(), O_WRONLY | O_CREAT, 0644);
+        if (latin < 0)
+            qFatal("cannot write the fixture %s", latinName().constData());
+        ::close(latin);
+        makeFile(QFile::decodeName(latinName()).mid(m_dir.path().size() + 1));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -35,7 +50,12 @@ private slots:
         m_savedCurrent = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_dir.path() + QStringLiteral("/Sub")));
     }
-    void cleanupTestCase() { QDir::setCurrent(m_savedCurrent); }
+    void cleanupTestCase()
+    {
+        QDir::setCurrent(m_savedCurrent);
+        // Qt cannot remove a name that is not UTF-8: it would name another file.
+        ::unlink(latinName().constData());
+    }
 
     void expand_data()
     {
@@ -100,6 +120,8 @@ private slots:
         QTest::newRow("missing") << QStringLiteral("nothing.gif") << true << true;
         QTest::newRow("missing component") << QStringLiteral("none/x.gif") << true << true;
         QTest::newRow("file as component") << QStringLiteral("plain.txt/x.gif") << true << true;
+        QTest::newRow("name not UTF-8")
+            << QFile::decodeName(latinName()).mid(m_dir.path().size() + 1) << true << true;
     }
     void attributes()
     {
@@ -108,11 +130,33 @@ private slots:
         QFETCH(bool, negative);
 
         makeFile(QStringLiteral("plain.txt"));
+        makeLatinPair();
         const int32_t attr = FileLayer::attributes(m_dir.filePath(name));
         QCOMPARE(bool(attr & FileLayer::DirectoryAttribute), directoryBit);
         QCOMPARE(attr < 0, negative);
         if (!negative && !directoryBit)
             QCOMPARE(attr & 32, 32);
+    }
+
+    void encodedNameIsExact_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("encoded"); // empty: refused
+
+        QTest::newRow("plain") << QStringLiteral("/a/b.htm") << QByteArray("/a/b.htm");
+        QTest::newRow("accents and emoji") << QString::fromUtf8("/caf\xC3\xA9/\xF0\x9F\x98\x80")
+                                           << QByteArray("/caf\xC3\xA9/\xF0\x9F\x98\x80");
+        QTest::newRow("replacement character")
+            << QFile::decodeName("/d/\xFF\xFE.htm") << QByteArray();
+        QTest::newRow("NUL") << QStringLiteral("/d/a") + QChar(0) + QStringLiteral("b")
+                             << QByteArray();
+        QTest::newRow("lone surrogate") << QStringLiteral("/d/") + QChar(0xD800) << QByteArray();
+    }
+    void encodedNameIsExact()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, encoded);
+        QCOMPARE(FileLayer::encodedName(path).value_or(QByteArray()), encoded);
     }
 
     void pathLimitCountsCharacters()
@@ -152,6 +196,8 @@ private slots:
         // exists.
         QTest::newRow("over 79 characters")
             << m_dir.filePath(QStringLiteral("data.bin/") + QString(80, u'x'));
+        // Read back, the name that is not UTF-8 would open the file named by the two U+FFFD.
+        QTest::newRow("name not UTF-8") << QFile::decodeName(latinName());
     }
     void readFileRefuses()
     {
@@ -159,6 +205,7 @@ private slots:
         makeFile(QStringLiteral("data.bin"));
         const QByteArray pipe = QFile::encodeName(m_dir.filePath(QStringLiteral("pipe")));
         QVERIFY(::mkfifo(pipe.constData(), 0600) == 0 || errno == EEXIST);
+        makeLatinPair();
         try {
             ReadFile file(path);
             QFAIL("opened");

@@ -2,6 +2,7 @@
 #include "Focus.h"
 #include "Notebook.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -224,6 +225,28 @@ private slots:
         w->book->setPageIndex(6);
         QVERIFY(Focus::canTake(w->firstControl.at(6)));
         QVERIFY(!Focus::canTake(w->firstControl.at(0)));
+    }
+
+    // Assistive tools know the container by the name of the page shown, whenever it was named
+    // and however the page came.
+    void containerBearsThePageName()
+    {
+        const auto w = window(false);
+        Notebook &book = *w->book;
+        const auto name = [&book] {
+            return QAccessible::queryAccessibleInterface(&book)->text(QAccessible::Name);
+        };
+        book.setPageName(0, QStringLiteral("Welcome to the wizard"));
+        QCOMPARE(name(), QStringLiteral("Welcome to the wizard"));
+        book.setPageName(6, QStringLiteral("Title and headline"));
+        QCOMPARE(name(), QStringLiteral("Welcome to the wizard"));
+        book.setActivePage(QStringLiteral("netscape"));
+        QCOMPARE(name(), QStringLiteral("Title and headline"));
+        QCOMPARE(book.page(6)->accessibleName(), QStringLiteral("Title and headline"));
+        book.setPageIndex(0);
+        QCOMPARE(name(), QStringLiteral("Welcome to the wizard"));
+        book.setPageName(13, QStringLiteral("no such page"));
+        QCOMPARE(name(), QStringLiteral("Welcome to the wizard"));
     }
 };
 

@@ -39,7 +39,8 @@ private:
         return w;
     }
 
-    // Runs a list of steps: "type <text>" replaces the text by keystrokes, "key <text>" types
+    // Runs a list of steps: "type <text>" replaces the text by keystrokes (an empty text
+    // deletes it), "key <text>" types
     // on after the cursor, "set <text>" sets the text by program, "up <n>" / "down <n>"
     // press the arrow keys, "leave" moves the focus away.
     static void run(Window &w, const QStringList &steps)
@@ -50,6 +51,8 @@ private:
             if (word == QLatin1String("type")) {
                 w.box->setFocus();
                 w.box->findChild<QLineEdit *>()->selectAll();
+                if (arg.isEmpty())
+                    QTest::keyClick(w.box, Qt::Key_Delete);
                 QTest::keyClicks(w.box, arg);
             } else if (word == QLatin1String("key")) {
                 QTest::keyClicks(w.box, arg);
@@ -111,11 +114,24 @@ private slots:
             << 0 << 255 << 0 << QStringList{"up 52"} << "255" << 255;
         QTest::newRow("letters refused by keystroke")
             << 5 << 100 << 50 << QStringList{"type x9q!"} << "9" << 9;
-        QTest::newRow("decimal separator taken, text kept, reads as the minimum")
-            << 5 << 100 << 50 << QStringList{"type 7" + point + "5", "leave"} << "7" + point + "5"
-            << 5;
-        QTest::newRow("text set by program stays and reads as the minimum")
-            << 5 << 100 << 50 << QStringList{"set abc", "leave"} << "abc" << 5;
+        QTest::newRow("decimal separator taken, reads as the minimum")
+            << 5 << 100 << 50 << QStringList{"type 7" + point + "5"} << "7" + point + "5" << 5;
+        QTest::newRow("decimal number typed, left: the minimum")
+            << 5 << 100 << 50 << QStringList{"type 7" + point + "5", "leave"} << "5" << 5;
+        QTest::newRow("emptied, left: the minimum")
+            << 5 << 100 << 50 << QStringList{"type ", "leave"} << "5" << 5;
+        QTest::newRow("sign alone, left: the minimum")
+            << 5 << 100 << 50 << QStringList{"type +", "leave"} << "5" << 5;
+        QTest::newRow("signed number, left: the number")
+            << 5 << 100 << 50 << QStringList{"type +7", "leave"} << "7" << 7;
+        QTest::newRow("leading zeros, left: the number")
+            << 5 << 100 << 50 << QStringList{"type 007", "leave"} << "7" << 7;
+        QTest::newRow("text set by program reads as the minimum")
+            << 5 << 100 << 50 << QStringList{"set abc"} << "abc" << 5;
+        QTest::newRow("text set by program, left: the minimum")
+            << 5 << 100 << 50 << QStringList{"set abc", "leave"} << "5" << 5;
+        QTest::newRow("colour box emptied, left: 0")
+            << 0 << 255 << 40 << QStringList{"type ", "leave"} << "0" << 0;
         QTest::newRow("colour box: text set by program reads as 0")
             << 0 << 255 << 40 << QStringList{"set abc"} << "abc" << 0;
         QTest::newRow("up from a text that is not a number")

@@ -67,6 +67,7 @@ private slots:
     void defaultsGiveSeventeenLines();
     void cancelChangesNothing();
     void everyControlReachesThePage();
+    void colourPanelsGiveThePageTheirColours();
     void bothImagesCopiedAndNamedByTheirDialogs();
     void missingPictureStaysOnDoneThenSucceeds();
     void secondFinishWritesOneGeneration();
@@ -261,7 +262,7 @@ void tst_Generate::everyControlReachesThePage()
     form.linkurls[1] = "u1";
     form.linktitles[2] = "t2";
     form.linkurls[2] = "u2";
-    // The width as shown, not as a number.
+    // A width typed with its sign, still in the box at Finish, is written as its number.
     form.linewidth5->setFocus();
     form.linewidth5->selectAll();
     QTest::keyClicks(form.linewidth5, "+7");
@@ -309,12 +310,31 @@ void tst_Generate::everyControlReachesThePage()
              << "<LI><A HREF=\"u1\">t1</A>"
              << "<LI><A HREF=\"u2\">t2</A>"
              << "</UL>"
-             << "<HR WIDTH=+7%>"
+             << "<HR WIDTH=7%>"
              << "You can reach me by e-mail at: <A HREF=\"mailto:e@x\">e@x</A>"
              << "";
     expected << defaultLines().mid(12);
     QCOMPARE(form.Memo1.all(), expected);
     QCOMPARE(readAll(path), documentBytes(expected));
+}
+
+// A colour panel that is shown gives the page the colour its boxes show, black before any
+// colour is chosen or typed; the browser's own white never stands in for it.
+void tst_Generate::colourPanelsGiveThePageTheirColours()
+{
+    TForm1 &form = *m_form;
+    form.RGBbgcolor->choose();
+    form.wanttextcolor->setTicked(true);
+    QCOMPARE(form.color1, QStringLiteral("000000"));
+    QCOMPARE(form.colortext, QStringLiteral("000000"));
+
+    const QString path = m_dir->filePath("black.htm");
+    m_dialogs->expectFile(SaveTitle, path);
+    finish();
+    VERIFY_DIALOGS(*m_dialogs);
+    QStringList expected = defaultLines();
+    expected[3] = "<BODY BGCOLOR=\"#000000\" TEXT=\"#000000\">";
+    QCOMPARE(form.Memo1.all(), expected);
 }
 
 void tst_Generate::bothImagesCopiedAndNamedByTheirDialogs()

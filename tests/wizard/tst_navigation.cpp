@@ -22,6 +22,10 @@ const QString PictureQuestion =
     QStringLiteral("You have not entered a picture location. Do you want to continue?");
 const QString LinksQuestion =
     QStringLiteral("You have not entered any links. Do you want to continue?");
+const QString MarqueeQuestion =
+    QStringLiteral("You have not entered a scrolling text. Do you want to continue?");
+const QString ParagraphQuestion =
+    QStringLiteral("You have not entered a paragraph. Do you want to continue?");
 const QString EmailQuestion =
     QStringLiteral("You have not entered your e-mail address. Do you want to continue?");
 
@@ -31,8 +35,7 @@ const QStringList Captions = {"Welcome",       "HTML type", "Microsoft", "1 micr
                               "lastMicrosoft", "Netscape",  "Netscape2", "Netscape3", "Netscape4",
                               "lastNetscape",  "done",      "end"};
 
-// The button row a page has when the wizard is walked to it; "end" as reached with the
-// Internet Explorer style.
+// The button row a page has when the wizard is walked to it; "end" as it is before Finish.
 void setButtonRow(TForm1 &form, int index)
 {
     form.NextButton->setText(index == 0 ? "Begi&n" : index >= 11 ? "Fi&nish" : "&Next");
@@ -61,7 +64,7 @@ private slots:
     void nextOnEndClosesWithoutQuestion_data();
     void nextOnEndClosesWithoutQuestion();
     void otherSenderDoesNothing();
-    void microsoftEndPageSaysNothingWritten();
+    void endPageAfterEitherStyle();
 
 private:
     void place(int index, const QString &style);
@@ -107,7 +110,8 @@ void tst_Navigation::transitions_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("style");
     // What is left empty or set before the press: title, spacetitle, headline, noheadline,
-    // subheadline, picture, links, linkadded, email.
+    // subheadline, picture, links, linkadded, email; for the other style mstitle, msheadline,
+    // msnoheadline, marquee, marqueeoff, msparagraph, msparagraphoff.
     QTest::addColumn<QStringList>("setup");
     // The dialogs the press shows, in order: a question and its answer, or the save dialog.
     QTest::addColumn<QStringList>("dialogs");
@@ -135,6 +139,59 @@ void tst_Navigation::transitions_data()
                                  << "&Next" << true << true;
     QTest::newRow("lastMicrosoft next") << 5 << N << ms << L{} << L{} << "done"
                                         << "Fi&nish" << true << true;
+    // The Internet Explorer style's questions, with the rules of the other style's.
+    QTest::newRow("Microsoft title Yes")
+        << 2 << N << ms << L{"mstitle"} << L{"title=Yes"} << "1 micro"
+        << "&Next" << true << true;
+    QTest::newRow("Microsoft title No")
+        << 2 << N << ms << L{"mstitle"} << L{"title=No"} << "Microsoft"
+        << "&Next" << true << true;
+    QTest::newRow("Microsoft title Closed")
+        << 2 << N << ms << L{"mstitle"} << L{"title=Closed"} << "1 micro"
+        << "&Next" << true << true;
+    QTest::newRow("Microsoft headline Yes")
+        << 2 << N << ms << L{"msheadline"} << L{"headline=Yes"} << "1 micro"
+        << "&Next" << true << true;
+    QTest::newRow("Microsoft headline No")
+        << 2 << N << ms << L{"msheadline"} << L{"headline=No"} << "Microsoft"
+        << "&Next" << true << true;
+    QTest::newRow("Microsoft headline Closed")
+        << 2 << N << ms << L{"msheadline"} << L{"headline=Closed"} << "1 micro"
+        << "&Next" << true << true;
+    QTest::newRow("Microsoft both empty, Yes then No")
+        << 2 << N << ms << L{"mstitle", "msheadline"} << L{"title=Yes", "headline=No"}
+        << "Microsoft"
+        << "&Next" << true << true;
+    QTest::newRow("Microsoft title No asks no more")
+        << 2 << N << ms << L{"mstitle", "msheadline"} << L{"title=No"} << "Microsoft"
+        << "&Next" << true << true;
+    QTest::newRow("Microsoft headline unticked and empty")
+        << 2 << N << ms << L{"msnoheadline"} << L{} << "1 micro"
+        << "&Next" << true << true;
+    QTest::newRow("1 micro scrolling text Yes")
+        << 3 << N << ms << L{"marquee"} << L{"marquee=Yes"} << "2micro"
+        << "&Next" << true << true;
+    QTest::newRow("1 micro scrolling text No")
+        << 3 << N << ms << L{"marquee"} << L{"marquee=No"} << "1 micro"
+        << "&Next" << true << true;
+    QTest::newRow("1 micro scrolling text Closed")
+        << 3 << N << ms << L{"marquee"} << L{"marquee=Closed"} << "2micro"
+        << "&Next" << true << true;
+    QTest::newRow("1 micro scrolling text unticked and empty")
+        << 3 << N << ms << L{"marqueeoff"} << L{} << "2micro"
+        << "&Next" << true << true;
+    QTest::newRow("lastMicrosoft paragraph Yes")
+        << 5 << N << ms << L{"msparagraph"} << L{"paragraph=Yes"} << "done"
+        << "Fi&nish" << true << true;
+    QTest::newRow("lastMicrosoft paragraph No")
+        << 5 << N << ms << L{"msparagraph"} << L{"paragraph=No"} << "lastMicrosoft"
+        << "&Next" << true << true;
+    QTest::newRow("lastMicrosoft paragraph Closed")
+        << 5 << N << ms << L{"msparagraph"} << L{"paragraph=Closed"} << "done"
+        << "Fi&nish" << true << true;
+    QTest::newRow("lastMicrosoft paragraph unticked and empty")
+        << 5 << N << ms << L{"msparagraphoff"} << L{} << "done"
+        << "Fi&nish" << true << true;
     QTest::newRow("Netscape3 next") << 8 << N << ns << L{} << L{} << "Netscape4"
                                     << "&Next" << true << true;
     QTest::newRow("Netscape4 next") << 9 << N << ns << L{} << L{} << "lastNetscape"
@@ -224,14 +281,17 @@ void tst_Navigation::transitions_data()
     QTest::newRow("done netscape, e-mail No")
         << 11 << N << ns << L{"email"} << L{"email=No"} << "done"
         << "Fi&nish" << true << true;
-    QTest::newRow("done microsoft") << 11 << N << ms << L{} << L{} << "end"
-                                    << "Fi&nish" << true << true;
+    QTest::newRow("done microsoft, save cancelled")
+        << 11 << N << ms << L{} << L{"save=cancel"} << "done"
+        << "Fi&nish" << true << true;
+    QTest::newRow("done microsoft, written") << 11 << N << ms << L{} << L{"save=ok"} << "end"
+                                             << "&Close" << false << false;
     QTest::newRow("done microsoft, e-mail Yes")
-        << 11 << N << ms << L{"email"} << L{"email=Yes"} << "end"
+        << 11 << N << ms << L{"email"} << L{"email=Yes", "save=cancel"} << "done"
         << "Fi&nish" << true << true;
     QTest::newRow("done microsoft, e-mail Closed")
-        << 11 << N << ms << L{"email"} << L{"email=Closed"} << "end"
-        << "Fi&nish" << true << true;
+        << 11 << N << ms << L{"email"} << L{"email=Closed", "save=ok"} << "end"
+        << "&Close" << false << false;
     QTest::newRow("done microsoft, e-mail No")
         << 11 << N << ms << L{"email"} << L{"email=No"} << "done"
         << "Fi&nish" << true << true;
@@ -320,6 +380,27 @@ void tst_Navigation::transitions()
         form.linktitles[1] = "Home";
         form.linkurls[1] = "https://example.org/";
     }
+    if (setup.contains("mstitle")) {
+        on(2);
+        form.mstitle->clear();
+    }
+    if (setup.contains("msheadline"))
+        form.msheadline->clear();
+    if (setup.contains("msnoheadline")) {
+        on(2);
+        form.mswantheadline->setTicked(false);
+        form.msheadline->clear();
+    }
+    if (setup.contains("marquee") || setup.contains("marqueeoff")) {
+        on(3);
+        form.wantmarquee->setTicked(true);
+        form.marqueetext->clear();
+        form.wantmarquee->setTicked(setup.contains("marquee"));
+    }
+    if (setup.contains("msparagraph") || setup.contains("msparagraphoff")) {
+        on(5);
+        form.wantmsparagraph->setTicked(setup.contains("msparagraph"));
+    }
     if (setup.contains("email")) {
         on(11);
         form.wantemail->setTicked(true);
@@ -335,6 +416,8 @@ void tst_Navigation::transitions()
                                                {"subheadline", SubheadlineQuestion},
                                                {"picture", PictureQuestion},
                                                {"links", LinksQuestion},
+                                               {"marquee", MarqueeQuestion},
+                                               {"paragraph", ParagraphQuestion},
                                                {"email", EmailQuestion}};
     const QHash<QString, Answer> answers = {
         {"Yes", Answer::Yes}, {"No", Answer::No}, {"Closed", Answer::Closed}};
@@ -406,21 +489,14 @@ void tst_Navigation::walkBothStyles()
         verifyRow("Welcome", "Begi&n", false, true);
     }
 
-    // And on to the end.
+    // And on to the end: each style writes its page.
     for (int k = 0; k < forward.size(); ++k)
         next();
-    if (style == QLatin1String("netscape")) {
-        m_dialogs->expectFile(SaveTitle, m_dir->filePath("walk.htm"));
-        next();
-        verifyRow("end", "&Close", false, false);
-    } else {
-        next();
-        verifyRow("end", "Fi&nish", true, true);
-        back();
-        verifyRow("done", "Fi&nish", true, true);
-    }
+    m_dialogs->expectFile(SaveTitle, m_dir->filePath("walk.htm"));
+    next();
+    verifyRow("end", "&Close", false, false);
     VERIFY_DIALOGS(*m_dialogs);
-    QCOMPARE(QFileInfo::exists(m_dir->filePath("walk.htm")), style == QLatin1String("netscape"));
+    QVERIFY(QFileInfo::exists(m_dir->filePath("walk.htm")));
 }
 
 void tst_Navigation::welcomeAndTypeBackAndForth()
@@ -436,22 +512,29 @@ void tst_Navigation::welcomeAndTypeBackAndForth()
 
 void tst_Navigation::focusStaysInTitleAfterNo_data()
 {
+    QTest::addColumn<QString>("style");
     QTest::addColumn<bool>("emptyTitle");
-    QTest::newRow("No on the title question") << true;
-    QTest::newRow("No on the headline question") << false;
+    QTest::newRow("No on the title question") << "netscape" << true;
+    QTest::newRow("No on the headline question") << "netscape" << false;
+    QTest::newRow("Microsoft, No on the title question") << "microsoft" << true;
+    QTest::newRow("Microsoft, No on the headline question") << "microsoft" << false;
 }
 
 void tst_Navigation::focusStaysInTitleAfterNo()
 {
+    QFETCH(QString, style);
     QFETCH(bool, emptyTitle);
     TForm1 &form = *m_form;
-    place(6, "netscape");
-    form.headline->clear();
+    const bool ms = style == QLatin1String("microsoft");
+    QLineEdit *title = ms ? form.mstitle : form.title;
+    QWidget *elsewhere = ms ? static_cast<QWidget *>(form.msfont) : form.linewidth1;
+    place(ms ? 2 : 6, style);
+    (ms ? form.msheadline : form.headline)->clear();
     if (emptyTitle)
-        form.title->clear();
+        title->clear();
     // The focus starts elsewhere on the page, so only the press can have moved it.
-    form.linewidth1->setFocus();
-    QCOMPARE(form.focusWidget(), form.linewidth1);
+    elsewhere->setFocus();
+    QCOMPARE(form.focusWidget(), elsewhere);
 
     if (emptyTitle)
         m_dialogs->expectConfirm(TitleQuestion, Answer::No);
@@ -460,8 +543,8 @@ void tst_Navigation::focusStaysInTitleAfterNo()
     next();
 
     VERIFY_DIALOGS(*m_dialogs);
-    verifyRow("Netscape", "&Next", true, true);
-    QCOMPARE(form.focusWidget(), form.title);
+    verifyRow(ms ? "Microsoft" : "Netscape", "&Next", true, true);
+    QCOMPARE(form.focusWidget(), title);
 }
 
 void tst_Navigation::formCreateShowsFirstPage()
@@ -534,15 +617,14 @@ void tst_Navigation::nextOnEndClosesWithoutQuestion_data()
 {
     QTest::addColumn<QString>("style");
     QTest::newRow("after a written document") << "netscape";
-    QTest::newRow("after the other style's Finish") << "microsoft";
+    QTest::newRow("after the other style's document") << "microsoft";
 }
 
 void tst_Navigation::nextOnEndClosesWithoutQuestion()
 {
     QFETCH(QString, style);
     place(11, style);
-    if (style == QLatin1String("netscape"))
-        m_dialogs->expectFile(SaveTitle, m_dir->filePath("page.htm"));
+    m_dialogs->expectFile(SaveTitle, m_dir->filePath("page.htm"));
     next();
     QCOMPARE(m_form->Notebook1->activePage(), QStringLiteral("end"));
     QVERIFY(m_form->isVisible());
@@ -571,31 +653,29 @@ void tst_Navigation::otherSenderDoesNothing()
     VERIFY_DIALOGS(*m_dialogs);
 }
 
-void tst_Navigation::microsoftEndPageSaysNothingWritten()
+void tst_Navigation::endPageAfterEitherStyle()
 {
+    // Both styles end on the same page, also when the one follows the other's Finish.
     TForm1 &form = *m_form;
     const QString written = form.Label25->caption();
-    place(11, "microsoft");
-    next();
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
-    QCOMPARE(form.Label25->caption(), QStringLiteral("No HTML document was written."));
-    QVERIFY(!form.filelocation->isVisibleTo(&form));
-    QVERIFY(!form.Label26->isVisibleTo(&form));
-    QVERIFY(form.Label25->isVisibleTo(&form));
-
-    // Back to the style choice and Finish with the other style: the page tells of the document.
-    while (form.Notebook1->pageIndex() != 1)
-        back();
-    form.netscape->choose();
-    m_dialogs->expectFile(SaveTitle, m_dir->filePath("after.htm"));
-    for (int k = 0; k < 7; ++k)
+    QStringList seen;
+    for (const QString &style :
+         {QStringLiteral("microsoft"), QStringLiteral("netscape"), QStringLiteral("microsoft")}) {
+        place(11, style);
+        form.closebutton->show();
+        const QString path = m_dir->filePath(style + QString::number(seen.size()) + ".htm");
+        m_dialogs->expectFile(SaveTitle, path);
         next();
-    verifyRow("end", "&Close", false, false);
-    QCOMPARE(form.Label25->caption(), written);
-    QVERIFY(form.filelocation->isVisibleTo(&form));
-    QVERIFY(form.Label26->isVisibleTo(&form));
-    QCOMPARE(form.filelocation->caption(), m_dir->filePath("after.htm"));
-    VERIFY_DIALOGS(*m_dialogs);
+        VERIFY_DIALOGS(*m_dialogs);
+        verifyRow("end", "&Close", false, false);
+        QCOMPARE(form.Label25->caption(), written);
+        QVERIFY(form.Label25->isVisibleTo(&form));
+        QVERIFY(form.filelocation->isVisibleTo(&form));
+        QVERIFY(form.Label26->isVisibleTo(&form));
+        QCOMPARE(form.filelocation->caption(), path);
+        QVERIFY(QFileInfo::exists(path));
+        seen << style;
+    }
 }
 
 QTEST_MAIN(tst_Navigation)

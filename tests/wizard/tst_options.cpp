@@ -43,6 +43,8 @@ private slots:
     void typedNumberUpdatesColourValue_data();
     void typedNumberUpdatesColourValue();
     void untickedTextColourKeepsValue();
+    void microsoftColourPanel_data();
+    void microsoftColourPanel();
 
     void headlineSameAsTitle_data();
     void headlineSameAsTitle();
@@ -159,6 +161,41 @@ void TestOptions::optionSequences_data()
     const QStringList panel2{"Panel2", "linktitletext", "linkurltext", "addbutton", "ListBox1"};
     const QStringList row5{"Label34", "linewidth5", "Label33"};
 
+    const QStringList marquee{"marqueetext", "marqueeleft", "marqueeright", "marqueealternate"};
+    QTest::newRow("Microsoft headline unticked")
+        << 2 << QStringList{"mswantheadline"} << QStringList{"mstitle", "msfont"}
+        << QStringList{"msheadline"} << QStringList{} << QStringList{"mswantheadline"};
+    QTest::newRow("Microsoft headline ticked again")
+        << 2 << QStringList{"mswantheadline", "mswantheadline"} << QStringList{"msheadline"}
+        << QStringList{} << QStringList{"mswantheadline"} << QStringList{};
+    QTest::newRow("scrolling text ticked")
+        << 3 << QStringList{"wantmarquee"} << marquee << QStringList{}
+        << QStringList{"wantmarquee", "marqueeleft"} << QStringList{"marqueeright"};
+    QTest::newRow("scrolling text unticked keeps its direction")
+        << 3 << QStringList{"wantmarquee", "marqueealternate", "wantmarquee"}
+        << QStringList{"wantmarquee"} << marquee << QStringList{"marqueealternate"}
+        << QStringList{"wantmarquee", "marqueeleft"};
+    QTest::newRow("scrolling text ticked again")
+        << 3 << QStringList{"wantmarquee", "marqueeright", "wantmarquee", "wantmarquee"} << marquee
+        << QStringList{} << QStringList{"marqueeright"} << QStringList{"marqueeleft"};
+    QTest::newRow("Microsoft custom background")
+        << 4 << QStringList{"mscustombgcolor"}
+        << QStringList{"MSRGBPanel", "msrvalue", "msgvalue", "msbvalue", "MSSpeedButton"}
+        << QStringList{} << QStringList{"mscustombgcolor"} << QStringList{"msstdbgcolor"};
+    QTest::newRow("Microsoft custom then standard background")
+        << 4 << QStringList{"mscustombgcolor", "msstdbgcolor"} << QStringList{"wantnomargins"}
+        << QStringList{"MSRGBPanel"} << QStringList{"msstdbgcolor"}
+        << QStringList{"mscustombgcolor"};
+    QTest::newRow("margins ticked")
+        << 4 << QStringList{"wantnomargins"} << QStringList{"msstdbgcolor"}
+        << QStringList{"MSRGBPanel"} << QStringList{"wantnomargins"} << QStringList{};
+    QTest::newRow("Microsoft paragraph ticked")
+        << 5 << QStringList{"wantmsparagraph"} << QStringList{"msparagraph"} << QStringList{}
+        << QStringList{"wantmsparagraph"} << QStringList{};
+    QTest::newRow("Microsoft paragraph unticked")
+        << 5 << QStringList{"wantmsparagraph", "wantmsparagraph"} << QStringList{"Label17"}
+        << QStringList{"msparagraph"} << QStringList{} << QStringList{"wantmsparagraph"};
+
     QTest::newRow("headline unticked")
         << 6 << QStringList{"wantheadline"} << QStringList{"title"} << group1 + row1
         << QStringList{"wantline1"} << QStringList{"wantheadline"};
@@ -267,6 +304,12 @@ void TestOptions::untickAndTickKeepsText_data()
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("box");
 
+    QTest::newRow("Microsoft headline") << 2 << "mswantheadline"
+                                        << "msheadline";
+    QTest::newRow("scrolling text") << 3 << "wantmarquee"
+                                    << "marqueetext";
+    QTest::newRow("Microsoft paragraph") << 5 << "wantmsparagraph"
+                                         << "msparagraph";
     QTest::newRow("headline") << 6 << "wantheadline"
                               << "headline";
     QTest::newRow("sub-headline") << 7 << "wantsubheadline"
@@ -311,6 +354,12 @@ void TestOptions::focusLandsOnFirstControl_data()
     // Empty: the focus stays on the control clicked last.
     QTest::addColumn<QString>("focused");
 
+    QTest::newRow("Microsoft headline")
+        << 2 << QStringList{"mswantheadline", "mswantheadline"} << "msheadline";
+    QTest::newRow("scrolling text") << 3 << QStringList{"wantmarquee"} << "marqueetext";
+    QTest::newRow("scrolling direction")
+        << 3 << QStringList{"wantmarquee", "marqueeright"} << QString();
+    QTest::newRow("Microsoft paragraph") << 5 << QStringList{"wantmsparagraph"} << "msparagraph";
     QTest::newRow("headline") << 6 << QStringList{"wantheadline", "wantheadline"} << "headline";
     QTest::newRow("line 1") << 6 << QStringList{"wantline1", "wantline1"} << "linewidth1";
     QTest::newRow("headline unticked") << 6 << QStringList{"wantheadline"} << QString();
@@ -349,10 +398,14 @@ void TestOptions::focusLandsOnFirstControl()
                             .arg(w.form.focusWidget() ? w.form.focusWidget()->objectName()
                                                       : QStringLiteral("nothing"),
                                  expected)));
-    // Only the sub-headline's text is selected when it takes the focus.
+    // Only the sub-headline's and the scrolling text's texts are selected, whole, when they
+    // take the focus.
     QCOMPARE(w.form.subheadline->hasSelectedText(), expected == QLatin1String("subheadline"));
     if (expected == QLatin1String("subheadline"))
         QCOMPARE(w.form.subheadline->selectedText(), QStringLiteral("My sub-headline"));
+    QCOMPARE(w.form.marqueetext->hasSelectedText(), expected == QLatin1String("marqueetext"));
+    if (expected == QLatin1String("marqueetext"))
+        QCOMPARE(w.form.marqueetext->selectedText(), QStringLiteral("Welcome to my Home Page!"));
     QVERIFY(!w.form.headline->hasSelectedText());
     VERIFY_DIALOGS(w.dialogs);
 }
@@ -545,7 +598,7 @@ void TestOptions::colourChooserOpensOnLastColour()
     QCOMPARE(w.dialogs.offeredColors(), (QList<QColor>{Qt::black, QColor(15, 160, 255)}));
     // The cancel changed nothing.
     QCOMPARE(w.form.color1, QStringLiteral("0FA0FF"));
-    QVERIFY(w.form.colortext.isEmpty());
+    QCOMPARE(w.form.colortext, QStringLiteral("000000"));
     QCOMPARE(w.form.gvalue2->text(), QStringLiteral("0"));
     VERIFY_DIALOGS(w.dialogs);
 }
@@ -560,20 +613,26 @@ void TestOptions::typedNumberUpdatesColourValue_data()
 
     QTest::newRow("red typed") << QColor() << "rvalue"
                                << "200"
-                               << "C80000" << QString();
+                               << "C80000"
+                               << "000000";
     QTest::newRow("after a chosen colour") << QColor(15, 160, 255) << "gvalue"
                                            << "7"
-                                           << "0F07FF" << QString();
+                                           << "0F07FF"
+                                           << "000000";
     QTest::newRow("over the range") << QColor() << "bvalue"
                                     << "300"
-                                    << "0000FF" << QString();
+                                    << "0000FF"
+                                    << "000000";
     QTest::newRow("not a number") << QColor(15, 160, 255) << "rvalue"
                                   << "-"
-                                  << "00A0FF" << QString();
+                                  << "00A0FF"
+                                  << "000000";
     QTest::newRow("text blue typed") << QColor() << "bvalue2"
-                                     << "15" << QString() << "00000F";
-    QTest::newRow("text green stepped")
-        << QColor() << "gvalue2" << QString() << QString() << "000500";
+                                     << "15"
+                                     << "000000"
+                                     << "00000F";
+    QTest::newRow("text green stepped") << QColor() << "gvalue2" << QString() << "000000"
+                                        << "000500";
 }
 
 void TestOptions::typedNumberUpdatesColourValue()
@@ -620,6 +679,94 @@ void TestOptions::untickedTextColourKeepsValue()
     QVERIFY(w.shown(w.form.Panel3));
     QCOMPARE(w.form.colortext, QStringLiteral("FF8000"));
     QCOMPARE(w.form.gvalue2->text(), QStringLiteral("128"));
+    VERIFY_DIALOGS(w.dialogs);
+}
+
+void TestOptions::microsoftColourPanel_data()
+{
+    // Each step: "custom", "standard", "chooser=RRGGBB", "cancel", "netscape=RRGGBB" (the other
+    // style's chooser), "type <box> <number>" or "up <box>".
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("mscolor");
+    QTest::addColumn<QString>("boxes"); // red, green and blue as shown
+    QTest::addColumn<QString>("color1");
+
+    QTest::newRow("shown at start") << QStringList{"custom"} << "000000"
+                                    << "0 0 0" << QString();
+    QTest::newRow("chooser") << QStringList{"custom", "chooser=FF8000"} << "FF8000"
+                             << "255 128 0" << QString();
+    QTest::newRow("chooser cancelled")
+        << QStringList{"custom", "chooser=0FA0FF", "cancel"} << "0FA0FF"
+        << "15 160 255" << QString();
+    QTest::newRow("red typed") << QStringList{"custom", "type msrvalue 200"} << "C80000"
+                               << "200 0 0" << QString();
+    QTest::newRow("blue stepped") << QStringList{"custom", "up msbvalue"} << "000005"
+                                  << "0 0 5" << QString();
+    QTest::newRow("standard keeps the value")
+        << QStringList{"custom", "chooser=102030", "standard"} << "102030"
+        << "16 32 48" << QString();
+    QTest::newRow("standard, then custom again")
+        << QStringList{"custom", "chooser=102030", "standard", "custom"} << "102030"
+        << "16 32 48" << QString();
+    // One colour dialog for the window: it opens on the colour either style chose last, and
+    // each style keeps its own value.
+    QTest::newRow("after the other style's chooser")
+        << QStringList{"netscape=0A0B0C", "custom", "chooser=FFFFFF"} << "FFFFFF"
+        << "255 255 255"
+        << "0A0B0C";
+}
+
+void TestOptions::microsoftColourPanel()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, mscolor);
+    QFETCH(QString, boxes);
+    QFETCH(QString, color1);
+
+    Wizard w(4);
+    QList<QColor> offered;
+    QColor last = Qt::black;
+    for (const QString &step : steps) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        if (step == QLatin1String("custom")) {
+            w.click(QStringLiteral("mscustombgcolor"));
+        } else if (step == QLatin1String("standard")) {
+            w.click(QStringLiteral("msstdbgcolor"));
+        } else if (step == QLatin1String("cancel")) {
+            w.dialogs.expectColorCancel();
+            w.click(QStringLiteral("MSSpeedButton"));
+            offered.append(last);
+        } else if (step.contains(QLatin1Char('='))) {
+            const QColor chosen(QLatin1Char('#') + step.section(QLatin1Char('='), 1));
+            const bool other = step.startsWith(QLatin1String("netscape"));
+            if (other) {
+                w.form.Notebook1->setPageIndex(8);
+                w.click(QStringLiteral("RGBbgcolor"));
+            }
+            w.dialogs.expectColor(chosen);
+            w.click(other ? QStringLiteral("SpeedButton1") : QStringLiteral("MSSpeedButton"));
+            offered.append(last);
+            last = chosen;
+            w.form.Notebook1->setPageIndex(4);
+        } else {
+            auto *spin = qobject_cast<SpinEdit *>(w.named(words.at(1)));
+            QVERIFY(spin);
+            if (words.first() == QLatin1String("up")) {
+                QTest::keyClick(spin, Qt::Key_Up);
+            } else {
+                spin->selectAll();
+                QTest::keyClicks(spin, words.at(2));
+            }
+        }
+    }
+    QCOMPARE(w.form.mscolor, mscolor);
+    QCOMPARE(
+        QStringList({w.form.msrvalue->text(), w.form.msgvalue->text(), w.form.msbvalue->text()})
+            .join(QLatin1Char(' ')),
+        boxes);
+    QCOMPARE(w.form.color1, color1);
+    // The chooser opened on the colour chosen last, whichever panel chose it.
+    QCOMPARE(w.dialogs.offeredColors(), offered);
     VERIFY_DIALOGS(w.dialogs);
 }
 

@@ -47,10 +47,36 @@ const Control Controls[] = {
     {1, "netscape", "RadioButton", nullptr, "N&etscape Navigator", "", true, On, 15},
     {1, "microsoft", "RadioButton", nullptr, "&Microsoft Internet Explorer", "", true, Off, 15},
 
-    {2, "label14", "Label", nullptr, "Microsoft page", "", true, None, 15},
-    {3, "Label18", "Label", nullptr, "1micro", "", true, None, 15},
-    {4, "Label19", "Label", nullptr, "2micro", "", true, None, 15},
-    {5, "Label17", "Label", nullptr, "last microsoft", "", true, None, 15},
+    {2, "label14", "Label", nullptr, "I want my title to be:", "", true, None, 15},
+    {2, "mstitle", "QLineEdit", nullptr, "My very own Home Page", "Enter the title of your page here", true, None, 15},
+    {2, "mswantheadline", "CheckBox", nullptr, "I want a &headline...", "", true, On, 15},
+    {2, "msheadline", "QLineEdit", nullptr, "My Headline", "Enter your headline here", true, None, 15},
+    {2, "msfontlabel", "Label", nullptr, "I want my page written in the font:", "", true, None, 15},
+    {2, "msfont", "QComboBox", nullptr, "Arial", "Choose the font of your page", true, None, 15},
+
+    {3, "Label18", "Label", nullptr, "Internet Explorer can move a line of text across your page.", "", true, None, 15},
+    {3, "wantmarquee", "CheckBox", nullptr, "I want a &scrolling text...", "", true, Off, 15},
+    {3, "marqueetext", "QLineEdit", nullptr, "Welcome to my Home Page!", "Enter the text that scrolls across your page", false, None, 15},
+    {3, "marqueeleft", "RadioButton", nullptr, "It scrolls from right to &left", "", false, On, 15},
+    {3, "marqueeright", "RadioButton", nullptr, "It scrolls from left to &right", "", false, Off, 15},
+    {3, "marqueealternate", "RadioButton", nullptr, "It goes back and &forth", "", false, Off, 15},
+
+    {4, "Label19", "Label", nullptr, "Choose the background of your page:", "", true, None, 15},
+    {4, "msstdbgcolor", "RadioButton", nullptr, "I want the standard background color.", "", true, On, 15},
+    {4, "mscustombgcolor", "RadioButton", nullptr, "I want a custom background color...", "", true, Off, 15},
+    {4, "MSRGBPanel", "QFrame", nullptr, "", "", false, None, 0},
+    {4, "MSLabelR", "Label", "MSRGBPanel", "R", "", true, None, 15},
+    {4, "msrvalue", "SpinEdit", "MSRGBPanel", "0", "Change the red value", true, None, 15},
+    {4, "MSLabelG", "Label", "MSRGBPanel", "G", "", true, None, 15},
+    {4, "msgvalue", "SpinEdit", "MSRGBPanel", "0", "Change the green value", true, None, 15},
+    {4, "MSLabelB", "Label", "MSRGBPanel", "B", "", true, None, 15},
+    {4, "msbvalue", "SpinEdit", "MSRGBPanel", "0", "Change the blue value", true, None, 15},
+    {4, "MSSpeedButton", "QToolButton", "MSRGBPanel", "", "Click this to select a custom color", true, None, 0},
+    {4, "wantnomargins", "WrappedCheckBox", nullptr, "I want my page to start right at the window's &edge", "", true, Off, 15},
+
+    {5, "Label17", "Label", nullptr, "Almost done! You can add a paragraph to your page.", "", true, None, 15},
+    {5, "wantmsparagraph", "CheckBox", nullptr, "I want to include a &paragraph...", "", true, Off, 15},
+    {5, "msparagraph", "Memo", nullptr, "", "Type your paragraph here", false, None, 15},
 
     {6, "Label13", "Label", nullptr, "I want my title to be:", "", true, None, 15},
     {6, "title", "QLineEdit", nullptr, "My very own Home Page", "Enter title here", true, None, 15},
@@ -154,6 +180,8 @@ QString shownText(const QWidget *w)
         return spin->text();
     if (auto *memo = qobject_cast<const Memo *>(w))
         return memo->toPlainText();
+    if (auto *choice = qobject_cast<const QComboBox *>(w))
+        return choice->currentText();
     if (auto *list = qobject_cast<const QListWidget *>(w))
         return QStringList(list->count(), QStringLiteral("?")).join(QLatin1Char(','));
     return {};
@@ -223,6 +251,11 @@ private slots:
     void tabKeyOnShownPage();
     void layout_data();
     void layout();
+    void accessLettersAreUnique_data();
+    void accessLettersAreUnique();
+    void accessLetterTicksOption_data();
+    void accessLetterTicksOption();
+    void fontChoices();
     void longPathShowsWhole_data();
     void longPathShowsWhole();
 
@@ -317,7 +350,8 @@ void tst_Pages::spinBoxes_data()
     QTest::addColumn<int>("maximum");
     for (const char *name : {"linewidth1", "linewidth2", "linewidth3", "linewidth4", "linewidth5"})
         QTest::newRow(name) << QString::fromLatin1(name) << 5 << 100;
-    for (const char *name : {"rvalue", "gvalue", "bvalue", "rvalue2", "gvalue2", "bvalue2"})
+    for (const char *name : {"rvalue", "gvalue", "bvalue", "rvalue2", "gvalue2", "bvalue2",
+                             "msrvalue", "msgvalue", "msbvalue"})
         QTest::newRow(name) << QString::fromLatin1(name) << 0 << 255;
 }
 
@@ -385,6 +419,8 @@ void tst_Pages::valueHoldersAndLinksStartEmpty()
     TForm1 form(m_dialogs);
     QVERIFY(form.color1.isEmpty());
     QVERIFY(form.colortext.isEmpty());
+    // The other style's colour value is the black its boxes show.
+    QCOMPARE(form.mscolor, QStringLiteral("000000"));
     QVERIFY(form.htmlfilename.isEmpty());
     QCOMPARE(form.Memo1.count(), 0);
     QCOMPARE(form.ListBox1->count(), 0);
@@ -464,7 +500,7 @@ void tst_Pages::colourChooserStartsBlack()
 void tst_Pages::colourButtonsNeverTakeFocus()
 {
     TForm1 form(m_dialogs);
-    for (QToolButton *button : {form.SpeedButton1, form.SpeedButton2}) {
+    for (QToolButton *button : {form.SpeedButton1, form.SpeedButton2, form.MSSpeedButton}) {
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         QCOMPARE(button->size(), QSize(25, 25));
         QVERIFY(!button->icon().isNull());
@@ -478,6 +514,14 @@ void tst_Pages::tabOrder_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("HTML type") << 1 << QStringList{"netscape", "microsoft"};
+    QTest::newRow("Microsoft") << 2
+                               << QStringList{"mstitle", "mswantheadline", "msheadline", "msfont"};
+    QTest::newRow("1 micro") << 3
+                             << QStringList{"wantmarquee", "marqueetext", "marqueeleft",
+                                            "marqueeright", "marqueealternate"};
+    QTest::newRow("2micro") << 4 << QStringList{"msstdbgcolor", "mscustombgcolor", "msrvalue",
+                                                "msgvalue",     "msbvalue",        "wantnomargins"};
+    QTest::newRow("lastMicrosoft") << 5 << QStringList{"wantmsparagraph", "msparagraph"};
     QTest::newRow("Netscape") << 6 << QStringList{"title",     "wantheadline",     "headline",
                                                   "wantsame1", "headlinecentered", "wantline1",
                                                   "linewidth1"};
@@ -518,6 +562,10 @@ void tst_Pages::tabKeyOnShownPage_data()
     QTest::addColumn<QStringList>("stops");
     // Of a radio group only the chosen button is a stop.
     QTest::newRow("HTML type") << 1 << QStringList{"netscape"};
+    QTest::newRow("1 micro") << 3 << QStringList{"wantmarquee", "marqueetext", "marqueeleft"};
+    QTest::newRow("2micro") << 4
+                            << QStringList{"msstdbgcolor", "msrvalue", "msgvalue", "msbvalue",
+                                           "wantnomargins"};
     QTest::newRow("Netscape3") << 8 << QStringList{"gvalue",     "rvalue",        "bvalue",
                                                    "stdbgcolor", "imagelocation", "wanttextcolor",
                                                    "gvalue2",    "rvalue2",       "bvalue2"};
@@ -603,6 +651,87 @@ void tst_Pages::layout()
             }
         }
     }
+    VERIFY_DIALOGS(m_dialogs);
+}
+
+void tst_Pages::accessLettersAreUnique_data()
+{
+    QTest::addColumn<int>("page");
+    for (int i = 2; i <= 5; ++i)
+        QTest::newRow(qPrintable(QStringLiteral("page %1").arg(i))) << i;
+}
+
+void tst_Pages::accessLettersAreUnique()
+{
+    // With all the page's controls shown, no two buttons of the window answer the same letter.
+    QFETCH(int, page);
+    TForm1 form(m_dialogs);
+    showEverything(form);
+    form.Notebook1->setPageIndex(page);
+    form.NextButton->setText(QStringLiteral("&Next"));
+    QList<QAbstractButton *> buttons = {form.BackButton, form.NextButton, form.closebutton};
+    buttons += form.Notebook1->page(page)->findChildren<QAbstractButton *>();
+    QHash<QString, QString> owners;
+    int letters = 0;
+    for (QAbstractButton *button : buttons) {
+        const QKeySequence key = QKeySequence::mnemonic(button->text());
+        if (key.isEmpty())
+            continue;
+        ++letters;
+        const QString letter = key.toString();
+        QVERIFY2(!owners.contains(letter), qPrintable(letter + " of " + button->objectName() +
+                                                      " is " + owners.value(letter) + "'s"));
+        owners.insert(letter, button->objectName());
+    }
+    QVERIFY(letters > 3);
+    VERIFY_DIALOGS(m_dialogs);
+}
+
+void tst_Pages::accessLetterTicksOption_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("governed");
+    QTest::newRow("headline") << 2 << "mswantheadline" << int(Qt::Key_H) << "msheadline";
+    QTest::newRow("scrolling text") << 3 << "wantmarquee" << int(Qt::Key_S) << "marqueetext";
+    QTest::newRow("margins") << 4 << "wantnomargins" << int(Qt::Key_E) << "";
+    QTest::newRow("paragraph") << 5 << "wantmsparagraph" << int(Qt::Key_P) << "msparagraph";
+}
+
+void tst_Pages::accessLetterTicksOption()
+{
+    QFETCH(int, page);
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    QFETCH(QString, governed);
+    TForm1 form(m_dialogs);
+    form.BackButton->show();
+    form.NextButton->setText(QStringLiteral("&Next"));
+    form.Notebook1->setPageIndex(page);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *box = qobject_cast<CheckBox *>(control(form, name));
+    QVERIFY(box);
+    const bool before = box->ticked();
+    QTest::keyClick(&form, Qt::Key(key), Qt::AltModifier);
+    QTRY_COMPARE(box->ticked(), !before);
+    if (!governed.isEmpty())
+        QCOMPARE(control(form, governed)->isVisibleTo(&form), !before);
+    QCOMPARE(form.Notebook1->pageIndex(), page);
+    VERIFY_DIALOGS(m_dialogs);
+}
+
+void tst_Pages::fontChoices()
+{
+    TForm1 form(m_dialogs);
+    QStringList choices;
+    for (int k = 0; k < form.msfont->count(); ++k)
+        choices.append(form.msfont->itemText(k));
+    QCOMPARE(choices, (QStringList{"Arial", "Times New Roman", "Courier New", "Verdana", "Georgia",
+                                   "Comic Sans MS"}));
+    QCOMPARE(form.msfont->currentIndex(), 0);
+    QVERIFY(!form.msfont->isEditable());
     VERIFY_DIALOGS(m_dialogs);
 }
 

@@ -212,14 +212,8 @@ void tst_Preview::viewPageOpensTheDocument()
 {
     handleFileUrls();
     TForm1 &form = *m_form;
-    // The other style writes nothing, so there is nothing to view.
-    form.microsoft->choose();
-    form.NextButton->click();
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
-    QVERIFY(!form.viewbutton->isVisibleTo(&form));
-
-    form.netscape->choose();
-    form.Notebook1->setActivePage(QStringLiteral("done"));
+    // Until a document is written there is nothing to view.
+    QVERIFY(form.viewbutton->isHidden());
     const QString document = m_dir->filePath(QStringLiteral("page.htm"));
     m_dialogs->expectFile(SaveTitle, document);
     form.NextButton->click();

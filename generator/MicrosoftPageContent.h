@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the Internet Explorer style's controls hold when Finish is pressed: everything its
+// written page is made of. The wizard fills it from its controls; texts are as the controls
+// show them.
+struct MicrosoftPageContent
+{
+    enum class Direction
+    {
+        Left,
+        Right,
+        Alternate
+    };
+
+    QString title;
+
+    bool wantHeadline = true;
+    QString headline;
+    QString font = QStringLiteral("Arial");
+
+    bool wantMarquee = false;
+    QString marqueeText;
+    Direction direction = Direction::Left;
+
+    bool customBackground = false;
+    QString backgroundColour = QStringLiteral("000000"); // mscolor: RRGGBB, no "#"
+    bool noMargins = false;
+
+    bool wantParagraph = false;
+    QStringList paragraph; // lines 0 to 100, each as read (at most 255 characters)
+
+    bool wantEmail = false;
+    QString email;
+
+    QString date; // today's date in the user's short date format
+};

@@ -1,0 +1,81 @@
+#include "MicrosoftPageGenerator.h"
+
+#include "HtmlPageGenerator.h"
+#include "Lines.h"
+#include "TextLimit.h"
+
+#include <algorithm>
+
+namespace {
+
+// The most lines of the paragraph box that go into a page: lines 0 to 100.
+constexpr int ParagraphLines = 101;
+
+QString marqueeStart(MicrosoftPageContent::Direction direction)
+{
+    switch (direction) {
+    case MicrosoftPageContent::Direction::Right:
+        return QStringLiteral("<MARQUEE DIRECTION=RIGHT>");
+    case MicrosoftPageContent::Direction::Alternate:
+        return QStringLiteral("<MARQUEE BEHAVIOR=ALTERNATE>");
+    case MicrosoftPageContent::Direction::Left:
+        break;
+    }
+    return QStringLiteral("<MARQUEE DIRECTION=LEFT>");
+}
+
+} // namespace
+
+void MicrosoftPageGenerator::assemble(const MicrosoftPageContent &content, Lines &buffer)
+{
+    const QString empty;
+    // Every line is one text: joined from its pieces and cut at the limit, later pieces lost.
+    const auto add = [&buffer](const QStringList &pieces) {
+        buffer.append(TextLimit::join(pieces));
+    };
+
+    add({QStringLiteral("<HTML>")});
+    add({QStringLiteral("<!This page was created with HTML Vantrel>")});
+    add({QStringLiteral("<HEAD><TITLE>"), content.title, QStringLiteral("</TITLE></HEAD>")});
+
+    QStringList body = {QStringLiteral("<BODY")};
+    if (content.customBackground)
+        body << QStringLiteral(" BGCOLOR=\"#") << content.backgroundColour << QStringLiteral("\"");
+    if (content.noMargins)
+        body << QStringLiteral(" LEFTMARGIN=0 TOPMARGIN=0");
+    body << QStringLiteral(">");
+    add(body);
+    add({QStringLiteral("<FONT FACE=\""), content.font, QStringLiteral("\">")});
+    add({empty});
+
+    if (content.wantHeadline) {
+        add({QStringLiteral("<H1 ALIGN=CENTER>"), content.headline, QStringLiteral("</H1>")});
+        add({empty});
+    }
+
+    if (content.wantMarquee) {
+        add({marqueeStart(content.direction), content.marqueeText, QStringLiteral("</MARQUEE>")});
+        add({empty});
+    }
+
+    if (content.wantParagraph) {
+        const qsizetype last = std::min<qsizetype>(content.paragraph.size(), ParagraphLines);
+        for (qsizetype k = 0; k < last; ++k) {
+            if (!content.paragraph.at(k).isEmpty())
+                buffer.append(TextLimit::cut(content.paragraph.at(k)));
+        }
+        add({empty});
+    }
+
+    if (content.wantEmail) {
+        buffer.append(HtmlPageGenerator::emailLine(content.email));
+        add({empty});
+    }
+
+    add({QStringLiteral("<HR>")});
+    buffer.append(HtmlPageGenerator::footerLine(content.date));
+    add({empty});
+    add({QStringLiteral("</FONT>")});
+    add({QStringLiteral("</BODY>")});
+    add({QStringLiteral("</HTML>")});
+}

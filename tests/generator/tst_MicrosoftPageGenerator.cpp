@@ -1,0 +1,274 @@
+#include "HtmlPageGenerator.h"
+#include "Lines.h"
+#include "MicrosoftPageContent.h"
+#include "MicrosoftPageGenerator.h"
+#include "TestFiles.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(MicrosoftPageContent)
+
+namespace {
+
+const QString Date = QStringLiteral("22/12/2026");
+
+// The wizard's starting state, with the texts it shows at start.
+MicrosoftPageContent defaults()
+{
+    MicrosoftPageContent c;
+    c.title = QStringLiteral("My very own Home Page");
+    c.headline = QStringLiteral("My Headline");
+    c.marqueeText = QStringLiteral("Welcome to my Home Page!");
+    c.date = Date;
+    return c;
+}
+
+// A page without the headline, so that each row shows only what it is about.
+MicrosoftPageContent bare()
+{
+    MicrosoftPageContent c = defaults();
+    c.wantHeadline = false;
+    return c;
+}
+
+// The lines of a page: the head with `title`, `body` and `font` lines, the empty line, then
+// `middle` and the foot.
+QStringList page(const QStringList &middle, const QString &body = QStringLiteral("<BODY>"),
+                 const QString &font = QStringLiteral("<FONT FACE=\"Arial\">"),
+                 const QString &title = QStringLiteral("My very own Home Page"))
+{
+    return QStringList{QStringLiteral("<HTML>"),
+                       QStringLiteral("<!This page was created with HTML Vantrel>"),
+                       QStringLiteral("<HEAD><TITLE>") + title + QStringLiteral("</TITLE></HEAD>"),
+                       body,
+                       font,
+                       QString()} +
+           middle +
+           QStringList{QStringLiteral("<HR>"),
+                       QStringLiteral("This Web Page was created on ") + Date +
+                           QStringLiteral(" with <A HREF=\"") + HtmlPageGenerator::productPage() +
+                           QStringLiteral("\">HTML <i>Vantrel</i></A>"),
+                       QString(),
+                       QStringLiteral("</FONT>"),
+                       QStringLiteral("</BODY>"),
+                       QStringLiteral("</HTML>")};
+}
+
+} // namespace
+
+class tst_MicrosoftPageGenerator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultDocumentIsSavedByteForByte();
+    void document_data();
+    void document();
+    void savedAsUtf8();
+};
+
+void tst_MicrosoftPageGenerator::defaultDocumentIsSavedByteForByte()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Lines buffer;
+    MicrosoftPageGenerator::assemble(defaults(), buffer);
+    buffer.saveToFile(dir.filePath(QStringLiteral("page.htm")));
+
+    const QByteArray expected = "<HTML>\r\n"
+                                "<!This page was created with HTML Vantrel>\r\n"
+                                "<HEAD><TITLE>My very own Home Page</TITLE></HEAD>\r\n"
+                                "<BODY>\r\n"
+                                "<FONT FACE=\"Arial\">\r\n"
+                                "\r\n"
+                                "<H1 ALIGN=CENTER>My Headline</H1>\r\n"
+                                "\r\n"
+                                "<HR>\r\n"
+                                "This Web Page was created on 22/12/2026 with <A HREF=\"" +
+                                HtmlPageGenerator::productPage().toUtf8() +
+                                "\">HTML <i>Vantrel</i></A>\r\n"
+                                "\r\n"
+                                "</FONT>\r\n"
+                                "</BODY>\r\n"
+                                "</HTML>\r\n";
+    QCOMPARE(buffer.count(), 14);
+    QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("page.htm"))), expected);
+}
+
+void tst_MicrosoftPageGenerator::document_data()
+{
+    QTest::addColumn<MicrosoftPageContent>("content");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString headline = QStringLiteral("<H1 ALIGN=CENTER>My Headline</H1>");
+    QTest::newRow("defaults") << defaults() << page({headline, QString()});
+    QTest::newRow("no headline") << bare() << page({});
+
+    for (const char *font :
+         {"Arial", "Times New Roman", "Courier New", "Verdana", "Georgia", "Comic Sans MS"}) {
+        MicrosoftPageContent c = bare();
+        c.font = QString::fromLatin1(font);
+        QTest::addRow("font %s", font)
+            << c
+            << page({}, QStringLiteral("<BODY>"), QStringLiteral("<FONT FACE=\"%1\">").arg(c.font));
+    }
+
+    const struct
+    {
+        const char *name;
+        MicrosoftPageContent::Direction direction;
+        const char *start;
+    } directions[] = {
+        {"right to left", MicrosoftPageContent::Direction::Left, "<MARQUEE DIRECTION=LEFT>"},
+        {"left to right", MicrosoftPageContent::Direction::Right, "<MARQUEE DIRECTION=RIGHT>"},
+        {"back and forth", MicrosoftPageContent::Direction::Alternate,
+         "<MARQUEE BEHAVIOR=ALTERNATE>"},
+    };
+    for (const auto &row : directions) {
+        MicrosoftPageContent c = defaults();
+        c.wantMarquee = true;
+        c.direction = row.direction;
+        QTest::addRow("scrolling %s", row.name)
+            << c
+            << page({headline, QString(),
+                     QString::fromLatin1(row.start) +
+                         QStringLiteral("Welcome to my Home Page!</MARQUEE>"),
+                     QString()});
+    }
+    {
+        // The text may be empty when the user answered the question with Yes.
+        MicrosoftPageContent c = bare();
+        c.wantMarquee = true;
+        c.marqueeText.clear();
+        QTest::newRow("scrolling text empty")
+            << c << page({QStringLiteral("<MARQUEE DIRECTION=LEFT></MARQUEE>"), QString()});
+    }
+    {
+        MicrosoftPageContent c = bare();
+        c.customBackground = true;
+        c.backgroundColour = QStringLiteral("FF8000");
+        QTest::newRow("colour") << c << page({}, QStringLiteral("<BODY BGCOLOR=\"#FF8000\">"));
+        c.noMargins = true;
+        QTest::newRow("colour and margins")
+            << c << page({}, QStringLiteral("<BODY BGCOLOR=\"#FF8000\" LEFTMARGIN=0 TOPMARGIN=0>"));
+        c.customBackground = false;
+        QTest::newRow("margins, standard colour")
+            << c << page({}, QStringLiteral("<BODY LEFTMARGIN=0 TOPMARGIN=0>"));
+        c.noMargins = false;
+        QTest::newRow("colour chosen, then standard again") << c << page({});
+    }
+    {
+        MicrosoftPageContent c = bare();
+        c.wantParagraph = true;
+        QStringList lines;
+        for (int k = 0; k < 120; ++k) {
+            c.paragraph.append(k % 10 == 3 ? QString() : QStringLiteral("line %1").arg(k));
+            if (k <= 100 && k % 10 != 3)
+                lines.append(c.paragraph.last());
+        }
+        lines.append(QString());
+        // Lines 0 to 100 go in, the empty ones left out.
+        QTest::newRow("paragraph of 120 lines") << c << page(lines);
+        c.paragraph = QStringList{QString(), QString()};
+        QTest::newRow("paragraph empty") << c << page({QString()});
+        c.wantParagraph = false;
+        c.paragraph = QStringList{QStringLiteral("not ticked")};
+        QTest::newRow("paragraph unticked") << c << page({});
+    }
+    {
+        MicrosoftPageContent c = bare();
+        c.title = QString(250, QChar(u't'));
+        QStringList lines = page({});
+        lines[2] = QStringLiteral("<HEAD><TITLE>") + QString(242, QChar(u't'));
+        QTest::newRow("title of 250 characters") << c << lines;
+        c.title = QStringLiteral("Home");
+        c.wantMarquee = true;
+        c.marqueeText = QString(240, QChar(u'm'));
+        QTest::newRow("scrolling line cut at 255")
+            << c
+            << page({(QStringLiteral("<MARQUEE DIRECTION=LEFT>") + c.marqueeText).left(255),
+                     QString()},
+                    QStringLiteral("<BODY>"), QStringLiteral("<FONT FACE=\"Arial\">"),
+                    QStringLiteral("Home"));
+    }
+    {
+        MicrosoftPageContent c = defaults();
+        c.title = QStringLiteral("Café 日本 😀");
+        c.headline = QStringLiteral("Grüße <b>&</b>");
+        c.wantMarquee = true;
+        c.marqueeText = QStringLiteral("Ça défile → 😀");
+        c.wantParagraph = true;
+        c.paragraph = QStringList{QStringLiteral("Zweite Zeile ½ \u00a0Ende")};
+        QTest::newRow("non-ASCII text, markup unchanged")
+            << c
+            << page({QStringLiteral("<H1 ALIGN=CENTER>Grüße <b>&</b></H1>"), QString(),
+                     QStringLiteral("<MARQUEE DIRECTION=LEFT>Ça défile → 😀</MARQUEE>"), QString(),
+                     QStringLiteral("Zweite Zeile ½ \u00a0Ende"), QString()},
+                    QStringLiteral("<BODY>"), QStringLiteral("<FONT FACE=\"Arial\">"), c.title);
+    }
+    {
+        MicrosoftPageContent c = bare();
+        c.wantEmail = true;
+        c.email = QStringLiteral("me@home.example");
+        QTest::newRow("e-mail") << c
+                                << page({QStringLiteral(
+                                             "You can reach me by e-mail at: <A "
+                                             "HREF=\"mailto:me@home.example\">me@home.example</A>"),
+                                         QString()});
+    }
+    {
+        // Every option on: the rows stand in their order.
+        MicrosoftPageContent c = defaults();
+        c.font = QStringLiteral("Georgia");
+        c.wantMarquee = true;
+        c.direction = MicrosoftPageContent::Direction::Alternate;
+        c.customBackground = true;
+        c.backgroundColour = QStringLiteral("0A0B0C");
+        c.noMargins = true;
+        c.wantParagraph = true;
+        c.paragraph = QStringList{QStringLiteral("one"), QStringLiteral("two")};
+        c.wantEmail = true;
+        c.email = QStringLiteral("a@b.example");
+        QTest::newRow("everything")
+            << c
+            << page({headline, QString(),
+                     QStringLiteral("<MARQUEE BEHAVIOR=ALTERNATE>Welcome to my Home "
+                                    "Page!</MARQUEE>"),
+                     QString(), QStringLiteral("one"), QStringLiteral("two"), QString(),
+                     QStringLiteral("You can reach me by e-mail at: <A "
+                                    "HREF=\"mailto:a@b.example\">a@b.example</A>"),
+                     QString()},
+                    QStringLiteral("<BODY BGCOLOR=\"#0A0B0C\" LEFTMARGIN=0 TOPMARGIN=0>"),
+                    QStringLiteral("<FONT FACE=\"Georgia\">"));
+    }
+}
+
+void tst_MicrosoftPageGenerator::document()
+{
+    QFETCH(MicrosoftPageContent, content);
+    QFETCH(QStringList, expected);
+    Lines buffer;
+    MicrosoftPageGenerator::assemble(content, buffer);
+    QCOMPARE(buffer.all(), expected);
+    for (const QString &line : buffer.all())
+        QVERIFY2(line.toUcs4().size() <= 255, qPrintable(line));
+}
+
+void tst_MicrosoftPageGenerator::savedAsUtf8()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    MicrosoftPageContent c = defaults();
+    c.title = QStringLiteral("Café 日本 😀");
+    Lines buffer;
+    MicrosoftPageGenerator::assemble(c, buffer);
+    buffer.saveToFile(dir.filePath(QStringLiteral("page.htm")));
+    const QByteArray saved = TestFiles::read(dir.filePath(QStringLiteral("page.htm")));
+    QVERIFY(saved.contains("\r\n<HEAD><TITLE>Caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC "
+                           "\xF0\x9F\x98\x80</TITLE></HEAD>\r\n"));
+    QVERIFY(saved.endsWith("</HTML>\r\n"));
+}
+
+QTEST_MAIN(tst_MicrosoftPageGenerator)
+#include "tst_MicrosoftPageGenerator.moc"
