@@ -30,7 +30,7 @@ struct MicrosoftPageContent;
 // wizard's state; handlers read and write them directly.
 //
 // The members are defined over several files by concern: Web1.cpp (the frame and the quit
-// question), Web1Pages*.cpp (the pages), Web1Navigation.cpp, Web1Options.cpp, Web1Links.cpp and
+// question), Web1Pages*.cpp (the pages), Web1Navigation.cpp, Web1Options.cpp, Web1Links.cpp,
 // Web1Generate.cpp, Web1Preview.cpp and Web1Contrast.cpp.
 class TForm1 : public Form
 {
