@@ -135,9 +135,10 @@ bool WrappedText::eventFilter(QObject *, QEvent *event)
     }
     case QEvent::ContextMenu: {
         QMenu menu(m_label);
-        QAction *copyAction = menu.addAction(tr("&Copy"), [this] { copy(); });
+        QAction *copyAction = menu.addAction(QStringLiteral("&Copy"), [this] { copy(); });
         copyAction->setEnabled(!selectedText().isEmpty());
-        menu.addAction(tr("Select All"), [this] { select(0, int(m_label->text().size())); });
+        menu.addAction(QStringLiteral("Select &All"),
+                       [this] { select(0, int(m_label->text().size())); });
         menu.exec(static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;
     }
