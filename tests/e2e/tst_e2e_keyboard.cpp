@@ -116,8 +116,9 @@ void tst_e2e_keyboard::tabOrder_data()
     row("lastMicrosoft, all shown", toMicrosoft + QStringList{next, next, next, "wantmsparagraph"},
         "lastMicrosoft", {"wantmsparagraph", "msparagraph"});
     row("done, other style", toMicrosoft + QStringList{next, next, next, next}, "done",
-        {"wantemail"});
-    row("end, other style", toMicrosoft + QStringList{next, next, next, next, next}, "end", {});
+        {"wantemail", "previewbutton"});
+    row("end, other style", toMicrosoft + QStringList{next, next, next, next, next}, "end",
+        {"viewbutton"});
     row("Netscape", toNetscape, "Netscape",
         {"title", "wantheadline", "headline", "wantsame1", "headlinecentered", "wantline1",
          "linewidth1"});
@@ -147,8 +148,8 @@ void tst_e2e_keyboard::tabOrder_data()
         {"wantlinks", "linktitletext", "linkurltext", "addbutton", "ListBox1", "linewidth5",
          "wantline5"});
     row("done, all shown", toNetscape3 + QStringList{next, next, next, "wantemail"}, "done",
-        {"wantemail", "email"});
-    row("end", toNetscape3 + QStringList{next, next, next, next}, "end", {});
+        {"wantemail", "email", "previewbutton"});
+    row("end", toNetscape3 + QStringList{next, next, next, next}, "end", {"viewbutton"});
 }
 
 void tst_e2e_keyboard::prepare()
