@@ -5,19 +5,14 @@
 #include <QPainter>
 #include <algorithm>
 
-DrawnIcon::DrawnIcon(Draw draw, QList<int> sizes) : m_draw(draw), m_sizes(std::move(sizes))
+DrawnIcon::DrawnIcon(QList<int> sizes) : m_sizes(std::move(sizes))
 {
     std::sort(m_sizes.begin(), m_sizes.end());
 }
 
-QIcon DrawnIcon::icon(Draw draw, QList<int> sizes)
-{
-    return QIcon(new DrawnIcon(draw, std::move(sizes)));
-}
-
 QIcon DrawnIcon::drawnAhead(Draw draw, QList<int> sizes)
 {
-    auto *engine = new DrawnIcon(draw, std::move(sizes));
+    auto *engine = new DrawnIcon(std::move(sizes));
     // Smallest first, the order in which a window hands its icon to the window system.
     engine->m_ahead = std::async(std::launch::async, [draw, sizes = engine->m_sizes] {
                           QHash<int, QImage> drawn;
@@ -49,10 +44,8 @@ QPixmap DrawnIcon::pixmap(const QSize &size, QIcon::Mode, QIcon::State)
             m_drawn.insert(image.key(), QPixmap::fromImage(image.value()));
         m_ahead = {};
     }
-    auto drawn = m_drawn.find(side);
-    if (drawn == m_drawn.end())
-        drawn = m_drawn.insert(side, QPixmap::fromImage(m_draw(side)));
-    const QPixmap &picture = drawn.value();
+    // An icon without sizes gives the null pixmap.
+    const QPixmap picture = m_drawn.value(side);
     if (picture.width() <= size.width() && picture.height() <= size.height())
         return picture;
     return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);

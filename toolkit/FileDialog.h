@@ -13,10 +13,15 @@ class QWidget;
 class FileDialog
 {
 public:
-    enum class Kind { Open, Save };
+    enum class Kind
+    {
+        Open,
+        Save
+    };
 
     FileDialog(Kind kind, QString title, QString filter, QString defaultExtension);
 
+    // An open dialog takes only a file that exists; a save dialog asks before one is replaced.
     Kind kind() const { return m_kind; }
     const QString &title() const { return m_title; }
     // The filter as "description|pattern|description|pattern", patterns joined by ";".
@@ -24,15 +29,13 @@ public:
     // The filter as Qt's name filters ("All Images (*.gif *.jpg)"); the first is selected.
     QStringList nameFilters() const;
     const QString &defaultExtension() const { return m_defaultExtension; }
-    // Open dialogs: the file must exist. Save dialogs: ask before overwriting.
-    bool fileMustExist() const { return m_kind == Kind::Open; }
-    bool asksBeforeOverwrite() const { return m_kind == Kind::Save; }
 
     const QString &fileName() const { return m_fileName; }
     void setFileName(const QString &name) { m_fileName = name; }
 
-    // The name with the default extension added when its file-name part has none. The save
-    // dialog adds it to every such typed name; an open dialog only to one that names nothing.
+    // The name with the default extension added when its file-name part has none, for an
+    // open dialog's typed name that names nothing as it stands. The save dialog has Qt add
+    // the extension to every such typed name.
     QString withDefaultExtension(const QString &name) const;
 
     // Runs the dialog; on OK keeps the full path chosen as its file name, makes that file's

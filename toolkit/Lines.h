@@ -32,11 +32,9 @@ public:
     // otherwise; a NUL character ends the text.
     static QString decode(const QByteArray &bytes);
 
-    // Reads a whole text file. Fails with "Cannot open file %s" or, for a file of more than
-    // MaxLoadSize bytes, "Text greater than 32K", both before anything is returned.
-    static QString readTextFile(const QString &path);
-
-    // Replaces every line with the lines of a text file; on failure nothing changes.
+    // Replaces every line with the lines of a text file, decoded and split as above. Fails
+    // with "Cannot open file %s" or, for a file of more than MaxLoadSize bytes, "Text greater
+    // than 32K"; on failure nothing changes.
     void loadFromFile(const QString &path);
 
     // Every line followed by CR LF, in UTF-8; text with any character outside ASCII begins
@@ -50,5 +48,8 @@ public:
     bool operator==(const Lines &other) const = default;
 
 private:
+    // Reads a whole text file, failing before anything is returned.
+    static QString readTextFile(const QString &path);
+
     QStringList m_lines;
 };

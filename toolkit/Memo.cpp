@@ -39,6 +39,7 @@ Lines Memo::lines() const
 void Memo::loadFromFile(const QString &path)
 {
     // Read first: a file that cannot be read leaves the box as it was.
-    const QString text = Lines::readTextFile(path);
-    setPlainText(Lines::split(text).join(QLatin1Char('\n')));
+    Lines loaded;
+    loaded.loadFromFile(path);
+    setPlainText(loaded.all().join(QLatin1Char('\n')));
 }

@@ -9,19 +9,25 @@ namespace {
 QList<int> drawnSizes;
 QList<QThread *> drawnOn;
 
+// Each size in a colour of its own, so that a picture tells which size it was drawn from.
+QColor colourOf(int size)
+{
+    return QColor(size, 0, 255 - size);
+}
+
 QImage square(int size)
 {
     drawnSizes.append(size);
     drawnOn.append(QThread::currentThread());
     QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::blue);
+    picture.fill(colourOf(size));
     return picture;
 }
 
 } // namespace
 
-// The program's icon drawn on demand: nothing is drawn before a size is asked for, each size at
-// most once, and every request gets a picture that fits it.
+// The program's icon, drawn ahead on another thread: every request gets a picture that fits
+// it, from the drawn size nearest above it.
 class TestDrawnIcon : public QObject
 {
     Q_OBJECT
@@ -32,12 +38,12 @@ private slots:
         drawnSizes.clear();
         drawnOn.clear();
     }
-    void drawsOnlyWhatIsAsked_data();
-    void drawsOnlyWhatIsAsked();
+    void fitsEveryRequest_data();
+    void fitsEveryRequest();
     void drawnAheadOnceEachOnAnotherThread();
 };
 
-void TestDrawnIcon::drawsOnlyWhatIsAsked_data()
+void TestDrawnIcon::fitsEveryRequest_data()
 {
     QTest::addColumn<QSize>("asked");
     QTest::addColumn<int>("drawn");
@@ -50,22 +56,21 @@ void TestDrawnIcon::drawsOnlyWhatIsAsked_data()
     QTest::newRow("not square") << QSize(48, 20) << 48 << QSize(20, 20);
 }
 
-void TestDrawnIcon::drawsOnlyWhatIsAsked()
+void TestDrawnIcon::fitsEveryRequest()
 {
     QFETCH(QSize, asked);
     QFETCH(int, drawn);
     QFETCH(QSize, got);
 
-    const QIcon icon = DrawnIcon::icon(&square, {128, 16, 32, 24, 48});
+    const QIcon icon = DrawnIcon::drawnAhead(&square, {128, 16, 32, 24, 48});
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes().size(), 5);
-    QVERIFY(drawnSizes.isEmpty());
 
     const QPixmap first = icon.pixmap(asked);
     QCOMPARE(first.size(), got);
-    QCOMPARE(first.toImage().pixelColor(first.width() / 2, first.height() / 2), QColor(Qt::blue));
+    QCOMPARE(first.toImage().pixelColor(first.width() / 2, first.height() / 2), colourOf(drawn));
     QCOMPARE(icon.pixmap(asked).size(), got);
-    QCOMPARE(drawnSizes, QList<int>{drawn});
+    QCOMPARE(drawnSizes, (QList<int>{16, 24, 32, 48, 128}));
 }
 
 // Drawn ahead: every size once, smallest first, away from the GUI thread; requests, also those

@@ -208,7 +208,8 @@ private slots:
 
     void loadDirectoryIsRefused()
     {
-        QVERIFY_THROWS_EXCEPTION(EFOpenError, Lines::readTextFile(m_dir.path()));
+        Lines lines;
+        QVERIFY_THROWS_EXCEPTION(EFOpenError, lines.loadFromFile(m_dir.path()));
     }
 
     void saveWritesUtf8WithCrLfAfterEveryLine_data()

@@ -486,8 +486,6 @@ void tst_Pages::fileDialogs()
     QCOMPARE(dialog.title(), title);
     QCOMPARE(dialog.filter(), filter);
     QCOMPARE(dialog.defaultExtension(), extension);
-    QCOMPARE(dialog.fileMustExist(), !save);
-    QCOMPARE(dialog.asksBeforeOverwrite(), save);
     QVERIFY(dialog.fileName().isEmpty());
     VERIFY_DIALOGS(m_dialogs);
 }
