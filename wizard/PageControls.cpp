@@ -43,7 +43,9 @@ template <typename W> W *spoken(W *control, const QString &accessibleName, const
 }
 
 // Enter presses the button that has the focus, as Space does. The buttons are never default
-// buttons, so Enter typed anywhere else presses none.
+// buttons, so Enter typed anywhere else presses none. QPushButton's autoDefault does not serve
+// in a window that is not a dialog: it makes the focused button the default one, drawn as
+// such, and presses it on Shift+Enter and on every repeat of a held key as well.
 class EnterPressesFocusedButton : public QObject
 {
 public:

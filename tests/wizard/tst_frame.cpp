@@ -161,12 +161,23 @@ void tst_Frame::noDefaultButton()
 {
     ScriptedDialogs dialogs;
     TForm1 form(dialogs);
+    showEverything(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
     const QList<QPushButton *> buttons = form.findChildren<QPushButton *>();
     // The button row, wantsame1, loadparagraph, addbutton, previewbutton and viewbutton.
     QCOMPARE(buttons.size(), 8);
     for (QPushButton *button : buttons) {
         QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
         QVERIFY2(!button->autoDefault(), qPrintable(button->objectName()));
+        // Nor does the focus make a button the default one, or draw it as one.
+        for (int page = 0; page < form.Notebook1->pageCount(); ++page) {
+            if (form.Notebook1->page(page)->isAncestorOf(button))
+                form.Notebook1->setPageIndex(page);
+        }
+        button->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), button);
+        QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
     }
     VERIFY_DIALOGS(dialogs);
 }
@@ -234,16 +245,28 @@ void tst_Frame::accessLetterPressesButton()
 void tst_Frame::enterPressesFocusedButton_data()
 {
     QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("held"); // held down: a press, then the repeats of the key
     QTest::addColumn<int>("presses");
-    QTest::newRow("Return") << int(Qt::Key_Return) << 1;
-    QTest::newRow("Enter") << int(Qt::Key_Enter) << 1;
-    QTest::newRow("Space") << int(Qt::Key_Space) << 1;
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0;
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("Return") << int(Qt::Key_Return) << none << false << 1;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << none << false << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << false << 1;
+    QTest::newRow("Space") << int(Qt::Key_Space) << none << false << 1;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << none << false << 0;
+    QTest::newRow("Shift+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                  << false << 0;
+    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << false << 0;
+    QTest::newRow("Return held") << int(Qt::Key_Return) << none << true << 1;
 }
 
 void tst_Frame::enterPressesFocusedButton()
 {
     QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, held);
     QFETCH(int, presses);
     ScriptedDialogs dialogs;
     if (presses)
@@ -253,7 +276,15 @@ void tst_Frame::enterPressesFocusedButton()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.closebutton->setFocus();
     QSignalSpy clicked(form.closebutton, &QAbstractButton::clicked);
-    QTest::keyClick(form.closebutton, Qt::Key(key));
+    if (held) {
+        for (const bool repeat : {false, true, true, true}) {
+            QKeyEvent press(QEvent::KeyPress, key, modifiers, QStringLiteral("\r"), repeat);
+            QApplication::sendEvent(form.closebutton, &press);
+        }
+        QTest::keyRelease(form.closebutton, Qt::Key(key), modifiers);
+    } else {
+        QTest::keyClick(form.closebutton, Qt::Key(key), modifiers);
+    }
     QCOMPARE(clicked.size(), presses);
     QVERIFY(form.isVisible());
     VERIFY_DIALOGS(dialogs);
