@@ -8,8 +8,6 @@
 #include "SpinNumber.h"
 #include "TextLimit.h"
 
-#include <algorithm>
-
 namespace {
 
 // The most lines of the paragraph box that go into a page: lines 0 to 100.
@@ -153,10 +151,12 @@ QString HtmlPageGenerator::replaceQuestion(const QString &destination)
 
 void HtmlPageGenerator::appendParagraph(const QStringList &paragraph, Lines &buffer)
 {
-    const qsizetype last = std::min<qsizetype>(paragraph.size(), ParagraphLines);
-    for (qsizetype k = 0; k < last; ++k) {
-        if (!paragraph.at(k).isEmpty())
-            buffer.append(paragraph.at(k));
+    // Read as the box's lines are: each cut to the limit, those past the last one empty.
+    const Lines lines(paragraph);
+    for (int k = 0; k < ParagraphLines; ++k) {
+        const QString line = lines.line(k);
+        if (!line.isEmpty())
+            buffer.append(line);
     }
 }
 
