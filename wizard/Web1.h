@@ -12,6 +12,7 @@
 #include "Lines.h"
 #include "Memo.h"
 #include "Notebook.h"
+#include "Pages.h"
 #include "RadioButton.h"
 #include "SpinEdit.h"
 
@@ -31,6 +32,8 @@ struct MicrosoftPageContent;
 // The main window, Form1: the wizard's thirteen pages with all their controls, the button row,
 // the dialogs, the link slots and the page generator's line buffer. The controls are the
 // wizard's state; handlers read and write them directly.
+//
+// The pages are known by the captions that Pages.h names.
 //
 // The members are defined over several files by concern: Web1.cpp (the frame and the quit
 // question), Web1Pages*.cpp (the pages), Web1Navigation.cpp, Web1Options.cpp, Web1Links.cpp,

@@ -13,10 +13,10 @@ using namespace PageControls;
 
 void TForm1::buildMicrosoftPages()
 {
-    buildMicrosoftPage(Notebook1->addPage(QStringLiteral("Microsoft")));
-    buildMicrosoft1Page(Notebook1->addPage(QStringLiteral("1 micro")));
-    buildMicrosoft2Page(Notebook1->addPage(QStringLiteral("2micro")));
-    buildLastMicrosoftPage(Notebook1->addPage(QStringLiteral("lastMicrosoft")));
+    buildMicrosoftPage(Notebook1->addPage(Pages::Microsoft));
+    buildMicrosoft1Page(Notebook1->addPage(Pages::Microsoft1));
+    buildMicrosoft2Page(Notebook1->addPage(Pages::Microsoft2));
+    buildLastMicrosoftPage(Notebook1->addPage(Pages::LastMicrosoft));
 }
 
 void TForm1::buildMicrosoftPage(QWidget *page)
