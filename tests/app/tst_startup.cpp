@@ -203,7 +203,7 @@ void TestStartUp::startsOnWelcome()
 
     QVERIFY(!run.stuck);
     QVERIFY(active);
-    QCOMPARE(page, QStringLiteral("Welcome"));
+    QCOMPARE(page, Pages::Welcome);
     QCOMPARE(next, QStringLiteral("Begi&n"));
     QVERIFY(!backShown);
     QCOMPARE(close, QStringLiteral("&Close"));
@@ -222,10 +222,10 @@ void TestStartUp::quitQuestion_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<Answer>("answer");
 
-    QTest::newRow("Yes quits") << "Netscape" << Answer::Yes;
-    QTest::newRow("No on Welcome") << "Welcome" << Answer::No;
-    QTest::newRow("No on Netscape") << "Netscape" << Answer::No;
-    QTest::newRow("box closed on done") << "done" << Answer::Closed;
+    QTest::newRow("Yes quits") << Pages::Netscape << Answer::Yes;
+    QTest::newRow("No on Welcome") << Pages::Welcome << Answer::No;
+    QTest::newRow("No on Netscape") << Pages::Netscape << Answer::No;
+    QTest::newRow("box closed on done") << Pages::Done << Answer::Closed;
 }
 
 // Close asks "Do you really want to Quit?"; only Yes ends the program, and it writes nothing.
@@ -293,7 +293,7 @@ void TestStartUp::roadsOut()
     bool closedAtOnce = false;
     const Run run = runProgram(dialogs, [&](TForm1 &form) {
         if (road.endsWith(QLatin1String("end")))
-            form.Notebook1->setActivePage(QStringLiteral("end"));
+            form.Notebook1->setActivePage(Pages::End);
         if (road == QLatin1String("close"))
             QTest::mouseClick(form.closebutton, Qt::LeftButton);
         else if (road == QLatin1String("end"))

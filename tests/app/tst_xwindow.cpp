@@ -235,17 +235,17 @@ void TestXWindow::pagePictures()
     QVERIFY(showAndWait(form));
 
     const auto next = [&form] { QTest::mouseClick(form.NextButton, Qt::LeftButton); };
-    for (const char *page : {"Welcome", "HTML type", "Netscape", "Netscape2", "Netscape3",
-                             "Netscape4", "lastNetscape"}) {
-        QCOMPARE(form.Notebook1->activePage(), QLatin1String(page));
+    for (const QString &page : {Pages::Welcome, Pages::HtmlType, Pages::Netscape, Pages::Netscape2,
+                                Pages::Netscape3, Pages::Netscape4, Pages::LastNetscape}) {
+        QCOMPARE(form.Notebook1->activePage(), page);
         picture(form);
         next();
     }
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("done"));
+    QCOMPARE(form.Notebook1->activePage(), Pages::Done);
     picture(form);
     dialogs.expectFile(QStringLiteral("Save HTML As"), documents.filePath("page.htm"));
     next();
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+    QCOMPARE(form.Notebook1->activePage(), Pages::End);
     picture(form);
     VERIFY_DIALOGS(dialogs);
 }
@@ -258,9 +258,10 @@ void TestXWindow::otherStylePictures()
     QTest::mouseClick(form.NextButton, Qt::LeftButton);
     QTest::mouseClick(form.microsoft, Qt::LeftButton);
     QVERIFY(form.microsoft->isChecked());
-    for (const char *page : {"Microsoft", "1 micro", "2micro", "lastMicrosoft"}) {
+    for (const QString &page :
+         {Pages::Microsoft, Pages::Microsoft1, Pages::Microsoft2, Pages::LastMicrosoft}) {
         QTest::mouseClick(form.NextButton, Qt::LeftButton);
-        QCOMPARE(form.Notebook1->activePage(), QLatin1String(page));
+        QCOMPARE(form.Notebook1->activePage(), page);
         picture(form);
     }
     VERIFY_DIALOGS(dialogs);
@@ -271,9 +272,9 @@ void TestXWindow::optionPictures()
     ScriptedDialogs dialogs;
     TForm1 form(dialogs);
     QVERIFY(showAndWait(form));
-    for (const char *page :
-         {"Netscape", "Netscape2", "Netscape3", "Netscape4", "lastNetscape", "done"}) {
-        form.Notebook1->setActivePage(QLatin1String(page));
+    for (const QString &page : {Pages::Netscape, Pages::Netscape2, Pages::Netscape3,
+                                Pages::Netscape4, Pages::LastNetscape, Pages::Done}) {
+        form.Notebook1->setActivePage(page);
         QWidget *shown = form.Notebook1->page(form.Notebook1->pageIndex());
         for (CheckBox *option : shown->findChildren<CheckBox *>())
             if (option->isVisible())

@@ -82,7 +82,7 @@ void tst_e2e_browser::toPictures(WizardSession &user, const QString &title, cons
     user.type(form.title, title);
     user.type(form.headline, headline);
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("Netscape2"));
+    QCOMPARE(user.page(), Pages::Netscape2);
 }
 
 void tst_e2e_browser::customColoursTextsAndPicture()
@@ -127,7 +127,7 @@ void tst_e2e_browser::customColoursTextsAndPicture()
         .typeFileName(SaveTitle, site + QStringLiteral("/colours"))
         .question(copyQuestion(path(QStringLiteral("src/pic.gif"))), QMessageBox::Yes);
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
     const QString page = site + QStringLiteral("/colours.htm");
 
     // Opened as a reader opens it: the markup declares no character set, and the browser must
@@ -181,7 +181,7 @@ void tst_e2e_browser::backgroundImageAndPictureNextToThePage()
                                 QStringLiteral("tile.jpg"));
     USER(user, click(form.bgimage));
     USER(user, click(form.NextButton, 3));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
 
     const QString site = path(QStringLiteral("site"));
     user.dialogs()
@@ -189,7 +189,7 @@ void tst_e2e_browser::backgroundImageAndPictureNextToThePage()
         .question(copyQuestion(path(QStringLiteral("src/tile.jpg"))), QMessageBox::Yes)
         .question(copyQuestion(path(QStringLiteral("src/pic.gif"))), QMessageBox::Yes);
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
 
     // The sources go away: what the page shows must come from the copies beside it.
     QVERIFY(QDir(path(QStringLiteral("src"))).removeRecursively());
@@ -221,7 +221,7 @@ void tst_e2e_browser::internetExplorerStyle()
     USER(user, click(form.NextButton));
     USER(user, click(form.microsoft));
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("Microsoft"));
+    QCOMPARE(user.page(), Pages::Microsoft);
     const QString title = QStringLiteral("Caf\u00E9 \u65E5\u672C");
     user.type(form.mstitle, title);
     user.type(form.msheadline, QStringLiteral("Gr\u00FC\u00DFe"));
@@ -247,12 +247,12 @@ void tst_e2e_browser::internetExplorerStyle()
     USER(user, click(form.wantmsparagraph));
     WizardSession::typeText(form.msparagraph, QStringLiteral("Erste Zeile\nSecond line"));
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
 
     const QString site = path(QStringLiteral("site"));
     user.dialogs().typeFileName(SaveTitle, site + QStringLiteral("/explorer"));
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
     QCOMPARE(form.filelocation->caption(), site + QStringLiteral("/explorer.htm"));
     const QString page = site + QStringLiteral("/explorer.htm");
 
@@ -297,15 +297,15 @@ void tst_e2e_browser::servedByAWebServerThatNamesNoCharacterSet()
     if (QTest::currentTestFailed())
         return;
     USER(user, click(form.NextButton, 2));
-    QCOMPARE(user.page(), QStringLiteral("Netscape4"));
+    QCOMPARE(user.page(), Pages::Netscape4);
     USER(user, click(form.wantparagraph));
     WizardSession::typeText(form.paragraph, QStringLiteral("Premi\u00E8re ligne \u2013 \u20AC 5"));
     USER(user, click(form.NextButton, 2));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
     const QString site = path(QStringLiteral("site"));
     user.dialogs().typeFileName(SaveTitle, site + QStringLiteral("/served"));
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
 
     LocalHttpServer server(site);
     QVERIFY(server.begin());

@@ -175,14 +175,15 @@ void tst_e2e_flows::defaultsFromBeginToClose()
     runProgram([&](TForm1 &form) {
         WizardSession user(form);
         QVERIFY(user.activate());
-        QCOMPARE(user.page(), QStringLiteral("Welcome"));
+        QCOMPARE(user.page(), Pages::Welcome);
         QCOMPARE(user.nextCaption(), QStringLiteral("Begi&n"));
         QVERIFY(!form.BackButton->isVisible());
 
-        for (const char *page : {"HTML type", "Netscape", "Netscape2", "Netscape3", "Netscape4",
-                                 "lastNetscape", "done"}) {
+        for (const QString &page :
+             {Pages::HtmlType, Pages::Netscape, Pages::Netscape2, Pages::Netscape3,
+              Pages::Netscape4, Pages::LastNetscape, Pages::Done}) {
             USER(user, click(form.NextButton));
-            QCOMPARE(user.page(), QString::fromLatin1(page));
+            QCOMPARE(user.page(), page);
         }
         QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
 
@@ -195,7 +196,7 @@ void tst_e2e_flows::defaultsFromBeginToClose()
         QCOMPARE(offer.selectedFilter, QStringLiteral("HTML files (*.htm)"));
 
         const QString document = site + QStringLiteral("/mypage.htm");
-        QCOMPARE(user.page(), QStringLiteral("end"));
+        QCOMPARE(user.page(), Pages::End);
         QCOMPARE(form.filelocation->caption(), document);
         QVERIFY(form.filelocation->isVisible());
         QCOMPARE(user.nextCaption(), QStringLiteral("&Close"));
@@ -227,12 +228,12 @@ void tst_e2e_flows::everyOptionOn()
     QVERIFY(user.activate());
     USER(user, click(form.NextButton));
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("Netscape"));
+    QCOMPARE(user.page(), Pages::Netscape);
 
     user.type(form.title, title);
     user.type(form.linewidth1->findChild<QLineEdit *>(), QStringLiteral("75"));
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("Netscape2"));
+    QCOMPARE(user.page(), Pages::Netscape2);
 
     // The sub-headline box takes the focus with its text selected: typing replaces it.
     USER(user, click(form.wantsubheadline));
@@ -244,7 +245,7 @@ void tst_e2e_flows::everyOptionOn()
     QCOMPARE(user.dialogs().offers().constLast().selectedFilter,
              QStringLiteral("All Images (*.gif *.jpg)"));
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("Netscape3"));
+    QCOMPARE(user.page(), Pages::Netscape3);
 
     // The custom colour is chosen first, then the background image replaces it.
     USER(user, click(form.RGBbgcolor));
@@ -266,7 +267,7 @@ void tst_e2e_flows::everyOptionOn()
     QCOMPARE(form.imagelocation->text(), src + QStringLiteral("/tile.jpg"));
     QVERIFY(!form.RGBPanel->isVisible());
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("Netscape4"));
+    QCOMPARE(user.page(), Pages::Netscape4);
 
     USER(user, click(form.wantparagraph));
     QCOMPARE(QApplication::focusWidget(), form.paragraph);
@@ -277,7 +278,7 @@ void tst_e2e_flows::everyOptionOn()
                           QStringLiteral("Second line \u65E5\u672C"),
                           QStringLiteral("Third \U0001F600")}));
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("lastNetscape"));
+    QCOMPARE(user.page(), Pages::LastNetscape);
 
     USER(user, click(form.wantlinks));
     QCOMPARE(QApplication::focusWidget(), form.linktitletext);
@@ -292,7 +293,7 @@ void tst_e2e_flows::everyOptionOn()
     }
     QCOMPARE(form.ListBox1->count(), 3);
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
 
     USER(user, click(form.wantemail));
     QCOMPARE(QApplication::focusWidget(), form.email);
@@ -304,7 +305,7 @@ void tst_e2e_flows::everyOptionOn()
         .question(copyQuestion(src + QStringLiteral("/tile.jpg")), QMessageBox::Yes)
         .question(copyQuestion(src + QStringLiteral("/pic.gif")), QMessageBox::Yes);
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
     const QString document = site + QStringLiteral("/page.htm");
     QCOMPARE(form.filelocation->caption(), document);
 
@@ -371,12 +372,12 @@ void tst_e2e_flows::saveDialogCancelThenReplaceAfterNo()
     WizardSession user(form);
     QVERIFY(user.activate());
     USER(user, click(form.NextButton, 7));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
 
     // Cancel changes nothing.
     user.dialogs().cancelFile(SaveTitle);
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
     QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
     QVERIFY(form.BackButton->isVisible());
     QVERIFY(form.closebutton->isVisible());
@@ -390,7 +391,7 @@ void tst_e2e_flows::saveDialogCancelThenReplaceAfterNo()
         .typeFileName(SaveTitle, QString(), ModalDriver::Accept::Button)
         .messageBox(SaveTitle, replace, QMessageBox::Yes);
     USER(user, key(Qt::Key_N, Qt::AltModifier));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
     QCOMPARE(documentLines(document), defaultDocument());
     QCOMPARE(entries(site), QStringList{QStringLiteral("page.htm")});
 }
@@ -408,12 +409,12 @@ void tst_e2e_flows::deletedPictureThenAnotherOne()
     WizardSession user(form);
     QVERIFY(user.activate());
     USER(user, click(form.NextButton, 3));
-    QCOMPARE(user.page(), QStringLiteral("Netscape2"));
+    QCOMPARE(user.page(), Pages::Netscape2);
     user.dialogs().typeFileName(QStringLiteral("Locate Picture"), QStringLiteral("first.gif"));
     USER(user, click(form.wantpicture));
     QCOMPARE(form.piclocation->text(), first);
     USER(user, click(form.NextButton, 4));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
 
     QVERIFY(QFile::remove(first));
     user.dialogs()
@@ -423,7 +424,7 @@ void tst_e2e_flows::deletedPictureThenAnotherOne()
     USER(user, click(form.NextButton));
 
     // Nothing written, and the wizard is where Finish found it.
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
     QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
     QVERIFY(form.BackButton->isVisible());
     QVERIFY(form.closebutton->isVisible());
@@ -431,7 +432,7 @@ void tst_e2e_flows::deletedPictureThenAnotherOne()
 
     // Back to the picture: empty the path, untick and tick again, and choose another.
     USER(user, click(form.BackButton, 4));
-    QCOMPARE(user.page(), QStringLiteral("Netscape2"));
+    QCOMPARE(user.page(), Pages::Netscape2);
     QCOMPARE(user.nextCaption(), QStringLiteral("&Next"));
     user.type(form.piclocation, QString());
     USER(user, click(form.wantpicture));
@@ -440,7 +441,7 @@ void tst_e2e_flows::deletedPictureThenAnotherOne()
     USER(user, click(form.wantpicture));
     QCOMPARE(form.piclocation->text(), second);
     USER(user, click(form.NextButton, 4));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
 
     // The save dialog offers the name chosen before; Finish now succeeds.
     user.dialogs()
@@ -449,7 +450,7 @@ void tst_e2e_flows::deletedPictureThenAnotherOne()
     USER(user, click(form.NextButton));
     QCOMPARE(user.dialogs().offers().at(user.dialogs().offers().size() - 2).fileName,
              QStringLiteral("page.htm"));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
     const QStringList lines = documentLines(site + QStringLiteral("/page.htm"));
     QVERIFY2(lines.contains(QStringLiteral("<img src=\"second.gif\">")),
              qPrintable(lines.join('\n')));
@@ -475,7 +476,7 @@ void tst_e2e_flows::quitQuestion()
         user.dialogs().closeQuestion(quit);
         USER(user, click(form.closebutton));
         QVERIFY(form.isVisible());
-        QCOMPARE(user.page(), QStringLiteral("Netscape"));
+        QCOMPARE(user.page(), Pages::Netscape);
         QCOMPARE(form.title->text(), QStringLiteral("Kept"));
 
         // Yes, by the keyboard this time, ends the program.
@@ -513,7 +514,7 @@ void tst_e2e_flows::longDocumentPathRefusedBeforeAnyCopy()
     user.dialogs().typeFileName(QStringLiteral("Locate Picture"), QStringLiteral("pic.gif"));
     USER(user, click(form.wantpicture));
     USER(user, click(form.NextButton, 4));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
 
     // The save dialog refuses the whole path and stays open: no copy question comes and
     // nothing is written until a shorter name writes the page and its picture.
@@ -527,7 +528,7 @@ void tst_e2e_flows::longDocumentPathRefusedBeforeAnyCopy()
         .typeFileName(SaveTitle, site + QStringLiteral("/short"))
         .question(copyQuestion(src + QStringLiteral("/pic.gif")), QMessageBox::Yes);
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
     QCOMPARE(entries(site), QStringList({QStringLiteral("pic.gif"), QStringLiteral("short.htm")}));
     QCOMPARE(entries(src), QStringList{QStringLiteral("pic.gif")});
 }
@@ -541,22 +542,23 @@ void tst_e2e_flows::otherStyleWritesItsPage()
     QVERIFY(user.activate());
     USER(user, click(form.NextButton));
     USER(user, click(form.microsoft));
-    for (const char *page : {"Microsoft", "1 micro", "2micro", "lastMicrosoft", "done"}) {
+    for (const QString &page : {Pages::Microsoft, Pages::Microsoft1, Pages::Microsoft2,
+                                Pages::LastMicrosoft, Pages::Done}) {
         USER(user, click(form.NextButton));
-        QCOMPARE(user.page(), QString::fromLatin1(page));
+        QCOMPARE(user.page(), page);
     }
     QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
 
     // Finish runs the save dialog as for the other style: cancelled, nothing changes.
     user.dialogs().cancelFile(SaveTitle);
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
     QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
     QCOMPARE(entries(site), QStringList());
 
     user.dialogs().typeFileName(SaveTitle, QStringLiteral("explorer"));
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
     QCOMPARE(user.nextCaption(), QStringLiteral("&Close"));
     QVERIFY(!form.BackButton->isVisible());
     QVERIFY(!form.closebutton->isVisible());
@@ -595,7 +597,7 @@ void tst_e2e_flows::picturesAlreadyBesideThePage()
         .question(copyQuestion(site + QStringLiteral("/tile.gif")), QMessageBox::Yes)
         .question(copyQuestion(site + QStringLiteral("/pic.gif")), QMessageBox::Yes);
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
     QCOMPARE(bytesOf(site + QStringLiteral("/pic.gif")), picture);
     QCOMPARE(bytesOf(site + QStringLiteral("/tile.gif")), tile);
     QCOMPARE(entries(site), QStringList({QStringLiteral("index.htm"), QStringLiteral("pic.gif"),

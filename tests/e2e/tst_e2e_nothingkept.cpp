@@ -106,14 +106,14 @@ void tst_e2e_oneRun::everyDialogOnce()
     QCOMPARE(form.paragraph->toPlainText(), QStringLiteral("Hello"));
 
     USER(user, click(form.NextButton, 2));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
     QVERIFY(QDir().mkdir(QStringLiteral("out")));
     user.dialogs()
         .typeFileName(SaveTitle, QStringLiteral("out/index"))
         .question(copyQuestion(site + QStringLiteral("/back.gif")), QMessageBox::Yes)
         .question(copyQuestion(site + QStringLiteral("/pic.gif")), QMessageBox::Yes);
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
     QVERIFY(QFileInfo::exists(site + QStringLiteral("/out/index.htm")));
     USER(user, click(form.NextButton));
     QVERIFY(!form.isVisible());

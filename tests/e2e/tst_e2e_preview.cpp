@@ -110,7 +110,7 @@ int child(const QByteArray &role, int argc, char **argv)
         QTimer::singleShot(0, form, [&] {
             for (int page = 0; page < 7; ++page)
                 QTest::mouseClick(form->NextButton, Qt::LeftButton);
-            if (form->Notebook1->activePage() != QLatin1String("done"))
+            if (form->Notebook1->activePage() != Pages::Done)
                 std::exit(2);
             QTest::mouseClick(form->previewbutton, Qt::LeftButton);
             waitForBrowser.start(20);
@@ -191,7 +191,7 @@ void tst_e2e_preview::toDone(WizardSession &user, bool backgroundImage)
     USER(user, click(form.wantparagraph));
     WizardSession::typeText(form.paragraph, QStringLiteral("One <i>line</i>\nTwo"));
     USER(user, click(form.NextButton, 2));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
 }
 
 void tst_e2e_preview::previewShowsWhatFinishWrites_data()
@@ -219,7 +219,7 @@ void tst_e2e_preview::previewShowsWhatFinishWrites()
     const QString preview = address.toLocalFile();
     QCOMPARE(QFileInfo(preview).fileName(), QStringLiteral("preview.htm"));
     QVERIFY2(!preview.startsWith(m_dir->path()), qPrintable(preview));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
     QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
     QVERIFY(form.htmlfilename.isEmpty());
     QCOMPARE(entries(path(QStringLiteral("site"))), QStringList());
@@ -236,7 +236,7 @@ void tst_e2e_preview::previewShowsWhatFinishWrites()
                                 QMessageBox::Yes);
     user.dialogs().question(copyQuestion(path(QStringLiteral("src/pic.gif"))), QMessageBox::Yes);
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
     const QString document = site + QStringLiteral("/page.htm");
     const QJsonObject written = Chromium::inspect(document, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -264,10 +264,10 @@ void tst_e2e_preview::viewPageOpensTheWrittenDocument()
     WizardSession user(form);
     QVERIFY(user.activate());
     USER(user, click(form.NextButton, 7));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
     user.dialogs().typeFileName(SaveTitle, path(QStringLiteral("site/mine")));
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
     QVERIFY(opened().isEmpty());
 
     // The keyboard reaches the button before Close.
@@ -279,7 +279,7 @@ void tst_e2e_preview::viewPageOpensTheWrittenDocument()
     const QString document = path(QStringLiteral("site/mine.htm"));
     QTRY_COMPARE_WITH_TIMEOUT(
         opened(), QStringList{QString::fromUtf8(QUrl::fromLocalFile(document).toEncoded())}, 10000);
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
     QVERIFY(form.isVisible());
 }
 

@@ -34,7 +34,7 @@ const QString Warning = QStringLiteral("Hard to read: these colors have a contra
 void tst_ContrastWarning::init()
 {
     QVERIFY(openWizard());
-    m_form->Notebook1->setActivePage(QStringLiteral("Netscape3"));
+    m_form->Notebook1->setActivePage(Pages::Netscape3);
 }
 
 void tst_ContrastWarning::cleanup()

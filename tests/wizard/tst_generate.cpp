@@ -125,7 +125,7 @@ void tst_Generate::placeOnDone()
 
 void tst_Generate::verifyOnDone()
 {
-    QCOMPARE(m_form->Notebook1->activePage(), QStringLiteral("done"));
+    QCOMPARE(m_form->Notebook1->activePage(), Pages::Done);
     QCOMPARE(m_form->NextButton->text(), QStringLiteral("Fi&nish"));
     QVERIFY(m_form->BackButton->isVisibleTo(m_form.get()));
     QVERIFY(m_form->closebutton->isVisibleTo(m_form.get()));
@@ -205,7 +205,7 @@ void tst_Generate::defaultsGiveSeventeenLines()
     QCOMPARE(form.Memo1.all(), lines);
 
     // The closing page.
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+    QCOMPARE(form.Notebook1->activePage(), Pages::End);
     QCOMPARE(form.NextButton->text(), QStringLiteral("&Close"));
     QVERIFY(!form.BackButton->isVisibleTo(&form));
     QVERIFY(!form.closebutton->isVisibleTo(&form));
@@ -374,7 +374,7 @@ void tst_Generate::bothImagesCopiedAndNamedByTheirDialogs()
     QVERIFY(lines.contains("<BODY BACKGROUND=\"chosen-bg.gif\">"));
     QVERIFY(lines.contains("<img src=\"chosen-pic.jpg\">"));
     QCOMPARE(readAll(path), documentBytes(lines));
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+    QCOMPARE(form.Notebook1->activePage(), Pages::End);
 }
 
 void tst_Generate::missingPictureStaysOnDoneThenSucceeds()
@@ -441,7 +441,7 @@ void tst_Generate::missingPictureStaysOnDoneThenSucceeds()
     QVERIFY(lines.contains("<img src=\"pic.gif\">"));
     QCOMPARE(readAll(path), documentBytes(lines));
     QCOMPARE(entries(m_dir->filePath("out")), (QStringList{"bg.gif", "page.htm", "pic.gif"}));
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+    QCOMPARE(form.Notebook1->activePage(), Pages::End);
     QCOMPARE(form.filelocation->caption(), path);
 }
 
@@ -586,7 +586,7 @@ void tst_Generate::imageOfTheSameNameIsReplacedOnlyOnYes()
     finish();
     VERIFY_DIALOGS(*m_dialogs);
 
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+    QCOMPARE(form.Notebook1->activePage(), Pages::End);
     QCOMPARE(readAll(m_dir->filePath("out/x.gif")), readAll(replaced ? pic : bg));
     const QStringList lines = form.Memo1.all();
     QVERIFY(lines.contains("<BODY BACKGROUND=\"x.gif\">"));
@@ -644,7 +644,7 @@ void tst_Generate::longCopyShowsProgressAndCanBeCancelled()
     VERIFY_DIALOGS(*m_dialogs);
 
     if (cancelAt == 0) {
-        QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+        QCOMPARE(form.Notebook1->activePage(), Pages::End);
         QCOMPARE(readAll(m_dir->filePath("out/big.gif")), bytes);
         QCOMPARE(m_dialogs->progressUpdates().last(), QStringLiteral("100000/100000"));
         return;

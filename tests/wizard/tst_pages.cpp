@@ -268,6 +268,7 @@ private:
 void tst_Pages::pageCaptions()
 {
     TForm1 form(m_dialogs);
+    // Written out here once, letter for letter: the other tests name the pages through Pages.
     const QStringList expected = {"Welcome",   "HTML type",     "Microsoft",    "1 micro",
                                   "2micro",    "lastMicrosoft", "Netscape",     "Netscape2",
                                   "Netscape3", "Netscape4",     "lastNetscape", "done",
@@ -277,7 +278,7 @@ void tst_Pages::pageCaptions()
         captions.append(form.Notebook1->caption(i));
     QCOMPARE(captions, expected);
     QCOMPARE(form.Notebook1->pageIndex(), 0);
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("Welcome"));
+    QCOMPARE(form.Notebook1->activePage(), Pages::Welcome);
     VERIFY_DIALOGS(m_dialogs);
 }
 

@@ -85,7 +85,7 @@ void tst_Preview::init()
 {
     QVERIFY(openWizard());
     m_opened.urls.clear();
-    m_form->Notebook1->setActivePage(QStringLiteral("done"));
+    m_form->Notebook1->setActivePage(Pages::Done);
     m_form->NextButton->setText(QStringLiteral("Fi&nish"));
     m_form->BackButton->show();
 }
@@ -129,7 +129,7 @@ void tst_Preview::previewIsWhatFinishWrites()
     QCOMPARE(entries(m_dir->path()), before);
     QCOMPARE(m_form->Memo1.count(), 0);
     QVERIFY(m_form->htmlfilename.isEmpty());
-    QCOMPARE(m_form->Notebook1->activePage(), QStringLiteral("done"));
+    QCOMPARE(m_form->Notebook1->activePage(), Pages::Done);
     QCOMPARE(m_form->NextButton->text(), QStringLiteral("Fi&nish"));
     QVERIFY(m_form->BackButton->isVisibleTo(m_form.get()));
 
@@ -141,7 +141,7 @@ void tst_Preview::previewIsWhatFinishWrites()
     m_dialogs->expectConfirm(copyQuestion(m_dir->filePath(QStringLiteral("pic.gif"))), Answer::Yes);
     m_form->NextButton->click();
     VERIFY_DIALOGS(*m_dialogs);
-    QCOMPARE(m_form->Notebook1->activePage(), QStringLiteral("end"));
+    QCOMPARE(m_form->Notebook1->activePage(), Pages::End);
     const QByteArray written = readAll(document);
     QVERIFY(written.contains("<BODY BACKGROUND=\"tile.jpg\" TEXT=\"#C80000\">"));
     QVERIFY(written.contains("<img src=\"pic.gif\">"));
@@ -220,7 +220,7 @@ void tst_Preview::previewOfTheOtherStyle()
     m_dialogs->expectFile(SaveTitle, document);
     m_form->NextButton->click();
     VERIFY_DIALOGS(*m_dialogs);
-    QCOMPARE(m_form->Notebook1->activePage(), QStringLiteral("end"));
+    QCOMPARE(m_form->Notebook1->activePage(), Pages::End);
     const QByteArray written = readAll(document);
     QVERIFY(written.contains("<FONT FACE=\"Courier New\">"));
     QCOMPARE(readAll(folder + QStringLiteral("/preview.htm")), written);
@@ -235,13 +235,13 @@ void tst_Preview::viewPageOpensTheDocument()
     const QString document = m_dir->filePath(QStringLiteral("page.htm"));
     m_dialogs->expectFile(SaveTitle, document);
     form.NextButton->click();
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+    QCOMPARE(form.Notebook1->activePage(), Pages::End);
     QVERIFY(form.viewbutton->isVisible());
     QVERIFY(m_opened.urls.isEmpty());
 
     QTest::mouseClick(form.viewbutton, Qt::LeftButton);
     QCOMPARE(m_opened.urls, QList<QUrl>{QUrl::fromLocalFile(document)});
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+    QCOMPARE(form.Notebook1->activePage(), Pages::End);
     QVERIFY(form.isVisible());
     VERIFY_DIALOGS(*m_dialogs);
 }
@@ -252,7 +252,7 @@ void tst_Preview::pathSelectedAndCopied()
     const QString path = QStringLiteral("/home/someone/a-long-folder-name/") +
                          QString(30, QLatin1Char('w')) + QStringLiteral(".htm");
     form.showWhatWasWritten(path);
-    form.Notebook1->setActivePage(QStringLiteral("end"));
+    form.Notebook1->setActivePage(Pages::End);
     QVERIFY(QTest::qWaitForWindowActive(&form));
     Label *label = form.filelocation;
     QGuiApplication::clipboard()->clear();
