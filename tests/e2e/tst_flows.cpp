@@ -17,7 +17,7 @@
 
 // The whole program as its users meet it: the main window with Qt's own dialogs, driven by
 // mouse and keyboard from "Begin" to "Close", every dialog answered as a person answers it.
-class tst_e2e_flows : public QObject, private SiteFixture
+class tst_Flows : public QObject, private SiteFixture
 {
     Q_OBJECT
 private slots:
@@ -114,12 +114,12 @@ QString copyQuestion(const QString &path)
 
 } // namespace
 
-void tst_e2e_flows::init()
+void tst_Flows::init()
 {
     makeFolders(QDir::tempPath() + QStringLiteral("/vt-XXXXXX"));
 }
 
-void tst_e2e_flows::cleanup()
+void tst_Flows::cleanup()
 {
     removeFolders();
     QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
@@ -128,14 +128,14 @@ void tst_e2e_flows::cleanup()
                          [](QWidget *w) { return w->isVisible(); }));
 }
 
-TForm1 &tst_e2e_flows::window()
+TForm1 &tst_Flows::window()
 {
     if (!m_window)
         m_window = StartUp::createMainWindow(m_dialogs);
     return *m_window;
 }
 
-void tst_e2e_flows::runProgram(const std::function<void(TForm1 &)> &session)
+void tst_Flows::runProgram(const std::function<void(TForm1 &)> &session)
 {
     TForm1 *form = nullptr;
     bool ended = false;
@@ -168,7 +168,7 @@ void tst_e2e_flows::runProgram(const std::function<void(TForm1 &)> &session)
     QCOMPARE(code, 0);
 }
 
-void tst_e2e_flows::defaultsFromBeginToClose()
+void tst_Flows::defaultsFromBeginToClose()
 {
     const QString site = path(QStringLiteral("site"));
     QVERIFY(QDir::setCurrent(site));
@@ -210,7 +210,7 @@ void tst_e2e_flows::defaultsFromBeginToClose()
     });
 }
 
-void tst_e2e_flows::everyOptionOn()
+void tst_Flows::everyOptionOn()
 {
     const QString src = path(QStringLiteral("src"));
     const QString site = path(QStringLiteral("site"));
@@ -360,7 +360,7 @@ void tst_e2e_flows::everyOptionOn()
     QCOMPARE(bytesOf(src + QStringLiteral("/pic.gif")), picture);
 }
 
-void tst_e2e_flows::saveDialogCancelThenReplaceAfterNo()
+void tst_Flows::saveDialogCancelThenReplaceAfterNo()
 {
     const QString site = path(QStringLiteral("site"));
     QVERIFY(QDir::setCurrent(site));
@@ -395,7 +395,7 @@ void tst_e2e_flows::saveDialogCancelThenReplaceAfterNo()
     QCOMPARE(entries(site), QStringList{QStringLiteral("page.htm")});
 }
 
-void tst_e2e_flows::deletedPictureThenAnotherOne()
+void tst_Flows::deletedPictureThenAnotherOne()
 {
     const QString src = path(QStringLiteral("src"));
     const QString site = path(QStringLiteral("site"));
@@ -457,7 +457,7 @@ void tst_e2e_flows::deletedPictureThenAnotherOne()
              QStringList({QStringLiteral("page.htm"), QStringLiteral("second.gif")}));
 }
 
-void tst_e2e_flows::quitQuestion()
+void tst_Flows::quitQuestion()
 {
     const QString site = path(QStringLiteral("site"));
     QVERIFY(QDir::setCurrent(site));
@@ -488,7 +488,7 @@ void tst_e2e_flows::quitQuestion()
     QCOMPARE(entries(site), QStringList());
 }
 
-void tst_e2e_flows::frameCloseEndsWithoutQuestion()
+void tst_Flows::frameCloseEndsWithoutQuestion()
 {
     runProgram([&](TForm1 &form) {
         WizardSession user(form);
@@ -500,7 +500,7 @@ void tst_e2e_flows::frameCloseEndsWithoutQuestion()
     });
 }
 
-void tst_e2e_flows::longDocumentPathRefusedBeforeAnyCopy()
+void tst_Flows::longDocumentPathRefusedBeforeAnyCopy()
 {
     const QString src = path(QStringLiteral("src"));
     const QString site = path(QStringLiteral("site"));
@@ -532,7 +532,7 @@ void tst_e2e_flows::longDocumentPathRefusedBeforeAnyCopy()
     QCOMPARE(entries(src), QStringList{QStringLiteral("pic.gif")});
 }
 
-void tst_e2e_flows::otherStyleWritesItsPage()
+void tst_Flows::otherStyleWritesItsPage()
 {
     const QString site = path(QStringLiteral("site"));
     QVERIFY(QDir::setCurrent(site));
@@ -568,7 +568,7 @@ void tst_e2e_flows::otherStyleWritesItsPage()
     QVERIFY(!form.isVisible());
 }
 
-void tst_e2e_flows::picturesAlreadyBesideThePage()
+void tst_Flows::picturesAlreadyBesideThePage()
 {
     // The user keeps the pictures where the page goes: copying them onto themselves must
     // neither fail nor empty them.
@@ -607,7 +607,7 @@ void tst_e2e_flows::picturesAlreadyBesideThePage()
              qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
-void tst_e2e_flows::cancelledDialogsAndRefusedTextChangeNothing()
+void tst_Flows::cancelledDialogsAndRefusedTextChangeNothing()
 {
     const QString src = path(QStringLiteral("src"));
     QVERIFY(TestImages::write(src + QStringLiteral("/big.txt"), QByteArray(32759, 'x')));
@@ -653,5 +653,5 @@ void tst_e2e_flows::cancelledDialogsAndRefusedTextChangeNothing()
     QCOMPARE(form.paragraph->toPlainText(), QStringLiteral("typed"));
 }
 
-QTEST_MAIN(tst_e2e_flows)
-#include "tst_e2e_flows.moc"
+QTEST_MAIN(tst_Flows)
+#include "tst_flows.moc"

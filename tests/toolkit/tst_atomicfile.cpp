@@ -21,7 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-class TestAtomicFile : public QObject
+class tst_AtomicFile : public QObject
 {
     Q_OBJECT
 
@@ -480,5 +480,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAtomicFile)
+QTEST_GUILESS_MAIN(tst_AtomicFile)
 #include "tst_atomicfile.moc"

@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-class TestFileLayer : public QObject
+class tst_FileLayer : public QObject
 {
     Q_OBJECT
 
@@ -238,5 +238,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFileLayer)
+QTEST_GUILESS_MAIN(tst_FileLayer)
 #include "tst_filelayer.moc"

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestLines : public QObject
+class tst_Lines : public QObject
 {
     Q_OBJECT
 
@@ -248,5 +248,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLines)
+QTEST_GUILESS_MAIN(tst_Lines)
 #include "tst_lines.moc"

@@ -11,7 +11,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-class TestMemo : public QObject
+class tst_Memo : public QObject
 {
     Q_OBJECT
 
@@ -150,5 +150,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMemo)
+QTEST_MAIN(tst_Memo)
 #include "tst_memo.moc"

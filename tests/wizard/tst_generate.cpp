@@ -127,8 +127,8 @@ void tst_Generate::verifyOnDone()
 {
     QCOMPARE(m_form->Notebook1->activePage(), QStringLiteral("done"));
     QCOMPARE(m_form->NextButton->text(), QStringLiteral("Fi&nish"));
-    QVERIFY(m_form->BackButton->isVisibleTo(m_form.get()));
-    QVERIFY(m_form->closebutton->isVisibleTo(m_form.get()));
+    QVERIFY(m_form->BackButton->isVisibleTo(m_form));
+    QVERIFY(m_form->closebutton->isVisibleTo(m_form));
 }
 
 // Chooses the background image through its dialog, then sets what the page must hold: the
