@@ -3,6 +3,7 @@
 #include "HtmlPageGenerator.h"
 #include "SiteFixture.h"
 #include "StartUp.h"
+#include "TestFiles.h"
 #include "TestImages.h"
 #include "Web1.h"
 #include "WizardSession.h"
@@ -92,18 +93,6 @@ QStringList documentLines(const QString &path)
         if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')))
             return {QStringLiteral("<a line end other than CR LF>")};
     return lines;
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QStringList entries(const QString &directory)
-{
-    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                     QDir::Name);
 }
 
 QString copyQuestion(const QString &path)
@@ -202,7 +191,7 @@ void tst_Flows::defaultsFromBeginToClose()
         QVERIFY(!form.BackButton->isVisible());
         QVERIFY(!form.closebutton->isVisible());
         QCOMPARE(documentLines(document), defaultDocument());
-        QCOMPARE(entries(site), QStringList{QStringLiteral("mypage.htm")});
+        QCOMPARE(TestFiles::entries(site), QStringList{QStringLiteral("mypage.htm")});
 
         // "Close" ends the program without a question.
         USER(user, click(form.NextButton));
@@ -352,12 +341,13 @@ void tst_Flows::everyOptionOn()
                     QString()} +
         footer();
     QCOMPARE(documentLines(document), expected);
-    QCOMPARE(entries(site), QStringList({QStringLiteral("page.htm"), QStringLiteral("pic.gif"),
-                                         QStringLiteral("tile.jpg")}));
-    QCOMPARE(bytesOf(site + QStringLiteral("/pic.gif")), picture);
-    QCOMPARE(bytesOf(site + QStringLiteral("/tile.jpg")),
-             bytesOf(src + QStringLiteral("/tile.jpg")));
-    QCOMPARE(bytesOf(src + QStringLiteral("/pic.gif")), picture);
+    QCOMPARE(TestFiles::entries(site),
+             QStringList({QStringLiteral("page.htm"), QStringLiteral("pic.gif"),
+                          QStringLiteral("tile.jpg")}));
+    QCOMPARE(TestFiles::read(site + QStringLiteral("/pic.gif")), picture);
+    QCOMPARE(TestFiles::read(site + QStringLiteral("/tile.jpg")),
+             TestFiles::read(src + QStringLiteral("/tile.jpg")));
+    QCOMPARE(TestFiles::read(src + QStringLiteral("/pic.gif")), picture);
 }
 
 void tst_Flows::saveDialogCancelThenReplaceAfterNo()
@@ -380,7 +370,7 @@ void tst_Flows::saveDialogCancelThenReplaceAfterNo()
     QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
     QVERIFY(form.BackButton->isVisible());
     QVERIFY(form.closebutton->isVisible());
-    QCOMPARE(bytesOf(document), QByteArray("the page written before\r\n"));
+    QCOMPARE(TestFiles::read(document), QByteArray("the page written before\r\n"));
 
     // The dialog's own question: No keeps the dialog open on the name, Yes replaces the file.
     const QString replace = QStringLiteral("page.htm already exists.\nDo you want to replace it?");
@@ -392,7 +382,7 @@ void tst_Flows::saveDialogCancelThenReplaceAfterNo()
     USER(user, key(Qt::Key_N, Qt::AltModifier));
     QCOMPARE(user.page(), QStringLiteral("end"));
     QCOMPARE(documentLines(document), defaultDocument());
-    QCOMPARE(entries(site), QStringList{QStringLiteral("page.htm")});
+    QCOMPARE(TestFiles::entries(site), QStringList{QStringLiteral("page.htm")});
 }
 
 void tst_Flows::deletedPictureThenAnotherOne()
@@ -427,7 +417,7 @@ void tst_Flows::deletedPictureThenAnotherOne()
     QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
     QVERIFY(form.BackButton->isVisible());
     QVERIFY(form.closebutton->isVisible());
-    QCOMPARE(entries(site), QStringList());
+    QCOMPARE(TestFiles::entries(site), QStringList());
 
     // Back to the picture: empty the path, untick and tick again, and choose another.
     USER(user, click(form.BackButton, 4));
@@ -453,7 +443,7 @@ void tst_Flows::deletedPictureThenAnotherOne()
     const QStringList lines = documentLines(site + QStringLiteral("/page.htm"));
     QVERIFY2(lines.contains(QStringLiteral("<img src=\"second.gif\">")),
              qPrintable(lines.join('\n')));
-    QCOMPARE(entries(site),
+    QCOMPARE(TestFiles::entries(site),
              QStringList({QStringLiteral("page.htm"), QStringLiteral("second.gif")}));
 }
 
@@ -485,7 +475,7 @@ void tst_Flows::quitQuestion()
     });
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(entries(site), QStringList());
+    QCOMPARE(TestFiles::entries(site), QStringList());
 }
 
 void tst_Flows::frameCloseEndsWithoutQuestion()
@@ -528,8 +518,9 @@ void tst_Flows::longDocumentPathRefusedBeforeAnyCopy()
         .question(copyQuestion(src + QStringLiteral("/pic.gif")), QMessageBox::Yes);
     USER(user, click(form.NextButton));
     QCOMPARE(user.page(), QStringLiteral("end"));
-    QCOMPARE(entries(site), QStringList({QStringLiteral("pic.gif"), QStringLiteral("short.htm")}));
-    QCOMPARE(entries(src), QStringList{QStringLiteral("pic.gif")});
+    QCOMPARE(TestFiles::entries(site),
+             QStringList({QStringLiteral("pic.gif"), QStringLiteral("short.htm")}));
+    QCOMPARE(TestFiles::entries(src), QStringList{QStringLiteral("pic.gif")});
 }
 
 void tst_Flows::otherStyleWritesItsPage()
@@ -552,7 +543,7 @@ void tst_Flows::otherStyleWritesItsPage()
     USER(user, click(form.NextButton));
     QCOMPARE(user.page(), QStringLiteral("done"));
     QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
-    QCOMPARE(entries(site), QStringList());
+    QCOMPARE(TestFiles::entries(site), QStringList());
 
     user.dialogs().typeFileName(SaveTitle, QStringLiteral("explorer"));
     USER(user, click(form.NextButton));
@@ -562,7 +553,7 @@ void tst_Flows::otherStyleWritesItsPage()
     QVERIFY(!form.closebutton->isVisible());
     QVERIFY(form.filelocation->isVisible());
     QCOMPARE(form.filelocation->caption(), site + QStringLiteral("/explorer.htm"));
-    QCOMPARE(entries(site), QStringList{QStringLiteral("explorer.htm")});
+    QCOMPARE(TestFiles::entries(site), QStringList{QStringLiteral("explorer.htm")});
     QCOMPARE(documentLines(site + QStringLiteral("/explorer.htm")).size(), 14);
     USER(user, click(form.NextButton));
     QVERIFY(!form.isVisible());
@@ -596,10 +587,11 @@ void tst_Flows::picturesAlreadyBesideThePage()
         .question(copyQuestion(site + QStringLiteral("/pic.gif")), QMessageBox::Yes);
     USER(user, click(form.NextButton));
     QCOMPARE(user.page(), QStringLiteral("end"));
-    QCOMPARE(bytesOf(site + QStringLiteral("/pic.gif")), picture);
-    QCOMPARE(bytesOf(site + QStringLiteral("/tile.gif")), tile);
-    QCOMPARE(entries(site), QStringList({QStringLiteral("index.htm"), QStringLiteral("pic.gif"),
-                                         QStringLiteral("tile.gif")}));
+    QCOMPARE(TestFiles::read(site + QStringLiteral("/pic.gif")), picture);
+    QCOMPARE(TestFiles::read(site + QStringLiteral("/tile.gif")), tile);
+    QCOMPARE(TestFiles::entries(site),
+             QStringList({QStringLiteral("index.htm"), QStringLiteral("pic.gif"),
+                          QStringLiteral("tile.gif")}));
     const QStringList lines = documentLines(site + QStringLiteral("/index.htm"));
     QVERIFY2(lines.contains(QStringLiteral("<BODY BACKGROUND=\"tile.gif\">")),
              qPrintable(lines.join(QLatin1Char('\n'))));

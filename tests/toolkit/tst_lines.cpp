@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "Lines.h"
+#include "TestFiles.h"
 #include "TextLimit.h"
 
 #include <QFile>
@@ -16,8 +17,7 @@ private:
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
         const QString path = m_dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        if (!TestFiles::write(path, bytes))
             qFatal("cannot write the fixture %s", qPrintable(path));
         return path;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "CurrentTemporaryDirectory.h"
+#include "TestFiles.h"
 #include "Wizard.h"
 
 #include <QAbstractButton>
@@ -65,13 +66,6 @@ namespace {
 const QString pictureTitle = QStringLiteral("Locate Picture");
 const QString imageTitle = QStringLiteral("Locate Background Image");
 const QString textTitle = QStringLiteral("Load Text From File");
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QString text(QWidget *control)
 {
@@ -373,8 +367,8 @@ void tst_Options::focusLandsOnFirstControl()
 void tst_Options::pictureDialogRunsOnlyForEmptyPath()
 {
     Wizard w(7);
-    writeFile(QStringLiteral("Holiday.GIF"), "GIF89a");
-    writeFile(QStringLiteral("Other.Jpg"), "jpg");
+    QVERIFY(TestFiles::write(QStringLiteral("Holiday.GIF"), "GIF89a"));
+    QVERIFY(TestFiles::write(QStringLiteral("Other.Jpg"), "jpg"));
     const QString holiday = m_dir->filePath(QStringLiteral("Holiday.GIF"));
 
     w.dialogs.expectFile(pictureTitle, QStringLiteral("Holiday.GIF"));
@@ -773,8 +767,8 @@ void tst_Options::loadParagraph()
 
     Wizard w(9);
     w.click(QStringLiteral("wantparagraph"));
-    writeFile(QStringLiteral("first.txt"), "replaced\r\nentirely");
-    writeFile(QStringLiteral("Second.TXT"), bytes);
+    QVERIFY(TestFiles::write(QStringLiteral("first.txt"), "replaced\r\nentirely"));
+    QVERIFY(TestFiles::write(QStringLiteral("Second.TXT"), bytes));
 
     w.dialogs.expectFile(textTitle, QStringLiteral("first.txt"));
     w.click(QStringLiteral("loadparagraph"));
@@ -793,8 +787,8 @@ void tst_Options::loadRefusesLargeFileAndKeepsName()
     Wizard w(9);
     w.click(QStringLiteral("wantparagraph"));
     w.form.paragraph->setPlainText(QStringLiteral("typed\nby hand"));
-    writeFile(QStringLiteral("big.txt"), QByteArray(Lines::MaxLoadSize + 1, 'x'));
-    writeFile(QStringLiteral("small.txt"), "small");
+    QVERIFY(TestFiles::write(QStringLiteral("big.txt"), QByteArray(Lines::MaxLoadSize + 1, 'x')));
+    QVERIFY(TestFiles::write(QStringLiteral("small.txt"), "small"));
     const QString big = m_dir->filePath(QStringLiteral("big.txt"));
 
     w.dialogs.expectFile(textTitle, QStringLiteral("big.txt"));
