@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 
-#include "ScriptedDialogs.h"
 #include "Splash.h"
-#include "Web1.h"
+#include "Wizard.h"
 #include "XWindows.h"
 #include "Xvfb.h"
 
@@ -230,8 +229,9 @@ void tst_XWindow::pagePictures()
 {
     QTemporaryDir documents;
     QVERIFY(documents.isValid());
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    ScriptedDialogs &dialogs = wizard.dialogs;
+    TForm1 &form = wizard.form;
     QVERIFY(showAndWait(form));
 
     const auto next = [&form] { QTest::mouseClick(form.NextButton, Qt::LeftButton); };
@@ -252,8 +252,9 @@ void tst_XWindow::pagePictures()
 
 void tst_XWindow::otherStylePictures()
 {
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    ScriptedDialogs &dialogs = wizard.dialogs;
+    TForm1 &form = wizard.form;
     QVERIFY(showAndWait(form));
     QTest::mouseClick(form.NextButton, Qt::LeftButton);
     QTest::mouseClick(form.microsoft, Qt::LeftButton);
@@ -268,8 +269,9 @@ void tst_XWindow::otherStylePictures()
 
 void tst_XWindow::optionPictures()
 {
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    ScriptedDialogs &dialogs = wizard.dialogs;
+    TForm1 &form = wizard.form;
     QVERIFY(showAndWait(form));
     for (const char *page :
          {"Netscape", "Netscape2", "Netscape3", "Netscape4", "lastNetscape", "done"}) {

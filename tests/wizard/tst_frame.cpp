@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "ScriptedDialogs.h"
-#include "Web1.h"
+#include "Wizard.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -58,8 +57,9 @@ private slots:
 
 void tst_Frame::window()
 {
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    ScriptedDialogs &dialogs = wizard.dialogs;
+    TForm1 &form = wizard.form;
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form.windowTitle(), QStringLiteral("HTML Vantrel"));
     QCOMPARE(form.pos(), QPoint(210, 110));
@@ -81,8 +81,9 @@ void tst_Frame::window()
 
 void tst_Frame::logoColumn()
 {
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    ScriptedDialogs &dialogs = wizard.dialogs;
+    TForm1 &form = wizard.form;
     QCOMPARE(form.Panel1->size(), QSize(137, 97));
     QCOMPARE(form.Panel1->frameShadow(), QFrame::Sunken);
     QCOMPARE(form.Label1->parentWidget(), form.Panel1);
@@ -140,8 +141,9 @@ void tst_Frame::buttonRow()
     QFETCH(bool, shown);
     QFETCH(int, pixelSize);
     QFETCH(bool, pictureAfterCaption);
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    ScriptedDialogs &dialogs = wizard.dialogs;
+    TForm1 &form = wizard.form;
     auto *button = form.findChild<QPushButton *>(name);
     QVERIFY(button);
     QCOMPARE(button->parentWidget(), &form);
@@ -159,8 +161,9 @@ void tst_Frame::buttonRow()
 
 void tst_Frame::noDefaultButton()
 {
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    ScriptedDialogs &dialogs = wizard.dialogs;
+    TForm1 &form = wizard.form;
     const QList<QPushButton *> buttons = form.findChildren<QPushButton *>();
     QCOMPARE(buttons.size(), 6); // the button row, wantsame1, loadparagraph and addbutton
     for (QPushButton *button : buttons) {
@@ -189,8 +192,9 @@ void tst_Frame::enterAndEscapePressNothing()
     QFETCH(int, page);
     QFETCH(QString, box);
     QFETCH(int, key);
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    ScriptedDialogs &dialogs = wizard.dialogs;
+    TForm1 &form = wizard.form;
     showEverything(form);
     form.Notebook1->setPageIndex(page);
     form.show();
@@ -214,9 +218,10 @@ void tst_Frame::enterAndEscapePressNothing()
 void tst_Frame::accessLetterPressesButton()
 {
     // Alt+C presses closebutton wherever the focus is; the quit question is answered No.
-    ScriptedDialogs dialogs;
+    Wizard wizard;
+    ScriptedDialogs &dialogs = wizard.dialogs;
     dialogs.expectConfirm(QuitQuestion, Answer::No);
-    TForm1 form(dialogs);
+    TForm1 &form = wizard.form;
     form.Notebook1->setPageIndex(6);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -244,10 +249,11 @@ void tst_Frame::enterPressesFocusedButton()
 {
     QFETCH(int, key);
     QFETCH(int, presses);
-    ScriptedDialogs dialogs;
+    Wizard wizard;
+    ScriptedDialogs &dialogs = wizard.dialogs;
     if (presses)
         dialogs.expectConfirm(QuitQuestion, Answer::No);
-    TForm1 form(dialogs);
+    TForm1 &form = wizard.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.closebutton->setFocus();
@@ -261,8 +267,9 @@ void tst_Frame::enterPressesFocusedButton()
 void tst_Frame::frameTabOrder()
 {
     // After the shown page's controls come Back, Next and Close, then the page again.
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    ScriptedDialogs &dialogs = wizard.dialogs;
+    TForm1 &form = wizard.form;
     form.BackButton->show();
     form.email->show();
     form.Notebook1->setPageIndex(11);
@@ -297,9 +304,10 @@ void tst_Frame::quitQuestion()
 {
     QFETCH(Answer, answer);
     QFETCH(bool, closes);
-    ScriptedDialogs dialogs;
+    Wizard wizard;
+    ScriptedDialogs &dialogs = wizard.dialogs;
     dialogs.expectConfirm(QuitQuestion, answer);
-    TForm1 form(dialogs);
+    TForm1 &form = wizard.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.Notebook1->setPageIndex(6);
@@ -319,8 +327,9 @@ void tst_Frame::quitQuestion()
 
 void tst_Frame::controlsKeepPlacesWhenResized()
 {
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    ScriptedDialogs &dialogs = wizard.dialogs;
+    TForm1 &form = wizard.form;
     showEverything(form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -341,8 +350,9 @@ void tst_Frame::controlsKeepPlacesWhenResized()
 void tst_Frame::frameFitsWindow()
 {
     // The frame's controls stand inside the window and none covers another.
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    ScriptedDialogs &dialogs = wizard.dialogs;
+    TForm1 &form = wizard.form;
     QList<QWidget *> frame;
     for (QWidget *w : form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         frame.append(w);
@@ -368,4 +378,5 @@ void tst_Frame::frameFitsWindow()
 }
 
 QTEST_MAIN(tst_Frame)
+#include "Wizard.h"
 #include "tst_frame.moc"
