@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "CurrentTemporaryDirectory.h"
-#include "QtDialogs.h"
+#include "SiteFixture.h"
 #include "StartUp.h"
 #include "TestImages.h"
 #include "Web1.h"
@@ -18,7 +17,7 @@
 // The program without a mouse, and as assistive tools see it: Tab visits every control of a
 // page in its order and then the button row, the buttons answer to their Alt letters, and
 // every control that takes input tells its name.
-class tst_Keyboard : public QObject
+class tst_Keyboard : public QObject, private SiteFixture
 {
     Q_OBJECT
 private slots:
@@ -37,11 +36,6 @@ private slots:
 private:
     // Brings the window to the row's page with the row's options turned on by mouse.
     void prepare();
-    QString path(const QString &name) const { return m_dir->filePath(name); }
-
-    std::unique_ptr<CurrentTemporaryDirectory> m_dir;
-    QtDialogs m_dialogs;
-    std::unique_ptr<TForm1> m_window;
     std::unique_ptr<WizardSession> m_user;
 };
 
@@ -67,9 +61,9 @@ QString withoutAccessMark(QString caption)
 
 void tst_Keyboard::init()
 {
-    m_dir = std::make_unique<CurrentTemporaryDirectory>(QDir::tempPath() +
-                                                        QStringLiteral("/vk-XXXXXX"));
-    QVERIFY(m_dir->isValid());
+    makeFolder(QDir::tempPath() + QStringLiteral("/vk-XXXXXX"));
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(TestImages::write(path(QStringLiteral("pic.gif")), TestImages::gif(2, 2, Qt::red)));
     m_window = StartUp::createMainWindow(m_dialogs);
     m_user = std::make_unique<WizardSession>(*m_window);
@@ -79,8 +73,7 @@ void tst_Keyboard::init()
 void tst_Keyboard::cleanup()
 {
     m_user.reset();
-    m_window.reset();
-    m_dir.reset();
+    removeFolders();
 }
 
 void tst_Keyboard::tabOrder_data()
