@@ -2,6 +2,7 @@
 
 #include "Pictures.h"
 #include "StartUp.h"
+#include "TestFiles.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -114,8 +115,7 @@ void tst_Desktop::validators()
 
 QString tst_Desktop::readAll(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return QString::fromUtf8(TestFiles::read(path));
 }
 
 // The three files name one another by the id: the menu entry starts the installed program and

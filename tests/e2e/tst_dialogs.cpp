@@ -5,12 +5,14 @@
 #include "FileDialog.h"
 #include "ModalDriver.h"
 #include "QtDialogs.h"
+#include "TestFiles.h"
 #include "Web1.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 
 // The program's own dialogs (QtDialogs) as a person answers them, through the driver that the
 // other end-to-end tests use; and the driver's promise never to hang on a dialog that differs
@@ -203,12 +205,8 @@ FileDialog &wizardDialog(TForm1 &form, const QString &name)
 
 bool makeFiles(const QStringList &names)
 {
-    for (const QString &name : names) {
-        QFile file(name);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-    }
-    return true;
+    return std::all_of(names.cbegin(), names.cend(),
+                       [](const QString &name) { return TestFiles::write(name, {}); });
 }
 
 } // namespace
