@@ -230,7 +230,6 @@ void tst_XWindow::pagePictures()
     QTemporaryDir documents;
     QVERIFY(documents.isValid());
     Wizard wizard;
-    ScriptedDialogs &dialogs = wizard.dialogs;
     TForm1 &form = wizard.form;
     QVERIFY(showAndWait(form));
 
@@ -243,17 +242,16 @@ void tst_XWindow::pagePictures()
     }
     QCOMPARE(form.Notebook1->activePage(), QStringLiteral("done"));
     picture(form);
-    dialogs.expectFile(QStringLiteral("Save HTML As"), documents.filePath("page.htm"));
+    wizard.dialogs.expectFile(QStringLiteral("Save HTML As"), documents.filePath("page.htm"));
     next();
     QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
     picture(form);
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_XWindow::otherStylePictures()
 {
     Wizard wizard;
-    ScriptedDialogs &dialogs = wizard.dialogs;
     TForm1 &form = wizard.form;
     QVERIFY(showAndWait(form));
     QTest::mouseClick(form.NextButton, Qt::LeftButton);
@@ -264,13 +262,12 @@ void tst_XWindow::otherStylePictures()
         QCOMPARE(form.Notebook1->activePage(), QLatin1String(page));
         picture(form);
     }
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_XWindow::optionPictures()
 {
     Wizard wizard;
-    ScriptedDialogs &dialogs = wizard.dialogs;
     TForm1 &form = wizard.form;
     QVERIFY(showAndWait(form));
     for (const char *page :
@@ -285,7 +282,7 @@ void tst_XWindow::optionPictures()
         picture(form, QStringLiteral("options"));
     }
     // Only the pictures matter here, not what the options asked on the way.
-    dialogs.reset();
+    wizard.dialogs.reset();
 }
 
 bool tst_XWindow::showAndWait(TForm1 &form)

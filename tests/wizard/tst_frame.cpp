@@ -58,7 +58,6 @@ private slots:
 void tst_Frame::window()
 {
     Wizard wizard;
-    ScriptedDialogs &dialogs = wizard.dialogs;
     TForm1 &form = wizard.form;
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form.windowTitle(), QStringLiteral("HTML Vantrel"));
@@ -76,13 +75,12 @@ void tst_Frame::window()
     QCOMPARE(form.Notebook1->font().family(), QStringLiteral("Liberation Sans"));
 
     QCOMPARE(form.Memo1.count(), 0);
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Frame::logoColumn()
 {
     Wizard wizard;
-    ScriptedDialogs &dialogs = wizard.dialogs;
     TForm1 &form = wizard.form;
     QCOMPARE(form.Panel1->size(), QSize(137, 97));
     QCOMPARE(form.Panel1->frameShadow(), QFrame::Sunken);
@@ -116,7 +114,7 @@ void tst_Frame::logoColumn()
     QCOMPARE(form.Bevel1->height(), 249);
     QVERIFY(form.Bevel1->geometry().left() > form.Panel1->geometry().right());
     QVERIFY(form.Bevel1->geometry().right() < form.Notebook1->geometry().left());
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Frame::buttonRow_data()
@@ -142,7 +140,6 @@ void tst_Frame::buttonRow()
     QFETCH(int, pixelSize);
     QFETCH(bool, pictureAfterCaption);
     Wizard wizard;
-    ScriptedDialogs &dialogs = wizard.dialogs;
     TForm1 &form = wizard.form;
     auto *button = form.findChild<QPushButton *>(name);
     QVERIFY(button);
@@ -156,13 +153,12 @@ void tst_Frame::buttonRow()
     QVERIFY(button->toolTip().isEmpty());
     // The row stands below the pages.
     QVERIFY(button->geometry().top() >= form.Notebook1->geometry().bottom());
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Frame::noDefaultButton()
 {
     Wizard wizard;
-    ScriptedDialogs &dialogs = wizard.dialogs;
     TForm1 &form = wizard.form;
     const QList<QPushButton *> buttons = form.findChildren<QPushButton *>();
     QCOMPARE(buttons.size(), 6); // the button row, wantsame1, loadparagraph and addbutton
@@ -170,7 +166,7 @@ void tst_Frame::noDefaultButton()
         QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
         QVERIFY2(!button->autoDefault(), qPrintable(button->objectName()));
     }
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Frame::enterAndEscapePressNothing_data()
@@ -193,7 +189,6 @@ void tst_Frame::enterAndEscapePressNothing()
     QFETCH(QString, box);
     QFETCH(int, key);
     Wizard wizard;
-    ScriptedDialogs &dialogs = wizard.dialogs;
     TForm1 &form = wizard.form;
     showEverything(form);
     form.Notebook1->setPageIndex(page);
@@ -212,15 +207,14 @@ void tst_Frame::enterAndEscapePressNothing()
         QVERIFY2(spy->isEmpty(), qPrintable(button->objectName()));
     QCOMPARE(form.Notebook1->pageIndex(), page);
     QVERIFY(form.isVisible());
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Frame::accessLetterPressesButton()
 {
     // Alt+C presses closebutton wherever the focus is; the quit question is answered No.
     Wizard wizard;
-    ScriptedDialogs &dialogs = wizard.dialogs;
-    dialogs.expectConfirm(QuitQuestion, Answer::No);
+    wizard.dialogs.expectConfirm(QuitQuestion, Answer::No);
     TForm1 &form = wizard.form;
     form.Notebook1->setPageIndex(6);
     form.show();
@@ -232,7 +226,7 @@ void tst_Frame::accessLetterPressesButton()
     QTRY_COMPARE(clicked.size(), 1);
     QVERIFY(form.isVisible());
     QCOMPARE(form.title->text(), QStringLiteral("My very own Home Page"));
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Frame::enterPressesFocusedButton_data()
@@ -250,9 +244,8 @@ void tst_Frame::enterPressesFocusedButton()
     QFETCH(int, key);
     QFETCH(int, presses);
     Wizard wizard;
-    ScriptedDialogs &dialogs = wizard.dialogs;
     if (presses)
-        dialogs.expectConfirm(QuitQuestion, Answer::No);
+        wizard.dialogs.expectConfirm(QuitQuestion, Answer::No);
     TForm1 &form = wizard.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -261,14 +254,13 @@ void tst_Frame::enterPressesFocusedButton()
     QTest::keyClick(form.closebutton, Qt::Key(key));
     QCOMPARE(clicked.size(), presses);
     QVERIFY(form.isVisible());
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Frame::frameTabOrder()
 {
     // After the shown page's controls come Back, Next and Close, then the page again.
     Wizard wizard;
-    ScriptedDialogs &dialogs = wizard.dialogs;
     TForm1 &form = wizard.form;
     form.BackButton->show();
     form.email->show();
@@ -288,7 +280,7 @@ void tst_Frame::frameTabOrder()
     // Backwards the same way.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), form.closebutton);
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Frame::quitQuestion_data()
@@ -305,8 +297,7 @@ void tst_Frame::quitQuestion()
     QFETCH(Answer, answer);
     QFETCH(bool, closes);
     Wizard wizard;
-    ScriptedDialogs &dialogs = wizard.dialogs;
-    dialogs.expectConfirm(QuitQuestion, answer);
+    wizard.dialogs.expectConfirm(QuitQuestion, answer);
     TForm1 &form = wizard.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -316,19 +307,18 @@ void tst_Frame::quitQuestion()
 
     form.closebutton->click();
 
-    QCOMPARE(dialogs.log(), QStringList{QStringLiteral("confirm: ") + QuitQuestion});
+    QCOMPARE(wizard.dialogs.log(), QStringList{QStringLiteral("confirm: ") + QuitQuestion});
     QCOMPARE(form.isVisible(), !closes);
     // Whatever the answer, nothing of the wizard's state changes.
     QCOMPARE(form.Notebook1->pageIndex(), 6);
     QCOMPARE(form.title->text(), QStringLiteral("Edited title"));
     QVERIFY(!form.wantline1->ticked());
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Frame::controlsKeepPlacesWhenResized()
 {
     Wizard wizard;
-    ScriptedDialogs &dialogs = wizard.dialogs;
     TForm1 &form = wizard.form;
     showEverything(form);
     form.show();
@@ -344,14 +334,13 @@ void tst_Frame::controlsKeepPlacesWhenResized()
         for (QWidget *w : namedControls(form))
             QCOMPARE(w->geometry(), places.value(w->objectName()));
     }
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Frame::frameFitsWindow()
 {
     // The frame's controls stand inside the window and none covers another.
     Wizard wizard;
-    ScriptedDialogs &dialogs = wizard.dialogs;
     TForm1 &form = wizard.form;
     QList<QWidget *> frame;
     for (QWidget *w : form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -374,7 +363,7 @@ void tst_Frame::frameFitsWindow()
                                 .arg(logo->objectName())
                                 .arg(logo->sizeHint().width())
                                 .arg(logo->sizeHint().height())));
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 QTEST_MAIN(tst_Frame)

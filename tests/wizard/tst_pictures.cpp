@@ -31,7 +31,6 @@ void tst_Pictures::sharpAtScaleTwo()
 {
     QFETCH(QString, button);
     Wizard wizard;
-    ScriptedDialogs &dialogs = wizard.dialogs;
     TForm1 &form = wizard.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -52,7 +51,7 @@ void tst_Pictures::sharpAtScaleTwo()
         control->icon().pixmap(logical, control->devicePixelRatio(), QIcon::Disabled);
     QCOMPARE(disabled.size(), logical * 2);
     QVERIFY(disabled.toImage() != image);
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 int main(int argc, char **argv)
