@@ -213,3 +213,13 @@ void HtmlPageGenerator::assemble(const PageContent &content, const QString &docu
     add({QStringLiteral("</BODY>")});
     add({QStringLiteral("</HTML>")});
 }
+
+QList<HtmlPageGenerator::Image> HtmlPageGenerator::images(const PageContent &content)
+{
+    QList<Image> named;
+    if (content.background == PageContent::Background::Image)
+        named.append({content.imageLocation, FileLayer::fileNamePart(content.backgroundFileName)});
+    if (content.wantPicture)
+        named.append({content.picLocation, FileLayer::fileNamePart(content.pictureFileName)});
+    return named;
+}

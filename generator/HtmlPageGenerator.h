@@ -4,6 +4,7 @@
 
 #include "PageContent.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -39,4 +40,14 @@ public:
 
     // The question before a copy replaces a different file at its destination path.
     static QString replaceQuestion(const QString &destination);
+
+    // An image the document names: the file it is copied from and the name the page uses.
+    struct Image
+    {
+        QString source;
+        QString name;
+    };
+    // The images the document names when every copy is accepted, in the document's order:
+    // the files that must lie beside it under those names for the page to show them.
+    static QList<Image> images(const PageContent &content);
 };

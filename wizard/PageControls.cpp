@@ -7,13 +7,12 @@
 #include "Pictures.h"
 #include "RadioButton.h"
 #include "SpinEdit.h"
+#include "WrappedText.h"
 
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QTextLayout>
 #include <QToolButton>
 
 namespace PageControls {
@@ -59,40 +58,6 @@ public:
         if (!enter || (key->modifiers() & ~Qt::KeypadModifier) || key->isAutoRepeat())
             return false;
         static_cast<QAbstractButton *>(watched)->click();
-        return true;
-    }
-};
-
-// Paints a plain-text label's text broken into lines at word boundaries where it can and
-// anywhere where it must, so that a long path without blanks shows whole instead of being cut
-// at the label's right edge.
-class WrapAnywhere : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Paint)
-            return false;
-        auto *label = static_cast<QLabel *>(watched);
-        const QRect area = label->contentsRect();
-        QTextOption option(Qt::AlignLeft);
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        QTextLayout layout(label->text(), label->font(), label);
-        layout.setTextOption(option);
-        const qreal lineSpacing = QFontMetricsF(label->font(), label).lineSpacing();
-        qreal y = 0;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(area.width());
-            line.setPosition(QPointF(0, y));
-            y += lineSpacing;
-        }
-        layout.endLayout();
-        QPainter painter(label);
-        painter.setPen(label->palette().color(label->foregroundRole()));
-        layout.draw(&painter, area.topLeft());
         return true;
     }
 };
@@ -245,7 +210,7 @@ void wrapAnywhere(QLabel *label)
 {
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->installEventFilter(new WrapAnywhere(label));
+    new WrappedText(label);
 }
 
 void hideAll(std::initializer_list<QWidget *> controls)

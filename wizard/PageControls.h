@@ -83,7 +83,8 @@ ColourRow colourRow(QFrame *panel, const ColourRowNames &names, const QString &c
 QString colourValue(int red, int green, int blue);
 
 // A plain-text label whose text breaks at word boundaries and, within a word too long for a
-// line, anywhere: a path shows whole however long its names.
+// line, anywhere: a path shows whole however long its names. Its text can be selected with the
+// mouse and copied.
 void wrapAnywhere(QLabel *label);
 
 void hideAll(std::initializer_list<QWidget *> controls);

@@ -45,6 +45,8 @@ TForm1::TForm1(Dialogs &dialogs, QWidget *parent)
     connectHandlers();
     connectOptionExtras();
     connectMicrosoftOptions();
+    connectPreview();
+    connectContrastWarning();
     FormCreate();
     // The window opens with the focus on Begin, so that the first Enter begins.
     NextButton->setFocus(Qt::OtherFocusReason);

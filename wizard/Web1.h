@@ -7,6 +7,7 @@
 #include "ErrorDispatch.h"
 #include "FileDialog.h"
 #include "Form.h"
+#include "HtmlPageGenerator.h"
 #include "Label.h"
 #include "Lines.h"
 #include "Memo.h"
@@ -32,8 +33,8 @@ struct MicrosoftPageContent;
 // wizard's state; handlers read and write them directly.
 //
 // The members are defined over several files by concern: Web1.cpp (the frame and the quit
-// question), Web1Pages*.cpp (the pages), Web1Navigation.cpp, Web1Options.cpp, Web1Links.cpp and
-// Web1Generate.cpp.
+// question), Web1Pages*.cpp (the pages), Web1Navigation.cpp, Web1Options.cpp, Web1Links.cpp,
+// Web1Generate.cpp, Web1Preview.cpp and Web1Contrast.cpp.
 class TForm1 : public Form
 {
     Q_OBJECT
@@ -51,6 +52,21 @@ public:
     void GenerateHtmlPage();
     // Fills the "end" page with where the document was written.
     void showWhatWasWritten(const QString &documentPath);
+
+    // Makes the document from the controls as they are now, exactly as Finish writes it, into
+    // `buffer` and saves it at `path`; the copy questions and the copies go through `askCopy`
+    // and `copy`. Finish and the preview both write through here.
+    void writeDocument(const QString &path, Lines &buffer,
+                       const HtmlPageGenerator::CopyQuestion &askCopy,
+                       const HtmlPageGenerator::Copier &copy) const;
+    // The images that document names when every copy is accepted.
+    QList<HtmlPageGenerator::Image> documentImages() const;
+
+    // The page in the user's Web browser: the preview before Finish, the written page after.
+    void previewbuttonClick(QObject *Sender);
+    void viewbuttonClick(QObject *Sender);
+    // Shows or hides the warning for a text colour that reads poorly on the background.
+    void showContrast();
 
     void wantheadlineClick(QObject *Sender);
     void wantsame1Click(QObject *Sender);
@@ -190,6 +206,7 @@ public:
     SpinEdit *rvalue2 = nullptr, *gvalue2 = nullptr, *bvalue2 = nullptr;
     QToolButton *SpeedButton2 = nullptr;
     QString colortext; // the custom text colour, RRGGBB; never shown
+    Label *contrastwarning = nullptr;
 
     // Page 9, "Netscape4".
     CheckBox *wantparagraph = nullptr;
@@ -218,12 +235,14 @@ public:
     QLineEdit *email = nullptr;
     QFrame *Bevel3 = nullptr;
     Label *Label15 = nullptr;
+    QPushButton *previewbutton = nullptr;
     QString htmlfilename; // the document's full path; never shown
 
     // Page 12, "end".
     Label *Label24 = nullptr, *Label25 = nullptr;
     Label *filelocation = nullptr;
     Label *Label26 = nullptr;
+    QPushButton *viewbutton = nullptr;
 
     // The dialogs. An open dialog keeps the file name of its last run that ended with OK, so
     // locatepic and locatebgimage also tell the page generator which file was chosen last.
@@ -256,6 +275,8 @@ private:
     void buildEndPage(QWidget *page);
     void namePages();
     void connectHandlers();
+    void connectPreview();
+    void connectContrastWarning();
     // Appends a page's controls, in the order the Tab key visits them, to the window's order.
     void addTabOrder(std::initializer_list<QWidget *> controls);
     void applyTabOrder();

@@ -84,6 +84,27 @@ PageContent pageContent(const TForm1 &form)
 
 } // namespace
 
+void TForm1::writeDocument(const QString &path, Lines &buffer,
+                           const HtmlPageGenerator::CopyQuestion &askCopy,
+                           const HtmlPageGenerator::Copier &copy) const
+{
+    // A saved document holds the lines of one generation only, also after a failed one.
+    buffer.clear();
+    if (microsoft->chosen())
+        MicrosoftPageGenerator::assemble(microsoftPageContent(), buffer);
+    else
+        HtmlPageGenerator::assemble(pageContent(*this), path, buffer, askCopy, copy);
+    buffer.saveToFile(path);
+}
+
+QList<HtmlPageGenerator::Image> TForm1::documentImages() const
+{
+    // The other style's page names no image.
+    if (microsoft->chosen())
+        return {};
+    return HtmlPageGenerator::images(pageContent(*this));
+}
+
 void TForm1::GenerateHtmlPage()
 {
     if (!htmlsave.execute(dialogs(), this))
@@ -96,26 +117,20 @@ void TForm1::GenerateHtmlPage()
     if (!FileLayer::fitsPathLimit(path))
         throw EFCreateError(path);
 
-    // A saved document holds the lines of one generation only, also after a failed one.
-    Memo1.clear();
-    if (microsoft->chosen())
-        MicrosoftPageGenerator::assemble(microsoftPageContent(), Memo1);
-    else
-        HtmlPageGenerator::assemble(
-            pageContent(*this), path, Memo1,
-            [this](const QString &question) {
-                return dialogs().confirm(this, question) == Answer::Yes;
-            },
-            [this](const QString &source, const QString &destination) {
-                // Cancel in a long copy's progress dialog ends the generation like an error,
-                // but without a notice (EAbort): the user asked for it.
-                CopyProgressWatch watch(dialogs(), this, FileLayer::fileNamePart(source),
-                                        copyProgressDelay);
-                CopyFileTo(source, destination, [&watch](qint64 copied, qint64 size) {
-                    return watch.update(copied, size);
-                });
+    writeDocument(
+        path, Memo1,
+        [this](const QString &question) {
+            return dialogs().confirm(this, question) == Answer::Yes;
+        },
+        [this](const QString &source, const QString &destination) {
+            // Cancel in a long copy's progress dialog ends the generation like an error, but
+            // without a notice (EAbort): the user asked for it.
+            CopyProgressWatch watch(dialogs(), this, FileLayer::fileNamePart(source),
+                                    copyProgressDelay);
+            CopyFileTo(source, destination, [&watch](qint64 copied, qint64 size) {
+                return watch.update(copied, size);
             });
-    Memo1.saveToFile(path);
+        });
 
     // The closing page is prepared only once the document is written: after an error the
     // wizard stays on "done" with Back and Close, so the user can mend what failed and finish

@@ -77,7 +77,12 @@ void TForm1::buildDonePage(QWidget *page)
             "Wide Web."),
         {Margin, 74, FullWidth, 110});
 
-    addTabOrder({wantemail, email});
+    previewbutton = pushButton(
+        page, "previewbutton", QStringLiteral("Pre&view"),
+        QStringLiteral("Click this to see your page in your Web browser before you save it"),
+        {(PageWidth - 97) / 2, 200, 97, ButtonHeight});
+
+    addTabOrder({wantemail, email, previewbutton});
 }
 
 void TForm1::buildEndPage(QWidget *page)
@@ -104,10 +109,20 @@ void TForm1::buildEndPage(QWidget *page)
         QStringLiteral("Now you can view your page in any Web viewer such as Internet Explorer or "
                        "Netscape Navigator. You can upload your HTML file to  a Web Server so "
                        "others on the Internet can view your page."),
-        {Margin, 156, FullWidth, 100});
+        {Margin, 156, FullWidth, 92});
+
+    viewbutton = pushButton(page, "viewbutton", QStringLiteral("&View page"),
+                            QStringLiteral("Click this to open your page in your Web browser"),
+                            {(PageWidth - 97) / 2, 252, 97, ButtonHeight});
+    viewbutton->hide();
+
+    // Before the button row, so that Tab reaches the button before Close. The path takes the
+    // focus only from a click, for copying.
+    addTabOrder({filelocation, viewbutton});
 }
 
 void TForm1::showWhatWasWritten(const QString &documentPath)
 {
     filelocation->setCaption(documentPath);
+    viewbutton->setVisible(!documentPath.isEmpty());
 }

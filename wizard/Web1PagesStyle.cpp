@@ -56,7 +56,10 @@ void TForm1::buildNetscape3Page(QWidget *page)
         QStringLiteral("Text color"), QStringLiteral("Click this to select a custom text color"));
     std::tie(Label38, rvalue2, Label39, gvalue2, Label40, bvalue2, SpeedButton2) = controls(text);
 
-    hideAll({RGBPanel, imagelocation, Panel3});
+    contrastwarning = wrappedLabel(page, "contrastwarning", {}, {Margin, 212, FullWidth, 40});
+    contrastwarning->setTextFormat(Qt::PlainText);
+
+    hideAll({RGBPanel, imagelocation, Panel3, contrastwarning});
 
     // Green comes first in each panel.
     addTabOrder({gvalue, rvalue, bvalue, RGBbgcolor, stdbgcolor, bgimage, imagelocation,

@@ -17,3 +17,6 @@ foreach(src ${e2e_tests})
     # Each end-to-end test stays well under a minute; a hang shows as a timeout, not a stall.
     set_tests_properties(e2e.${name} PROPERTIES TIMEOUT 120)
 endforeach()
+
+# The preview test runs its own X server, where the desktop's openers work.
+target_link_libraries(tst_e2e_preview PRIVATE xserver)

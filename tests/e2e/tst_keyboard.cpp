@@ -109,8 +109,9 @@ void tst_Keyboard::tabOrder_data()
     row("lastMicrosoft, all shown", toMicrosoft + QStringList{next, next, next, "wantmsparagraph"},
         "lastMicrosoft", {"wantmsparagraph", "msparagraph"});
     row("done, other style", toMicrosoft + QStringList{next, next, next, next}, "done",
-        {"wantemail"});
-    row("end, other style", toMicrosoft + QStringList{next, next, next, next, next}, "end", {});
+        {"wantemail", "previewbutton"});
+    row("end, other style", toMicrosoft + QStringList{next, next, next, next, next}, "end",
+        {"viewbutton"});
     row("Netscape", toNetscape, "Netscape",
         {"title", "wantheadline", "headline", "wantsame1", "headlinecentered", "wantline1",
          "linewidth1"});
@@ -140,8 +141,8 @@ void tst_Keyboard::tabOrder_data()
         {"wantlinks", "linktitletext", "linkurltext", "addbutton", "ListBox1", "linewidth5",
          "wantline5"});
     row("done, all shown", toNetscape3 + QStringList{next, next, next, "wantemail"}, "done",
-        {"wantemail", "email"});
-    row("end", toNetscape3 + QStringList{next, next, next, next}, "end", {});
+        {"wantemail", "email", "previewbutton"});
+    row("end", toNetscape3 + QStringList{next, next, next, next}, "end", {"viewbutton"});
 }
 
 void tst_Keyboard::prepare()

@@ -161,7 +161,8 @@ void tst_Frame::noDefaultButton()
     Wizard wizard;
     TForm1 &form = wizard.form;
     const QList<QPushButton *> buttons = form.findChildren<QPushButton *>();
-    QCOMPARE(buttons.size(), 6); // the button row, wantsame1, loadparagraph and addbutton
+    // The button row, wantsame1, loadparagraph, addbutton, previewbutton and viewbutton.
+    QCOMPARE(buttons.size(), 8);
     for (QPushButton *button : buttons) {
         QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
         QVERIFY2(!button->autoDefault(), qPrintable(button->objectName()));
@@ -269,11 +270,12 @@ void tst_Frame::frameTabOrder()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.wantemail->setFocus(Qt::TabFocusReason);
     QStringList visited;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         visited.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    const QStringList expected = {"wantemail", "email", "BackButton", "NextButton", "closebutton"};
+    const QStringList expected = {"wantemail",  "email",      "previewbutton",
+                                  "BackButton", "NextButton", "closebutton"};
     QCOMPARE(visited, expected);
     QCOMPARE(QApplication::focusWidget(), form.wantemail);
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 
+#include "Contrast.h"
 #include "Wizard.h"
 
 #include <QApplication>
@@ -125,6 +126,7 @@ const Control Controls[] = {
     {8, "Label40", "Label", "Panel3", "B", "", true, None, 15},
     {8, "bvalue2", "SpinEdit", "Panel3", "0", "Change the blue value", true, None, 15},
     {8, "SpeedButton2", "QToolButton", "Panel3", "", "Click this to select a custom text color", true, None, 0},
+    {8, "contrastwarning", "Label", nullptr, "", "", false, None, 15},
 
     {9, "wantparagraph", "CheckBox", nullptr, "I want to include a paragraph...", "Check this to include a paragraph", true, Off, 15},
     {9, "loadparagraph", "QPushButton", nullptr, "Load...", "Click this to import text from a file", false, None, 15},
@@ -151,11 +153,13 @@ const Control Controls[] = {
     {11, "email", "QLineEdit", nullptr, "", "Enter an e-mail address here", false, None, 15},
     {11, "Bevel3", "QFrame", nullptr, "", "", true, None, 0},
     {11, "Label15", "Label", nullptr, "There, wasn't that easy. Now all you have to do is press Fi&nish to choose a filename for your HTML document, and then you are free to master the World Wide Web.", "", true, None, 15},
+    {11, "previewbutton", "QPushButton", nullptr, "Pre&view", "Click this to see your page in your Web browser before you save it", true, None, 15},
 
     {12, "Label24", "Label", nullptr, "Thank You for using HTML Vantrel.", "", true, None, 13},
     {12, "Label25", "Label", nullptr, "Your HTML document was created succcesfully. It is located at:", "", true, None, 13},
     {12, "filelocation", "Label", nullptr, "filelocation", "", true, None, 13},
     {12, "Label26", "Label", nullptr, "Now you can view your page in any Web viewer such as Internet Explorer or Netscape Navigator. You can upload your HTML file to  a Web Server so others on the Internet can view your page.", "", true, None, 15},
+    {12, "viewbutton", "QPushButton", nullptr, "&View page", "Click this to open your page in your Web browser", false, None, 15},
 };
 // clang-format on
 
@@ -543,7 +547,8 @@ void tst_Pages::tabOrder_data()
     QTest::newRow("lastNetscape") << 10 << QStringList{"wantlinks", "linktitletext", "linkurltext",
                                                        "addbutton", "ListBox1",      "linewidth5",
                                                        "wantline5"};
-    QTest::newRow("done") << 11 << QStringList{"wantemail", "email"};
+    QTest::newRow("done") << 11 << QStringList{"wantemail", "email", "previewbutton"};
+    QTest::newRow("end") << 12 << QStringList{"filelocation", "viewbutton"};
 }
 
 void tst_Pages::tabOrder()
@@ -576,6 +581,8 @@ void tst_Pages::tabKeyOnShownPage_data()
     QTest::newRow("lastNetscape") << 10 << QStringList{"wantlinks", "linktitletext", "linkurltext",
                                                        "addbutton", "ListBox1",      "linewidth5",
                                                        "wantline5"};
+    // The path can be selected with the mouse, but the Tab key passes it by.
+    QTest::newRow("end") << 12 << QStringList{"viewbutton"};
 }
 
 void tst_Pages::tabKeyOnShownPage()
@@ -620,6 +627,9 @@ void tst_Pages::layout()
     Wizard wizard;
     TForm1 &form = wizard.form;
     showEverything(form);
+    // The colour warning as it reads beside both colour panels.
+    form.contrastwarning->setCaption(
+        Contrast::warning(QStringLiteral("FFFF00"), QStringLiteral("FFFFFF")));
     QWidget *pageWidget = form.Notebook1->page(page);
     QCOMPARE(form.Notebook1->size(), QSize(297, 281));
 

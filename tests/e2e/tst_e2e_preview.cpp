@@ -1,0 +1,372 @@
+// SPDX-License-Identifier: MIT
+
+#include "Chromium.h"
+#include "QtDialogs.h"
+#include "SiteFixture.h"
+#include "StartUp.h"
+#include "TestImages.h"
+#include "Web1.h"
+#include "WizardSession.h"
+#include "Xvfb.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+// The page in the user's Web browser through the whole program: a stand-in `xdg-open`, first
+// on PATH, records what the program asks the desktop to open, and Debian's Chromium, headless,
+// shows the recorded preview beside the page that Finish then writes.
+//
+// The desktop's openers run only on a real display, so this test runs its own Xvfb with the
+// xcb platform whatever the environment says. The program's end is played by a child process,
+// this test's own program started again in a role.
+
+namespace {
+
+const char RoleVariable[] = "VANTREL_PREVIEW_ROLE";
+const char LogVariable[] = "VANTREL_OPENED_LOG";
+const QString SaveTitle = QStringLiteral("Save HTML As");
+
+QString copyQuestion(const QString &path)
+{
+    return QStringLiteral("Is it ok to copy the picture: %1 to the location of the HTML file?")
+        .arg(path);
+}
+
+// The addresses handed to xdg-open so far, one a line.
+QStringList opened()
+{
+    QFile log(qEnvironmentVariable(LogVariable));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList entries(const QString &directory)
+{
+    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                     QDir::Name);
+}
+
+// What the browser made of a page, with the addresses of its images reduced to their file
+// names, so that a preview and a written page can be compared.
+QJsonObject seenWithoutFolders(QJsonObject seen)
+{
+    QJsonArray images;
+    for (const QJsonValue &image : seen.value(QLatin1String("images")).toArray()) {
+        QJsonObject one = image.toObject();
+        one.insert(QLatin1String("url"),
+                   QUrl(one.value(QLatin1String("url")).toString()).fileName());
+        images.append(one);
+    }
+    seen.insert(QLatin1String("images"), images);
+    const QString background = seen.value(QLatin1String("backgroundImage")).toString();
+    if (background.startsWith(QLatin1String("url(\"")))
+        seen.insert(QLatin1String("backgroundImage"),
+                    QUrl(background.mid(5, background.size() - 7)).fileName());
+    return seen;
+}
+
+// The child: the program with Qt's own dialogs, walked with the mouse from "Welcome" to
+// "done", where Preview is pressed; once the browser was asked to show it, the program ends as
+// the role says, or waits to be ended by a signal.
+int child(const QByteArray &role, int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QtDialogs dialogs;
+    TForm1 *form = nullptr;
+    QTimer waitForBrowser;
+    QObject::connect(&waitForBrowser, &QTimer::timeout, [&] {
+        if (opened().isEmpty())
+            return;
+        waitForBrowser.stop();
+        std::printf("%s\n", qPrintable(opened().constFirst()));
+        std::fflush(stdout);
+        if (role == "close")
+            form->close();
+        else if (role == "exit")
+            std::exit(4);
+    });
+    const int code = StartUp::runProgram(app, dialogs, [&](Dialogs &shared) {
+        auto created = StartUp::createMainWindow(shared);
+        form = created.get();
+        QTimer::singleShot(0, form, [&] {
+            for (int page = 0; page < 7; ++page)
+                QTest::mouseClick(form->NextButton, Qt::LeftButton);
+            if (form->Notebook1->activePage() != QLatin1String("done"))
+                std::exit(2);
+            QTest::mouseClick(form->previewbutton, Qt::LeftButton);
+            waitForBrowser.start(20);
+        });
+        return created;
+    });
+    return code;
+}
+
+} // namespace
+
+class tst_e2e_preview : public QObject, private SiteFixture
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void previewShowsWhatFinishWrites_data();
+    void previewShowsWhatFinishWrites();
+    void viewPageOpensTheWrittenDocument();
+    void noPreviewOutlivesTheProgram_data();
+    void noPreviewOutlivesTheProgram();
+
+private:
+    // Walks from "Welcome" to "done" with a picture, and either custom colours or a
+    // background image.
+    void toDone(WizardSession &user, bool backgroundImage);
+};
+
+void tst_e2e_preview::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    if (Chromium::executable().isEmpty())
+        QSKIP("chromium is not on PATH (the Makefile's test target installs it)");
+}
+
+void tst_e2e_preview::init()
+{
+    QFile::remove(qEnvironmentVariable(LogVariable));
+    makeFolders(QDir::tempPath() + QStringLiteral("/vp-XXXXXX"));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(TestImages::write(path(QStringLiteral("src/pic.gif")), TestImages::gif(3, 2, Qt::red)));
+    QVERIFY(TestImages::writeJpeg(path(QStringLiteral("src/tile.jpg")), 5, 4, Qt::blue));
+}
+
+void tst_e2e_preview::cleanup()
+{
+    removeFolders();
+}
+
+void tst_e2e_preview::toDone(WizardSession &user, bool backgroundImage)
+{
+    TForm1 &form = user.form();
+    QVERIFY(user.activate());
+    USER(user, click(form.NextButton, 2));
+    user.type(form.title, QStringLiteral("Caf\u00E9 <b>preview</b>"));
+    user.type(form.headline, QStringLiteral("Gr\u00FC\u00DFe"));
+    USER(user, click(form.NextButton));
+    user.dialogs().typeFileName(QStringLiteral("Locate Picture"), QStringLiteral("pic.gif"));
+    USER(user, click(form.wantpicture));
+    USER(user, click(form.NextButton));
+    if (backgroundImage) {
+        user.dialogs().typeFileName(QStringLiteral("Locate Background Image"),
+                                    QStringLiteral("tile.jpg"));
+        USER(user, click(form.bgimage));
+    } else {
+        USER(user, click(form.RGBbgcolor));
+        user.dialogs().chooseColour(QColor(0xFF, 0x80, 0x00));
+        USER(user, click(form.SpeedButton1));
+    }
+    USER(user, click(form.wanttextcolor));
+    user.dialogs().chooseColour(QColor(0x0F, 0xA0, 0xFF));
+    USER(user, click(form.SpeedButton2));
+    USER(user, click(form.NextButton));
+    USER(user, click(form.wantparagraph));
+    WizardSession::typeText(form.paragraph, QStringLiteral("One <i>line</i>\nTwo"));
+    USER(user, click(form.NextButton, 2));
+    QCOMPARE(user.page(), QStringLiteral("done"));
+}
+
+void tst_e2e_preview::previewShowsWhatFinishWrites_data()
+{
+    QTest::addColumn<bool>("backgroundImage");
+    QTest::newRow("custom colours and a picture") << false;
+    QTest::newRow("background image and a picture") << true;
+}
+
+void tst_e2e_preview::previewShowsWhatFinishWrites()
+{
+    QFETCH(bool, backgroundImage);
+    m_window = StartUp::createMainWindow(m_dialogs);
+    TForm1 &form = *m_window;
+    WizardSession user(form);
+    toDone(user, backgroundImage);
+    if (QTest::currentTestFailed())
+        return;
+
+    // No question comes, and the wizard stays on "done" with nothing written beside the page.
+    USER(user, click(form.previewbutton));
+    QTRY_COMPARE_WITH_TIMEOUT(opened().size(), 1, 10000);
+    const QUrl address(opened().constFirst());
+    QVERIFY(address.isLocalFile());
+    const QString preview = address.toLocalFile();
+    QCOMPARE(QFileInfo(preview).fileName(), QStringLiteral("preview.htm"));
+    QVERIFY2(!preview.startsWith(m_dir->path()), qPrintable(preview));
+    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
+    QVERIFY(form.htmlfilename.isEmpty());
+    QCOMPARE(entries(path(QStringLiteral("site"))), QStringList());
+
+    QString error;
+    const QJsonObject previewSeen = Chromium::inspect(preview, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QByteArray previewBytes = bytesOf(preview);
+
+    const QString site = path(QStringLiteral("site"));
+    user.dialogs().typeFileName(SaveTitle, site + QStringLiteral("/page"));
+    if (backgroundImage)
+        user.dialogs().question(copyQuestion(path(QStringLiteral("src/tile.jpg"))),
+                                QMessageBox::Yes);
+    user.dialogs().question(copyQuestion(path(QStringLiteral("src/pic.gif"))), QMessageBox::Yes);
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("end"));
+    const QString document = site + QStringLiteral("/page.htm");
+    const QJsonObject written = Chromium::inspect(document, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    // The same bytes, and the same page in the browser: texts, colours and loaded images.
+    QCOMPARE(previewBytes, bytesOf(document));
+    QCOMPARE(seenWithoutFolders(previewSeen), seenWithoutFolders(written));
+    QCOMPARE(previewSeen.value(QLatin1String("color")).toString(),
+             QStringLiteral("rgb(15, 160, 255)"));
+    const QJsonArray images = previewSeen.value(QLatin1String("images")).toArray();
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(images.first().toObject().value(QLatin1String("width")).toInt(), 3);
+    if (backgroundImage)
+        QCOMPARE(previewSeen.value(QLatin1String("backgroundSize")).toArray(), QJsonArray({5, 4}));
+    else
+        QCOMPARE(previewSeen.value(QLatin1String("background")).toString(),
+                 QStringLiteral("rgb(255, 128, 0)"));
+    QCOMPARE(opened().size(), 1);
+}
+
+void tst_e2e_preview::viewPageOpensTheWrittenDocument()
+{
+    m_window = StartUp::createMainWindow(m_dialogs);
+    TForm1 &form = *m_window;
+    WizardSession user(form);
+    QVERIFY(user.activate());
+    USER(user, click(form.NextButton, 7));
+    QCOMPARE(user.page(), QStringLiteral("done"));
+    user.dialogs().typeFileName(SaveTitle, path(QStringLiteral("site/mine")));
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), QStringLiteral("end"));
+    QVERIFY(opened().isEmpty());
+
+    // The keyboard reaches the button before Close.
+    form.viewbutton->setFocus(Qt::TabFocusReason);
+    USER(user, key(Qt::Key_Tab));
+    QCOMPARE(QApplication::focusWidget(), form.NextButton);
+
+    USER(user, click(form.viewbutton));
+    const QString document = path(QStringLiteral("site/mine.htm"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        opened(), QStringList{QString::fromUtf8(QUrl::fromLocalFile(document).toEncoded())}, 10000);
+    QCOMPARE(user.page(), QStringLiteral("end"));
+    QVERIFY(form.isVisible());
+}
+
+void tst_e2e_preview::noPreviewOutlivesTheProgram_data()
+{
+    QTest::addColumn<QByteArray>("role");
+    QTest::addColumn<int>("signal"); // 0: the program ends by itself
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("window closed") << QByteArray("close") << 0 << 0;
+    QTest::newRow("exit()") << QByteArray("exit") << 0 << 4;
+    QTest::newRow("SIGTERM") << QByteArray("wait") << int(SIGTERM) << 0;
+    QTest::newRow("SIGINT") << QByteArray("wait") << int(SIGINT) << 0;
+    QTest::newRow("SIGHUP") << QByteArray("wait") << int(SIGHUP) << 0;
+}
+
+void tst_e2e_preview::noPreviewOutlivesTheProgram()
+{
+    QFETCH(QByteArray, role);
+    QFETCH(int, signal);
+    QFETCH(int, exitCode);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(RoleVariable), QString::fromLatin1(role));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.setWorkingDirectory(path(QStringLiteral("site")));
+    program.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine() || program.state() == QProcess::NotRunning,
+                             20000);
+    const QUrl address(QString::fromUtf8(program.readLine()).trimmed());
+    const QString preview = address.toLocalFile();
+    QVERIFY2(!preview.isEmpty(), "the program opened no preview");
+    if (signal) {
+        QVERIFY(QFileInfo(preview).isFile());
+        ::kill(pid_t(program.processId()), signal);
+    }
+    // The program may have ended already.
+    QVERIFY(program.state() == QProcess::NotRunning || program.waitForFinished(20000));
+    if (signal) {
+        QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    } else {
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), exitCode);
+    }
+    QVERIFY2(!QFileInfo::exists(QFileInfo(preview).path()),
+             qPrintable(preview + " outlived the program"));
+    QCOMPARE(entries(path(QStringLiteral("site"))), QStringList());
+}
+
+int main(int argc, char **argv)
+{
+    const QByteArray role = qgetenv(RoleVariable);
+    if (!role.isEmpty())
+        return child(role, argc, argv);
+
+    Xvfb server;
+    std::string error;
+    if (!server.start(1024, 768, &error)) {
+        std::fprintf(stderr, "FAIL: no X server: %s\n", error.c_str());
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DISPLAY", server.display().c_str());
+    // No session bus is started for this private display, on a desktop or off it.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+
+    // The stand-in opener, first on PATH for this program and for the children it starts.
+    QTemporaryDir opener;
+    if (!opener.isValid())
+        return 1;
+    const QString log = opener.filePath(QStringLiteral("opened.log"));
+    const QString script = opener.filePath(QStringLiteral("xdg-open"));
+    QFile file(script);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$" + QByteArray(LogVariable) + "\"\n") <
+            0 ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                             QFileDevice::ExeOwner))
+        return 1;
+    file.close();
+    qputenv(LogVariable, QFile::encodeName(log));
+    qputenv("PATH", QFile::encodeName(opener.path()) + ':' + qgetenv("PATH"));
+
+    QApplication app(argc, argv);
+    tst_e2e_preview test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_e2e_preview.moc"

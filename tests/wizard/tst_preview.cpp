@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: MIT
+
+#include "FileLayer.h"
+#include "ScratchFolder.h"
+#include "WizardFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <QUrl>
+
+// The page in the user's browser: Preview on "done" writes the page as Finish would into the
+// program's private folder and opens it; View page on "end" opens the written document; the
+// path on "end" can be selected and copied. The browser is stood in for by a handler of file
+// addresses; without one, the offscreen platform starts no browser at all.
+
+namespace {
+
+// Records the addresses the program asks the desktop to open.
+class Opened : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+const QString SaveTitle = QStringLiteral("Save HTML As");
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList entries(const QString &directory)
+{
+    return QDir(directory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                     QDir::Name);
+}
+
+QString copyQuestion(const QString &location)
+{
+    return QStringLiteral("Is it ok to copy the picture: %1 to the location of the HTML file?")
+        .arg(location);
+}
+
+} // namespace
+
+class tst_Preview : public QObject, private WizardFixture
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void previewIsWhatFinishWrites();
+    void eachPressWritesAfresh();
+    void noBrowser_data();
+    void noBrowser();
+    void previewOfTheOtherStyle();
+    void viewPageOpensTheDocument();
+    void pathSelectedAndCopied();
+
+private:
+    // With both images chosen through their dialogs, on "done".
+    void chooseImages(const QString &picture, const QString &background);
+    void handleFileUrls() { QDesktopServices::setUrlHandler("file", &m_opened, "open"); }
+
+    Opened m_opened;
+};
+
+void tst_Preview::init()
+{
+    QVERIFY(openWizard());
+    m_opened.urls.clear();
+    m_form->Notebook1->setActivePage(QStringLiteral("done"));
+    m_form->NextButton->setText(QStringLiteral("Fi&nish"));
+    m_form->BackButton->show();
+}
+
+void tst_Preview::cleanup()
+{
+    QDesktopServices::unsetUrlHandler("file");
+    closeWizard();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void tst_Preview::chooseImages(const QString &picture, const QString &background)
+{
+    QVERIFY(writeFile(m_dir->filePath(picture), "picture " + picture.toUtf8()));
+    QVERIFY(writeFile(m_dir->filePath(background), "tile " + background.toUtf8()));
+    m_dialogs->expectFile(QStringLiteral("Locate Picture"), m_dir->filePath(picture));
+    m_form->wantpicture->setTicked(true);
+    m_dialogs->expectFile(QStringLiteral("Locate Background Image"), m_dir->filePath(background));
+    m_form->bgimage->choose();
+    m_form->wanttextcolor->setTicked(true);
+    m_form->rvalue2->setValue(200);
+}
+
+void tst_Preview::previewIsWhatFinishWrites()
+{
+    handleFileUrls();
+    chooseImages(QStringLiteral("pic.gif"), QStringLiteral("tile.jpg"));
+    const QStringList before = entries(m_dir->path());
+
+    // No question is asked, nothing is written beside the sources or into the document's
+    // buffer, and the wizard stays where it was.
+    QTest::mouseClick(m_form->previewbutton, Qt::LeftButton);
+    VERIFY_DIALOGS(*m_dialogs);
+    QCOMPARE(m_opened.urls.size(), 1);
+    const QString folder = ScratchFolder::path();
+    const QString preview = folder + QStringLiteral("/preview.htm");
+    QCOMPARE(m_opened.urls.first(), QUrl::fromLocalFile(preview));
+    QCOMPARE(entries(folder), (QStringList{"pic.gif", "preview.htm", "tile.jpg"}));
+    QCOMPARE(readAll(folder + QStringLiteral("/pic.gif")), QByteArray("picture pic.gif"));
+    QCOMPARE(readAll(folder + QStringLiteral("/tile.jpg")), QByteArray("tile tile.jpg"));
+    QCOMPARE(entries(m_dir->path()), before);
+    QCOMPARE(m_form->Memo1.count(), 0);
+    QVERIFY(m_form->htmlfilename.isEmpty());
+    QCOMPARE(m_form->Notebook1->activePage(), QStringLiteral("done"));
+    QCOMPARE(m_form->NextButton->text(), QStringLiteral("Fi&nish"));
+    QVERIFY(m_form->BackButton->isVisibleTo(m_form.get()));
+
+    QVERIFY(QDir().mkdir(m_dir->filePath(QStringLiteral("site"))));
+    const QString document = m_dir->filePath(QStringLiteral("site/page.htm"));
+    m_dialogs->expectFile(SaveTitle, document);
+    m_dialogs->expectConfirm(copyQuestion(m_dir->filePath(QStringLiteral("tile.jpg"))),
+                             Answer::Yes);
+    m_dialogs->expectConfirm(copyQuestion(m_dir->filePath(QStringLiteral("pic.gif"))), Answer::Yes);
+    m_form->NextButton->click();
+    VERIFY_DIALOGS(*m_dialogs);
+    QCOMPARE(m_form->Notebook1->activePage(), QStringLiteral("end"));
+    const QByteArray written = readAll(document);
+    QVERIFY(written.contains("<BODY BACKGROUND=\"tile.jpg\" TEXT=\"#C80000\">"));
+    QVERIFY(written.contains("<img src=\"pic.gif\">"));
+    QCOMPARE(readAll(preview), written);
+}
+
+void tst_Preview::eachPressWritesAfresh()
+{
+    handleFileUrls();
+    chooseImages(QStringLiteral("first.gif"), QStringLiteral("tile.jpg"));
+    m_form->previewbutton->click();
+    const QString folder = ScratchFolder::path();
+    QCOMPARE(entries(folder), (QStringList{"first.gif", "preview.htm", "tile.jpg"}));
+
+    // Another picture, no background image, another title: nothing of the first is left.
+    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("second.gif")), "second"));
+    m_dialogs->expectFile(QStringLiteral("Locate Picture"),
+                          m_dir->filePath(QStringLiteral("second.gif")));
+    m_form->piclocation->clear();
+    m_form->wantpicture->setTicked(false);
+    m_form->wantpicture->setTicked(true);
+    m_form->stdbgcolor->choose();
+    m_form->title->setText(QStringLiteral("Second"));
+    m_form->previewbutton->click();
+    VERIFY_DIALOGS(*m_dialogs);
+    QCOMPARE(m_opened.urls.size(), 2);
+    QCOMPARE(entries(folder), (QStringList{"preview.htm", "second.gif"}));
+    const QByteArray page = readAll(folder + QStringLiteral("/preview.htm"));
+    QVERIFY(page.contains("<TITLE>Second</TITLE>"));
+    QVERIFY(page.contains("<img src=\"second.gif\">"));
+    QVERIFY(!page.contains("BACKGROUND"));
+}
+
+void tst_Preview::noBrowser_data()
+{
+    QTest::addColumn<bool>("finishFirst");
+    QTest::newRow("Preview") << false;
+    QTest::newRow("View page") << true;
+}
+
+void tst_Preview::noBrowser()
+{
+    QFETCH(bool, finishFirst);
+    QString shown = ScratchFolder::path() + QStringLiteral("/preview.htm");
+    QPushButton *button = m_form->previewbutton;
+    if (finishFirst) {
+        shown = m_dir->filePath(QStringLiteral("page.htm"));
+        m_dialogs->expectFile(SaveTitle, shown);
+        m_form->NextButton->click();
+        button = m_form->viewbutton;
+    }
+    m_dialogs->expectError(
+        QStringLiteral("No Web browser could be started to show %1.").arg(shown));
+    QTest::mouseClick(button, Qt::LeftButton);
+    VERIFY_DIALOGS(*m_dialogs);
+    QVERIFY(QFileInfo(shown).isFile());
+}
+
+// The other style's page is previewed as its Finish writes it, with the same button.
+void tst_Preview::previewOfTheOtherStyle()
+{
+    handleFileUrls();
+    m_form->microsoft->choose();
+    m_form->mstitle->setText(QStringLiteral("Caf\u00E9"));
+    m_form->msfont->setCurrentIndex(2);
+    QVERIFY(m_form->previewbutton->isVisible());
+    QTest::mouseClick(m_form->previewbutton, Qt::LeftButton);
+    VERIFY_DIALOGS(*m_dialogs);
+    const QString folder = ScratchFolder::path();
+    QCOMPARE(m_opened.urls,
+             QList<QUrl>{QUrl::fromLocalFile(folder + QStringLiteral("/preview.htm"))});
+    QCOMPARE(entries(folder), QStringList{"preview.htm"});
+    QCOMPARE(m_form->Memo1.count(), 0);
+
+    const QString document = m_dir->filePath(QStringLiteral("page.htm"));
+    m_dialogs->expectFile(SaveTitle, document);
+    m_form->NextButton->click();
+    VERIFY_DIALOGS(*m_dialogs);
+    QCOMPARE(m_form->Notebook1->activePage(), QStringLiteral("end"));
+    const QByteArray written = readAll(document);
+    QVERIFY(written.contains("<FONT FACE=\"Courier New\">"));
+    QCOMPARE(readAll(folder + QStringLiteral("/preview.htm")), written);
+}
+
+void tst_Preview::viewPageOpensTheDocument()
+{
+    handleFileUrls();
+    TForm1 &form = *m_form;
+    // Until a document is written there is nothing to view.
+    QVERIFY(form.viewbutton->isHidden());
+    const QString document = m_dir->filePath(QStringLiteral("page.htm"));
+    m_dialogs->expectFile(SaveTitle, document);
+    form.NextButton->click();
+    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+    QVERIFY(form.viewbutton->isVisible());
+    QVERIFY(m_opened.urls.isEmpty());
+
+    QTest::mouseClick(form.viewbutton, Qt::LeftButton);
+    QCOMPARE(m_opened.urls, QList<QUrl>{QUrl::fromLocalFile(document)});
+    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+    QVERIFY(form.isVisible());
+    VERIFY_DIALOGS(*m_dialogs);
+}
+
+void tst_Preview::pathSelectedAndCopied()
+{
+    TForm1 &form = *m_form;
+    const QString path = QStringLiteral("/home/someone/a-long-folder-name/") +
+                         QString(30, QLatin1Char('w')) + QStringLiteral(".htm");
+    form.showWhatWasWritten(path);
+    form.Notebook1->setActivePage(QStringLiteral("end"));
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Label *label = form.filelocation;
+    QGuiApplication::clipboard()->clear();
+
+    // A drag from before the first character to past the last selects it all, over every line
+    // the path is broken into; Ctrl+C copies it.
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(0, 2));
+    QMouseEvent move(QEvent::MouseMove, QPointF(label->width() - 1, label->height() - 1),
+                     label->mapToGlobal(QPointF(label->width() - 1, label->height() - 1)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &move);
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() - 1, label->height() - 1));
+    QCOMPARE(QApplication::focusWidget(), label);
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), path);
+
+    // A short drag on the first line takes its beginning only.
+    QGuiApplication::clipboard()->clear();
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(0, 2));
+    QMouseEvent part(QEvent::MouseMove, QPointF(40, 2), label->mapToGlobal(QPointF(40, 2)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &part);
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY2(!copied.isEmpty() && path.startsWith(copied) && copied.size() < 10,
+             qPrintable(copied));
+
+    // A new path drops the selection; a double click takes it all.
+    form.showWhatWasWritten(QStringLiteral("/tmp/other.htm"));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("/tmp/other.htm"));
+    VERIFY_DIALOGS(*m_dialogs);
+}
+
+QTEST_MAIN(tst_Preview)
+#include "tst_preview.moc"
