@@ -44,8 +44,8 @@ int runProgram(QApplication &app, Dialogs &dialogs, const MainWindowFactory &cre
     // Reading the system's font configuration is the longest single step of the start-up, and
     // nothing needs it before the splash paints its captions. A second thread reads it while
     // this one builds and shows the splash; the font database takes its own lock, so a caption
-    // measured early only waits for it. Measured with bench_startup (32 runs, load on the
-    // machine), the thread takes about 4.5 ms (quartiles 3 to 7 ms) off the time to the main
+    // measured early only waits for it. Measured with bench_startup (32 runs of 20 start-ups, load
+    // on the machine), the thread takes about 4.5 ms (quartiles 3 to 7 ms) off the time to the main
     // window's first paint: the ratio to the minimal Qt program is 1.29 rather than 1.41.
     std::jthread readFonts([] { QFontDatabase::families(); });
     nameApplication();
