@@ -22,7 +22,7 @@ QImage square(int size)
 
 // The program's icon drawn on demand: nothing is drawn before a size is asked for, each size at
 // most once, and every request gets a picture that fits it.
-class TestDrawnIcon : public QObject
+class tst_DrawnIcon : public QObject
 {
     Q_OBJECT
 
@@ -37,7 +37,7 @@ private slots:
     void drawnAheadOnceEachOnAnotherThread();
 };
 
-void TestDrawnIcon::drawsOnlyWhatIsAsked_data()
+void tst_DrawnIcon::drawsOnlyWhatIsAsked_data()
 {
     QTest::addColumn<QSize>("asked");
     QTest::addColumn<int>("drawn");
@@ -50,7 +50,7 @@ void TestDrawnIcon::drawsOnlyWhatIsAsked_data()
     QTest::newRow("not square") << QSize(48, 20) << 48 << QSize(20, 20);
 }
 
-void TestDrawnIcon::drawsOnlyWhatIsAsked()
+void tst_DrawnIcon::drawsOnlyWhatIsAsked()
 {
     QFETCH(QSize, asked);
     QFETCH(int, drawn);
@@ -70,7 +70,7 @@ void TestDrawnIcon::drawsOnlyWhatIsAsked()
 
 // Drawn ahead: every size once, smallest first, away from the GUI thread; requests, also those
 // that come before the drawing is done, take those pictures and draw nothing more.
-void TestDrawnIcon::drawnAheadOnceEachOnAnotherThread()
+void tst_DrawnIcon::drawnAheadOnceEachOnAnotherThread()
 {
     const QIcon icon = DrawnIcon::drawnAhead(&square, {32, 16});
     QCOMPARE(icon.pixmap(QSize(20, 20)).size(), QSize(20, 20));
@@ -81,5 +81,5 @@ void TestDrawnIcon::drawnAheadOnceEachOnAnotherThread()
         QVERIFY(thread != QThread::currentThread());
 }
 
-QTEST_MAIN(TestDrawnIcon)
+QTEST_MAIN(tst_DrawnIcon)
 #include "tst_drawnicon.moc"

@@ -60,7 +60,7 @@ void tst_ContrastWarning::type(SpinEdit *red, SpinEdit *green, SpinEdit *blue, Q
 QString tst_ContrastWarning::shown() const
 {
     Label *warning = m_form->contrastwarning;
-    if (!warning->isVisibleTo(m_form.get()))
+    if (!warning->isVisibleTo(m_form))
         return QStringLiteral("none");
     const QString caption = warning->caption();
     const QString prefix = Warning.section(QLatin1Char('%'), 0, 0);

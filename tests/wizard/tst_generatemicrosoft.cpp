@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-#include "../generator/TestFiles.h"
 #include "FileLayer.h"
 #include "HtmlPageGenerator.h"
+#include "TestFiles.h"
 #include "WizardFixture.h"
 
 #include <QApplication>
@@ -95,8 +95,8 @@ void tst_GenerateMicrosoft::verifyOnDone()
 {
     QCOMPARE(m_form->Notebook1->activePage(), Pages::Done);
     QCOMPARE(m_form->NextButton->text(), QStringLiteral("Fi&nish"));
-    QVERIFY(m_form->BackButton->isVisibleTo(m_form.get()));
-    QVERIFY(m_form->closebutton->isVisibleTo(m_form.get()));
+    QVERIFY(m_form->BackButton->isVisibleTo(m_form));
+    QVERIFY(m_form->closebutton->isVisibleTo(m_form));
 }
 
 void tst_GenerateMicrosoft::verifyOnEnd(const QString &path)

@@ -103,8 +103,8 @@ void tst_Navigation::verifyRow(const QString &page, const QString &caption, bool
 {
     QCOMPARE(m_form->Notebook1->activePage(), page);
     QCOMPARE(m_form->NextButton->text(), caption);
-    QCOMPARE(m_form->BackButton->isVisibleTo(m_form.get()), backShown);
-    QCOMPARE(m_form->closebutton->isVisibleTo(m_form.get()), closeShown);
+    QCOMPARE(m_form->BackButton->isVisibleTo(m_form), backShown);
+    QCOMPARE(m_form->closebutton->isVisibleTo(m_form), closeShown);
 }
 
 void tst_Navigation::transitions_data()

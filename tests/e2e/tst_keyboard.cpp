@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "CurrentTemporaryDirectory.h"
-#include "QtDialogs.h"
+#include "SiteFixture.h"
 #include "StartUp.h"
 #include "TestImages.h"
 #include "Web1.h"
@@ -18,7 +17,7 @@
 // The program without a mouse, and as assistive tools see it: Tab visits every control of a
 // page in its order and then the button row, the buttons answer to their Alt letters, and
 // every control that takes input tells its name.
-class tst_e2e_keyboard : public QObject
+class tst_Keyboard : public QObject, private SiteFixture
 {
     Q_OBJECT
 private slots:
@@ -37,11 +36,6 @@ private slots:
 private:
     // Brings the window to the row's page with the row's options turned on by mouse.
     void prepare();
-    QString path(const QString &name) const { return m_dir->filePath(name); }
-
-    std::unique_ptr<CurrentTemporaryDirectory> m_dir;
-    QtDialogs m_dialogs;
-    std::unique_ptr<TForm1> m_window;
     std::unique_ptr<WizardSession> m_user;
 };
 
@@ -65,25 +59,24 @@ QString withoutAccessMark(QString caption)
 
 } // namespace
 
-void tst_e2e_keyboard::init()
+void tst_Keyboard::init()
 {
-    m_dir = std::make_unique<CurrentTemporaryDirectory>(QDir::tempPath() +
-                                                        QStringLiteral("/vk-XXXXXX"));
-    QVERIFY(m_dir->isValid());
+    makeFolder(QDir::tempPath() + QStringLiteral("/vk-XXXXXX"));
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(TestImages::write(path(QStringLiteral("pic.gif")), TestImages::gif(2, 2, Qt::red)));
     m_window = StartUp::createMainWindow(m_dialogs);
     m_user = std::make_unique<WizardSession>(*m_window);
     QVERIFY(m_user->activate());
 }
 
-void tst_e2e_keyboard::cleanup()
+void tst_Keyboard::cleanup()
 {
     m_user.reset();
-    m_window.reset();
-    m_dir.reset();
+    removeFolders();
 }
 
-void tst_e2e_keyboard::tabOrder_data()
+void tst_Keyboard::tabOrder_data()
 {
     QTest::addColumn<QStringList>("road"); // from "Welcome": "Next" presses, options clicked
     QTest::addColumn<QString>("page");
@@ -151,7 +144,7 @@ void tst_e2e_keyboard::tabOrder_data()
     row("end", toNetscape3 + QStringList{next, next, next, next}, Pages::End, {"viewbutton"});
 }
 
-void tst_e2e_keyboard::prepare()
+void tst_Keyboard::prepare()
 {
     QFETCH(QStringList, road);
     QFETCH(QString, page);
@@ -194,7 +187,7 @@ static void tabFromFocus(bool forwards)
     }
 }
 
-void tst_e2e_keyboard::tabOrder()
+void tst_Keyboard::tabOrder()
 {
     QFETCH(QStringList, order);
     prepare();
@@ -253,7 +246,7 @@ void tst_e2e_keyboard::tabOrder()
 }
 
 // The window opens with the focus on Begin, so that the first Enter begins.
-void tst_e2e_keyboard::firstFocus()
+void tst_Keyboard::firstFocus()
 {
     TForm1 &form = *m_window;
     QCOMPARE(QApplication::focusWidget(), form.NextButton);
@@ -261,7 +254,7 @@ void tst_e2e_keyboard::firstFocus()
     QCOMPARE(m_user->page(), Pages::HtmlType);
 }
 
-void tst_e2e_keyboard::accessibleNames()
+void tst_Keyboard::accessibleNames()
 {
     QFETCH(QStringList, order);
     prepare();
@@ -320,7 +313,7 @@ void tst_e2e_keyboard::accessibleNames()
 // A page change reaches assistive tools as a change of the page container's name: it bears
 // the name of the page shown, which each page has of its own. (The events that Qt sends for
 // it go out only while a tool listens, which no test platform here can stand in for.)
-void tst_e2e_keyboard::pageNames()
+void tst_Keyboard::pageNames()
 {
     TForm1 &form = *m_window;
     WizardSession &user = *m_user;
@@ -359,7 +352,7 @@ void tst_e2e_keyboard::pageNames()
                                  names[3], names[4], names[5], names[11]}));
 }
 
-void tst_e2e_keyboard::keyboardOnlyRun()
+void tst_Keyboard::keyboardOnlyRun()
 {
     TForm1 &form = *m_window;
     WizardSession &user = *m_user;
@@ -444,7 +437,7 @@ void tst_e2e_keyboard::keyboardOnlyRun()
     QVERIFY(!form.isVisible());
 }
 
-void tst_e2e_keyboard::enterAndEscapeOutsideButtons()
+void tst_Keyboard::enterAndEscapeOutsideButtons()
 {
     TForm1 &form = *m_window;
     WizardSession &user = *m_user;
@@ -471,5 +464,5 @@ void tst_e2e_keyboard::enterAndEscapeOutsideButtons()
     QCOMPARE(user.page(), Pages::HtmlType);
 }
 
-QTEST_MAIN(tst_e2e_keyboard)
-#include "tst_e2e_keyboard.moc"
+QTEST_MAIN(tst_Keyboard)
+#include "tst_keyboard.moc"

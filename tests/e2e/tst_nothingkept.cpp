@@ -59,14 +59,14 @@ QStringList snapshot(const QString &root)
 } // namespace
 
 // The run itself, in the child process: a user goes through every dialog of the program.
-class tst_e2e_oneRun : public QObject
+class tst_OneRun : public QObject
 {
     Q_OBJECT
 private slots:
     void everyDialogOnce();
 };
 
-void tst_e2e_oneRun::everyDialogOnce()
+void tst_OneRun::everyDialogOnce()
 {
     const QString site = qEnvironmentVariable(SiteVariable);
     QVERIFY(QDir::setCurrent(site));
@@ -119,14 +119,14 @@ void tst_e2e_oneRun::everyDialogOnce()
     QVERIFY(!form.isVisible());
 }
 
-class tst_e2e_nothingkept : public QObject
+class tst_NothingKept : public QObject
 {
     Q_OBJECT
 private slots:
     void runLeavesNothingInTheUsersFolders();
 };
 
-void tst_e2e_nothingkept::runLeavesNothingInTheUsersFolders()
+void tst_NothingKept::runLeavesNothingInTheUsersFolders()
 {
     QTemporaryDir home;
     QTemporaryDir temporary;
@@ -194,11 +194,11 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     if (qEnvironmentVariableIsSet(SiteVariable)) {
-        tst_e2e_oneRun run;
+        tst_OneRun run;
         return QTest::qExec(&run, argc, argv);
     }
-    tst_e2e_nothingkept test;
+    tst_NothingKept test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_e2e_nothingkept.moc"
+#include "tst_nothingkept.moc"

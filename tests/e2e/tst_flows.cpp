@@ -3,6 +3,7 @@
 #include "HtmlPageGenerator.h"
 #include "SiteFixture.h"
 #include "StartUp.h"
+#include "TestFiles.h"
 #include "TestImages.h"
 #include "Web1.h"
 #include "WizardSession.h"
@@ -17,7 +18,7 @@
 
 // The whole program as its users meet it: the main window with Qt's own dialogs, driven by
 // mouse and keyboard from "Begin" to "Close", every dialog answered as a person answers it.
-class tst_e2e_flows : public QObject, private SiteFixture
+class tst_Flows : public QObject, private SiteFixture
 {
     Q_OBJECT
 private slots:
@@ -94,18 +95,6 @@ QStringList documentLines(const QString &path)
     return lines;
 }
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QStringList entries(const QString &directory)
-{
-    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                     QDir::Name);
-}
-
 QString copyQuestion(const QString &path)
 {
     return QStringLiteral("Is it ok to copy the picture: %1 to the location of the HTML file?")
@@ -114,12 +103,12 @@ QString copyQuestion(const QString &path)
 
 } // namespace
 
-void tst_e2e_flows::init()
+void tst_Flows::init()
 {
     makeFolders(QDir::tempPath() + QStringLiteral("/vt-XXXXXX"));
 }
 
-void tst_e2e_flows::cleanup()
+void tst_Flows::cleanup()
 {
     removeFolders();
     QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
@@ -128,14 +117,14 @@ void tst_e2e_flows::cleanup()
                          [](QWidget *w) { return w->isVisible(); }));
 }
 
-TForm1 &tst_e2e_flows::window()
+TForm1 &tst_Flows::window()
 {
     if (!m_window)
         m_window = StartUp::createMainWindow(m_dialogs);
     return *m_window;
 }
 
-void tst_e2e_flows::runProgram(const std::function<void(TForm1 &)> &session)
+void tst_Flows::runProgram(const std::function<void(TForm1 &)> &session)
 {
     TForm1 *form = nullptr;
     bool ended = false;
@@ -168,7 +157,7 @@ void tst_e2e_flows::runProgram(const std::function<void(TForm1 &)> &session)
     QCOMPARE(code, 0);
 }
 
-void tst_e2e_flows::defaultsFromBeginToClose()
+void tst_Flows::defaultsFromBeginToClose()
 {
     const QString site = path(QStringLiteral("site"));
     QVERIFY(QDir::setCurrent(site));
@@ -203,7 +192,7 @@ void tst_e2e_flows::defaultsFromBeginToClose()
         QVERIFY(!form.BackButton->isVisible());
         QVERIFY(!form.closebutton->isVisible());
         QCOMPARE(documentLines(document), defaultDocument());
-        QCOMPARE(entries(site), QStringList{QStringLiteral("mypage.htm")});
+        QCOMPARE(TestFiles::entries(site), QStringList{QStringLiteral("mypage.htm")});
 
         // "Close" ends the program without a question.
         USER(user, click(form.NextButton));
@@ -211,7 +200,7 @@ void tst_e2e_flows::defaultsFromBeginToClose()
     });
 }
 
-void tst_e2e_flows::everyOptionOn()
+void tst_Flows::everyOptionOn()
 {
     const QString src = path(QStringLiteral("src"));
     const QString site = path(QStringLiteral("site"));
@@ -353,15 +342,16 @@ void tst_e2e_flows::everyOptionOn()
                     QString()} +
         footer();
     QCOMPARE(documentLines(document), expected);
-    QCOMPARE(entries(site), QStringList({QStringLiteral("page.htm"), QStringLiteral("pic.gif"),
-                                         QStringLiteral("tile.jpg")}));
-    QCOMPARE(bytesOf(site + QStringLiteral("/pic.gif")), picture);
-    QCOMPARE(bytesOf(site + QStringLiteral("/tile.jpg")),
-             bytesOf(src + QStringLiteral("/tile.jpg")));
-    QCOMPARE(bytesOf(src + QStringLiteral("/pic.gif")), picture);
+    QCOMPARE(TestFiles::entries(site),
+             QStringList({QStringLiteral("page.htm"), QStringLiteral("pic.gif"),
+                          QStringLiteral("tile.jpg")}));
+    QCOMPARE(TestFiles::read(site + QStringLiteral("/pic.gif")), picture);
+    QCOMPARE(TestFiles::read(site + QStringLiteral("/tile.jpg")),
+             TestFiles::read(src + QStringLiteral("/tile.jpg")));
+    QCOMPARE(TestFiles::read(src + QStringLiteral("/pic.gif")), picture);
 }
 
-void tst_e2e_flows::saveDialogCancelThenReplaceAfterNo()
+void tst_Flows::saveDialogCancelThenReplaceAfterNo()
 {
     const QString site = path(QStringLiteral("site"));
     QVERIFY(QDir::setCurrent(site));
@@ -381,7 +371,7 @@ void tst_e2e_flows::saveDialogCancelThenReplaceAfterNo()
     QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
     QVERIFY(form.BackButton->isVisible());
     QVERIFY(form.closebutton->isVisible());
-    QCOMPARE(bytesOf(document), QByteArray("the page written before\r\n"));
+    QCOMPARE(TestFiles::read(document), QByteArray("the page written before\r\n"));
 
     // The dialog's own question: No keeps the dialog open on the name, Yes replaces the file.
     const QString replace = QStringLiteral("page.htm already exists.\nDo you want to replace it?");
@@ -393,10 +383,10 @@ void tst_e2e_flows::saveDialogCancelThenReplaceAfterNo()
     USER(user, key(Qt::Key_N, Qt::AltModifier));
     QCOMPARE(user.page(), Pages::End);
     QCOMPARE(documentLines(document), defaultDocument());
-    QCOMPARE(entries(site), QStringList{QStringLiteral("page.htm")});
+    QCOMPARE(TestFiles::entries(site), QStringList{QStringLiteral("page.htm")});
 }
 
-void tst_e2e_flows::deletedPictureThenAnotherOne()
+void tst_Flows::deletedPictureThenAnotherOne()
 {
     const QString src = path(QStringLiteral("src"));
     const QString site = path(QStringLiteral("site"));
@@ -428,7 +418,7 @@ void tst_e2e_flows::deletedPictureThenAnotherOne()
     QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
     QVERIFY(form.BackButton->isVisible());
     QVERIFY(form.closebutton->isVisible());
-    QCOMPARE(entries(site), QStringList());
+    QCOMPARE(TestFiles::entries(site), QStringList());
 
     // Back to the picture: empty the path, untick and tick again, and choose another.
     USER(user, click(form.BackButton, 4));
@@ -454,11 +444,11 @@ void tst_e2e_flows::deletedPictureThenAnotherOne()
     const QStringList lines = documentLines(site + QStringLiteral("/page.htm"));
     QVERIFY2(lines.contains(QStringLiteral("<img src=\"second.gif\">")),
              qPrintable(lines.join('\n')));
-    QCOMPARE(entries(site),
+    QCOMPARE(TestFiles::entries(site),
              QStringList({QStringLiteral("page.htm"), QStringLiteral("second.gif")}));
 }
 
-void tst_e2e_flows::quitQuestion()
+void tst_Flows::quitQuestion()
 {
     const QString site = path(QStringLiteral("site"));
     QVERIFY(QDir::setCurrent(site));
@@ -486,10 +476,10 @@ void tst_e2e_flows::quitQuestion()
     });
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(entries(site), QStringList());
+    QCOMPARE(TestFiles::entries(site), QStringList());
 }
 
-void tst_e2e_flows::frameCloseEndsWithoutQuestion()
+void tst_Flows::frameCloseEndsWithoutQuestion()
 {
     runProgram([&](TForm1 &form) {
         WizardSession user(form);
@@ -501,7 +491,7 @@ void tst_e2e_flows::frameCloseEndsWithoutQuestion()
     });
 }
 
-void tst_e2e_flows::longDocumentPathRefusedBeforeAnyCopy()
+void tst_Flows::longDocumentPathRefusedBeforeAnyCopy()
 {
     const QString src = path(QStringLiteral("src"));
     const QString site = path(QStringLiteral("site"));
@@ -529,11 +519,12 @@ void tst_e2e_flows::longDocumentPathRefusedBeforeAnyCopy()
         .question(copyQuestion(src + QStringLiteral("/pic.gif")), QMessageBox::Yes);
     USER(user, click(form.NextButton));
     QCOMPARE(user.page(), Pages::End);
-    QCOMPARE(entries(site), QStringList({QStringLiteral("pic.gif"), QStringLiteral("short.htm")}));
-    QCOMPARE(entries(src), QStringList{QStringLiteral("pic.gif")});
+    QCOMPARE(TestFiles::entries(site),
+             QStringList({QStringLiteral("pic.gif"), QStringLiteral("short.htm")}));
+    QCOMPARE(TestFiles::entries(src), QStringList{QStringLiteral("pic.gif")});
 }
 
-void tst_e2e_flows::otherStyleWritesItsPage()
+void tst_Flows::otherStyleWritesItsPage()
 {
     const QString site = path(QStringLiteral("site"));
     QVERIFY(QDir::setCurrent(site));
@@ -554,7 +545,7 @@ void tst_e2e_flows::otherStyleWritesItsPage()
     USER(user, click(form.NextButton));
     QCOMPARE(user.page(), Pages::Done);
     QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
-    QCOMPARE(entries(site), QStringList());
+    QCOMPARE(TestFiles::entries(site), QStringList());
 
     user.dialogs().typeFileName(SaveTitle, QStringLiteral("explorer"));
     USER(user, click(form.NextButton));
@@ -564,13 +555,13 @@ void tst_e2e_flows::otherStyleWritesItsPage()
     QVERIFY(!form.closebutton->isVisible());
     QVERIFY(form.filelocation->isVisible());
     QCOMPARE(form.filelocation->caption(), site + QStringLiteral("/explorer.htm"));
-    QCOMPARE(entries(site), QStringList{QStringLiteral("explorer.htm")});
+    QCOMPARE(TestFiles::entries(site), QStringList{QStringLiteral("explorer.htm")});
     QCOMPARE(documentLines(site + QStringLiteral("/explorer.htm")).size(), 14);
     USER(user, click(form.NextButton));
     QVERIFY(!form.isVisible());
 }
 
-void tst_e2e_flows::picturesAlreadyBesideThePage()
+void tst_Flows::picturesAlreadyBesideThePage()
 {
     // The user keeps the pictures where the page goes: copying them onto themselves must
     // neither fail nor empty them.
@@ -598,10 +589,11 @@ void tst_e2e_flows::picturesAlreadyBesideThePage()
         .question(copyQuestion(site + QStringLiteral("/pic.gif")), QMessageBox::Yes);
     USER(user, click(form.NextButton));
     QCOMPARE(user.page(), Pages::End);
-    QCOMPARE(bytesOf(site + QStringLiteral("/pic.gif")), picture);
-    QCOMPARE(bytesOf(site + QStringLiteral("/tile.gif")), tile);
-    QCOMPARE(entries(site), QStringList({QStringLiteral("index.htm"), QStringLiteral("pic.gif"),
-                                         QStringLiteral("tile.gif")}));
+    QCOMPARE(TestFiles::read(site + QStringLiteral("/pic.gif")), picture);
+    QCOMPARE(TestFiles::read(site + QStringLiteral("/tile.gif")), tile);
+    QCOMPARE(TestFiles::entries(site),
+             QStringList({QStringLiteral("index.htm"), QStringLiteral("pic.gif"),
+                          QStringLiteral("tile.gif")}));
     const QStringList lines = documentLines(site + QStringLiteral("/index.htm"));
     QVERIFY2(lines.contains(QStringLiteral("<BODY BACKGROUND=\"tile.gif\">")),
              qPrintable(lines.join(QLatin1Char('\n'))));
@@ -609,7 +601,7 @@ void tst_e2e_flows::picturesAlreadyBesideThePage()
              qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
-void tst_e2e_flows::cancelledDialogsAndRefusedTextChangeNothing()
+void tst_Flows::cancelledDialogsAndRefusedTextChangeNothing()
 {
     const QString src = path(QStringLiteral("src"));
     QVERIFY(TestImages::write(src + QStringLiteral("/big.txt"), QByteArray(32759, 'x')));
@@ -655,5 +647,5 @@ void tst_e2e_flows::cancelledDialogsAndRefusedTextChangeNothing()
     QCOMPARE(form.paragraph->toPlainText(), QStringLiteral("typed"));
 }
 
-QTEST_MAIN(tst_e2e_flows)
-#include "tst_e2e_flows.moc"
+QTEST_MAIN(tst_Flows)
+#include "tst_flows.moc"
