@@ -9,6 +9,7 @@
 #include "SpinEdit.h"
 #include "WrappedText.h"
 
+#include <QColor>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -169,6 +170,28 @@ WidthRow widthRow(QWidget *page, const char *labelName, const char *widthName,
             label(page, percentName, QStringLiteral("%"), {x + 166, labelTop, 16, 18})};
 }
 
+void WidthRow::setVisible(bool shown) const
+{
+    setShown({label, width, percent}, shown);
+}
+
+bool ColourRow::holds(const QObject *control) const
+{
+    return control == red || control == green || control == blue;
+}
+
+QString ColourRow::value() const
+{
+    return colourValue(red->value(), green->value(), blue->value());
+}
+
+void ColourRow::setColour(const QColor &colour) const
+{
+    red->setValue(colour.red());
+    green->setValue(colour.green());
+    blue->setValue(colour.blue());
+}
+
 ColourRow colourRow(QFrame *panel, const ColourRowNames &names, const QString &colour,
                     const QString &buttonHint)
 {
@@ -215,10 +238,10 @@ void wrapAnywhere(QLabel *label)
     new WrappedText(label);
 }
 
-void hideAll(std::initializer_list<QWidget *> controls)
+void setShown(std::initializer_list<QWidget *> controls, bool shown)
 {
     for (QWidget *control : controls)
-        control->hide();
+        control->setVisible(shown);
 }
 
 } // namespace PageControls

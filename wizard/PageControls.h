@@ -4,13 +4,17 @@
 
 #include <QRect>
 #include <QString>
+#include <array>
 #include <initializer_list>
+#include <tuple>
 
 class CheckBox;
 class Label;
+class QColor;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QObject;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -48,26 +52,45 @@ QToolButton *colourButton(QWidget *parent, const char *name, const QString &acce
                           const QString &hint, const QRect &place);
 
 // The three controls of a line-width row, "with a width of", the spin box and "%", side by
-// side from x, y. The spin box runs from 5 to 100 in steps of 5 and starts at 50.
+// side from x, y. The spin box runs from 5 to 100 in steps of 5 and starts at 50. The row
+// shows and hides as one.
 struct WidthRow
 {
-    Label *label;
-    SpinEdit *width;
-    Label *percent;
+    Label *label = nullptr;
+    SpinEdit *width = nullptr;
+    Label *percent = nullptr;
+
+    void setVisible(bool shown) const;
+    void hide() const { setVisible(false); }
+    // In the order the row names them, to be tied to the form's members.
+    auto controls() const { return std::tuple(label, width, percent); }
 };
 WidthRow widthRow(QWidget *page, const char *labelName, const char *widthName,
                   const char *percentName, const QString &accessibleName, int x, int y);
 
-// One colour panel's row: "R" box, "G" box, "B" box, then the colour button.
+// One colour panel's row: "R" box, "G" box, "B" box, then the colour button. Its value is
+// the colour its three boxes show.
 struct ColourRow
 {
-    Label *redLabel;
-    SpinEdit *red;
-    Label *greenLabel;
-    SpinEdit *green;
-    Label *blueLabel;
-    SpinEdit *blue;
-    QToolButton *button;
+    Label *redLabel = nullptr;
+    SpinEdit *red = nullptr;
+    Label *greenLabel = nullptr;
+    SpinEdit *green = nullptr;
+    Label *blueLabel = nullptr;
+    SpinEdit *blue = nullptr;
+    QToolButton *button = nullptr;
+
+    std::array<SpinEdit *, 3> boxes() const { return {red, green, blue}; }
+    bool holds(const QObject *control) const;
+    // As colourValue() names it.
+    QString value() const;
+    // Red first, then green, then blue.
+    void setColour(const QColor &colour) const;
+    // In the order the row names them, to be tied to the form's members.
+    auto controls() const
+    {
+        return std::tuple(redLabel, red, greenLabel, green, blueLabel, blue, button);
+    }
 };
 struct ColourRowNames
 {
@@ -87,7 +110,8 @@ QString colourValue(int red, int green, int blue);
 // mouse and copied.
 void wrapAnywhere(QLabel *label);
 
-void hideAll(std::initializer_list<QWidget *> controls);
+// Shows or hides the controls in their order.
+void setShown(std::initializer_list<QWidget *> controls, bool shown);
 
 // Where the controls of a page stand: option boxes at the margin, what they govern indented
 // below them, a width row indented once more under its line option.

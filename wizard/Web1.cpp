@@ -101,16 +101,16 @@ void TForm1::buildFrame()
 
 void TForm1::buildPages()
 {
-    buildWelcomePage(Notebook1->addPage(QStringLiteral("Welcome")));
-    buildTypePage(Notebook1->addPage(QStringLiteral("HTML type")));
+    buildWelcomePage(Notebook1->addPage(Pages::Welcome));
+    buildTypePage(Notebook1->addPage(Pages::HtmlType));
     buildMicrosoftPages();
-    buildNetscapePage(Notebook1->addPage(QStringLiteral("Netscape")));
-    buildNetscape2Page(Notebook1->addPage(QStringLiteral("Netscape2")));
-    buildNetscape3Page(Notebook1->addPage(QStringLiteral("Netscape3")));
-    buildNetscape4Page(Notebook1->addPage(QStringLiteral("Netscape4")));
-    buildLinksPage(Notebook1->addPage(QStringLiteral("lastNetscape")));
-    buildDonePage(Notebook1->addPage(QStringLiteral("done")));
-    buildEndPage(Notebook1->addPage(QStringLiteral("end")));
+    buildNetscapePage(Notebook1->addPage(Pages::Netscape));
+    buildNetscape2Page(Notebook1->addPage(Pages::Netscape2));
+    buildNetscape3Page(Notebook1->addPage(Pages::Netscape3));
+    buildNetscape4Page(Notebook1->addPage(Pages::Netscape4));
+    buildLinksPage(Notebook1->addPage(Pages::LastNetscape));
+    buildDonePage(Notebook1->addPage(Pages::Done));
+    buildEndPage(Notebook1->addPage(Pages::End));
 }
 
 void TForm1::namePages()

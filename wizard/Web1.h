@@ -12,6 +12,8 @@
 #include "Lines.h"
 #include "Memo.h"
 #include "Notebook.h"
+#include "PageControls.h"
+#include "Pages.h"
 #include "RadioButton.h"
 #include "SpinEdit.h"
 
@@ -23,6 +25,7 @@
 #include <QToolButton>
 #include <array>
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 
 class Dialogs;
@@ -31,6 +34,10 @@ struct MicrosoftPageContent;
 // The main window, Form1: the wizard's thirteen pages with all their controls, the button row,
 // the dialogs, the link slots and the page generator's line buffer. The controls are the
 // wizard's state; handlers read and write them directly.
+//
+// The pages are known by the captions that Pages.h names. The width rows and colour rows are
+// kept whole beside their controls' own names, so that a handler shows, hides or reads a row
+// as one.
 //
 // The members are defined over several files by concern: Web1.cpp (the frame and the quit
 // question), Web1Pages*.cpp (the pages), Web1Navigation.cpp, Web1Options.cpp, Web1Links.cpp,
@@ -154,6 +161,7 @@ public:
     Label *MSLabelR = nullptr, *MSLabelG = nullptr, *MSLabelB = nullptr;
     SpinEdit *msrvalue = nullptr, *msgvalue = nullptr, *msbvalue = nullptr;
     QToolButton *MSSpeedButton = nullptr;
+    PageControls::ColourRow msBackgroundColour; // MSLabelR to MSSpeedButton as one row
     QString mscolor = QStringLiteral("000000"); // the custom background colour; never shown
     CheckBox *wantnomargins = nullptr;
 
@@ -173,6 +181,7 @@ public:
     Label *Label27 = nullptr;
     SpinEdit *linewidth1 = nullptr;
     Label *Label28 = nullptr;
+    PageControls::WidthRow headlineRule; // Label27, linewidth1, Label28
 
     // Page 7, "Netscape2".
     CheckBox *wantsubheadline = nullptr;
@@ -181,6 +190,7 @@ public:
     Label *Label29 = nullptr;
     SpinEdit *linewidth2 = nullptr;
     Label *Label30 = nullptr;
+    PageControls::WidthRow subheadlineRule; // Label29, linewidth2, Label30
     QFrame *Bevel4 = nullptr;
     CheckBox *wantpicture = nullptr;
     QLineEdit *piclocation = nullptr;
@@ -189,6 +199,7 @@ public:
     Label *Label31 = nullptr;
     SpinEdit *linewidth3 = nullptr;
     Label *Label32 = nullptr;
+    PageControls::WidthRow pictureRule; // Label31, linewidth3, Label32
 
     // Page 8, "Netscape3".
     RadioButton *stdbgcolor = nullptr;
@@ -197,6 +208,8 @@ public:
     Label *Label20 = nullptr, *Label21 = nullptr, *Label22 = nullptr;
     SpinEdit *rvalue = nullptr, *gvalue = nullptr, *bvalue = nullptr;
     QToolButton *SpeedButton1 = nullptr;
+    // Label20 to SpeedButton1 as one row.
+    PageControls::ColourRow backgroundColour;
     QString color1; // the custom background colour, RRGGBB; never shown
     RadioButton *bgimage = nullptr;
     QLineEdit *imagelocation = nullptr;
@@ -205,6 +218,8 @@ public:
     Label *Label38 = nullptr, *Label39 = nullptr, *Label40 = nullptr;
     SpinEdit *rvalue2 = nullptr, *gvalue2 = nullptr, *bvalue2 = nullptr;
     QToolButton *SpeedButton2 = nullptr;
+    // Label38 to SpeedButton2 as one row.
+    PageControls::ColourRow textColour;
     QString colortext; // the custom text colour, RRGGBB; never shown
     Label *contrastwarning = nullptr;
 
@@ -216,6 +231,7 @@ public:
     Label *Label35 = nullptr;
     SpinEdit *linewidth4 = nullptr;
     Label *Label36 = nullptr;
+    PageControls::WidthRow paragraphRule; // Label35, linewidth4, Label36
 
     // Page 10, "lastNetscape".
     CheckBox *wantlinks = nullptr;
@@ -229,6 +245,7 @@ public:
     Label *Label34 = nullptr;
     SpinEdit *linewidth5 = nullptr;
     Label *Label33 = nullptr;
+    PageControls::WidthRow linksRule; // Label34, linewidth5, Label33
 
     // Page 11, "done".
     CheckBox *wantemail = nullptr;
@@ -277,6 +294,12 @@ private:
     void connectHandlers();
     void connectPreview();
     void connectContrastWarning();
+    // The colour dialog's choice goes into the row's boxes and into `value`; Cancel changes
+    // neither.
+    void chooseColour(const PageControls::ColourRow &row, QString &value);
+    // Runs `changed` with the box whenever the number one of the row's boxes shows changes.
+    void onColourBoxChange(const PageControls::ColourRow &row,
+                           const std::function<void(SpinEdit *)> &changed);
     // Appends a page's controls, in the order the Tab key visits them, to the window's order.
     void addTabOrder(std::initializer_list<QWidget *> controls);
     void applyTabOrder();

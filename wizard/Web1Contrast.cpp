@@ -43,9 +43,7 @@ void TForm1::connectContrastWarning()
         m_dispatch.connect(button, &QAbstractButton::toggled, [this] { showContrast(); });
     for (QAbstractButton *button : {SpeedButton1, SpeedButton2})
         m_dispatch.connect(button, &QAbstractButton::clicked, [this] { showContrast(); });
-    for (SpinEdit *box : {rvalue, gvalue, bvalue, rvalue2, gvalue2, bvalue2}) {
-        auto *editor = box->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
-        m_dispatch.connect(editor, &QLineEdit::textChanged, [this] { showContrast(); });
-    }
+    for (const PageControls::ColourRow *row : {&backgroundColour, &textColour})
+        onColourBoxChange(*row, [this](SpinEdit *) { showContrast(); });
     showContrast();
 }

@@ -122,9 +122,8 @@ void TForm1::GenerateHtmlPage()
             // without a notice (EAbort): the user asked for it.
             CopyProgressWatch watch(dialogs(), this, FileLayer::fileNamePart(source),
                                     copyProgressDelay);
-            CopyFileTo(source, destination, [&watch](qint64 copied, qint64 size) {
-                return watch.update(copied, size);
-            });
+            CopyFileTo(source, destination,
+                       [&watch](qint64 copied, qint64 size) { return watch.update(copied, size); });
         });
 
     // The closing page is prepared only once the document is written: after an error the
@@ -134,5 +133,5 @@ void TForm1::GenerateHtmlPage()
     BackButton->hide();
     closebutton->hide();
     showWhatWasWritten(htmlfilename);
-    Notebook1->setActivePage(QStringLiteral("end"));
+    Notebook1->setActivePage(Pages::End);
 }

@@ -34,7 +34,7 @@ void nextPress(TForm1 &form)
         form.BackButton->show();
     }
 
-    if (book.activePage() == QLatin1String("Netscape")) {
+    if (book.activePage() == Pages::Netscape) {
         // The focus moves first, so it rests in the title whichever question is answered No.
         Focus::give(form.title);
         if (form.title->text().isEmpty() &&
@@ -46,7 +46,7 @@ void nextPress(TForm1 &form)
             return;
     }
 
-    if (book.activePage() == QLatin1String("Microsoft")) {
+    if (book.activePage() == Pages::Microsoft) {
         // The focus moves first, so it rests in the title whichever question is answered No.
         Focus::give(form.mstitle);
         if (form.mstitle->text().isEmpty() &&
@@ -58,14 +58,14 @@ void nextPress(TForm1 &form)
             return;
     }
 
-    if (book.activePage() == QLatin1String("1 micro")) {
+    if (book.activePage() == Pages::Microsoft1) {
         if (form.wantmarquee->ticked() && form.marqueetext->text().isEmpty() &&
             !goOn(form, QStringLiteral(
                             "You have not entered a scrolling text. Do you want to continue?")))
             return;
     }
 
-    if (book.activePage() == QLatin1String("Netscape2")) {
+    if (book.activePage() == Pages::Netscape2) {
         if (form.wantsubheadline->ticked() && form.subheadline->text().isEmpty() &&
             !goOn(form,
                   QStringLiteral("You have not entered a sub-headline. Do you want to continue?")))
@@ -79,28 +79,28 @@ void nextPress(TForm1 &form)
     // With the other style chosen the press goes on to the move to the next index, which is
     // that style's first page.
     if (book.pageIndex() == 1 && form.netscape->chosen()) {
-        book.setActivePage(QStringLiteral("Netscape"));
+        book.setActivePage(Pages::Netscape);
         return;
     }
 
-    if (book.activePage() == QLatin1String("lastMicrosoft")) {
+    if (book.activePage() == Pages::LastMicrosoft) {
         if (form.wantmsparagraph->ticked() && form.msparagraph->toPlainText().isEmpty() &&
             !goOn(form,
                   QStringLiteral("You have not entered a paragraph. Do you want to continue?")))
             return;
-        book.setActivePage(QStringLiteral("done"));
+        book.setActivePage(Pages::Done);
         form.NextButton->setText(FinishCaption);
         return;
     }
 
-    if (book.activePage() == QLatin1String("lastNetscape")) {
+    if (book.activePage() == Pages::LastNetscape) {
         if (form.wantlinks->ticked() && form.linktitles[1].isEmpty() &&
             !goOn(form, QStringLiteral("You have not entered any links. Do you want to continue?")))
             return;
         form.NextButton->setText(FinishCaption);
     }
 
-    if (book.activePage() == QLatin1String("done")) {
+    if (book.activePage() == Pages::Done) {
         if (form.wantemail->ticked() && form.email->text().isEmpty() &&
             !goOn(form, QStringLiteral(
                             "You have not entered your e-mail address. Do you want to continue?")))
@@ -113,7 +113,7 @@ void nextPress(TForm1 &form)
         }
     }
 
-    if (book.activePage() == QLatin1String("end"))
+    if (book.activePage() == Pages::End)
         form.close();
 
     // From "end" this names no page and moves nowhere.
@@ -129,15 +129,14 @@ void backPress(TForm1 &form)
         form.NextButton->setText(BeginCaption);
         form.BackButton->hide();
         book.setPageIndex(book.pageIndex() - 1);
-    } else if (book.activePage() == QLatin1String("Microsoft") ||
-               book.activePage() == QLatin1String("Netscape")) {
+    } else if (book.activePage() == Pages::Microsoft || book.activePage() == Pages::Netscape) {
         // Each style's first page leads back to the choice of style, not to the page before.
         book.setPageIndex(1);
-    } else if (book.activePage() == QLatin1String("done") && form.microsoft->chosen()) {
-        book.setActivePage(QStringLiteral("lastMicrosoft"));
+    } else if (book.activePage() == Pages::Done && form.microsoft->chosen()) {
+        book.setActivePage(Pages::LastMicrosoft);
         form.NextButton->setText(NextCaption);
-    } else if (book.activePage() == QLatin1String("done") && form.netscape->chosen()) {
-        book.setActivePage(QStringLiteral("lastNetscape"));
+    } else if (book.activePage() == Pages::Done && form.netscape->chosen()) {
+        book.setActivePage(Pages::LastNetscape);
         form.NextButton->setText(NextCaption);
     } else {
         // From "Welcome" this names no page and moves nowhere.

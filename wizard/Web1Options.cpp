@@ -18,16 +18,7 @@
 // dialog) and the same click must then hide what it just showed.
 
 using PageControls::colourValue;
-
-namespace {
-
-void setShown(std::initializer_list<QWidget *> controls, bool shown)
-{
-    for (QWidget *control : controls)
-        control->setVisible(shown);
-}
-
-} // namespace
+using PageControls::setShown;
 
 void TForm1::wantheadlineClick(QObject *)
 {
@@ -35,11 +26,12 @@ void TForm1::wantheadlineClick(QObject *)
         headline->show();
         Focus::give(headline);
         setShown({headlinecentered, wantsame1, wantline1}, true);
-        setShown({Label27, linewidth1, Label28}, wantline1->ticked());
+        headlineRule.setVisible(wantline1->ticked());
     }
-    if (!wantheadline->ticked())
-        setShown({headline, headlinecentered, wantsame1, wantline1, Label27, linewidth1, Label28},
-                 false);
+    if (!wantheadline->ticked()) {
+        setShown({headline, headlinecentered, wantsame1, wantline1}, false);
+        headlineRule.hide();
+    }
 }
 
 void TForm1::wantsame1Click(QObject *)
@@ -49,9 +41,9 @@ void TForm1::wantsame1Click(QObject *)
 
 void TForm1::wantline1Click(QObject *)
 {
-    setShown({Label27, linewidth1, Label28}, wantline1->ticked());
+    headlineRule.setVisible(wantline1->ticked());
     if (wantline1->ticked())
-        Focus::give(linewidth1);
+        Focus::give(headlineRule.width);
 }
 
 void TForm1::wantsubheadlineClick(QObject *)
@@ -60,24 +52,26 @@ void TForm1::wantsubheadlineClick(QObject *)
         setShown({subheadline, wantline2}, true);
         Focus::give(subheadline);
         subheadline->selectAll();
-        setShown({Label29, linewidth2, Label30}, wantline2->ticked());
+        subheadlineRule.setVisible(wantline2->ticked());
     }
-    if (!wantsubheadline->ticked())
-        setShown({subheadline, wantline2, Label29, linewidth2, Label30}, false);
+    if (!wantsubheadline->ticked()) {
+        setShown({subheadline, wantline2}, false);
+        subheadlineRule.hide();
+    }
 }
 
 void TForm1::wantline2Click(QObject *)
 {
-    setShown({Label29, linewidth2, Label30}, wantline2->ticked());
+    subheadlineRule.setVisible(wantline2->ticked());
     if (wantline2->ticked())
-        Focus::give(linewidth2);
+        Focus::give(subheadlineRule.width);
 }
 
 void TForm1::wantpictureClick(QObject *)
 {
     if (wantpicture->ticked()) {
         setShown({piclocation, wantpiccentered, wantline3}, true);
-        setShown({Label31, linewidth3, Label32}, wantline3->ticked());
+        pictureRule.setVisible(wantline3->ticked());
         // A path already there, chosen before or typed, is kept: no dialog.
         if (piclocation->text().isEmpty()) {
             if (locatepic.execute(dialogs(), this)) {
@@ -90,15 +84,17 @@ void TForm1::wantpictureClick(QObject *)
             }
         }
     }
-    if (!wantpicture->ticked())
-        setShown({piclocation, wantpiccentered, wantline3, Label31, linewidth3, Label32}, false);
+    if (!wantpicture->ticked()) {
+        setShown({piclocation, wantpiccentered, wantline3}, false);
+        pictureRule.hide();
+    }
 }
 
 void TForm1::wantline3Click(QObject *)
 {
-    setShown({Label31, linewidth3, Label32}, wantline3->ticked());
+    pictureRule.setVisible(wantline3->ticked());
     if (wantline3->ticked())
-        Focus::give(linewidth3);
+        Focus::give(pictureRule.width);
 }
 
 // Runs when RGBbgcolor or bgimage becomes selected.
@@ -131,36 +127,33 @@ void TForm1::stdbgcolorClick(QObject *)
     imagelocation->clear();
 }
 
-void TForm1::SpeedButton1Click(QObject *)
+void TForm1::chooseColour(const PageControls::ColourRow &row, QString &value)
 {
     if (!ColorDialog1.execute(dialogs(), this))
         return;
     const QColor chosen = ColorDialog1.color();
-    rvalue->setValue(chosen.red());
-    gvalue->setValue(chosen.green());
-    bvalue->setValue(chosen.blue());
-    color1 = colourValue(chosen.red(), chosen.green(), chosen.blue());
+    row.setColour(chosen);
+    value = colourValue(chosen.red(), chosen.green(), chosen.blue());
+}
+
+void TForm1::SpeedButton1Click(QObject *)
+{
+    chooseColour(backgroundColour, color1);
 }
 
 void TForm1::SpeedButton2Click(QObject *)
 {
-    if (!ColorDialog1.execute(dialogs(), this))
-        return;
-    const QColor chosen = ColorDialog1.color();
-    rvalue2->setValue(chosen.red());
-    gvalue2->setValue(chosen.green());
-    bvalue2->setValue(chosen.blue());
-    colortext = colourValue(chosen.red(), chosen.green(), chosen.blue());
+    chooseColour(textColour, colortext);
 }
 
 // A number typed into (or stepped in) a colour spin box becomes the colour the page gets, so
 // the colour value always matches the three boxes the user sees.
 void TForm1::rvalueChange(QObject *Sender)
 {
-    if (Sender == rvalue || Sender == gvalue || Sender == bvalue)
-        color1 = colourValue(rvalue->value(), gvalue->value(), bvalue->value());
+    if (backgroundColour.holds(Sender))
+        color1 = backgroundColour.value();
     else
-        colortext = colourValue(rvalue2->value(), gvalue2->value(), bvalue2->value());
+        colortext = textColour.value();
 }
 
 void TForm1::wanttextcolorClick(QObject *)
@@ -178,10 +171,12 @@ void TForm1::wantparagraphClick(QObject *)
         paragraph->show();
         Focus::give(paragraph);
         setShown({loadparagraph, wantline4}, true);
-        setShown({Label35, linewidth4, Label36}, wantline4->ticked());
+        paragraphRule.setVisible(wantline4->ticked());
     }
-    if (!wantparagraph->ticked())
-        setShown({paragraph, loadparagraph, wantline4, Label35, linewidth4, Label36}, false);
+    if (!wantparagraph->ticked()) {
+        setShown({paragraph, loadparagraph, wantline4}, false);
+        paragraphRule.hide();
+    }
 }
 
 void TForm1::loadparagraphClick(QObject *)
@@ -195,7 +190,7 @@ void TForm1::loadparagraphClick(QObject *)
 
 void TForm1::wantline4Click(QObject *)
 {
-    setShown({Label35, linewidth4, Label36}, wantline4->ticked());
+    paragraphRule.setVisible(wantline4->ticked());
 }
 
 void TForm1::wantlinksClick(QObject *)
@@ -203,15 +198,17 @@ void TForm1::wantlinksClick(QObject *)
     if (wantlinks->ticked()) {
         setShown({Panel2, wantline5}, true);
         Focus::give(linktitletext);
-        setShown({Label34, linewidth5, Label33}, wantline5->ticked());
+        linksRule.setVisible(wantline5->ticked());
     }
-    if (!wantlinks->ticked())
-        setShown({Panel2, wantline5, Label34, linewidth5, Label33}, false);
+    if (!wantlinks->ticked()) {
+        setShown({Panel2, wantline5}, false);
+        linksRule.hide();
+    }
 }
 
 void TForm1::wantline5Click(QObject *)
 {
-    setShown({Label34, linewidth5, Label33}, wantline5->ticked());
+    linksRule.setVisible(wantline5->ticked());
 }
 
 void TForm1::wantemailClick(QObject *)
@@ -227,11 +224,18 @@ void TForm1::wantemailClick(QObject *)
 void TForm1::connectOptionExtras()
 {
     stdbgcolor->setHandler(m_dispatch, [this] { stdbgcolorClick(stdbgcolor); });
-    for (SpinEdit *box : {rvalue, gvalue, bvalue, rvalue2, gvalue2, bvalue2}) {
+    for (const PageControls::ColourRow *row : {&backgroundColour, &textColour})
+        onColourBoxChange(*row, [this](SpinEdit *box) { rvalueChange(box); });
+}
+
+void TForm1::onColourBoxChange(const PageControls::ColourRow &row,
+                               const std::function<void(SpinEdit *)> &changed)
+{
+    for (SpinEdit *box : row.boxes()) {
         // The box's own editor reports every change of the number shown: typing, stepping and
         // the clamp when the box loses the focus.
         auto *editor = box->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
         Q_ASSERT(editor);
-        m_dispatch.connect(editor, &QLineEdit::textChanged, [this, box] { rvalueChange(box); });
+        m_dispatch.connect(editor, &QLineEdit::textChanged, [changed, box] { changed(box); });
     }
 }

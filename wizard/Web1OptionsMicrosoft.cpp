@@ -5,14 +5,10 @@
 #include "Focus.h"
 #include "PageControls.h"
 
-#include <initializer_list>
-
 // The Internet Explorer style's option handlers, which follow the other style's rules: an
 // option box shows what it governs and hides it again keeping its text, the colour panel's
 // value follows its three boxes and its button fetches a colour from the window's one colour
 // dialog.
-
-using PageControls::colourValue;
 
 void TForm1::mswantheadlineClick(QObject *)
 {
@@ -23,10 +19,8 @@ void TForm1::mswantheadlineClick(QObject *)
 
 void TForm1::wantmarqueeClick(QObject *)
 {
-    const std::initializer_list<QWidget *> governed = {marqueetext, marqueeleft, marqueeright,
-                                                       marqueealternate};
-    for (QWidget *control : governed)
-        control->setVisible(wantmarquee->ticked());
+    PageControls::setShown({marqueetext, marqueeleft, marqueeright, marqueealternate},
+                           wantmarquee->ticked());
     if (wantmarquee->ticked()) {
         Focus::give(marqueetext);
         marqueetext->selectAll();
@@ -47,18 +41,12 @@ void TForm1::msstdbgcolorClick(QObject *)
 
 void TForm1::MSSpeedButtonClick(QObject *)
 {
-    if (!ColorDialog1.execute(dialogs(), this))
-        return;
-    const QColor chosen = ColorDialog1.color();
-    msrvalue->setValue(chosen.red());
-    msgvalue->setValue(chosen.green());
-    msbvalue->setValue(chosen.blue());
-    mscolor = colourValue(chosen.red(), chosen.green(), chosen.blue());
+    chooseColour(msBackgroundColour, mscolor);
 }
 
 void TForm1::msrvalueChange(QObject *)
 {
-    mscolor = colourValue(msrvalue->value(), msgvalue->value(), msbvalue->value());
+    mscolor = msBackgroundColour.value();
 }
 
 void TForm1::wantmsparagraphClick(QObject *)
@@ -82,11 +70,5 @@ void TForm1::connectMicrosoftOptions()
     msstdbgcolor->setHandler(m_dispatch, [this] { msstdbgcolorClick(msstdbgcolor); });
     m_dispatch.connect(MSSpeedButton, &QAbstractButton::clicked,
                        [this] { MSSpeedButtonClick(MSSpeedButton); });
-    for (SpinEdit *box : {msrvalue, msgvalue, msbvalue}) {
-        // The box's own editor reports every change of the number shown: typing, stepping and
-        // the clamp when the box loses the focus.
-        auto *editor = box->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
-        Q_ASSERT(editor);
-        m_dispatch.connect(editor, &QLineEdit::textChanged, [this, box] { msrvalueChange(box); });
-    }
+    onColourBoxChange(msBackgroundColour, [this](SpinEdit *box) { msrvalueChange(box); });
 }

@@ -5,6 +5,8 @@
 #include "Fonts.h"
 #include "PageControls.h"
 
+#include <tuple>
+
 // The closing pages: the list of links, the e-mail address with the invitation to finish, and
 // the page that tells where the document was written.
 
@@ -43,13 +45,12 @@ void TForm1::buildLinksPage(QWidget *page)
     wantline5 = checkBox(page, "wantline5", QStringLiteral("I want a line below my links"),
                          QStringLiteral("Check this to include a line below the links"), true,
                          {Indent, 215, IndentedWidth, CheckBoxHeight});
-    const WidthRow row = widthRow(page, "Label34", "linewidth5", "Label33",
-                                  QStringLiteral("Links rule width"), WidthRowIndent, 241);
-    Label34 = row.label;
-    linewidth5 = row.width;
-    Label33 = row.percent;
+    linksRule = widthRow(page, "Label34", "linewidth5", "Label33",
+                         QStringLiteral("Links rule width"), WidthRowIndent, 241);
+    std::tie(Label34, linewidth5, Label33) = linksRule.controls();
 
-    hideAll({Panel2, wantline5, Label34, linewidth5, Label33});
+    setShown({Panel2, wantline5}, false);
+    linksRule.hide();
 
     // The width box comes before its line option.
     addTabOrder(

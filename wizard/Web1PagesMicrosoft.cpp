@@ -5,6 +5,8 @@
 #include "PageControls.h"
 #include "WrappedCheckBox.h"
 
+#include <tuple>
+
 // The four pages of the Internet Explorer style: title, headline and font; a scrolling text;
 // background and margins; a paragraph. They are laid out as the other style's pages are: an
 // option box at the margin, what it governs indented below it and hidden while it is off.
@@ -13,10 +15,10 @@ using namespace PageControls;
 
 void TForm1::buildMicrosoftPages()
 {
-    buildMicrosoftPage(Notebook1->addPage(QStringLiteral("Microsoft")));
-    buildMicrosoft1Page(Notebook1->addPage(QStringLiteral("1 micro")));
-    buildMicrosoft2Page(Notebook1->addPage(QStringLiteral("2micro")));
-    buildLastMicrosoftPage(Notebook1->addPage(QStringLiteral("lastMicrosoft")));
+    buildMicrosoftPage(Notebook1->addPage(Pages::Microsoft));
+    buildMicrosoft1Page(Notebook1->addPage(Pages::Microsoft1));
+    buildMicrosoft2Page(Notebook1->addPage(Pages::Microsoft2));
+    buildLastMicrosoftPage(Notebook1->addPage(Pages::LastMicrosoft));
 }
 
 void TForm1::buildMicrosoftPage(QWidget *page)
@@ -71,7 +73,7 @@ void TForm1::buildMicrosoft1Page(QWidget *page)
         radioButton(page, "marqueealternate", QStringLiteral("It goes back and &forth"), {}, false,
                     {Indent, 164, IndentedWidth, CheckBoxHeight});
 
-    hideAll({marqueetext, marqueeleft, marqueeright, marqueealternate});
+    setShown({marqueetext, marqueeleft, marqueeright, marqueealternate}, false);
 
     addTabOrder({wantmarquee, marqueetext, marqueeleft, marqueeright, marqueealternate});
 }
@@ -87,18 +89,13 @@ void TForm1::buildMicrosoft2Page(QWidget *page)
         radioButton(page, "mscustombgcolor", QStringLiteral("I want a custom background color..."),
                     {}, false, {Margin, 54, FullWidth, CheckBoxHeight});
     MSRGBPanel = panel(page, "MSRGBPanel", {Indent, 79, IndentedWidth, 33});
-    const ColourRow row = colourRow(
+    msBackgroundColour = colourRow(
         MSRGBPanel,
         {"MSLabelR", "msrvalue", "MSLabelG", "msgvalue", "MSLabelB", "msbvalue", "MSSpeedButton"},
         QStringLiteral("Microsoft background color"),
         QStringLiteral("Click this to select a custom color"));
-    MSLabelR = row.redLabel;
-    msrvalue = row.red;
-    MSLabelG = row.greenLabel;
-    msgvalue = row.green;
-    MSLabelB = row.blueLabel;
-    msbvalue = row.blue;
-    MSSpeedButton = row.button;
+    std::tie(MSLabelR, msrvalue, MSLabelG, msgvalue, MSLabelB, msbvalue, MSSpeedButton) =
+        msBackgroundColour.controls();
 
     // Too long for one line at the page's width, so its caption breaks in two.
     wantnomargins = new WrappedCheckBox(

@@ -5,6 +5,8 @@
 #include "Fonts.h"
 #include "PageControls.h"
 
+#include <tuple>
+
 // The title and headline page and the sub-headline and picture page. Each option box stands at
 // the left margin with the controls it governs indented below it; at start the controls of an
 // option that is off are hidden.
@@ -36,11 +38,9 @@ void TForm1::buildNetscapePage(QWidget *page)
     wantline1 = checkBox(page, "wantline1", QStringLiteral("I want a line below my headline"),
                          QStringLiteral("Check this to include a line below the headline"), true,
                          {Indent, 166, IndentedWidth, CheckBoxHeight});
-    const WidthRow row = widthRow(page, "Label27", "linewidth1", "Label28",
-                                  QStringLiteral("Headline rule width"), WidthRowIndent, 192);
-    Label27 = row.label;
-    linewidth1 = row.width;
-    Label28 = row.percent;
+    headlineRule = widthRow(page, "Label27", "linewidth1", "Label28",
+                            QStringLiteral("Headline rule width"), WidthRowIndent, 192);
+    std::tie(Label27, linewidth1, Label28) = headlineRule.controls();
 
     addTabOrder(
         {title, wantheadline, headline, wantsame1, headlinecentered, wantline1, linewidth1});
@@ -57,12 +57,9 @@ void TForm1::buildNetscape2Page(QWidget *page)
     wantline2 = checkBox(page, "wantline2", QStringLiteral("I want a line below my sub-headline"),
                          QStringLiteral("Check this to include a line below the sub-headline"),
                          true, {Indent, 54, IndentedWidth, CheckBoxHeight});
-    const WidthRow subheadlineRow =
-        widthRow(page, "Label29", "linewidth2", "Label30",
-                 QStringLiteral("Sub-headline rule width"), WidthRowIndent, 79);
-    Label29 = subheadlineRow.label;
-    linewidth2 = subheadlineRow.width;
-    Label30 = subheadlineRow.percent;
+    subheadlineRule = widthRow(page, "Label29", "linewidth2", "Label30",
+                               QStringLiteral("Sub-headline rule width"), WidthRowIndent, 79);
+    std::tie(Label29, linewidth2, Label30) = subheadlineRule.controls();
 
     Bevel4 = line(page, "Bevel4", {Margin, 109, FullWidth, 2});
 
@@ -78,14 +75,14 @@ void TForm1::buildNetscape2Page(QWidget *page)
     wantline3 = checkBox(page, "wantline3", QStringLiteral("I want a line below my picture"),
                          QStringLiteral("Check this to include a line below the picture"), true,
                          {Indent, 190, IndentedWidth, CheckBoxHeight});
-    const WidthRow pictureRow = widthRow(page, "Label31", "linewidth3", "Label32",
-                                         QStringLiteral("Picture rule width"), WidthRowIndent, 215);
-    Label31 = pictureRow.label;
-    linewidth3 = pictureRow.width;
-    Label32 = pictureRow.percent;
+    pictureRule = widthRow(page, "Label31", "linewidth3", "Label32",
+                           QStringLiteral("Picture rule width"), WidthRowIndent, 215);
+    std::tie(Label31, linewidth3, Label32) = pictureRule.controls();
 
-    hideAll({subheadline, wantline2, Label29, linewidth2, Label30});
-    hideAll({piclocation, wantpiccentered, wantline3, Label31, linewidth3, Label32});
+    setShown({subheadline, wantline2}, false);
+    subheadlineRule.hide();
+    setShown({piclocation, wantpiccentered, wantline3}, false);
+    pictureRule.hide();
 
     addTabOrder({wantsubheadline, subheadline, wantline2, wantpicture, piclocation, wantpiccentered,
                  wantline3, linewidth2, linewidth3});

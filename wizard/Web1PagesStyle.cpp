@@ -11,17 +11,6 @@
 
 using namespace PageControls;
 
-namespace {
-
-// The row's controls in the order the row names them, to be tied to the form's members.
-auto controls(const ColourRow &row)
-{
-    return std::tuple(row.redLabel, row.red, row.greenLabel, row.green, row.blueLabel, row.blue,
-                      row.button);
-}
-
-} // namespace
-
 void TForm1::buildNetscape3Page(QWidget *page)
 {
     stdbgcolor =
@@ -33,11 +22,11 @@ void TForm1::buildNetscape3Page(QWidget *page)
                     QStringLiteral("Check this to choose a custom background color"), false,
                     {Margin, 28, FullWidth, CheckBoxHeight});
     RGBPanel = panel(page, "RGBPanel", {Indent, 53, IndentedWidth, 33});
-    const ColourRow background = colourRow(
+    backgroundColour = colourRow(
         RGBPanel, {"Label20", "rvalue", "Label21", "gvalue", "Label22", "bvalue", "SpeedButton1"},
         QStringLiteral("Background color"), QStringLiteral("Click this to select a custom color"));
     std::tie(Label20, rvalue, Label21, gvalue, Label22, bvalue, SpeedButton1) =
-        controls(background);
+        backgroundColour.controls();
 
     bgimage = radioButton(page, "bgimage", QStringLiteral("I want a background image..."),
                           QStringLiteral("Check this to choose a background image"), false,
@@ -51,15 +40,16 @@ void TForm1::buildNetscape3Page(QWidget *page)
                  QStringLiteral("Check this to choose a custom text color"), false,
                  {Margin, 146, FullWidth, CheckBoxHeight});
     Panel3 = panel(page, "Panel3", {Indent, 171, IndentedWidth, 33});
-    const ColourRow text = colourRow(
+    textColour = colourRow(
         Panel3, {"Label38", "rvalue2", "Label39", "gvalue2", "Label40", "bvalue2", "SpeedButton2"},
         QStringLiteral("Text color"), QStringLiteral("Click this to select a custom text color"));
-    std::tie(Label38, rvalue2, Label39, gvalue2, Label40, bvalue2, SpeedButton2) = controls(text);
+    std::tie(Label38, rvalue2, Label39, gvalue2, Label40, bvalue2, SpeedButton2) =
+        textColour.controls();
 
     contrastwarning = wrappedLabel(page, "contrastwarning", {}, {Margin, 212, FullWidth, 40});
     contrastwarning->setTextFormat(Qt::PlainText);
 
-    hideAll({RGBPanel, imagelocation, Panel3, contrastwarning});
+    setShown({RGBPanel, imagelocation, Panel3, contrastwarning}, false);
 
     // Green comes first in each panel.
     addTabOrder({gvalue, rvalue, bvalue, RGBbgcolor, stdbgcolor, bgimage, imagelocation,
@@ -83,13 +73,12 @@ void TForm1::buildNetscape4Page(QWidget *page)
     wantline4 = checkBox(page, "wantline4", QStringLiteral("I want a line below my paragraph"),
                          QStringLiteral("Check this to include a line below the paragraph"), true,
                          {Indent, 200, IndentedWidth, CheckBoxHeight});
-    const WidthRow row = widthRow(page, "Label35", "linewidth4", "Label36",
-                                  QStringLiteral("Paragraph rule width"), WidthRowIndent, 226);
-    Label35 = row.label;
-    linewidth4 = row.width;
-    Label36 = row.percent;
+    paragraphRule = widthRow(page, "Label35", "linewidth4", "Label36",
+                             QStringLiteral("Paragraph rule width"), WidthRowIndent, 226);
+    std::tie(Label35, linewidth4, Label36) = paragraphRule.controls();
 
-    hideAll({loadparagraph, paragraph, wantline4, Label35, linewidth4, Label36});
+    setShown({loadparagraph, paragraph, wantline4}, false);
+    paragraphRule.hide();
 
     addTabOrder({wantparagraph, paragraph, loadparagraph, wantline4, linewidth4});
 }

@@ -2,6 +2,7 @@
 
 #include "Pictures.h"
 #include "StartUp.h"
+#include "TestFiles.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -9,7 +10,7 @@
 
 // Desktop integration: `cmake --install` puts the menu entry, the software-centre metainfo and
 // the icons in place under the program's id, and the desktop's own validators accept them.
-class TestDesktop : public QObject
+class tst_Desktop : public QObject
 {
     Q_OBJECT
 
@@ -36,7 +37,7 @@ private:
     QTemporaryDir m_prefix;
 };
 
-void TestDesktop::initTestCase()
+void tst_Desktop::initTestCase()
 {
     const QString buildDir = qEnvironmentVariable("VANTREL_BUILD_DIR");
     QVERIFY2(!buildDir.isEmpty(), "VANTREL_BUILD_DIR is not set");
@@ -51,7 +52,7 @@ void TestDesktop::initTestCase()
              install.readAll().constData());
 }
 
-void TestDesktop::installed_data()
+void tst_Desktop::installed_data()
 {
     QTest::addColumn<QString>("path");
     QTest::newRow("menu entry") << "share/applications/" + appId() + ".desktop";
@@ -62,7 +63,7 @@ void TestDesktop::installed_data()
     QTest::newRow("program") << QStringLiteral("bin/" VANTREL_PROGRAM_NAME);
 }
 
-void TestDesktop::installed()
+void tst_Desktop::installed()
 {
     QFETCH(QString, path);
     const QFileInfo file(installedPath(path));
@@ -78,7 +79,7 @@ void TestDesktop::installed()
     }
 }
 
-void TestDesktop::validators_data()
+void tst_Desktop::validators_data()
 {
     QTest::addColumn<QString>("tool");
     QTest::addColumn<QStringList>("arguments");
@@ -91,7 +92,7 @@ void TestDesktop::validators_data()
                                                                ".metainfo.xml")};
 }
 
-void TestDesktop::validators()
+void tst_Desktop::validators()
 {
     QFETCH(QString, tool);
     QFETCH(QStringList, arguments);
@@ -112,15 +113,14 @@ void TestDesktop::validators()
              output.constData());
 }
 
-QString TestDesktop::readAll(const QString &path)
+QString tst_Desktop::readAll(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return QString::fromUtf8(TestFiles::read(path));
 }
 
 // The three files name one another by the id: the menu entry starts the installed program and
 // shows the installed icon, and the metainfo launches the menu entry.
-void TestDesktop::entriesAgree()
+void tst_Desktop::entriesAgree()
 {
     const QString entry = readAll(installedPath("share/applications/" + appId() + ".desktop"));
     const QStringList lines = entry.split(QLatin1Char('\n'));
@@ -161,14 +161,14 @@ void TestDesktop::entriesAgree()
 
 // The installed icons are the drawing the window shows: each PNG is that drawing at its size,
 // and the scalable icon, drawn at the same size, differs from it by no more than smoothing.
-void TestDesktop::iconsAreTheWindowIcon_data()
+void tst_Desktop::iconsAreTheWindowIcon_data()
 {
     QTest::addColumn<int>("size");
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         QTest::newRow(qPrintable(QString::number(size))) << size;
 }
 
-void TestDesktop::iconsAreTheWindowIcon()
+void tst_Desktop::iconsAreTheWindowIcon()
 {
     QFETCH(int, size);
     const QImage drawn = Pictures::globeImage(size).convertToFormat(QImage::Format_ARGB32);
@@ -197,7 +197,7 @@ void TestDesktop::iconsAreTheWindowIcon()
 }
 
 // The software centre shows the licence and the release the program itself reports.
-void TestDesktop::metainfoNamesLicenceAndVersion()
+void tst_Desktop::metainfoNamesLicenceAndVersion()
 {
     QXmlStreamReader xml(readAll(installedPath("share/metainfo/" + appId() + ".metainfo.xml")));
     QString projectLicense, metadataLicense, release;
@@ -220,5 +220,5 @@ void TestDesktop::metainfoNamesLicenceAndVersion()
     QCOMPARE(release, QCoreApplication::applicationVersion());
 }
 
-QTEST_MAIN(TestDesktop)
+QTEST_MAIN(tst_Desktop)
 #include "tst_desktop.moc"

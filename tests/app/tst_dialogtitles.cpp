@@ -3,9 +3,8 @@
 #include "CurrentTemporaryDirectory.h"
 #include "ErrorDispatch.h"
 #include "QtDialogs.h"
-#include "ScriptedDialogs.h"
 #include "StartUp.h"
-#include "Web1.h"
+#include "Wizard.h"
 #include "XWindows.h"
 #include "Xvfb.h"
 
@@ -48,8 +47,8 @@ void tst_DialogTitles::initTestCase()
 
 void tst_DialogTitles::mainWindow()
 {
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     XWindows x(m_display);
@@ -96,8 +95,8 @@ void tst_DialogTitles::dialogs()
     QFETCH(QString, title);
     CurrentTemporaryDirectory folder;
     QVERIFY(folder.isValid());
-    ScriptedDialogs scripted;
-    TForm1 form(scripted);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     XWindows x(m_display);

@@ -28,7 +28,7 @@ QImage square(int size)
 
 // The program's icon, drawn ahead on another thread: every request gets a picture that fits
 // it, from the drawn size nearest above it.
-class TestDrawnIcon : public QObject
+class tst_DrawnIcon : public QObject
 {
     Q_OBJECT
 
@@ -43,7 +43,7 @@ private slots:
     void drawnAheadOnceEachOnAnotherThread();
 };
 
-void TestDrawnIcon::fitsEveryRequest_data()
+void tst_DrawnIcon::fitsEveryRequest_data()
 {
     QTest::addColumn<QSize>("asked");
     QTest::addColumn<int>("drawn");
@@ -56,7 +56,7 @@ void TestDrawnIcon::fitsEveryRequest_data()
     QTest::newRow("not square") << QSize(48, 20) << 48 << QSize(20, 20);
 }
 
-void TestDrawnIcon::fitsEveryRequest()
+void tst_DrawnIcon::fitsEveryRequest()
 {
     QFETCH(QSize, asked);
     QFETCH(int, drawn);
@@ -75,7 +75,7 @@ void TestDrawnIcon::fitsEveryRequest()
 
 // Drawn ahead: every size once, smallest first, away from the GUI thread; requests, also those
 // that come before the drawing is done, take those pictures and draw nothing more.
-void TestDrawnIcon::drawnAheadOnceEachOnAnotherThread()
+void tst_DrawnIcon::drawnAheadOnceEachOnAnotherThread()
 {
     const QIcon icon = DrawnIcon::drawnAhead(&square, {32, 16});
     QCOMPARE(icon.pixmap(QSize(20, 20)).size(), QSize(20, 20));
@@ -86,5 +86,5 @@ void TestDrawnIcon::drawnAheadOnceEachOnAnotherThread()
         QVERIFY(thread != QThread::currentThread());
 }
 
-QTEST_MAIN(TestDrawnIcon)
+QTEST_MAIN(tst_DrawnIcon)
 #include "tst_drawnicon.moc"

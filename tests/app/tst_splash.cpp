@@ -8,7 +8,7 @@
 #include <QtTest>
 
 // The splash window: its frame, its controls and its picture, and that it takes no input.
-class TestSplash : public QObject
+class tst_Splash : public QObject
 {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ private slots:
     void pictureIsBlackAndWhite();
 };
 
-void TestSplash::frameless()
+void tst_Splash::frameless()
 {
     Tsplashform splash;
     QCOMPARE(splash.objectName(), QStringLiteral("splashform"));
@@ -38,7 +38,7 @@ void TestSplash::frameless()
     QCOMPARE(splash.minimumSize(), splash.maximumSize());
 }
 
-void TestSplash::controls_data()
+void tst_Splash::controls_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -55,7 +55,7 @@ void TestSplash::controls_data()
                             << "" << 16 << false << false << false;
 }
 
-void TestSplash::controls()
+void tst_Splash::controls()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
@@ -81,7 +81,7 @@ void TestSplash::controls()
     QCOMPARE(label->geometry().center().x(), splash.rect().center().x());
 }
 
-void TestSplash::layout()
+void tst_Splash::layout()
 {
     Tsplashform splash;
     QCOMPARE(splash.Bevel2->geometry(), splash.rect());
@@ -112,7 +112,7 @@ void TestSplash::layout()
     }
 }
 
-void TestSplash::centredWheneverShown()
+void tst_Splash::centredWheneverShown()
 {
     Tsplashform splash;
     const QRect screen = splash.screen()->geometry();
@@ -129,7 +129,7 @@ void TestSplash::centredWheneverShown()
     splash.hide();
 }
 
-void TestSplash::takesNoInput()
+void tst_Splash::takesNoInput()
 {
     Tsplashform splash;
     QVERIFY(splash.testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -143,7 +143,7 @@ void TestSplash::takesNoInput()
     splash.hide();
 }
 
-void TestSplash::pictureIsBlackAndWhite()
+void tst_Splash::pictureIsBlackAndWhite()
 {
     const QImage picture = LocomotiveDrawing::image();
     QCOMPARE(picture.size(), QSize(250, 125));
@@ -166,5 +166,5 @@ void TestSplash::pictureIsBlackAndWhite()
     QVERIFY2(white > pixels / 2, qPrintable(QString::number(white)));
 }
 
-QTEST_MAIN(TestSplash)
+QTEST_MAIN(tst_Splash)
 #include "tst_splash.moc"

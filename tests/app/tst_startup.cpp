@@ -99,7 +99,7 @@ Run runProgram(Dialogs &dialogs, const std::function<void(TForm1 &)> &whileRunni
 } // namespace
 
 // The program's start, the state it starts in, and every road out of it.
-class TestStartUp : public QObject
+class tst_StartUp : public QObject
 {
     Q_OBJECT
 
@@ -117,14 +117,14 @@ private:
     QTemporaryDir m_workDir;
 };
 
-void TestStartUp::cleanup()
+void tst_StartUp::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 // The splash is shown, painted once and removed before the main window exists, and no event
 // is processed between: a timer due at once fires only after the main window is made.
-void TestStartUp::splashGoneBeforeMainWindow()
+void tst_StartUp::splashGoneBeforeMainWindow()
 {
     QStringList events;
     QRect shownAt;
@@ -184,7 +184,7 @@ void TestStartUp::splashGoneBeforeMainWindow()
     VERIFY_DIALOGS(dialogs);
 }
 
-void TestStartUp::startsOnWelcome()
+void tst_StartUp::startsOnWelcome()
 {
     ScriptedDialogs dialogs;
     QString page, next, close, focused;
@@ -203,7 +203,7 @@ void TestStartUp::startsOnWelcome()
 
     QVERIFY(!run.stuck);
     QVERIFY(active);
-    QCOMPARE(page, QStringLiteral("Welcome"));
+    QCOMPARE(page, Pages::Welcome);
     QCOMPARE(next, QStringLiteral("Begi&n"));
     QVERIFY(!backShown);
     QCOMPARE(close, QStringLiteral("&Close"));
@@ -217,20 +217,20 @@ void TestStartUp::startsOnWelcome()
     VERIFY_DIALOGS(dialogs);
 }
 
-void TestStartUp::quitQuestion_data()
+void tst_StartUp::quitQuestion_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<Answer>("answer");
 
-    QTest::newRow("Yes quits") << "Netscape" << Answer::Yes;
-    QTest::newRow("No on Welcome") << "Welcome" << Answer::No;
-    QTest::newRow("No on Netscape") << "Netscape" << Answer::No;
-    QTest::newRow("box closed on done") << "done" << Answer::Closed;
+    QTest::newRow("Yes quits") << Pages::Netscape << Answer::Yes;
+    QTest::newRow("No on Welcome") << Pages::Welcome << Answer::No;
+    QTest::newRow("No on Netscape") << Pages::Netscape << Answer::No;
+    QTest::newRow("box closed on done") << Pages::Done << Answer::Closed;
 }
 
 // Close asks "Do you really want to Quit?"; only Yes ends the program, and it writes nothing.
 // Any other answer leaves the page shown and every entry as they were.
-void TestStartUp::quitQuestion()
+void tst_StartUp::quitQuestion()
 {
     QFETCH(QString, page);
     QFETCH(Answer, answer);
@@ -269,7 +269,7 @@ void TestStartUp::quitQuestion()
     }
 }
 
-void TestStartUp::roadsOut_data()
+void tst_StartUp::roadsOut_data()
 {
     QTest::addColumn<QString>("road");
     QTest::addColumn<bool>("asks");
@@ -282,7 +282,7 @@ void TestStartUp::roadsOut_data()
 
 // Every road out ends the event loop and the program with 0 and destroys the main window;
 // only the Close button asks first.
-void TestStartUp::roadsOut()
+void tst_StartUp::roadsOut()
 {
     QFETCH(QString, road);
     QFETCH(bool, asks);
@@ -293,7 +293,7 @@ void TestStartUp::roadsOut()
     bool closedAtOnce = false;
     const Run run = runProgram(dialogs, [&](TForm1 &form) {
         if (road.endsWith(QLatin1String("end")))
-            form.Notebook1->setActivePage(QStringLiteral("end"));
+            form.Notebook1->setActivePage(Pages::End);
         if (road == QLatin1String("close"))
             QTest::mouseClick(form.closebutton, Qt::LeftButton);
         else if (road == QLatin1String("end"))
@@ -312,7 +312,7 @@ void TestStartUp::roadsOut()
 }
 
 // No button is a default button: Enter in a text box, on any page, presses none of them.
-void TestStartUp::enterPressesNoButton()
+void tst_StartUp::enterPressesNoButton()
 {
     ScriptedDialogs dialogs;
     int textBoxes = 0;
@@ -375,5 +375,5 @@ void TestStartUp::enterPressesNoButton()
     VERIFY_DIALOGS(dialogs);
 }
 
-QTEST_MAIN(TestStartUp)
+QTEST_MAIN(tst_StartUp)
 #include "tst_startup.moc"

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 
-#include "ScriptedDialogs.h"
 #include "Splash.h"
-#include "Web1.h"
+#include "Wizard.h"
 #include "XWindows.h"
 #include "Xvfb.h"
 
@@ -57,11 +56,11 @@ bool oneColour(const QImage &picture)
 // of every page are taken for review (saved under screenshots/ in the build directory).
 //
 // This test runs its own Xvfb and uses the xcb platform whatever the environment says.
-class TestXWindow : public QObject
+class tst_XWindow : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestXWindow(std::string display) : m_display(std::move(display)) {}
+    explicit tst_XWindow(std::string display) : m_display(std::move(display)) {}
 
 private slots:
     void initTestCase();
@@ -84,7 +83,7 @@ private:
     QDir m_pictures;
 };
 
-void TestXWindow::initTestCase()
+void tst_XWindow::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     const QString buildDir = qEnvironmentVariable("VANTREL_BUILD_DIR", QDir::currentPath());
@@ -92,7 +91,7 @@ void TestXWindow::initTestCase()
     QVERIFY(m_pictures.mkpath(QStringLiteral(".")));
 }
 
-QImage TestXWindow::pictureOf(QWidget &widget)
+QImage tst_XWindow::pictureOf(QWidget &widget)
 {
     // Let the pending layouts and paints run as they would for a user before looking.
     QTest::qWait(50);
@@ -103,14 +102,14 @@ QImage TestXWindow::pictureOf(QWidget &widget)
         .toImage();
 }
 
-void TestXWindow::save(const QImage &picture, const QString &name)
+void tst_XWindow::save(const QImage &picture, const QString &name)
 {
     const QString path = m_pictures.filePath(name);
     QVERIFY2(picture.save(path), qPrintable(path));
     qInfo("picture: %s", qPrintable(path));
 }
 
-void TestXWindow::programWindowAndFrameClose_data()
+void tst_XWindow::programWindowAndFrameClose_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("no arguments") << QStringList();
@@ -122,7 +121,7 @@ void TestXWindow::programWindowAndFrameClose_data()
 // globe as its icon and no splash left on screen; a close request from the frame ends the
 // program at once with exit code 0, asking nothing. Whatever its command line, it starts the
 // same, and it leaves no settings behind and no process running.
-void TestXWindow::programWindowAndFrameClose()
+void tst_XWindow::programWindowAndFrameClose()
 {
     QFETCH(QStringList, arguments);
     XWindows x(m_display);
@@ -198,7 +197,7 @@ void TestXWindow::programWindowAndFrameClose()
 }
 
 // The splash as the start-up shows it: centred, painted at once, unmanaged.
-void TestXWindow::splashWindow()
+void tst_XWindow::splashWindow()
 {
     XWindows x(m_display);
     QVERIFY(x.connected());
@@ -226,54 +225,55 @@ void TestXWindow::splashWindow()
 // A picture of every page as the user reaches it, for a person to look at: the Netscape road
 // from Welcome through Finish to "end", the Internet Explorer road's own pages, and the option
 // pages once more with every option ticked. Each must show more than an empty page.
-void TestXWindow::pagePictures()
+void tst_XWindow::pagePictures()
 {
     QTemporaryDir documents;
     QVERIFY(documents.isValid());
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     QVERIFY(showAndWait(form));
 
     const auto next = [&form] { QTest::mouseClick(form.NextButton, Qt::LeftButton); };
-    for (const char *page : {"Welcome", "HTML type", "Netscape", "Netscape2", "Netscape3",
-                             "Netscape4", "lastNetscape"}) {
-        QCOMPARE(form.Notebook1->activePage(), QLatin1String(page));
+    for (const QString &page : {Pages::Welcome, Pages::HtmlType, Pages::Netscape, Pages::Netscape2,
+                                Pages::Netscape3, Pages::Netscape4, Pages::LastNetscape}) {
+        QCOMPARE(form.Notebook1->activePage(), page);
         picture(form);
         next();
     }
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("done"));
+    QCOMPARE(form.Notebook1->activePage(), Pages::Done);
     picture(form);
-    dialogs.expectFile(QStringLiteral("Save HTML As"), documents.filePath("page.htm"));
+    wizard.dialogs.expectFile(QStringLiteral("Save HTML As"), documents.filePath("page.htm"));
     next();
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+    QCOMPARE(form.Notebook1->activePage(), Pages::End);
     picture(form);
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
-void TestXWindow::otherStylePictures()
+void tst_XWindow::otherStylePictures()
 {
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     QVERIFY(showAndWait(form));
     QTest::mouseClick(form.NextButton, Qt::LeftButton);
     QTest::mouseClick(form.microsoft, Qt::LeftButton);
     QVERIFY(form.microsoft->isChecked());
-    for (const char *page : {"Microsoft", "1 micro", "2micro", "lastMicrosoft"}) {
+    for (const QString &page :
+         {Pages::Microsoft, Pages::Microsoft1, Pages::Microsoft2, Pages::LastMicrosoft}) {
         QTest::mouseClick(form.NextButton, Qt::LeftButton);
-        QCOMPARE(form.Notebook1->activePage(), QLatin1String(page));
+        QCOMPARE(form.Notebook1->activePage(), page);
         picture(form);
     }
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
-void TestXWindow::optionPictures()
+void tst_XWindow::optionPictures()
 {
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     QVERIFY(showAndWait(form));
-    for (const char *page :
-         {"Netscape", "Netscape2", "Netscape3", "Netscape4", "lastNetscape", "done"}) {
-        form.Notebook1->setActivePage(QLatin1String(page));
+    for (const QString &page : {Pages::Netscape, Pages::Netscape2, Pages::Netscape3,
+                                Pages::Netscape4, Pages::LastNetscape, Pages::Done}) {
+        form.Notebook1->setActivePage(page);
         QWidget *shown = form.Notebook1->page(form.Notebook1->pageIndex());
         for (CheckBox *option : shown->findChildren<CheckBox *>())
             if (option->isVisible())
@@ -283,10 +283,10 @@ void TestXWindow::optionPictures()
         picture(form, QStringLiteral("options"));
     }
     // Only the pictures matter here, not what the options asked on the way.
-    dialogs.reset();
+    wizard.dialogs.reset();
 }
 
-bool TestXWindow::showAndWait(TForm1 &form)
+bool tst_XWindow::showAndWait(TForm1 &form)
 {
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
@@ -295,7 +295,7 @@ bool TestXWindow::showAndWait(TForm1 &form)
     return QTest::qWaitFor([&] { return x.painted(XWindows::Window(form.winId())); });
 }
 
-void TestXWindow::picture(TForm1 &form, const QString &suffix)
+void tst_XWindow::picture(TForm1 &form, const QString &suffix)
 {
     const QImage page = pictureOf(form);
     QCOMPARE(page.size(), QSize(483, 354));
@@ -322,7 +322,7 @@ int main(int argc, char **argv)
     qputenv("DISPLAY", server.display().c_str());
     qputenv("DBUS_SESSION_BUS_ADDRESS", NoSessionBus);
     QApplication app(argc, argv);
-    TestXWindow test(server.display());
+    tst_XWindow test(server.display());
     return QTest::qExec(&test, argc, argv);
 }
 

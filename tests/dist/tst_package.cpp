@@ -6,7 +6,7 @@
 
 // The Debian package that `make package` makes: CPack builds it from the install rules into a
 // folder of the test's own, and dpkg-deb and lintian read it as a distribution would.
-class TestPackage : public QObject
+class tst_Package : public QObject
 {
     Q_OBJECT
 
@@ -32,7 +32,7 @@ private:
     QStringList m_files;
 };
 
-void TestPackage::initTestCase()
+void tst_Package::initTestCase()
 {
     const QString buildDir = qEnvironmentVariable("VANTREL_BUILD_DIR");
     QVERIFY2(!buildDir.isEmpty(), "VANTREL_BUILD_DIR is not set");
@@ -60,12 +60,12 @@ void TestPackage::initTestCase()
     QVERIFY2(extract.succeeded(), extract.output.constData());
 }
 
-QByteArray TestPackage::field(const QString &name) const
+QByteArray tst_Package::field(const QString &name) const
 {
     return Command::run("dpkg-deb", {"--field", m_deb, name}).output.trimmed();
 }
 
-void TestPackage::holds_data()
+void tst_Package::holds_data()
 {
     QTest::addColumn<QString>("path");
     QTest::newRow("program") << "usr/bin/vantrel";
@@ -80,13 +80,13 @@ void TestPackage::holds_data()
     QTest::newRow("manual page") << "usr/share/man/man1/vantrel.1.gz";
 }
 
-void TestPackage::holds()
+void tst_Package::holds()
 {
     QFETCH(QString, path);
     QVERIFY2(m_files.contains(path), qPrintable(m_files.join(QLatin1Char('\n'))));
 }
 
-void TestPackage::control_data()
+void tst_Package::control_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("value");
@@ -99,7 +99,7 @@ void TestPackage::control_data()
                                        "The HTML Vantrel developers <vantrel@dorvel.example>");
 }
 
-void TestPackage::control()
+void tst_Package::control()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, value);
@@ -109,7 +109,7 @@ void TestPackage::control()
 // The dependencies come from the libraries the binary links, so they name Qt's widget
 // library with the version the build used at least; the fonts and the platform plugins the
 // program needs and cannot link are added to them.
-void TestPackage::dependsOnQtWidgets()
+void tst_Package::dependsOnQtWidgets()
 {
     const QByteArray depends = field("Depends");
     QVERIFY2(QRegularExpression(QStringLiteral("(^|, )libqt6widgets6 \\(>= 6\\.[0-9.]+\\)"))
@@ -120,7 +120,7 @@ void TestPackage::dependsOnQtWidgets()
     QVERIFY2(depends.contains("qt6-qpa-plugins"), depends.constData());
 }
 
-void TestPackage::binaryIsStripped()
+void tst_Package::binaryIsStripped()
 {
     const Command sections =
         Command::run("readelf", {"--section-headers", extracted("usr/bin/vantrel")});
@@ -130,7 +130,7 @@ void TestPackage::binaryIsStripped()
              sections.output.constData());
 }
 
-void TestPackage::copyrightIsTheLicence()
+void tst_Package::copyrightIsTheLicence()
 {
     QFile copyright(extracted("usr/share/doc/vantrel/copyright"));
     QFile licence(qEnvironmentVariable("VANTREL_SOURCE_DIR") + "/LICENSE");
@@ -143,7 +143,7 @@ void TestPackage::copyrightIsTheLicence()
 }
 
 // Errors only: a warning such as the missing manual page is no fault of the package.
-void TestPackage::lintianFindsNoError()
+void tst_Package::lintianFindsNoError()
 {
     const Command lintian = Command::run("lintian", {"--no-tag-display-limit", m_deb}, {}, 240000);
     QVERIFY2(lintian.exitCode >= 0, lintian.output.constData());
@@ -151,5 +151,5 @@ void TestPackage::lintianFindsNoError()
     QVERIFY2(lintian.succeeded(), lintian.output.constData());
 }
 
-QTEST_MAIN(TestPackage)
+QTEST_MAIN(tst_Package)
 #include "tst_package.moc"

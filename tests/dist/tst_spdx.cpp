@@ -6,7 +6,7 @@
 
 // The licence line: every source, script and build file of the checkout starts with it, and
 // tools/add-spdx puts it in the comment form of each kind of file, once.
-class TestSpdx : public QObject
+class tst_Spdx : public QObject
 {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ private:
     }
 };
 
-void TestSpdx::everyFileHasTheLine()
+void tst_Spdx::everyFileHasTheLine()
 {
     const Command check =
         Command::run(script(), {"--check", qEnvironmentVariable("VANTREL_SOURCE_DIR")});
@@ -30,7 +30,7 @@ void TestSpdx::everyFileHasTheLine()
     QVERIFY2(check.output.isEmpty(), check.output.constData());
 }
 
-void TestSpdx::addsTheLineOnce_data()
+void tst_Spdx::addsTheLineOnce_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("tracked");
@@ -75,7 +75,7 @@ void TestSpdx::addsTheLineOnce_data()
                                  << QByteArray("int y;\n");
 }
 
-void TestSpdx::addsTheLineOnce()
+void tst_Spdx::addsTheLineOnce()
 {
     QFETCH(QString, name);
     QFETCH(bool, tracked);
@@ -112,5 +112,5 @@ void TestSpdx::addsTheLineOnce()
     QVERIFY2(check.succeeded(), check.output.constData());
 }
 
-QTEST_MAIN(TestSpdx)
+QTEST_MAIN(tst_Spdx)
 #include "tst_spdx.moc"

@@ -8,7 +8,7 @@
 // BUILD_TESTING off nothing of the tests is configured, so neither Qt Test nor the xcb headers
 // are looked for and there is no test to run. The tree is configured afresh in a folder of
 // the test's own, with Qt Test made impossible to find.
-class TestWithoutTests : public QObject
+class tst_WithoutTests : public QObject
 {
     Q_OBJECT
 
@@ -25,7 +25,7 @@ private:
     QByteArray m_configureOutput;
 };
 
-void TestWithoutTests::initTestCase()
+void tst_WithoutTests::initTestCase()
 {
     QVERIFY(m_build.isValid());
     const Command configure =
@@ -40,7 +40,7 @@ void TestWithoutTests::initTestCase()
     m_cache = cache.readAll();
 }
 
-void TestWithoutTests::configuresWithoutTestPackages()
+void tst_WithoutTests::configuresWithoutTestPackages()
 {
     QVERIFY(m_cache.contains("\nBUILD_TESTING:BOOL=OFF\n"));
     // CMake says when a package it was told not to find was never looked for.
@@ -51,7 +51,7 @@ void TestWithoutTests::configuresWithoutTestPackages()
     QVERIFY2(!m_cache.contains("Qt6Test_DIR:PATH=/"), m_cache.constData());
 }
 
-void TestWithoutTests::hasNoTests()
+void tst_WithoutTests::hasNoTests()
 {
     const Command tests = Command::run(QStringLiteral(VANTREL_CTEST), {"-N"}, m_build.path());
     QVERIFY2(tests.succeeded(), tests.output.constData());
@@ -65,12 +65,12 @@ void TestWithoutTests::hasNoTests()
              list.constData());
 }
 
-void TestWithoutTests::stillBuildsTheProgramAndItsFiles()
+void tst_WithoutTests::stillBuildsTheProgramAndItsFiles()
 {
     const Command targets = Command::run("ninja", {"-t", "targets", "all"}, m_build.path());
     for (const char *target : {"app/vantrel:", "\nicons:", "\npackage:", "\ninstall:"})
         QVERIFY2(targets.output.contains(target), target);
 }
 
-QTEST_MAIN(TestWithoutTests)
+QTEST_MAIN(tst_WithoutTests)
 #include "tst_withouttests.moc"

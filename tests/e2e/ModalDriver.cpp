@@ -3,6 +3,7 @@
 #include "ModalDriver.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -18,6 +19,8 @@ namespace {
 constexpr int TickMs = 10;
 // How long a dialog may still take to come once the action has returned.
 constexpr qint64 GraceMs = 3000;
+// How long a dialog may take to come to the front before it is answered all the same.
+constexpr int ActivationMs = 5000;
 
 QString quoted(const QString &text)
 {
@@ -56,6 +59,18 @@ void typeOver(QLineEdit *edit, const QString &text)
         QTest::keyClick(edit, Qt::Key_Delete);
     else
         QTest::keyClicks(edit, text);
+}
+
+// A person answers a dialog once it is in front. On a real X server it comes there a moment
+// after it is shown, and a late activation of the window under it can take the focus back;
+// keys typed meanwhile would go to that window.
+void toFront(QWidget *dialog)
+{
+    if (QApplication::activeWindow() == dialog)
+        return;
+    dialog->activateWindow();
+    if (!QTest::qWaitForWindowActive(dialog, ActivationMs))
+        qWarning("the dialog %s did not come to the front", qPrintable(dialog->windowTitle()));
 }
 
 QLineEdit *htmlField(QColorDialog *dialog)
@@ -291,6 +306,8 @@ void ModalDriver::tick()
     m_acting = true;
     QPointer<QWidget> dialog(w);
     QTimer::singleShot(0, this, [this, step, dialog] {
+        if (dialog)
+            toFront(dialog);
         m_acting = false;
         if (!dialog) {
             fail(QStringLiteral("closed before it was answered: %1").arg(step.description));
@@ -381,12 +398,27 @@ QString ModalDriver::answerFile(QWidget *w, const QString &title, const QString 
         return {};
     }
 
-    if (!name.isEmpty())
-        typeOver(edit, name);
-    // The name field's completion list may have opened over the dialog; a person closes it
-    // before confirming, so Enter confirms the name as typed.
-    if (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
+    // The dialog follows a typed path in its file list, and drops what it selected there for
+    // the path's earlier parts only while the name field has the focus; a name typed while
+    // the focus was elsewhere (the dialog not yet in front, or a completion list closing and
+    // giving the activation back to the main window) leaves those folders selected, and OK
+    // then opens a folder. A person sees that and types the name again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        toFront(dialog);
+        edit->setFocus(Qt::OtherFocusReason);
+        if (!name.isEmpty())
+            typeOver(edit, name);
+        // The name field's completion list may have opened over the dialog; a person closes
+        // it before confirming, so Enter confirms the name as typed.
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        toFront(dialog);
+        if (edit->hasFocus() && dialog->selectedFiles().size() <= 1)
+            break;
+        for (const char *list : {"listView", "treeView"})
+            if (auto *view = dialog->findChild<QAbstractItemView *>(QLatin1String(list)))
+                view->clearSelection();
+    }
     if (accept == Accept::Enter) {
         QTest::keyClick(edit, Qt::Key_Return);
         return {};

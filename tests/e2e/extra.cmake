@@ -19,4 +19,4 @@ foreach(src ${e2e_tests})
 endforeach()
 
 # The preview test runs its own X server, where the desktop's openers work.
-target_link_libraries(tst_e2e_preview PRIVATE xserver)
+target_link_libraries(tst_previewinbrowser PRIVATE xserver)

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "Errors.h"
+#include "TestFiles.h"
 #include "TextLimit.h"
 
 #include <QDir>
@@ -21,7 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-class TestAtomicFile : public QObject
+class tst_AtomicFile : public QObject
 {
     Q_OBJECT
 
@@ -30,24 +31,10 @@ private:
 
     QString target() const { return m_dir.filePath(QStringLiteral("page.htm")); }
 
-    static QByteArray contents(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-    }
-
-    void writeOld(const QByteArray &bytes)
-    {
-        QFile file(target());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
+    void writeOld(const QByteArray &bytes) { QVERIFY(TestFiles::write(target(), bytes)); }
 
     // Everything in the directory: a failure must leave no temporary file behind.
-    QStringList entries() const
-    {
-        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    }
+    QStringList entries() const { return TestFiles::entries(m_dir.path()); }
 
     // Every entry below the directory with its kind, inode, size and link target, names as
     // their bytes: equal snapshots mean that nothing was added, replaced or resized.
@@ -143,10 +130,10 @@ private slots:
             file.write(QByteArray("new "));
             file.write("text", 4);
             // Until the commit the old file stands as it was.
-            QCOMPARE(contents(target()), QByteArray("old"));
+            QCOMPARE(TestFiles::read(target()), QByteArray("old"));
             file.commit();
         }
-        QCOMPARE(contents(target()), QByteArray("new text"));
+        QCOMPARE(TestFiles::read(target()), QByteArray("new text"));
         struct stat info;
         QCOMPARE(::stat(QFile::encodeName(target()).constData(), &info), 0);
         QCOMPARE(info.st_mode & 07777, mode_t(0640));
@@ -177,7 +164,7 @@ private slots:
             AtomicFile file(target());
             file.write(QByteArray("partial"));
         }
-        QCOMPARE(contents(target()), QByteArray("old"));
+        QCOMPARE(TestFiles::read(target()), QByteArray("old"));
         QCOMPARE(entries(), QStringList{QStringLiteral("page.htm")});
     }
 
@@ -284,7 +271,7 @@ private slots:
         if (WEXITSTATUS(status) == 3)
             QSKIP("the file size limit cannot be set here");
         QCOMPARE(WEXITSTATUS(status), 0); // 1: no error raised, 2: another error
-        QCOMPARE(contents(target()), old);
+        QCOMPARE(TestFiles::read(target()), old);
         QCOMPARE(entries(), QStringList{QStringLiteral("page.htm")});
     }
 
@@ -330,7 +317,7 @@ private slots:
 
         save(target(), "new");
 
-        QCOMPARE(contents(writtenPath), QByteArray("new"));
+        QCOMPARE(TestFiles::read(writtenPath), QByteArray("new"));
         if (existing)
             QCOMPARE(statOf(writtenPath).st_mode & 07777, mode_t(0640));
         // The links are untouched, and beside them only the written file is new or changed.
@@ -388,7 +375,7 @@ private slots:
         QCOMPARE(::waitpid(child, &status, 0), child);
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 0); // 1: the save failed, 3: no second user
-        QCOMPARE(contents(target()), QByteArray("new"));
+        QCOMPARE(TestFiles::read(target()), QByteArray("new"));
         const struct stat info = statOf(target());
         QCOMPARE(uint(info.st_uid), owner);
         QCOMPARE(uint(info.st_gid), group);
@@ -431,7 +418,7 @@ private slots:
         QVERIFY(writing);
         QVERIFY(WIFSIGNALED(status));
         QCOMPARE(snapshot(), before);
-        QCOMPARE(contents(target()), QByteArray("old"));
+        QCOMPARE(TestFiles::read(target()), QByteArray("old"));
     }
 
     // 61 emoji and ".htm": 65 characters in a 79-character path, but 248 bytes of a name
@@ -466,7 +453,7 @@ private slots:
                 QVERIFY(QFile::encodeName(during[0]).size() < 32);
             file.commit();
         }
-        QCOMPARE(contents(path), QByteArray("new"));
+        QCOMPARE(TestFiles::read(path), QByteArray("new"));
         QCOMPARE(QDir(dir.path()).entryList(all), QStringList{name});
     }
 
@@ -476,9 +463,9 @@ private slots:
         file.write(QByteArray("a"));
         file.commit();
         QVERIFY_THROWS_EXCEPTION(EWriteError, file.write(QByteArray("b")));
-        QCOMPARE(contents(target()), QByteArray("a"));
+        QCOMPARE(TestFiles::read(target()), QByteArray("a"));
     }
 };
 
-QTEST_GUILESS_MAIN(TestAtomicFile)
+QTEST_GUILESS_MAIN(tst_AtomicFile)
 #include "tst_atomicfile.moc"

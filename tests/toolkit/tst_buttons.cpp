@@ -12,7 +12,7 @@
 
 #include <memory>
 
-class TestButtons : public QObject
+class tst_Buttons : public QObject
 {
     Q_OBJECT
 
@@ -214,5 +214,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestButtons)
+QTEST_MAIN(tst_Buttons)
 #include "tst_buttons.moc"

@@ -14,7 +14,7 @@
 #include <new>
 #include <stdexcept>
 
-class TestDispatch : public QObject
+class tst_Dispatch : public QObject
 {
     Q_OBJECT
 
@@ -184,5 +184,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDispatch)
+QTEST_MAIN(tst_Dispatch)
 #include "tst_dispatch.moc"

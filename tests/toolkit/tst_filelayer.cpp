@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "FileLayer.h"
 #include "ReadFile.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-class TestFileLayer : public QObject
+class tst_FileLayer : public QObject
 {
     Q_OBJECT
 
@@ -24,10 +25,10 @@ private:
 
     QString makeFile(const QString &name, const QByteArray &bytes = "x")
     {
-        QFile file(m_dir.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the fixture %s", qPrintable(file.fileName()));
-        return file.fileName();
+        const QString path = m_dir.filePath(name);
+        if (!TestFiles::write(path, bytes))
+            qFatal("cannot write the fixture %s", qPrintable(path));
+        return path;
     }
 
     // The bytes FF FE then ".txt": Qt reads them as two U+FFFD.
@@ -238,5 +239,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFileLayer)
+QTEST_GUILESS_MAIN(tst_FileLayer)
 #include "tst_filelayer.moc"

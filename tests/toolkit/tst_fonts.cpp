@@ -6,7 +6,7 @@
 #include <QFontInfo>
 #include <QTest>
 
-class TestFonts : public QObject
+class tst_Fonts : public QObject
 {
     Q_OBJECT
 
@@ -44,5 +44,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFonts)
+QTEST_MAIN(tst_Fonts)
 #include "tst_fonts.moc"

@@ -2,13 +2,14 @@
 
 #include "Errors.h"
 #include "Lines.h"
+#include "TestFiles.h"
 #include "TextLimit.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestLines : public QObject
+class tst_Lines : public QObject
 {
     Q_OBJECT
 
@@ -16,8 +17,7 @@ private:
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
         const QString path = m_dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        if (!TestFiles::write(path, bytes))
             qFatal("cannot write the fixture %s", qPrintable(path));
         return path;
     }
@@ -249,5 +249,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLines)
+QTEST_GUILESS_MAIN(tst_Lines)
 #include "tst_lines.moc"

@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "Label.h"
 #include "Memo.h"
+#include "TestFiles.h"
 
 #include <QFile>
 #include <QScrollBar>
@@ -11,7 +12,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-class TestMemo : public QObject
+class tst_Memo : public QObject
 {
     Q_OBJECT
 
@@ -20,10 +21,10 @@ private:
 
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
-        QFile file(m_dir.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        const QString path = m_dir.filePath(name);
+        if (!TestFiles::write(path, bytes))
             qFatal("cannot write the fixture");
-        return file.fileName();
+        return path;
     }
 
 private slots:
@@ -150,5 +151,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMemo)
+QTEST_MAIN(tst_Memo)
 #include "tst_memo.moc"

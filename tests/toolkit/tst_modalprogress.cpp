@@ -35,7 +35,7 @@ bool work(Progress &progress, int ms)
 
 // Qt's progress dialog for a long copy: modal with its text and a Cancel button, the window
 // under it repainting while the work runs on this thread, and every way of cancelling.
-class TestModalProgress : public QObject
+class tst_ModalProgress : public QObject
 {
     Q_OBJECT
 
@@ -102,5 +102,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestModalProgress)
+QTEST_MAIN(tst_ModalProgress)
 #include "tst_modalprogress.moc"

@@ -32,7 +32,7 @@ public:
     }
 };
 
-class TestNotebook : public QObject
+class tst_Notebook : public QObject
 {
     Q_OBJECT
 
@@ -252,5 +252,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNotebook)
+QTEST_MAIN(tst_Notebook)
 #include "tst_notebook.moc"

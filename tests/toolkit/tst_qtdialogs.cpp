@@ -41,7 +41,7 @@ void whenModal(std::function<void(QWidget *)> action)
 }
 } // namespace
 
-class TestQtDialogs : public QObject
+class tst_QtDialogs : public QObject
 {
     Q_OBJECT
 
@@ -212,5 +212,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQtDialogs)
+QTEST_MAIN(tst_QtDialogs)
 #include "tst_qtdialogs.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "ScratchFolder.h"
+#include "TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,12 +23,6 @@ namespace {
 
 const char RoleVariable[] = "VANTREL_SCRATCH_ROLE";
 
-bool writeFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
-}
-
 // The child: makes the folder with a file and a hidden one in it, says where on its output,
 // and ends as its role says.
 int child(const QByteArray &role)
@@ -35,8 +30,8 @@ int child(const QByteArray &role)
     if (role == "hangup-ignored")
         std::signal(SIGHUP, SIG_IGN);
     const QString folder = ScratchFolder::path();
-    if (!writeFile(folder + QStringLiteral("/preview.htm")) ||
-        !writeFile(folder + QStringLiteral("/.preview.htm.Ab12Cd")))
+    if (!TestFiles::write(folder + QStringLiteral("/preview.htm"), "x") ||
+        !TestFiles::write(folder + QStringLiteral("/.preview.htm.Ab12Cd"), "x"))
         return 2;
     std::printf("%s\n", QFile::encodeName(folder).constData());
     std::fflush(stdout);
@@ -79,14 +74,14 @@ void tst_ScratchFolder::privateFolderEmptiedAndRemoved()
     QCOMPARE(info.permissions() & (owner | others), owner);
     QCOMPARE(ScratchFolder::path(), folder);
 
-    QVERIFY(writeFile(folder + QStringLiteral("/a.htm")));
-    QVERIFY(writeFile(folder + QStringLiteral("/.hidden")));
+    QVERIFY(TestFiles::write(folder + QStringLiteral("/a.htm"), "x"));
+    QVERIFY(TestFiles::write(folder + QStringLiteral("/.hidden"), "x"));
     ScratchFolder::empty();
     QVERIFY(QFileInfo(folder).isDir());
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
 
-    QVERIFY(writeFile(folder + QStringLiteral("/a.htm")));
+    QVERIFY(TestFiles::write(folder + QStringLiteral("/a.htm"), "x"));
     ScratchFolder::remove();
     QVERIFY(!QFileInfo::exists(folder));
     const QString next = ScratchFolder::path();

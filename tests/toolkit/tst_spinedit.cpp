@@ -13,7 +13,7 @@
 
 #include <memory>
 
-class TestSpinEdit : public QObject
+class tst_SpinEdit : public QObject
 {
     Q_OBJECT
 
@@ -211,5 +211,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSpinEdit)
+QTEST_MAIN(tst_SpinEdit)
 #include "tst_spinedit.moc"

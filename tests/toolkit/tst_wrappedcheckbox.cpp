@@ -10,7 +10,7 @@
 
 // A check box whose caption is too long for one line: it breaks in two within its width, says
 // it needs no more room than it has, and a click on either line of the caption toggles it.
-class TestWrappedCheckBox : public QObject
+class tst_WrappedCheckBox : public QObject
 {
     Q_OBJECT
 
@@ -80,5 +80,5 @@ private slots:
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 };
 
-QTEST_MAIN(TestWrappedCheckBox)
+QTEST_MAIN(tst_WrappedCheckBox)
 #include "tst_wrappedcheckbox.moc"

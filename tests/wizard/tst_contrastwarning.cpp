@@ -34,7 +34,7 @@ const QString Warning = QStringLiteral("Hard to read: these colors have a contra
 void tst_ContrastWarning::init()
 {
     QVERIFY(openWizard());
-    m_form->Notebook1->setActivePage(QStringLiteral("Netscape3"));
+    m_form->Notebook1->setActivePage(Pages::Netscape3);
 }
 
 void tst_ContrastWarning::cleanup()
@@ -60,7 +60,7 @@ void tst_ContrastWarning::type(SpinEdit *red, SpinEdit *green, SpinEdit *blue, Q
 QString tst_ContrastWarning::shown() const
 {
     Label *warning = m_form->contrastwarning;
-    if (!warning->isVisibleTo(m_form.get()))
+    if (!warning->isVisibleTo(m_form))
         return QStringLiteral("none");
     const QString caption = warning->caption();
     const QString prefix = Warning.section(QLatin1Char('%'), 0, 0);

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "CopyProgressWatch.h"
-#include "ScriptedDialogs.h"
-#include "Web1.h"
+#include "Wizard.h"
 
 #include <QTest>
 
@@ -33,9 +32,8 @@ private slots:
 
     void theWizardWaitsHalfASecond()
     {
-        ScriptedDialogs dialogs;
-        TForm1 form(dialogs);
-        QCOMPARE(form.copyProgressDelay, std::chrono::milliseconds(500));
+        Wizard wizard;
+        QCOMPARE(wizard.form.copyProgressDelay, std::chrono::milliseconds(500));
     }
 };
 

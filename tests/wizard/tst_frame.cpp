@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "ScriptedDialogs.h"
-#include "Web1.h"
+#include "Wizard.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -58,8 +57,8 @@ private slots:
 
 void tst_Frame::window()
 {
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form.windowTitle(), QStringLiteral("HTML Vantrel"));
     QCOMPARE(form.pos(), QPoint(210, 110));
@@ -76,13 +75,13 @@ void tst_Frame::window()
     QCOMPARE(form.Notebook1->font().family(), QStringLiteral("Liberation Sans"));
 
     QCOMPARE(form.Memo1.count(), 0);
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Frame::logoColumn()
 {
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     QCOMPARE(form.Panel1->size(), QSize(137, 97));
     QCOMPARE(form.Panel1->frameShadow(), QFrame::Sunken);
     QCOMPARE(form.Label1->parentWidget(), form.Panel1);
@@ -115,7 +114,7 @@ void tst_Frame::logoColumn()
     QCOMPARE(form.Bevel1->height(), 249);
     QVERIFY(form.Bevel1->geometry().left() > form.Panel1->geometry().right());
     QVERIFY(form.Bevel1->geometry().right() < form.Notebook1->geometry().left());
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Frame::buttonRow_data()
@@ -140,8 +139,8 @@ void tst_Frame::buttonRow()
     QFETCH(bool, shown);
     QFETCH(int, pixelSize);
     QFETCH(bool, pictureAfterCaption);
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     auto *button = form.findChild<QPushButton *>(name);
     QVERIFY(button);
     QCOMPARE(button->parentWidget(), &form);
@@ -154,13 +153,13 @@ void tst_Frame::buttonRow()
     QVERIFY(button->toolTip().isEmpty());
     // The row stands below the pages.
     QVERIFY(button->geometry().top() >= form.Notebook1->geometry().bottom());
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Frame::noDefaultButton()
 {
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     showEverything(form);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -179,7 +178,7 @@ void tst_Frame::noDefaultButton()
         QCOMPARE(QApplication::focusWidget(), button);
         QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
     }
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Frame::enterAndEscapePressNothing_data()
@@ -201,8 +200,8 @@ void tst_Frame::enterAndEscapePressNothing()
     QFETCH(int, page);
     QFETCH(QString, box);
     QFETCH(int, key);
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     showEverything(form);
     form.Notebook1->setPageIndex(page);
     form.show();
@@ -220,15 +219,15 @@ void tst_Frame::enterAndEscapePressNothing()
         QVERIFY2(spy->isEmpty(), qPrintable(button->objectName()));
     QCOMPARE(form.Notebook1->pageIndex(), page);
     QVERIFY(form.isVisible());
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Frame::accessLetterPressesButton()
 {
     // Alt+C presses closebutton wherever the focus is; the quit question is answered No.
-    ScriptedDialogs dialogs;
-    dialogs.expectConfirm(QuitQuestion, Answer::No);
-    TForm1 form(dialogs);
+    Wizard wizard;
+    wizard.dialogs.expectConfirm(QuitQuestion, Answer::No);
+    TForm1 &form = wizard.form;
     form.Notebook1->setPageIndex(6);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -239,7 +238,7 @@ void tst_Frame::accessLetterPressesButton()
     QTRY_COMPARE(clicked.size(), 1);
     QVERIFY(form.isVisible());
     QCOMPARE(form.title->text(), QStringLiteral("My very own Home Page"));
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Frame::enterPressesFocusedButton_data()
@@ -268,10 +267,10 @@ void tst_Frame::enterPressesFocusedButton()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, held);
     QFETCH(int, presses);
-    ScriptedDialogs dialogs;
+    Wizard wizard;
     if (presses)
-        dialogs.expectConfirm(QuitQuestion, Answer::No);
-    TForm1 form(dialogs);
+        wizard.dialogs.expectConfirm(QuitQuestion, Answer::No);
+    TForm1 &form = wizard.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.closebutton->setFocus();
@@ -287,14 +286,14 @@ void tst_Frame::enterPressesFocusedButton()
     }
     QCOMPARE(clicked.size(), presses);
     QVERIFY(form.isVisible());
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Frame::frameTabOrder()
 {
     // After the shown page's controls come Back, Next and Close, then the page again.
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     form.BackButton->show();
     form.email->show();
     form.Notebook1->setPageIndex(11);
@@ -314,7 +313,7 @@ void tst_Frame::frameTabOrder()
     // Backwards the same way.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), form.closebutton);
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Frame::quitQuestion_data()
@@ -330,9 +329,9 @@ void tst_Frame::quitQuestion()
 {
     QFETCH(Answer, answer);
     QFETCH(bool, closes);
-    ScriptedDialogs dialogs;
-    dialogs.expectConfirm(QuitQuestion, answer);
-    TForm1 form(dialogs);
+    Wizard wizard;
+    wizard.dialogs.expectConfirm(QuitQuestion, answer);
+    TForm1 &form = wizard.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.Notebook1->setPageIndex(6);
@@ -341,19 +340,19 @@ void tst_Frame::quitQuestion()
 
     form.closebutton->click();
 
-    QCOMPARE(dialogs.log(), QStringList{QStringLiteral("confirm: ") + QuitQuestion});
+    QCOMPARE(wizard.dialogs.log(), QStringList{QStringLiteral("confirm: ") + QuitQuestion});
     QCOMPARE(form.isVisible(), !closes);
     // Whatever the answer, nothing of the wizard's state changes.
     QCOMPARE(form.Notebook1->pageIndex(), 6);
     QCOMPARE(form.title->text(), QStringLiteral("Edited title"));
     QVERIFY(!form.wantline1->ticked());
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Frame::controlsKeepPlacesWhenResized()
 {
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     showEverything(form);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -368,14 +367,14 @@ void tst_Frame::controlsKeepPlacesWhenResized()
         for (QWidget *w : namedControls(form))
             QCOMPARE(w->geometry(), places.value(w->objectName()));
     }
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Frame::frameFitsWindow()
 {
     // The frame's controls stand inside the window and none covers another.
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     QList<QWidget *> frame;
     for (QWidget *w : form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         frame.append(w);
@@ -397,8 +396,9 @@ void tst_Frame::frameFitsWindow()
                                 .arg(logo->objectName())
                                 .arg(logo->sizeHint().width())
                                 .arg(logo->sizeHint().height())));
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 QTEST_MAIN(tst_Frame)
+#include "Wizard.h"
 #include "tst_frame.moc"

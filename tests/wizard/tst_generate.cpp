@@ -2,6 +2,7 @@
 
 #include "FileLayer.h"
 #include "HtmlPageGenerator.h"
+#include "TestFiles.h"
 #include "WizardFixture.h"
 
 #include <QApplication>
@@ -28,20 +29,6 @@ QByteArray documentBytes(const QStringList &lines)
     for (const QString &line : lines)
         bytes += line.toUtf8() + "\r\n";
     return bytes;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QString copyQuestion(const QString &location)
@@ -125,10 +112,10 @@ void tst_Generate::placeOnDone()
 
 void tst_Generate::verifyOnDone()
 {
-    QCOMPARE(m_form->Notebook1->activePage(), QStringLiteral("done"));
+    QCOMPARE(m_form->Notebook1->activePage(), Pages::Done);
     QCOMPARE(m_form->NextButton->text(), QStringLiteral("Fi&nish"));
-    QVERIFY(m_form->BackButton->isVisibleTo(m_form.get()));
-    QVERIFY(m_form->closebutton->isVisibleTo(m_form.get()));
+    QVERIFY(m_form->BackButton->isVisibleTo(m_form));
+    QVERIFY(m_form->closebutton->isVisibleTo(m_form));
 }
 
 // Chooses the background image through its dialog, then sets what the page must hold: the
@@ -201,11 +188,11 @@ void tst_Generate::defaultsGiveSeventeenLines()
 
     const QStringList lines = defaultLines();
     QCOMPARE(lines.size(), 17);
-    QCOMPARE(readAll(path), documentBytes(lines));
+    QCOMPARE(TestFiles::read(path), documentBytes(lines));
     QCOMPARE(form.Memo1.all(), lines);
 
     // The closing page.
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+    QCOMPARE(form.Notebook1->activePage(), Pages::End);
     QCOMPARE(form.NextButton->text(), QStringLiteral("&Close"));
     QVERIFY(!form.BackButton->isVisibleTo(&form));
     QVERIFY(!form.closebutton->isVisibleTo(&form));
@@ -239,7 +226,7 @@ void tst_Generate::everyControlReachesThePage()
 {
     TForm1 &form = *m_form;
     const QString pic = m_dir->filePath("pic.gif");
-    QVERIFY(writeFile(pic, "GIF89a picture"));
+    QVERIFY(TestFiles::write(pic, "GIF89a picture"));
     // Options are set on their own pages, as the user sets them.
     auto on = [&form](int index) { form.Notebook1->setPageIndex(index); };
 
@@ -327,7 +314,7 @@ void tst_Generate::everyControlReachesThePage()
              << "";
     expected << defaultLines().mid(12);
     QCOMPARE(form.Memo1.all(), expected);
-    QCOMPARE(readAll(path), documentBytes(expected));
+    QCOMPARE(TestFiles::read(path), documentBytes(expected));
 }
 
 // A colour panel that is shown gives the page the colour its boxes show, black before any
@@ -356,8 +343,8 @@ void tst_Generate::bothImagesCopiedAndNamedByTheirDialogs()
     QVERIFY(QDir(m_dir->path()).mkpath("out"));
     const QString bg = m_dir->filePath("src/edited-bg.gif");
     const QString pic = m_dir->filePath("src/edited-pic.jpg");
-    QVERIFY(writeFile(bg, "GIF89a background"));
-    QVERIFY(writeFile(pic, QByteArray("\xff\xd8 picture\0bytes", 17)));
+    QVERIFY(TestFiles::write(bg, "GIF89a background"));
+    QVERIFY(TestFiles::write(pic, QByteArray("\xff\xd8 picture\0bytes", 17)));
     chooseBackgroundImage(bg, m_dir->filePath("src/chosen-bg.gif"));
     choosePicture(pic, m_dir->filePath("src/chosen-pic.jpg"));
 
@@ -368,13 +355,13 @@ void tst_Generate::bothImagesCopiedAndNamedByTheirDialogs()
     finish();
     VERIFY_DIALOGS(*m_dialogs);
 
-    QCOMPARE(readAll(m_dir->filePath("out/edited-bg.gif")), readAll(bg));
-    QCOMPARE(readAll(m_dir->filePath("out/edited-pic.jpg")), readAll(pic));
+    QCOMPARE(TestFiles::read(m_dir->filePath("out/edited-bg.gif")), TestFiles::read(bg));
+    QCOMPARE(TestFiles::read(m_dir->filePath("out/edited-pic.jpg")), TestFiles::read(pic));
     const QStringList lines = form.Memo1.all();
     QVERIFY(lines.contains("<BODY BACKGROUND=\"chosen-bg.gif\">"));
     QVERIFY(lines.contains("<img src=\"chosen-pic.jpg\">"));
-    QCOMPARE(readAll(path), documentBytes(lines));
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+    QCOMPARE(TestFiles::read(path), documentBytes(lines));
+    QCOMPARE(form.Notebook1->activePage(), Pages::End);
 }
 
 void tst_Generate::missingPictureStaysOnDoneThenSucceeds()
@@ -384,7 +371,7 @@ void tst_Generate::missingPictureStaysOnDoneThenSucceeds()
     QVERIFY(QDir(m_dir->path()).mkpath("out"));
     const QString bg = m_dir->filePath("src/bg.gif");
     const QString pic = m_dir->filePath("src/pic.gif");
-    QVERIFY(writeFile(bg, "GIF89a background"));
+    QVERIFY(TestFiles::write(bg, "GIF89a background"));
     chooseBackgroundImage(bg, bg);
     // The picture was chosen, then deleted.
     choosePicture(pic, pic);
@@ -421,11 +408,11 @@ void tst_Generate::missingPictureStaysOnDoneThenSucceeds()
     QCOMPARE(snapshot(), before);
     // The background image copied before the error stays; no document, no temporary file.
     QCOMPARE(entries(m_dir->filePath("out")), QStringList{"bg.gif"});
-    QCOMPARE(readAll(m_dir->filePath("out/bg.gif")), readAll(bg));
+    QCOMPARE(TestFiles::read(m_dir->filePath("out/bg.gif")), TestFiles::read(bg));
 
     // Mended, Finish again: the save dialog offers the name chosen before, and the document
     // holds this generation's lines only.
-    QVERIFY(writeFile(pic, "GIF89a picture"));
+    QVERIFY(TestFiles::write(pic, "GIF89a picture"));
     m_dialogs->reset();
     m_dialogs->expectFile(SaveTitle, path);
     m_dialogs->expectConfirm(copyQuestion(bg), Answer::Yes);
@@ -439,9 +426,9 @@ void tst_Generate::missingPictureStaysOnDoneThenSucceeds()
     QCOMPARE(lines.first(), QStringLiteral("<HTML>"));
     QCOMPARE(lines.at(2), QStringLiteral("<HEAD><TITLE>Mine & <yours></TITLE></HEAD>"));
     QVERIFY(lines.contains("<img src=\"pic.gif\">"));
-    QCOMPARE(readAll(path), documentBytes(lines));
+    QCOMPARE(TestFiles::read(path), documentBytes(lines));
     QCOMPARE(entries(m_dir->filePath("out")), (QStringList{"bg.gif", "page.htm", "pic.gif"}));
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+    QCOMPARE(form.Notebook1->activePage(), Pages::End);
     QCOMPARE(form.filelocation->caption(), path);
 }
 
@@ -456,15 +443,15 @@ void tst_Generate::secondFinishWritesOneGeneration()
     finish();
     VERIFY_DIALOGS(*m_dialogs);
 
-    QCOMPARE(readAll(second), documentBytes(defaultLines()));
-    QCOMPARE(readAll(first), readAll(second));
+    QCOMPARE(TestFiles::read(second), documentBytes(defaultLines()));
+    QCOMPARE(TestFiles::read(first), TestFiles::read(second));
 }
 
 void tst_Generate::longDocumentPathRefusedBeforeAnyCopy()
 {
     TForm1 &form = *m_form;
     const QString pic = m_dir->filePath("pic.gif");
-    QVERIFY(writeFile(pic, "GIF89a picture"));
+    QVERIFY(TestFiles::write(pic, "GIF89a picture"));
     choosePicture(pic, pic);
     const QString directory = m_dir->filePath(QString(60, 'd'));
     QVERIFY(QDir().mkpath(directory));
@@ -510,7 +497,7 @@ void tst_Generate::saveFailureKeepsWizardOnDone()
         path = directory + "/page.htm";
         QVERIFY(QDir().mkpath(path));
         const QString bg = m_dir->filePath("bg.gif");
-        QVERIFY(writeFile(bg, "GIF89a background"));
+        QVERIFY(TestFiles::write(bg, "GIF89a background"));
         chooseBackgroundImage(bg, bg);
         m_dialogs->expectFile(SaveTitle, path);
         m_dialogs->expectConfirm(copyQuestion(bg), Answer::Yes);
@@ -520,7 +507,7 @@ void tst_Generate::saveFailureKeepsWizardOnDone()
         if (directory.isEmpty())
             QSKIP("this machine refuses to mount a tmpfs (see the warning above)");
         path = directory + "/page.htm";
-        QVERIFY(writeFile(path, old));
+        QVERIFY(TestFiles::write(path, old));
         if (kind == QLatin1String("full")) {
             // Fill every block that is left.
             const int fd = ::open(QFile::encodeName(directory + "/filler").constData(),
@@ -548,9 +535,9 @@ void tst_Generate::saveFailureKeepsWizardOnDone()
     QCOMPARE(entries(directory), left);
     if (kind == QLatin1String("directory")) {
         QVERIFY(QFileInfo(path).isDir());
-        QCOMPARE(readAll(directory + "/bg.gif"), QByteArray("GIF89a background"));
+        QCOMPARE(TestFiles::read(directory + "/bg.gif"), QByteArray("GIF89a background"));
     } else {
-        QCOMPARE(readAll(path), old);
+        QCOMPARE(TestFiles::read(path), old);
     }
 }
 
@@ -573,8 +560,8 @@ void tst_Generate::imageOfTheSameNameIsReplacedOnlyOnYes()
         QVERIFY(QDir(m_dir->path()).mkpath(folder));
     const QString bg = m_dir->filePath("a/x.gif");
     const QString pic = m_dir->filePath("b/x.gif");
-    QVERIFY(writeFile(bg, "GIF89a background"));
-    QVERIFY(writeFile(pic, "GIF89a picture"));
+    QVERIFY(TestFiles::write(bg, "GIF89a background"));
+    QVERIFY(TestFiles::write(pic, "GIF89a picture"));
     chooseBackgroundImage(bg, bg);
     choosePicture(pic, pic);
 
@@ -586,12 +573,12 @@ void tst_Generate::imageOfTheSameNameIsReplacedOnlyOnYes()
     finish();
     VERIFY_DIALOGS(*m_dialogs);
 
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
-    QCOMPARE(readAll(m_dir->filePath("out/x.gif")), readAll(replaced ? pic : bg));
+    QCOMPARE(form.Notebook1->activePage(), Pages::End);
+    QCOMPARE(TestFiles::read(m_dir->filePath("out/x.gif")), TestFiles::read(replaced ? pic : bg));
     const QStringList lines = form.Memo1.all();
     QVERIFY(lines.contains("<BODY BACKGROUND=\"x.gif\">"));
     QCOMPARE(lines.contains("<img src=\"x.gif\">"), replaced);
-    QCOMPARE(readAll(path), documentBytes(lines));
+    QCOMPARE(TestFiles::read(path), documentBytes(lines));
 }
 
 void tst_Generate::longCopyShowsProgressAndCanBeCancelled_data()
@@ -619,12 +606,12 @@ void tst_Generate::longCopyShowsProgressAndCanBeCancelled()
     const QString bg = m_dir->filePath("src/bg.gif");
     const QString pic = m_dir->filePath("src/big.gif");
     QByteArray bytes(100000, 'p');
-    QVERIFY(writeFile(bg, bytes));
-    QVERIFY(writeFile(pic, bytes));
+    QVERIFY(TestFiles::write(bg, bytes));
+    QVERIFY(TestFiles::write(pic, bytes));
     const QString name = image == QLatin1String("picture") ? "big.gif" : "bg.gif";
     const QByteArray old = "an older file of that name";
     if (existing)
-        QVERIFY(writeFile(m_dir->filePath("out/" + name), old));
+        QVERIFY(TestFiles::write(m_dir->filePath("out/" + name), old));
     if (image == QLatin1String("background"))
         chooseBackgroundImage(bg, bg);
     choosePicture(pic, pic);
@@ -644,8 +631,8 @@ void tst_Generate::longCopyShowsProgressAndCanBeCancelled()
     VERIFY_DIALOGS(*m_dialogs);
 
     if (cancelAt == 0) {
-        QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
-        QCOMPARE(readAll(m_dir->filePath("out/big.gif")), bytes);
+        QCOMPARE(form.Notebook1->activePage(), Pages::End);
+        QCOMPARE(TestFiles::read(m_dir->filePath("out/big.gif")), bytes);
         QCOMPARE(m_dialogs->progressUpdates().last(), QStringLiteral("100000/100000"));
         return;
     }
@@ -655,7 +642,7 @@ void tst_Generate::longCopyShowsProgressAndCanBeCancelled()
     QCOMPARE(form.htmlfilename, path);
     QCOMPARE(entries(m_dir->filePath("out")), existing ? QStringList{name} : QStringList());
     if (existing)
-        QCOMPARE(readAll(m_dir->filePath("out/" + name)), old);
+        QCOMPARE(TestFiles::read(m_dir->filePath("out/" + name)), old);
 }
 
 QTEST_MAIN(tst_Generate)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-#include "../generator/TestFiles.h"
 #include "FileLayer.h"
 #include "HtmlPageGenerator.h"
+#include "TestFiles.h"
 #include "WizardFixture.h"
 
 #include <QApplication>
@@ -93,16 +93,16 @@ void tst_GenerateMicrosoft::placeOnDone()
 
 void tst_GenerateMicrosoft::verifyOnDone()
 {
-    QCOMPARE(m_form->Notebook1->activePage(), QStringLiteral("done"));
+    QCOMPARE(m_form->Notebook1->activePage(), Pages::Done);
     QCOMPARE(m_form->NextButton->text(), QStringLiteral("Fi&nish"));
-    QVERIFY(m_form->BackButton->isVisibleTo(m_form.get()));
-    QVERIFY(m_form->closebutton->isVisibleTo(m_form.get()));
+    QVERIFY(m_form->BackButton->isVisibleTo(m_form));
+    QVERIFY(m_form->closebutton->isVisibleTo(m_form));
 }
 
 void tst_GenerateMicrosoft::verifyOnEnd(const QString &path)
 {
     TForm1 &form = *m_form;
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+    QCOMPARE(form.Notebook1->activePage(), Pages::End);
     QCOMPARE(form.NextButton->text(), QStringLiteral("&Close"));
     QVERIFY(!form.BackButton->isVisibleTo(&form));
     QVERIFY(!form.closebutton->isVisibleTo(&form));
@@ -286,7 +286,7 @@ void tst_GenerateMicrosoft::saveFailureKeepsWizardOnDone()
     QCOMPARE(TestFiles::entries(m_dir->path()), QStringList{"page.htm"});
     // Back leads to the style's last page, so the user can mend what failed.
     m_form->BackButton->click();
-    QCOMPARE(m_form->Notebook1->activePage(), QStringLiteral("lastMicrosoft"));
+    QCOMPARE(m_form->Notebook1->activePage(), Pages::LastMicrosoft);
 }
 
 QTEST_MAIN(tst_GenerateMicrosoft)

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 
-#include "ScriptedDialogs.h"
-#include "Web1.h"
+#include "Wizard.h"
 
 #include <QApplication>
 #include <QTest>
 
 // The list of links on the last options page: adds fill the slots from 1 in order, an empty
 // title leaves its slot free, and the eleventh link is refused.
-class TestLinks : public QObject
+class tst_Links : public QObject
 {
     Q_OBJECT
 
@@ -27,13 +26,10 @@ namespace {
 
 const QString limitText = QStringLiteral("There is a limit of 10 links.");
 
-struct Wizard
+// The window on the last options page, with the list of links turned on.
+struct LinksWizard : Wizard
 {
-    Wizard()
-    {
-        form.Notebook1->setPageIndex(10);
-        form.wantlinks->click();
-    }
+    LinksWizard() : Wizard(10) { form.wantlinks->click(); }
 
     void add(const QString &title, const QString &url)
     {
@@ -49,21 +45,18 @@ struct Wizard
             rows.append(form.ListBox1->item(i)->text());
         return rows;
     }
-
-    ScriptedDialogs dialogs;
-    TForm1 form{dialogs};
 };
 
 } // namespace
 
-void TestLinks::cleanup()
+void tst_Links::cleanup()
 {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void TestLinks::tenAddsFillTheSlots()
+void tst_Links::tenAddsFillTheSlots()
 {
-    Wizard w;
+    LinksWizard w;
     QStringList titles;
     for (int k = 1; k <= 10; ++k) {
         titles.append(QStringLiteral("Link %1").arg(k));
@@ -90,9 +83,9 @@ void TestLinks::tenAddsFillTheSlots()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-void TestLinks::emptyTitleLeavesSlotFree()
+void tst_Links::emptyTitleLeavesSlotFree()
 {
-    Wizard w;
+    LinksWizard w;
     w.add(QStringLiteral("First"), QStringLiteral("https://first.example/"));
     w.add(QString(), QStringLiteral("https://lost.example/"));
     QVERIFY(w.form.linktitles[2].isEmpty());
@@ -118,7 +111,7 @@ void TestLinks::emptyTitleLeavesSlotFree()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-void TestLinks::storedAsTyped_data()
+void tst_Links::storedAsTyped_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("url");
@@ -136,14 +129,14 @@ void TestLinks::storedAsTyped_data()
                                   << QString(255, QLatin1Char('u'));
 }
 
-void TestLinks::storedAsTyped()
+void tst_Links::storedAsTyped()
 {
     QFETCH(QString, title);
     QFETCH(QString, url);
     QFETCH(QString, storedTitle);
     QFETCH(QString, storedUrl);
 
-    Wizard w;
+    LinksWizard w;
     w.add(title, url);
     QCOMPARE(w.form.linktitles[1], storedTitle);
     QCOMPARE(w.form.linkurls[1], storedUrl);
@@ -156,9 +149,9 @@ void TestLinks::storedAsTyped()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-void TestLinks::untickAndTickKeepsLinks()
+void tst_Links::untickAndTickKeepsLinks()
 {
-    Wizard w;
+    LinksWizard w;
     w.add(QStringLiteral("One"), QStringLiteral("https://one.example/"));
     w.add(QStringLiteral("Two"), QStringLiteral("https://two.example/"));
     const auto titles = w.form.linktitles;
@@ -174,9 +167,9 @@ void TestLinks::untickAndTickKeepsLinks()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-void TestLinks::focusDoesNotMove()
+void tst_Links::focusDoesNotMove()
 {
-    Wizard w;
+    LinksWizard w;
     w.form.show();
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
 
@@ -193,5 +186,5 @@ void TestLinks::focusDoesNotMove()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-QTEST_MAIN(TestLinks)
+QTEST_MAIN(tst_Links)
 #include "tst_links.moc"

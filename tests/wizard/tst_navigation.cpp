@@ -33,9 +33,10 @@ const QString EmailQuestion =
 
 const QString SaveTitle = QStringLiteral("Save HTML As");
 
-const QStringList Captions = {"Welcome",       "HTML type", "Microsoft", "1 micro",   "2micro",
-                              "lastMicrosoft", "Netscape",  "Netscape2", "Netscape3", "Netscape4",
-                              "lastNetscape",  "done",      "end"};
+const QStringList Captions = {
+    Pages::Welcome,       Pages::HtmlType, Pages::Microsoft, Pages::Microsoft1, Pages::Microsoft2,
+    Pages::LastMicrosoft, Pages::Netscape, Pages::Netscape2, Pages::Netscape3,  Pages::Netscape4,
+    Pages::LastNetscape,  Pages::Done,     Pages::End};
 
 // The button row a page has when the wizard is walked to it; "end" as it is before Finish.
 void setButtonRow(TForm1 &form, int index)
@@ -102,8 +103,8 @@ void tst_Navigation::verifyRow(const QString &page, const QString &caption, bool
 {
     QCOMPARE(m_form->Notebook1->activePage(), page);
     QCOMPARE(m_form->NextButton->text(), caption);
-    QCOMPARE(m_form->BackButton->isVisibleTo(m_form.get()), backShown);
-    QCOMPARE(m_form->closebutton->isVisibleTo(m_form.get()), closeShown);
+    QCOMPARE(m_form->BackButton->isVisibleTo(m_form), backShown);
+    QCOMPARE(m_form->closebutton->isVisibleTo(m_form), closeShown);
 }
 
 void tst_Navigation::transitions_data()
@@ -127,88 +128,77 @@ void tst_Navigation::transitions_data()
     const QString N = "Next", B = "Back";
 
     // Next, the pages without questions.
-    QTest::newRow("Welcome next") << 0 << N << ns << L{} << L{} << "HTML type"
-                                  << "&Next" << true << true;
-    QTest::newRow("type next netscape") << 1 << N << ns << L{} << L{} << "Netscape"
-                                        << "&Next" << true << true;
-    QTest::newRow("type next microsoft") << 1 << N << ms << L{} << L{} << "Microsoft"
-                                         << "&Next" << true << true;
-    QTest::newRow("Microsoft next") << 2 << N << ms << L{} << L{} << "1 micro"
-                                    << "&Next" << true << true;
-    QTest::newRow("1 micro next") << 3 << N << ms << L{} << L{} << "2micro"
-                                  << "&Next" << true << true;
-    QTest::newRow("2micro next") << 4 << N << ms << L{} << L{} << "lastMicrosoft"
-                                 << "&Next" << true << true;
-    QTest::newRow("lastMicrosoft next") << 5 << N << ms << L{} << L{} << "done"
-                                        << "Fi&nish" << true << true;
+    QTest::newRow("Welcome next") << 0 << N << ns << L{} << L{} << Pages::HtmlType << "&Next"
+                                  << true << true;
+    QTest::newRow("type next netscape")
+        << 1 << N << ns << L{} << L{} << Pages::Netscape << "&Next" << true << true;
+    QTest::newRow("type next microsoft")
+        << 1 << N << ms << L{} << L{} << Pages::Microsoft << "&Next" << true << true;
+    QTest::newRow("Microsoft next")
+        << 2 << N << ms << L{} << L{} << Pages::Microsoft1 << "&Next" << true << true;
+    QTest::newRow("1 micro next") << 3 << N << ms << L{} << L{} << Pages::Microsoft2 << "&Next"
+                                  << true << true;
+    QTest::newRow("2micro next") << 4 << N << ms << L{} << L{} << Pages::LastMicrosoft << "&Next"
+                                 << true << true;
+    QTest::newRow("lastMicrosoft next")
+        << 5 << N << ms << L{} << L{} << Pages::Done << "Fi&nish" << true << true;
     // The Internet Explorer style's questions, with the rules of the other style's.
-    QTest::newRow("Microsoft title Yes")
-        << 2 << N << ms << L{"mstitle"} << L{"title=Yes"} << "1 micro"
-        << "&Next" << true << true;
-    QTest::newRow("Microsoft title No")
-        << 2 << N << ms << L{"mstitle"} << L{"title=No"} << "Microsoft"
-        << "&Next" << true << true;
-    QTest::newRow("Microsoft title Closed")
-        << 2 << N << ms << L{"mstitle"} << L{"title=Closed"} << "1 micro"
-        << "&Next" << true << true;
-    QTest::newRow("Microsoft headline Yes")
-        << 2 << N << ms << L{"msheadline"} << L{"headline=Yes"} << "1 micro"
-        << "&Next" << true << true;
-    QTest::newRow("Microsoft headline No")
-        << 2 << N << ms << L{"msheadline"} << L{"headline=No"} << "Microsoft"
-        << "&Next" << true << true;
+    QTest::newRow("Microsoft title Yes") << 2 << N << ms << L{"mstitle"} << L{"title=Yes"}
+                                         << Pages::Microsoft1 << "&Next" << true << true;
+    QTest::newRow("Microsoft title No") << 2 << N << ms << L{"mstitle"} << L{"title=No"}
+                                        << Pages::Microsoft << "&Next" << true << true;
+    QTest::newRow("Microsoft title Closed") << 2 << N << ms << L{"mstitle"} << L{"title=Closed"}
+                                            << Pages::Microsoft1 << "&Next" << true << true;
+    QTest::newRow("Microsoft headline Yes") << 2 << N << ms << L{"msheadline"} << L{"headline=Yes"}
+                                            << Pages::Microsoft1 << "&Next" << true << true;
+    QTest::newRow("Microsoft headline No") << 2 << N << ms << L{"msheadline"} << L{"headline=No"}
+                                           << Pages::Microsoft << "&Next" << true << true;
     QTest::newRow("Microsoft headline Closed")
-        << 2 << N << ms << L{"msheadline"} << L{"headline=Closed"} << "1 micro"
-        << "&Next" << true << true;
+        << 2 << N << ms << L{"msheadline"} << L{"headline=Closed"} << Pages::Microsoft1 << "&Next"
+        << true << true;
     QTest::newRow("Microsoft both empty, Yes then No")
         << 2 << N << ms << L{"mstitle", "msheadline"} << L{"title=Yes", "headline=No"}
-        << "Microsoft"
-        << "&Next" << true << true;
+        << Pages::Microsoft << "&Next" << true << true;
     QTest::newRow("Microsoft title No asks no more")
-        << 2 << N << ms << L{"mstitle", "msheadline"} << L{"title=No"} << "Microsoft"
+        << 2 << N << ms << L{"mstitle", "msheadline"} << L{"title=No"} << Pages::Microsoft
         << "&Next" << true << true;
     QTest::newRow("Microsoft headline unticked and empty")
-        << 2 << N << ms << L{"msnoheadline"} << L{} << "1 micro"
-        << "&Next" << true << true;
-    QTest::newRow("1 micro scrolling text Yes")
-        << 3 << N << ms << L{"marquee"} << L{"marquee=Yes"} << "2micro"
-        << "&Next" << true << true;
-    QTest::newRow("1 micro scrolling text No")
-        << 3 << N << ms << L{"marquee"} << L{"marquee=No"} << "1 micro"
-        << "&Next" << true << true;
+        << 2 << N << ms << L{"msnoheadline"} << L{} << Pages::Microsoft1 << "&Next" << true << true;
+    QTest::newRow("1 micro scrolling text Yes") << 3 << N << ms << L{"marquee"} << L{"marquee=Yes"}
+                                                << Pages::Microsoft2 << "&Next" << true << true;
+    QTest::newRow("1 micro scrolling text No") << 3 << N << ms << L{"marquee"} << L{"marquee=No"}
+                                               << Pages::Microsoft1 << "&Next" << true << true;
     QTest::newRow("1 micro scrolling text Closed")
-        << 3 << N << ms << L{"marquee"} << L{"marquee=Closed"} << "2micro"
-        << "&Next" << true << true;
+        << 3 << N << ms << L{"marquee"} << L{"marquee=Closed"} << Pages::Microsoft2 << "&Next"
+        << true << true;
     QTest::newRow("1 micro scrolling text unticked and empty")
-        << 3 << N << ms << L{"marqueeoff"} << L{} << "2micro"
-        << "&Next" << true << true;
+        << 3 << N << ms << L{"marqueeoff"} << L{} << Pages::Microsoft2 << "&Next" << true << true;
     QTest::newRow("lastMicrosoft paragraph Yes")
-        << 5 << N << ms << L{"msparagraph"} << L{"paragraph=Yes"} << "done"
-        << "Fi&nish" << true << true;
+        << 5 << N << ms << L{"msparagraph"} << L{"paragraph=Yes"} << Pages::Done << "Fi&nish"
+        << true << true;
     QTest::newRow("lastMicrosoft paragraph No")
-        << 5 << N << ms << L{"msparagraph"} << L{"paragraph=No"} << "lastMicrosoft"
-        << "&Next" << true << true;
+        << 5 << N << ms << L{"msparagraph"} << L{"paragraph=No"} << Pages::LastMicrosoft << "&Next"
+        << true << true;
     QTest::newRow("lastMicrosoft paragraph Closed")
-        << 5 << N << ms << L{"msparagraph"} << L{"paragraph=Closed"} << "done"
-        << "Fi&nish" << true << true;
+        << 5 << N << ms << L{"msparagraph"} << L{"paragraph=Closed"} << Pages::Done << "Fi&nish"
+        << true << true;
     QTest::newRow("lastMicrosoft paragraph unticked and empty")
-        << 5 << N << ms << L{"msparagraphoff"} << L{} << "done"
-        << "Fi&nish" << true << true;
-    QTest::newRow("Netscape3 next") << 8 << N << ns << L{} << L{} << "Netscape4"
-                                    << "&Next" << true << true;
-    QTest::newRow("Netscape4 next") << 9 << N << ns << L{} << L{} << "lastNetscape"
-                                    << "&Next" << true << true;
+        << 5 << N << ms << L{"msparagraphoff"} << L{} << Pages::Done << "Fi&nish" << true << true;
+    QTest::newRow("Netscape3 next")
+        << 8 << N << ns << L{} << L{} << Pages::Netscape4 << "&Next" << true << true;
+    QTest::newRow("Netscape4 next")
+        << 9 << N << ns << L{} << L{} << Pages::LastNetscape << "&Next" << true << true;
 
     // "Netscape": the title and the headline question.
-    QTest::newRow("Netscape defaults") << 6 << N << ns << L{} << L{} << "Netscape2"
-                                       << "&Next" << true << true;
-    QTest::newRow("Netscape title spaces") << 6 << N << ns << L{"spacetitle"} << L{} << "Netscape2"
-                                           << "&Next" << true << true;
+    QTest::newRow("Netscape defaults")
+        << 6 << N << ns << L{} << L{} << Pages::Netscape2 << "&Next" << true << true;
+    QTest::newRow("Netscape title spaces")
+        << 6 << N << ns << L{"spacetitle"} << L{} << Pages::Netscape2 << "&Next" << true << true;
     QTest::newRow("Netscape headline unticked")
-        << 6 << N << ns << L{"noheadline"} << L{} << "Netscape2"
-        << "&Next" << true << true;
-    for (const auto &[answer, page] : {std::pair{"Yes", "Netscape2"}, std::pair{"No", "Netscape"},
-                                       std::pair{"Closed", "Netscape2"}}) {
+        << 6 << N << ns << L{"noheadline"} << L{} << Pages::Netscape2 << "&Next" << true << true;
+    for (const auto &[answer, page] :
+         {std::pair{"Yes", Pages::Netscape2}, std::pair{"No", Pages::Netscape},
+          std::pair{"Closed", Pages::Netscape2}}) {
         QTest::addRow("Netscape title %s", answer)
             << 6 << N << ns << L{"title"} << L{QStringLiteral("title=%1").arg(answer)} << page
             << "&Next" << true << true;
@@ -217,20 +207,21 @@ void tst_Navigation::transitions_data()
             << "&Next" << true << true;
     }
     QTest::newRow("Netscape both, No on title")
-        << 6 << N << ns << L{"title", "headline"} << L{"title=No"} << "Netscape"
-        << "&Next" << true << true;
+        << 6 << N << ns << L{"title", "headline"} << L{"title=No"} << Pages::Netscape << "&Next"
+        << true << true;
     QTest::newRow("Netscape both, No on headline")
-        << 6 << N << ns << L{"title", "headline"} << L{"title=Yes", "headline=No"} << "Netscape"
-        << "&Next" << true << true;
-    QTest::newRow("Netscape both, closed") << 6 << N << ns << L{"title", "headline"}
-                                           << L{"title=Closed", "headline=Closed"} << "Netscape2"
-                                           << "&Next" << true << true;
+        << 6 << N << ns << L{"title", "headline"} << L{"title=Yes", "headline=No"}
+        << Pages::Netscape << "&Next" << true << true;
+    QTest::newRow("Netscape both, closed")
+        << 6 << N << ns << L{"title", "headline"} << L{"title=Closed", "headline=Closed"}
+        << Pages::Netscape2 << "&Next" << true << true;
 
     // "Netscape2": the sub-headline and the picture question.
-    QTest::newRow("Netscape2 defaults") << 7 << N << ns << L{} << L{} << "Netscape3"
-                                        << "&Next" << true << true;
-    for (const auto &[answer, page] : {std::pair{"Yes", "Netscape3"}, std::pair{"No", "Netscape2"},
-                                       std::pair{"Closed", "Netscape3"}}) {
+    QTest::newRow("Netscape2 defaults")
+        << 7 << N << ns << L{} << L{} << Pages::Netscape3 << "&Next" << true << true;
+    for (const auto &[answer, page] :
+         {std::pair{"Yes", Pages::Netscape3}, std::pair{"No", Pages::Netscape2},
+          std::pair{"Closed", Pages::Netscape3}}) {
         QTest::addRow("Netscape2 sub-headline %s", answer)
             << 7 << N << ns << L{"subheadline"} << L{QStringLiteral("subheadline=%1").arg(answer)}
             << page << "&Next" << true << true;
@@ -239,96 +230,87 @@ void tst_Navigation::transitions_data()
             << "&Next" << true << true;
     }
     QTest::newRow("Netscape2 both, No on sub-headline")
-        << 7 << N << ns << L{"subheadline", "picture"} << L{"subheadline=No"} << "Netscape2"
+        << 7 << N << ns << L{"subheadline", "picture"} << L{"subheadline=No"} << Pages::Netscape2
         << "&Next" << true << true;
     QTest::newRow("Netscape2 both, No on picture")
         << 7 << N << ns << L{"subheadline", "picture"} << L{"subheadline=Yes", "picture=No"}
-        << "Netscape2"
-        << "&Next" << true << true;
-    QTest::newRow("Netscape2 both, Yes") << 7 << N << ns << L{"subheadline", "picture"}
-                                         << L{"subheadline=Yes", "picture=Yes"} << "Netscape3"
-                                         << "&Next" << true << true;
+        << Pages::Netscape2 << "&Next" << true << true;
+    QTest::newRow("Netscape2 both, Yes")
+        << 7 << N << ns << L{"subheadline", "picture"} << L{"subheadline=Yes", "picture=Yes"}
+        << Pages::Netscape3 << "&Next" << true << true;
 
     // "lastNetscape": the links question reads slot 1 only while the box is ticked.
-    QTest::newRow("lastNetscape defaults") << 10 << N << ns << L{} << L{} << "done"
-                                           << "Fi&nish" << true << true;
+    QTest::newRow("lastNetscape defaults")
+        << 10 << N << ns << L{} << L{} << Pages::Done << "Fi&nish" << true << true;
     QTest::newRow("lastNetscape link added, unticked")
-        << 10 << N << ns << L{"linkadded"} << L{} << "done"
-        << "Fi&nish" << true << true;
+        << 10 << N << ns << L{"linkadded"} << L{} << Pages::Done << "Fi&nish" << true << true;
     QTest::newRow("lastNetscape link added, ticked")
-        << 10 << N << ns << L{"links", "linkadded"} << L{} << "done"
-        << "Fi&nish" << true << true;
-    QTest::newRow("lastNetscape links Yes")
-        << 10 << N << ns << L{"links"} << L{"links=Yes"} << "done"
-        << "Fi&nish" << true << true;
-    QTest::newRow("lastNetscape links No")
-        << 10 << N << ns << L{"links"} << L{"links=No"} << "lastNetscape"
-        << "&Next" << true << true;
-    QTest::newRow("lastNetscape links Closed")
-        << 10 << N << ns << L{"links"} << L{"links=Closed"} << "done"
-        << "Fi&nish" << true << true;
+        << 10 << N << ns << L{"links", "linkadded"} << L{} << Pages::Done << "Fi&nish" << true
+        << true;
+    QTest::newRow("lastNetscape links Yes") << 10 << N << ns << L{"links"} << L{"links=Yes"}
+                                            << Pages::Done << "Fi&nish" << true << true;
+    QTest::newRow("lastNetscape links No") << 10 << N << ns << L{"links"} << L{"links=No"}
+                                           << Pages::LastNetscape << "&Next" << true << true;
+    QTest::newRow("lastNetscape links Closed") << 10 << N << ns << L{"links"} << L{"links=Closed"}
+                                               << Pages::Done << "Fi&nish" << true << true;
 
     // "done": the e-mail question for both styles, before the save dialog.
     QTest::newRow("done netscape, save cancelled")
-        << 11 << N << ns << L{} << L{"save=cancel"} << "done"
-        << "Fi&nish" << true << true;
-    QTest::newRow("done netscape, written") << 11 << N << ns << L{} << L{"save=ok"} << "end"
-                                            << "&Close" << false << false;
+        << 11 << N << ns << L{} << L{"save=cancel"} << Pages::Done << "Fi&nish" << true << true;
+    QTest::newRow("done netscape, written")
+        << 11 << N << ns << L{} << L{"save=ok"} << Pages::End << "&Close" << false << false;
     QTest::newRow("done netscape, e-mail Yes")
-        << 11 << N << ns << L{"email"} << L{"email=Yes", "save=cancel"} << "done"
-        << "Fi&nish" << true << true;
+        << 11 << N << ns << L{"email"} << L{"email=Yes", "save=cancel"} << Pages::Done << "Fi&nish"
+        << true << true;
     QTest::newRow("done netscape, e-mail Closed")
-        << 11 << N << ns << L{"email"} << L{"email=Closed", "save=ok"} << "end"
-        << "&Close" << false << false;
+        << 11 << N << ns << L{"email"} << L{"email=Closed", "save=ok"} << Pages::End << "&Close"
+        << false << false;
     QTest::newRow("done netscape, e-mail No")
-        << 11 << N << ns << L{"email"} << L{"email=No"} << "done"
-        << "Fi&nish" << true << true;
+        << 11 << N << ns << L{"email"} << L{"email=No"} << Pages::Done << "Fi&nish" << true << true;
     QTest::newRow("done microsoft, save cancelled")
-        << 11 << N << ms << L{} << L{"save=cancel"} << "done"
-        << "Fi&nish" << true << true;
-    QTest::newRow("done microsoft, written") << 11 << N << ms << L{} << L{"save=ok"} << "end"
-                                             << "&Close" << false << false;
+        << 11 << N << ms << L{} << L{"save=cancel"} << Pages::Done << "Fi&nish" << true << true;
+    QTest::newRow("done microsoft, written")
+        << 11 << N << ms << L{} << L{"save=ok"} << Pages::End << "&Close" << false << false;
     QTest::newRow("done microsoft, e-mail Yes")
-        << 11 << N << ms << L{"email"} << L{"email=Yes", "save=cancel"} << "done"
-        << "Fi&nish" << true << true;
+        << 11 << N << ms << L{"email"} << L{"email=Yes", "save=cancel"} << Pages::Done << "Fi&nish"
+        << true << true;
     QTest::newRow("done microsoft, e-mail Closed")
-        << 11 << N << ms << L{"email"} << L{"email=Closed", "save=ok"} << "end"
-        << "&Close" << false << false;
+        << 11 << N << ms << L{"email"} << L{"email=Closed", "save=ok"} << Pages::End << "&Close"
+        << false << false;
     QTest::newRow("done microsoft, e-mail No")
-        << 11 << N << ms << L{"email"} << L{"email=No"} << "done"
-        << "Fi&nish" << true << true;
+        << 11 << N << ms << L{"email"} << L{"email=No"} << Pages::Done << "Fi&nish" << true << true;
 
     // Back asks nothing, also where Next would.
-    QTest::newRow("Welcome back") << 0 << B << ns << L{} << L{} << "Welcome"
-                                  << "Begi&n" << false << true;
-    QTest::newRow("type back") << 1 << B << ns << L{} << L{} << "Welcome"
-                               << "Begi&n" << false << true;
-    QTest::newRow("Microsoft back") << 2 << B << ms << L{} << L{} << "HTML type"
-                                    << "&Next" << true << true;
-    QTest::newRow("1 micro back") << 3 << B << ms << L{} << L{} << "Microsoft"
-                                  << "&Next" << true << true;
-    QTest::newRow("2micro back") << 4 << B << ms << L{} << L{} << "1 micro"
-                                 << "&Next" << true << true;
-    QTest::newRow("lastMicrosoft back") << 5 << B << ms << L{} << L{} << "2micro"
-                                        << "&Next" << true << true;
-    QTest::newRow("Netscape back") << 6 << B << ns << L{"title", "headline"} << L{} << "HTML type"
-                                   << "&Next" << true << true;
-    QTest::newRow("Netscape back, microsoft chosen") << 6 << B << ms << L{} << L{} << "HTML type"
-                                                     << "&Next" << true << true;
-    QTest::newRow("Netscape2 back") << 7 << B << ns << L{"subheadline"} << L{} << "Netscape"
-                                    << "&Next" << true << true;
-    QTest::newRow("Netscape3 back") << 8 << B << ns << L{} << L{} << "Netscape2"
-                                    << "&Next" << true << true;
-    QTest::newRow("Netscape4 back") << 9 << B << ns << L{} << L{} << "Netscape3"
-                                    << "&Next" << true << true;
-    QTest::newRow("lastNetscape back") << 10 << B << ns << L{"links"} << L{} << "Netscape4"
-                                       << "&Next" << true << true;
-    QTest::newRow("done back netscape") << 11 << B << ns << L{"email"} << L{} << "lastNetscape"
-                                        << "&Next" << true << true;
-    QTest::newRow("done back microsoft") << 11 << B << ms << L{} << L{} << "lastMicrosoft"
-                                         << "&Next" << true << true;
-    QTest::newRow("end back microsoft") << 12 << B << ms << L{} << L{} << "done"
-                                        << "Fi&nish" << true << true;
+    QTest::newRow("Welcome back") << 0 << B << ns << L{} << L{} << Pages::Welcome << "Begi&n"
+                                  << false << true;
+    QTest::newRow("type back") << 1 << B << ns << L{} << L{} << Pages::Welcome << "Begi&n" << false
+                               << true;
+    QTest::newRow("Microsoft back")
+        << 2 << B << ms << L{} << L{} << Pages::HtmlType << "&Next" << true << true;
+    QTest::newRow("1 micro back") << 3 << B << ms << L{} << L{} << Pages::Microsoft << "&Next"
+                                  << true << true;
+    QTest::newRow("2micro back") << 4 << B << ms << L{} << L{} << Pages::Microsoft1 << "&Next"
+                                 << true << true;
+    QTest::newRow("lastMicrosoft back")
+        << 5 << B << ms << L{} << L{} << Pages::Microsoft2 << "&Next" << true << true;
+    QTest::newRow("Netscape back") << 6 << B << ns << L{"title", "headline"} << L{}
+                                   << Pages::HtmlType << "&Next" << true << true;
+    QTest::newRow("Netscape back, microsoft chosen")
+        << 6 << B << ms << L{} << L{} << Pages::HtmlType << "&Next" << true << true;
+    QTest::newRow("Netscape2 back")
+        << 7 << B << ns << L{"subheadline"} << L{} << Pages::Netscape << "&Next" << true << true;
+    QTest::newRow("Netscape3 back")
+        << 8 << B << ns << L{} << L{} << Pages::Netscape2 << "&Next" << true << true;
+    QTest::newRow("Netscape4 back")
+        << 9 << B << ns << L{} << L{} << Pages::Netscape3 << "&Next" << true << true;
+    QTest::newRow("lastNetscape back")
+        << 10 << B << ns << L{"links"} << L{} << Pages::Netscape4 << "&Next" << true << true;
+    QTest::newRow("done back netscape")
+        << 11 << B << ns << L{"email"} << L{} << Pages::LastNetscape << "&Next" << true << true;
+    QTest::newRow("done back microsoft")
+        << 11 << B << ms << L{} << L{} << Pages::LastMicrosoft << "&Next" << true << true;
+    QTest::newRow("end back microsoft")
+        << 12 << B << ms << L{} << L{} << Pages::Done << "Fi&nish" << true << true;
 }
 
 void tst_Navigation::transitions()
@@ -453,12 +435,14 @@ void tst_Navigation::walkBothStyles_data()
     QTest::addColumn<QString>("style");
     QTest::addColumn<QStringList>("forward");
 
-    QTest::newRow("netscape") << "netscape"
-                              << QStringList{"HTML type", "Netscape",     "Netscape2", "Netscape3",
-                                             "Netscape4", "lastNetscape", "done"};
+    QTest::newRow("netscape") << "netscape" << QStringList{Pages::HtmlType,  Pages::Netscape,
+                                                           Pages::Netscape2, Pages::Netscape3,
+                                                           Pages::Netscape4, Pages::LastNetscape,
+                                                           Pages::Done};
     QTest::newRow("microsoft") << "microsoft"
-                               << QStringList{"HTML type", "Microsoft",     "1 micro",
-                                              "2micro",    "lastMicrosoft", "done"};
+                               << QStringList{Pages::HtmlType,      Pages::Microsoft,
+                                              Pages::Microsoft1,    Pages::Microsoft2,
+                                              Pages::LastMicrosoft, Pages::Done};
 }
 
 void tst_Navigation::walkBothStyles()
@@ -487,7 +471,7 @@ void tst_Navigation::walkBothStyles()
             seen.prepend(form.Notebook1->activePage());
             QVERIFY(seen.size() <= forward.size());
         }
-        QCOMPARE(seen, QStringList{"Welcome"} + forward.mid(0, forward.size() - 1));
+        QCOMPARE(seen, QStringList{Pages::Welcome} + forward.mid(0, forward.size() - 1));
         verifyRow("Welcome", "Begi&n", false, true);
     }
 
@@ -545,7 +529,7 @@ void tst_Navigation::focusStaysInTitleAfterNo()
     next();
 
     VERIFY_DIALOGS(*m_dialogs);
-    verifyRow(ms ? "Microsoft" : "Netscape", "&Next", true, true);
+    verifyRow(ms ? Pages::Microsoft : Pages::Netscape, "&Next", true, true);
     QCOMPARE(form.focusWidget(), title);
 }
 
@@ -556,7 +540,7 @@ void tst_Navigation::formCreateShowsFirstPage()
     form.Notebook1->setPageIndex(8);
     form.FormCreate();
     QCOMPARE(form.Notebook1->pageIndex(), 0);
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("Welcome"));
+    QCOMPARE(form.Notebook1->activePage(), Pages::Welcome);
 }
 
 void tst_Navigation::walkingKeepsEntries()
@@ -602,7 +586,7 @@ void tst_Navigation::walkingKeepsEntries()
     next();
     form.wantemail->setTicked(true);
     form.email->setText("me@example.org");
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("done"));
+    QCOMPARE(form.Notebook1->activePage(), Pages::Done);
     const QStringList before = snapshot();
 
     while (form.Notebook1->pageIndex() != 0)
@@ -610,7 +594,7 @@ void tst_Navigation::walkingKeepsEntries()
     QCOMPARE(snapshot(), before);
     for (int k = 0; k < 7; ++k)
         next();
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("done"));
+    QCOMPARE(form.Notebook1->activePage(), Pages::Done);
     QCOMPARE(snapshot(), before);
     VERIFY_DIALOGS(*m_dialogs);
 }
@@ -628,12 +612,12 @@ void tst_Navigation::nextOnEndClosesWithoutQuestion()
     place(11, style);
     m_dialogs->expectFile(SaveTitle, m_dir->filePath("page.htm"));
     next();
-    QCOMPARE(m_form->Notebook1->activePage(), QStringLiteral("end"));
+    QCOMPARE(m_form->Notebook1->activePage(), Pages::End);
     QVERIFY(m_form->isVisible());
 
     next();
     QVERIFY(!m_form->isVisible());
-    QCOMPARE(m_form->Notebook1->activePage(), QStringLiteral("end"));
+    QCOMPARE(m_form->Notebook1->activePage(), Pages::End);
     VERIFY_DIALOGS(*m_dialogs);
 }
 

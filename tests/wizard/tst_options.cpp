@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "CurrentTemporaryDirectory.h"
-#include "ScriptedDialogs.h"
-#include "Web1.h"
+#include "TestFiles.h"
+#include "Wizard.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,7 +15,7 @@
 
 // The option boxes, the picture and background choices, the colour buttons and the loading of
 // the paragraph, driven as the user drives them: by clicks that run through the dispatcher.
-class TestOptions : public QObject
+class tst_Options : public QObject
 {
     Q_OBJECT
 
@@ -67,54 +67,6 @@ const QString pictureTitle = QStringLiteral("Locate Picture");
 const QString imageTitle = QStringLiteral("Locate Background Image");
 const QString textTitle = QStringLiteral("Load Text From File");
 
-// One wizard per test, shown on the page the test works on.
-struct Wizard
-{
-    explicit Wizard(int page) { form.Notebook1->setPageIndex(page); }
-
-    QWidget *named(const QString &name) const
-    {
-        auto *control = form.findChild<QWidget *>(name);
-        if (!control)
-            qFatal("no control named %s", qPrintable(name));
-        return control;
-    }
-    bool shown(const QString &name) const { return named(name)->isVisibleTo(&form); }
-    bool shown(const QWidget *control) const { return control->isVisibleTo(&form); }
-
-    // A click as the mouse gives it: the control takes the focus, then its handler runs.
-    void click(const QString &name)
-    {
-        auto *button = qobject_cast<QAbstractButton *>(named(name));
-        QVERIFY2(button, qPrintable(name));
-        if (button->focusPolicy() & Qt::ClickFocus)
-            button->setFocus(Qt::MouseFocusReason);
-        button->click();
-    }
-    void click(const QStringList &names)
-    {
-        for (const QString &name : names)
-            click(name);
-    }
-
-    // Whether the keyboard focus is on `control` or inside it (a spin box's editor).
-    bool hasFocusIn(const QWidget *control) const
-    {
-        const QWidget *focused = form.focusWidget();
-        return focused && (focused == control || control->isAncestorOf(focused));
-    }
-
-    ScriptedDialogs dialogs;
-    TForm1 form{dialogs};
-};
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 QString text(QWidget *control)
 {
     if (auto *line = qobject_cast<QLineEdit *>(control))
@@ -132,19 +84,19 @@ void setText(QWidget *control, const QString &value)
 
 } // namespace
 
-void TestOptions::init()
+void tst_Options::init()
 {
     m_dir = std::make_unique<CurrentTemporaryDirectory>();
     QVERIFY(m_dir->isValid());
 }
 
-void TestOptions::cleanup()
+void tst_Options::cleanup()
 {
     m_dir.reset();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void TestOptions::optionSequences_data()
+void tst_Options::optionSequences_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("clicks");
@@ -277,7 +229,7 @@ void TestOptions::optionSequences_data()
         << QStringList{"email"} << QStringList{} << QStringList{"wantemail"};
 }
 
-void TestOptions::optionSequences()
+void tst_Options::optionSequences()
 {
     QFETCH(int, page);
     QFETCH(QStringList, clicks);
@@ -300,7 +252,7 @@ void TestOptions::optionSequences()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-void TestOptions::untickAndTickKeepsText_data()
+void tst_Options::untickAndTickKeepsText_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("option");
@@ -325,7 +277,7 @@ void TestOptions::untickAndTickKeepsText_data()
                             << "email";
 }
 
-void TestOptions::untickAndTickKeepsText()
+void tst_Options::untickAndTickKeepsText()
 {
     QFETCH(int, page);
     QFETCH(QString, option);
@@ -349,7 +301,7 @@ void TestOptions::untickAndTickKeepsText()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-void TestOptions::focusLandsOnFirstControl_data()
+void tst_Options::focusLandsOnFirstControl_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("clicks");
@@ -382,7 +334,7 @@ void TestOptions::focusLandsOnFirstControl_data()
     QTest::newRow("e-mail") << 11 << QStringList{"wantemail"} << "email";
 }
 
-void TestOptions::focusLandsOnFirstControl()
+void tst_Options::focusLandsOnFirstControl()
 {
     QFETCH(int, page);
     QFETCH(QStringList, clicks);
@@ -412,11 +364,11 @@ void TestOptions::focusLandsOnFirstControl()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-void TestOptions::pictureDialogRunsOnlyForEmptyPath()
+void tst_Options::pictureDialogRunsOnlyForEmptyPath()
 {
     Wizard w(7);
-    writeFile(QStringLiteral("Holiday.GIF"), "GIF89a");
-    writeFile(QStringLiteral("Other.Jpg"), "jpg");
+    QVERIFY(TestFiles::write(QStringLiteral("Holiday.GIF"), "GIF89a"));
+    QVERIFY(TestFiles::write(QStringLiteral("Other.Jpg"), "jpg"));
     const QString holiday = m_dir->filePath(QStringLiteral("Holiday.GIF"));
 
     w.dialogs.expectFile(pictureTitle, QStringLiteral("Holiday.GIF"));
@@ -442,7 +394,7 @@ void TestOptions::pictureDialogRunsOnlyForEmptyPath()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-void TestOptions::pictureCancelUnticksAndEmpties_data()
+void tst_Options::pictureCancelUnticksAndEmpties_data()
 {
     QTest::addColumn<bool>("chosenBefore");
     QTest::addColumn<bool>("line3Ticked");
@@ -452,7 +404,7 @@ void TestOptions::pictureCancelUnticksAndEmpties_data()
     QTest::newRow("line 3 unticked") << false << false;
 }
 
-void TestOptions::pictureCancelUnticksAndEmpties()
+void tst_Options::pictureCancelUnticksAndEmpties()
 {
     QFETCH(bool, chosenBefore);
     QFETCH(bool, line3Ticked);
@@ -486,7 +438,7 @@ void TestOptions::pictureCancelUnticksAndEmpties()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-void TestOptions::backgroundImageDialogEachTimeSelected()
+void tst_Options::backgroundImageDialogEachTimeSelected()
 {
     Wizard w(8);
     const QString sky = m_dir->filePath(QStringLiteral("Sky.GIF"));
@@ -516,7 +468,7 @@ void TestOptions::backgroundImageDialogEachTimeSelected()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-void TestOptions::backgroundImageCancelSelectsStandard_data()
+void tst_Options::backgroundImageCancelSelectsStandard_data()
 {
     QTest::addColumn<QString>("before");
 
@@ -524,7 +476,7 @@ void TestOptions::backgroundImageCancelSelectsStandard_data()
     QTest::newRow("from custom colour") << "RGBbgcolor";
 }
 
-void TestOptions::backgroundImageCancelSelectsStandard()
+void tst_Options::backgroundImageCancelSelectsStandard()
 {
     QFETCH(QString, before);
 
@@ -542,7 +494,7 @@ void TestOptions::backgroundImageCancelSelectsStandard()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-void TestOptions::standardBackgroundHidesTheOthers()
+void tst_Options::standardBackgroundHidesTheOthers()
 {
     Wizard w(8);
     w.dialogs.expectFile(imageTitle, QStringLiteral("Sky.gif"));
@@ -554,7 +506,7 @@ void TestOptions::standardBackgroundHidesTheOthers()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-void TestOptions::colourButtonsWriteColourValue_data()
+void tst_Options::colourButtonsWriteColourValue_data()
 {
     QTest::addColumn<bool>("textColour");
     QTest::addColumn<QColor>("chosen");
@@ -566,7 +518,7 @@ void TestOptions::colourButtonsWriteColourValue_data()
     QTest::newRow("text white") << true << QColor(255, 255, 255) << "FFFFFF";
 }
 
-void TestOptions::colourButtonsWriteColourValue()
+void tst_Options::colourButtonsWriteColourValue()
 {
     QFETCH(bool, textColour);
     QFETCH(QColor, chosen);
@@ -588,7 +540,7 @@ void TestOptions::colourButtonsWriteColourValue()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-void TestOptions::colourChooserOpensOnLastColour()
+void tst_Options::colourChooserOpensOnLastColour()
 {
     Wizard w(8);
     w.click(QStringList{"RGBbgcolor", "wanttextcolor"});
@@ -605,7 +557,7 @@ void TestOptions::colourChooserOpensOnLastColour()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-void TestOptions::typedNumberUpdatesColourValue_data()
+void tst_Options::typedNumberUpdatesColourValue_data()
 {
     QTest::addColumn<QColor>("chosenFirst"); // invalid: no colour chosen with the button
     QTest::addColumn<QString>("box");
@@ -637,7 +589,7 @@ void TestOptions::typedNumberUpdatesColourValue_data()
                                         << "000500";
 }
 
-void TestOptions::typedNumberUpdatesColourValue()
+void tst_Options::typedNumberUpdatesColourValue()
 {
     QFETCH(QColor, chosenFirst);
     QFETCH(QString, box);
@@ -666,7 +618,7 @@ void TestOptions::typedNumberUpdatesColourValue()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-void TestOptions::untickedTextColourKeepsValue()
+void tst_Options::untickedTextColourKeepsValue()
 {
     Wizard w(8);
     w.click(QStringLiteral("wanttextcolor"));
@@ -684,7 +636,7 @@ void TestOptions::untickedTextColourKeepsValue()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-void TestOptions::microsoftColourPanel_data()
+void tst_Options::microsoftColourPanel_data()
 {
     // Each step: "custom", "standard", "chooser=RRGGBB", "cancel", "netscape=RRGGBB" (the other
     // style's chooser), "type <box> <number>" or "up <box>".
@@ -718,7 +670,7 @@ void TestOptions::microsoftColourPanel_data()
         << "0A0B0C";
 }
 
-void TestOptions::microsoftColourPanel()
+void tst_Options::microsoftColourPanel()
 {
     QFETCH(QStringList, steps);
     QFETCH(QString, mscolor);
@@ -772,7 +724,7 @@ void TestOptions::microsoftColourPanel()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-void TestOptions::headlineSameAsTitle_data()
+void tst_Options::headlineSameAsTitle_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("headline");
@@ -783,7 +735,7 @@ void TestOptions::headlineSameAsTitle_data()
     QTest::newRow("long title") << QString(300, QLatin1Char('t')) << QString(255, QLatin1Char('t'));
 }
 
-void TestOptions::headlineSameAsTitle()
+void tst_Options::headlineSameAsTitle()
 {
     QFETCH(QString, title);
     QFETCH(QString, headline);
@@ -795,7 +747,7 @@ void TestOptions::headlineSameAsTitle()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-void TestOptions::loadParagraph_data()
+void tst_Options::loadParagraph_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
@@ -808,15 +760,15 @@ void TestOptions::loadParagraph_data()
                                   << QString(Lines::MaxLoadSize, QLatin1Char('x'));
 }
 
-void TestOptions::loadParagraph()
+void tst_Options::loadParagraph()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
 
     Wizard w(9);
     w.click(QStringLiteral("wantparagraph"));
-    writeFile(QStringLiteral("first.txt"), "replaced\r\nentirely");
-    writeFile(QStringLiteral("Second.TXT"), bytes);
+    QVERIFY(TestFiles::write(QStringLiteral("first.txt"), "replaced\r\nentirely"));
+    QVERIFY(TestFiles::write(QStringLiteral("Second.TXT"), bytes));
 
     w.dialogs.expectFile(textTitle, QStringLiteral("first.txt"));
     w.click(QStringLiteral("loadparagraph"));
@@ -830,13 +782,13 @@ void TestOptions::loadParagraph()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-void TestOptions::loadRefusesLargeFileAndKeepsName()
+void tst_Options::loadRefusesLargeFileAndKeepsName()
 {
     Wizard w(9);
     w.click(QStringLiteral("wantparagraph"));
     w.form.paragraph->setPlainText(QStringLiteral("typed\nby hand"));
-    writeFile(QStringLiteral("big.txt"), QByteArray(Lines::MaxLoadSize + 1, 'x'));
-    writeFile(QStringLiteral("small.txt"), "small");
+    QVERIFY(TestFiles::write(QStringLiteral("big.txt"), QByteArray(Lines::MaxLoadSize + 1, 'x')));
+    QVERIFY(TestFiles::write(QStringLiteral("small.txt"), "small"));
     const QString big = m_dir->filePath(QStringLiteral("big.txt"));
 
     w.dialogs.expectFile(textTitle, QStringLiteral("big.txt"));
@@ -856,7 +808,7 @@ void TestOptions::loadRefusesLargeFileAndKeepsName()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-void TestOptions::loadUnopenableFile()
+void tst_Options::loadUnopenableFile()
 {
     Wizard w(9);
     w.click(QStringLiteral("wantparagraph"));
@@ -872,7 +824,7 @@ void TestOptions::loadUnopenableFile()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-void TestOptions::loadCancelChangesNothing()
+void tst_Options::loadCancelChangesNothing()
 {
     Wizard w(9);
     w.click(QStringLiteral("wantparagraph"));
@@ -886,5 +838,5 @@ void TestOptions::loadCancelChangesNothing()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-QTEST_MAIN(TestOptions)
+QTEST_MAIN(tst_Options)
 #include "tst_options.moc"

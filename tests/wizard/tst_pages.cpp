@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Contrast.h"
-#include "ScriptedDialogs.h"
-#include "Web1.h"
+#include "Wizard.h"
 
 #include <QApplication>
 #include <QTest>
@@ -260,14 +259,13 @@ private slots:
     void fontChoices();
     void longPathShowsWhole_data();
     void longPathShowsWhole();
-
-private:
-    ScriptedDialogs m_dialogs;
 };
 
 void tst_Pages::pageCaptions()
 {
-    TForm1 form(m_dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
+    // Written out here once, letter for letter: the other tests name the pages through Pages.
     const QStringList expected = {"Welcome",   "HTML type",     "Microsoft",    "1 micro",
                                   "2micro",    "lastMicrosoft", "Netscape",     "Netscape2",
                                   "Netscape3", "Netscape4",     "lastNetscape", "done",
@@ -277,8 +275,8 @@ void tst_Pages::pageCaptions()
         captions.append(form.Notebook1->caption(i));
     QCOMPARE(captions, expected);
     QCOMPARE(form.Notebook1->pageIndex(), 0);
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("Welcome"));
-    VERIFY_DIALOGS(m_dialogs);
+    QCOMPARE(form.Notebook1->activePage(), Pages::Welcome);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Pages::controls_data()
@@ -292,7 +290,8 @@ void tst_Pages::controls()
 {
     QFETCH(int, index);
     const Control &expected = Controls[index];
-    TForm1 form(m_dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     QWidget *w = control(form, QString::fromLatin1(expected.name));
     QVERIFY(w);
     QCOMPARE(w->metaObject()->className(), expected.kind);
@@ -318,13 +317,14 @@ void tst_Pages::controls()
 
     if (expected.pixelSize)
         QCOMPARE(w->font().pixelSize(), expected.pixelSize);
-    VERIFY_DIALOGS(m_dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Pages::everyPageControlIsListed()
 {
     // Nothing on the pages but the controls above: a stray widget would show up on a page.
-    TForm1 form(m_dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     QStringList listed;
     for (const Control &c : Controls)
         listed.append(QString::fromLatin1(c.name));
@@ -342,7 +342,7 @@ void tst_Pages::everyPageControlIsListed()
     listed.sort();
     found.sort();
     QCOMPARE(found, listed);
-    VERIFY_DIALOGS(m_dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Pages::spinBoxes_data()
@@ -362,14 +362,15 @@ void tst_Pages::spinBoxes()
     QFETCH(QString, name);
     QFETCH(int, minimum);
     QFETCH(int, maximum);
-    TForm1 form(m_dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     auto *box = qobject_cast<SpinEdit *>(control(form, name));
     QVERIFY(box);
     QCOMPARE(box->minimum(), minimum);
     QCOMPARE(box->maximum(), maximum);
     QCOMPARE(box->step(), 5);
     QCOMPARE(box->value(), maximum == 100 ? 50 : 0);
-    VERIFY_DIALOGS(m_dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Pages::fonts_data()
@@ -404,7 +405,8 @@ void tst_Pages::fonts()
     QFETCH(bool, bold);
     QFETCH(bool, italic);
     QFETCH(bool, underline);
-    TForm1 form(m_dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     QWidget *w = control(form, name);
     QVERIFY(w);
     const QFont font = w->font();
@@ -413,12 +415,13 @@ void tst_Pages::fonts()
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.italic(), italic);
     QCOMPARE(font.underline(), underline);
-    VERIFY_DIALOGS(m_dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Pages::valueHoldersAndLinksStartEmpty()
 {
-    TForm1 form(m_dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     QVERIFY(form.color1.isEmpty());
     QVERIFY(form.colortext.isEmpty());
     // The other style's colour value is the black its boxes show.
@@ -430,12 +433,13 @@ void tst_Pages::valueHoldersAndLinksStartEmpty()
         QVERIFY(form.linktitles.at(slot).isEmpty());
         QVERIFY(form.linkurls.at(slot).isEmpty());
     }
-    VERIFY_DIALOGS(m_dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Pages::listBoxRows()
 {
-    TForm1 form(m_dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     showEverything(form);
     form.resize(483, 354);
     form.show();
@@ -446,7 +450,7 @@ void tst_Pages::listBoxRows()
     const QRect second = form.ListBox1->visualItemRect(form.ListBox1->item(1));
     QCOMPARE(first.height(), 17);
     QCOMPARE(second.top() - first.top(), 17);
-    VERIFY_DIALOGS(m_dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Pages::fileDialogs_data()
@@ -476,7 +480,8 @@ void tst_Pages::fileDialogs()
     QFETCH(QString, title);
     QFETCH(QString, filter);
     QFETCH(QString, extension);
-    TForm1 form(m_dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     const QHash<QString, const FileDialog *> dialogs = {{"locatepic", &form.locatepic},
                                                         {"locatebgimage", &form.locatebgimage},
                                                         {"locatetext", &form.locatetext},
@@ -487,26 +492,28 @@ void tst_Pages::fileDialogs()
     QCOMPARE(dialog.filter(), filter);
     QCOMPARE(dialog.defaultExtension(), extension);
     QVERIFY(dialog.fileName().isEmpty());
-    VERIFY_DIALOGS(m_dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Pages::colourChooserStartsBlack()
 {
-    TForm1 form(m_dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     QCOMPARE(form.ColorDialog1.color(), QColor(Qt::black));
-    VERIFY_DIALOGS(m_dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Pages::colourButtonsNeverTakeFocus()
 {
-    TForm1 form(m_dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     for (QToolButton *button : {form.SpeedButton1, form.SpeedButton2, form.MSSpeedButton}) {
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         QCOMPARE(button->size(), QSize(25, 25));
         QVERIFY(!button->icon().isNull());
         QVERIFY(button->text().isEmpty());
     }
-    VERIFY_DIALOGS(m_dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Pages::tabOrder_data()
@@ -547,13 +554,14 @@ void tst_Pages::tabOrder()
 {
     QFETCH(int, page);
     QFETCH(QStringList, order);
-    TForm1 form(m_dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     QWidget *first = control(form, order.first());
     QVERIFY(first);
     // After the page's last control the Tab key goes on to the button row.
     const QStringList expected = order + QStringList{"BackButton", "NextButton", "closebutton"};
     QCOMPARE(tabChain(form, form.Notebook1->page(page), first), expected);
-    VERIFY_DIALOGS(m_dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Pages::tabKeyOnShownPage_data()
@@ -580,7 +588,8 @@ void tst_Pages::tabKeyOnShownPage()
 {
     QFETCH(int, page);
     QFETCH(QStringList, stops);
-    TForm1 form(m_dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     showEverything(form);
     form.BackButton->show();
     form.Notebook1->setPageIndex(page);
@@ -599,7 +608,7 @@ void tst_Pages::tabKeyOnShownPage()
     QCOMPARE(visited, expected);
     // And round again to the page's first stop.
     QCOMPARE(QApplication::focusWidget()->objectName(), stops.first());
-    VERIFY_DIALOGS(m_dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Pages::layout_data()
@@ -614,7 +623,8 @@ void tst_Pages::layout()
     // With every control of the page shown, each stands inside its page or panel, none covers
     // another, and every caption fits its control.
     QFETCH(int, page);
-    TForm1 form(m_dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     showEverything(form);
     // The colour warning as it reads beside both colour panels.
     form.contrastwarning->setCaption(
@@ -651,7 +661,7 @@ void tst_Pages::layout()
             }
         }
     }
-    VERIFY_DIALOGS(m_dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Pages::accessLettersAreUnique_data()
@@ -665,7 +675,8 @@ void tst_Pages::accessLettersAreUnique()
 {
     // With all the page's controls shown, no two buttons of the window answer the same letter.
     QFETCH(int, page);
-    TForm1 form(m_dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     showEverything(form);
     form.Notebook1->setPageIndex(page);
     form.NextButton->setText(QStringLiteral("&Next"));
@@ -684,7 +695,7 @@ void tst_Pages::accessLettersAreUnique()
         owners.insert(letter, button->objectName());
     }
     QVERIFY(letters > 3);
-    VERIFY_DIALOGS(m_dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Pages::accessLetterTicksOption_data()
@@ -705,7 +716,8 @@ void tst_Pages::accessLetterTicksOption()
     QFETCH(QString, name);
     QFETCH(int, key);
     QFETCH(QString, governed);
-    TForm1 form(m_dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     form.BackButton->show();
     form.NextButton->setText(QStringLiteral("&Next"));
     form.Notebook1->setPageIndex(page);
@@ -719,12 +731,13 @@ void tst_Pages::accessLetterTicksOption()
     if (!governed.isEmpty())
         QCOMPARE(control(form, governed)->isVisibleTo(&form), !before);
     QCOMPARE(form.Notebook1->pageIndex(), page);
-    VERIFY_DIALOGS(m_dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Pages::fontChoices()
 {
-    TForm1 form(m_dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     QStringList choices;
     for (int k = 0; k < form.msfont->count(); ++k)
         choices.append(form.msfont->itemText(k));
@@ -732,7 +745,7 @@ void tst_Pages::fontChoices()
                                    "Comic Sans MS"}));
     QCOMPARE(form.msfont->currentIndex(), 0);
     QVERIFY(!form.msfont->isEditable());
-    VERIFY_DIALOGS(m_dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Pages::longPathShowsWhole_data()
@@ -763,7 +776,8 @@ void tst_Pages::longPathShowsWhole()
     // for a line, so none of it is cut: the label shows as much ink as the path on one line.
     QFETCH(QString, path);
     QVERIFY(path.size() <= 79);
-    TForm1 form(m_dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     form.filelocation->setCaption(path);
     const int shown = inkedPixels(form.filelocation->grab().toImage());
 
@@ -774,8 +788,9 @@ void tst_Pages::longPathShowsWhole()
     QVERIFY(whole > 0);
     QVERIFY2(qAbs(shown - whole) <= whole / 10,
              qPrintable(QStringLiteral("%1 of %2 inked pixels shown").arg(shown).arg(whole)));
-    VERIFY_DIALOGS(m_dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 QTEST_MAIN(tst_Pages)
+#include "Wizard.h"
 #include "tst_pages.moc"

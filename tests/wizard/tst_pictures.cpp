@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "ScriptedDialogs.h"
-#include "Web1.h"
+#include "Wizard.h"
 
 #include <QAbstractButton>
 #include <QtTest>
@@ -31,8 +30,8 @@ void tst_Pictures::sharpAtScaleTwo_data()
 void tst_Pictures::sharpAtScaleTwo()
 {
     QFETCH(QString, button);
-    ScriptedDialogs dialogs;
-    TForm1 form(dialogs);
+    Wizard wizard;
+    TForm1 &form = wizard.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.devicePixelRatio(), 2.0);
@@ -52,7 +51,7 @@ void tst_Pictures::sharpAtScaleTwo()
         control->icon().pixmap(logical, control->devicePixelRatio(), QIcon::Disabled);
     QCOMPARE(disabled.size(), logical * 2);
     QVERIFY(disabled.toImage() != image);
-    VERIFY_DIALOGS(dialogs);
+    VERIFY_DIALOGS(wizard.dialogs);
 }
 
 int main(int argc, char **argv)
@@ -63,4 +62,5 @@ int main(int argc, char **argv)
     return QTest::qExec(&test, argc, argv);
 }
 
+#include "Wizard.h"
 #include "tst_pictures.moc"

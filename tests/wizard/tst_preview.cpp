@@ -2,6 +2,7 @@
 
 #include "FileLayer.h"
 #include "ScratchFolder.h"
+#include "TestFiles.h"
 #include "WizardFixture.h"
 
 #include <QApplication>
@@ -31,24 +32,6 @@ public slots:
 };
 
 const QString SaveTitle = QStringLiteral("Save HTML As");
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QStringList entries(const QString &directory)
-{
-    return QDir(directory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                                     QDir::Name);
-}
 
 QString copyQuestion(const QString &location)
 {
@@ -85,7 +68,7 @@ void tst_Preview::init()
 {
     QVERIFY(openWizard());
     m_opened.urls.clear();
-    m_form->Notebook1->setActivePage(QStringLiteral("done"));
+    m_form->Notebook1->setActivePage(Pages::Done);
     m_form->NextButton->setText(QStringLiteral("Fi&nish"));
     m_form->BackButton->show();
 }
@@ -99,8 +82,8 @@ void tst_Preview::cleanup()
 
 void tst_Preview::chooseImages(const QString &picture, const QString &background)
 {
-    QVERIFY(writeFile(m_dir->filePath(picture), "picture " + picture.toUtf8()));
-    QVERIFY(writeFile(m_dir->filePath(background), "tile " + background.toUtf8()));
+    QVERIFY(TestFiles::write(m_dir->filePath(picture), "picture " + picture.toUtf8()));
+    QVERIFY(TestFiles::write(m_dir->filePath(background), "tile " + background.toUtf8()));
     m_dialogs->expectFile(QStringLiteral("Locate Picture"), m_dir->filePath(picture));
     m_form->wantpicture->setTicked(true);
     m_dialogs->expectFile(QStringLiteral("Locate Background Image"), m_dir->filePath(background));
@@ -113,7 +96,7 @@ void tst_Preview::previewIsWhatFinishWrites()
 {
     handleFileUrls();
     chooseImages(QStringLiteral("pic.gif"), QStringLiteral("tile.jpg"));
-    const QStringList before = entries(m_dir->path());
+    const QStringList before = TestFiles::entries(m_dir->path());
 
     // No question is asked, nothing is written beside the sources or into the document's
     // buffer, and the wizard stays where it was.
@@ -123,15 +106,15 @@ void tst_Preview::previewIsWhatFinishWrites()
     const QString folder = ScratchFolder::path();
     const QString preview = folder + QStringLiteral("/preview.htm");
     QCOMPARE(m_opened.urls.first(), QUrl::fromLocalFile(preview));
-    QCOMPARE(entries(folder), (QStringList{"pic.gif", "preview.htm", "tile.jpg"}));
-    QCOMPARE(readAll(folder + QStringLiteral("/pic.gif")), QByteArray("picture pic.gif"));
-    QCOMPARE(readAll(folder + QStringLiteral("/tile.jpg")), QByteArray("tile tile.jpg"));
-    QCOMPARE(entries(m_dir->path()), before);
+    QCOMPARE(TestFiles::entries(folder), (QStringList{"pic.gif", "preview.htm", "tile.jpg"}));
+    QCOMPARE(TestFiles::read(folder + QStringLiteral("/pic.gif")), QByteArray("picture pic.gif"));
+    QCOMPARE(TestFiles::read(folder + QStringLiteral("/tile.jpg")), QByteArray("tile tile.jpg"));
+    QCOMPARE(TestFiles::entries(m_dir->path()), before);
     QCOMPARE(m_form->Memo1.count(), 0);
     QVERIFY(m_form->htmlfilename.isEmpty());
-    QCOMPARE(m_form->Notebook1->activePage(), QStringLiteral("done"));
+    QCOMPARE(m_form->Notebook1->activePage(), Pages::Done);
     QCOMPARE(m_form->NextButton->text(), QStringLiteral("Fi&nish"));
-    QVERIFY(m_form->BackButton->isVisibleTo(m_form.get()));
+    QVERIFY(m_form->BackButton->isVisibleTo(m_form));
 
     QVERIFY(QDir().mkdir(m_dir->filePath(QStringLiteral("site"))));
     const QString document = m_dir->filePath(QStringLiteral("site/page.htm"));
@@ -141,11 +124,11 @@ void tst_Preview::previewIsWhatFinishWrites()
     m_dialogs->expectConfirm(copyQuestion(m_dir->filePath(QStringLiteral("pic.gif"))), Answer::Yes);
     m_form->NextButton->click();
     VERIFY_DIALOGS(*m_dialogs);
-    QCOMPARE(m_form->Notebook1->activePage(), QStringLiteral("end"));
-    const QByteArray written = readAll(document);
+    QCOMPARE(m_form->Notebook1->activePage(), Pages::End);
+    const QByteArray written = TestFiles::read(document);
     QVERIFY(written.contains("<BODY BACKGROUND=\"tile.jpg\" TEXT=\"#C80000\">"));
     QVERIFY(written.contains("<img src=\"pic.gif\">"));
-    QCOMPARE(readAll(preview), written);
+    QCOMPARE(TestFiles::read(preview), written);
 }
 
 void tst_Preview::eachPressWritesAfresh()
@@ -154,10 +137,10 @@ void tst_Preview::eachPressWritesAfresh()
     chooseImages(QStringLiteral("first.gif"), QStringLiteral("tile.jpg"));
     m_form->previewbutton->click();
     const QString folder = ScratchFolder::path();
-    QCOMPARE(entries(folder), (QStringList{"first.gif", "preview.htm", "tile.jpg"}));
+    QCOMPARE(TestFiles::entries(folder), (QStringList{"first.gif", "preview.htm", "tile.jpg"}));
 
     // Another picture, no background image, another title: nothing of the first is left.
-    QVERIFY(writeFile(m_dir->filePath(QStringLiteral("second.gif")), "second"));
+    QVERIFY(TestFiles::write(m_dir->filePath(QStringLiteral("second.gif")), "second"));
     m_dialogs->expectFile(QStringLiteral("Locate Picture"),
                           m_dir->filePath(QStringLiteral("second.gif")));
     m_form->piclocation->clear();
@@ -168,8 +151,8 @@ void tst_Preview::eachPressWritesAfresh()
     m_form->previewbutton->click();
     VERIFY_DIALOGS(*m_dialogs);
     QCOMPARE(m_opened.urls.size(), 2);
-    QCOMPARE(entries(folder), (QStringList{"preview.htm", "second.gif"}));
-    const QByteArray page = readAll(folder + QStringLiteral("/preview.htm"));
+    QCOMPARE(TestFiles::entries(folder), (QStringList{"preview.htm", "second.gif"}));
+    const QByteArray page = TestFiles::read(folder + QStringLiteral("/preview.htm"));
     QVERIFY(page.contains("<TITLE>Second</TITLE>"));
     QVERIFY(page.contains("<img src=\"second.gif\">"));
     QVERIFY(!page.contains("BACKGROUND"));
@@ -213,17 +196,17 @@ void tst_Preview::previewOfTheOtherStyle()
     const QString folder = ScratchFolder::path();
     QCOMPARE(m_opened.urls,
              QList<QUrl>{QUrl::fromLocalFile(folder + QStringLiteral("/preview.htm"))});
-    QCOMPARE(entries(folder), QStringList{"preview.htm"});
+    QCOMPARE(TestFiles::entries(folder), QStringList{"preview.htm"});
     QCOMPARE(m_form->Memo1.count(), 0);
 
     const QString document = m_dir->filePath(QStringLiteral("page.htm"));
     m_dialogs->expectFile(SaveTitle, document);
     m_form->NextButton->click();
     VERIFY_DIALOGS(*m_dialogs);
-    QCOMPARE(m_form->Notebook1->activePage(), QStringLiteral("end"));
-    const QByteArray written = readAll(document);
+    QCOMPARE(m_form->Notebook1->activePage(), Pages::End);
+    const QByteArray written = TestFiles::read(document);
     QVERIFY(written.contains("<FONT FACE=\"Courier New\">"));
-    QCOMPARE(readAll(folder + QStringLiteral("/preview.htm")), written);
+    QCOMPARE(TestFiles::read(folder + QStringLiteral("/preview.htm")), written);
 }
 
 void tst_Preview::viewPageOpensTheDocument()
@@ -235,13 +218,13 @@ void tst_Preview::viewPageOpensTheDocument()
     const QString document = m_dir->filePath(QStringLiteral("page.htm"));
     m_dialogs->expectFile(SaveTitle, document);
     form.NextButton->click();
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+    QCOMPARE(form.Notebook1->activePage(), Pages::End);
     QVERIFY(form.viewbutton->isVisible());
     QVERIFY(m_opened.urls.isEmpty());
 
     QTest::mouseClick(form.viewbutton, Qt::LeftButton);
     QCOMPARE(m_opened.urls, QList<QUrl>{QUrl::fromLocalFile(document)});
-    QCOMPARE(form.Notebook1->activePage(), QStringLiteral("end"));
+    QCOMPARE(form.Notebook1->activePage(), Pages::End);
     QVERIFY(form.isVisible());
     VERIFY_DIALOGS(*m_dialogs);
 }
@@ -252,7 +235,7 @@ void tst_Preview::pathSelectedAndCopied()
     const QString path = QStringLiteral("/home/someone/a-long-folder-name/") +
                          QString(30, QLatin1Char('w')) + QStringLiteral(".htm");
     form.showWhatWasWritten(path);
-    form.Notebook1->setActivePage(QStringLiteral("end"));
+    form.Notebook1->setActivePage(Pages::End);
     QVERIFY(QTest::qWaitForWindowActive(&form));
     Label *label = form.filelocation;
     QGuiApplication::clipboard()->clear();

@@ -106,4 +106,4 @@ void tst_Contrast::shownIsCutNotRounded()
 }
 
 QTEST_APPLESS_MAIN(tst_Contrast)
-#include "tst_Contrast.moc"
+#include "tst_contrast.moc"

@@ -797,4 +797,4 @@ void tst_HtmlPageGenerator::differentFileAtTheDestination()
 }
 
 QTEST_MAIN(tst_HtmlPageGenerator)
-#include "tst_HtmlPageGenerator.moc"
+#include "tst_htmlpagegenerator.moc"

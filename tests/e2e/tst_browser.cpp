@@ -16,7 +16,7 @@
 
 // The pages the program writes, as a reader's browser shows them: Debian's Chromium, headless,
 // opens the written file and reports its texts, links, computed colours and loaded images.
-class tst_e2e_browser : public QObject, private SiteFixture
+class tst_Browser : public QObject, private SiteFixture
 {
     Q_OBJECT
 private slots:
@@ -52,13 +52,13 @@ QString fileUrl(const QString &path)
 
 } // namespace
 
-void tst_e2e_browser::initTestCase()
+void tst_Browser::initTestCase()
 {
     if (Chromium::executable().isEmpty())
         QSKIP("chromium is not on PATH (the Makefile's test target installs it)");
 }
 
-void tst_e2e_browser::init()
+void tst_Browser::init()
 {
     makeFolders(QDir::tempPath() + QStringLiteral("/vb-XXXXXX"));
     if (QTest::currentTestFailed())
@@ -68,12 +68,12 @@ void tst_e2e_browser::init()
     m_window = StartUp::createMainWindow(m_dialogs);
 }
 
-void tst_e2e_browser::cleanup()
+void tst_Browser::cleanup()
 {
     removeFolders();
 }
 
-void tst_e2e_browser::toPictures(WizardSession &user, const QString &title, const QString &headline)
+void tst_Browser::toPictures(WizardSession &user, const QString &title, const QString &headline)
 {
     TForm1 &form = user.form();
     QVERIFY(user.activate());
@@ -82,10 +82,10 @@ void tst_e2e_browser::toPictures(WizardSession &user, const QString &title, cons
     user.type(form.title, title);
     user.type(form.headline, headline);
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("Netscape2"));
+    QCOMPARE(user.page(), Pages::Netscape2);
 }
 
-void tst_e2e_browser::customColoursTextsAndPicture()
+void tst_Browser::customColoursTextsAndPicture()
 {
     TForm1 &form = *m_window;
     WizardSession user(form);
@@ -127,7 +127,7 @@ void tst_e2e_browser::customColoursTextsAndPicture()
         .typeFileName(SaveTitle, site + QStringLiteral("/colours"))
         .question(copyQuestion(path(QStringLiteral("src/pic.gif"))), QMessageBox::Yes);
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
     const QString page = site + QStringLiteral("/colours.htm");
 
     // Opened as a reader opens it: the markup declares no character set, and the browser must
@@ -166,7 +166,7 @@ void tst_e2e_browser::customColoursTextsAndPicture()
     QCOMPARE(seen.value(QLatin1String("links")).toArray().size(), 4);
 }
 
-void tst_e2e_browser::backgroundImageAndPictureNextToThePage()
+void tst_Browser::backgroundImageAndPictureNextToThePage()
 {
     TForm1 &form = *m_window;
     WizardSession user(form);
@@ -181,7 +181,7 @@ void tst_e2e_browser::backgroundImageAndPictureNextToThePage()
                                 QStringLiteral("tile.jpg"));
     USER(user, click(form.bgimage));
     USER(user, click(form.NextButton, 3));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
 
     const QString site = path(QStringLiteral("site"));
     user.dialogs()
@@ -189,7 +189,7 @@ void tst_e2e_browser::backgroundImageAndPictureNextToThePage()
         .question(copyQuestion(path(QStringLiteral("src/tile.jpg"))), QMessageBox::Yes)
         .question(copyQuestion(path(QStringLiteral("src/pic.gif"))), QMessageBox::Yes);
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
 
     // The sources go away: what the page shows must come from the copies beside it.
     QVERIFY(QDir(path(QStringLiteral("src"))).removeRecursively());
@@ -211,7 +211,7 @@ void tst_e2e_browser::backgroundImageAndPictureNextToThePage()
     QCOMPARE(images.first().toObject().value(QLatin1String("width")).toInt(), 3);
 }
 
-void tst_e2e_browser::internetExplorerStyle()
+void tst_Browser::internetExplorerStyle()
 {
     // The other style through its four pages, the real colour chooser and the real save
     // dialog: the browser shows the chosen font, the scrolling text, the colour and no margins.
@@ -221,7 +221,7 @@ void tst_e2e_browser::internetExplorerStyle()
     USER(user, click(form.NextButton));
     USER(user, click(form.microsoft));
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("Microsoft"));
+    QCOMPARE(user.page(), Pages::Microsoft);
     const QString title = QStringLiteral("Caf\u00E9 \u65E5\u672C");
     user.type(form.mstitle, title);
     user.type(form.msheadline, QStringLiteral("Gr\u00FC\u00DFe"));
@@ -247,12 +247,12 @@ void tst_e2e_browser::internetExplorerStyle()
     USER(user, click(form.wantmsparagraph));
     WizardSession::typeText(form.msparagraph, QStringLiteral("Erste Zeile\nSecond line"));
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
 
     const QString site = path(QStringLiteral("site"));
     user.dialogs().typeFileName(SaveTitle, site + QStringLiteral("/explorer"));
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
     QCOMPARE(form.filelocation->caption(), site + QStringLiteral("/explorer.htm"));
     const QString page = site + QStringLiteral("/explorer.htm");
 
@@ -287,7 +287,7 @@ void tst_e2e_browser::internetExplorerStyle()
 
 // Put on a Web server that names no character set, as the end page tells the user to do, the
 // page still shows what was typed: the browser must not fall back to its Latin-1 guess.
-void tst_e2e_browser::servedByAWebServerThatNamesNoCharacterSet()
+void tst_Browser::servedByAWebServerThatNamesNoCharacterSet()
 {
     TForm1 &form = *m_window;
     WizardSession user(form);
@@ -297,15 +297,15 @@ void tst_e2e_browser::servedByAWebServerThatNamesNoCharacterSet()
     if (QTest::currentTestFailed())
         return;
     USER(user, click(form.NextButton, 2));
-    QCOMPARE(user.page(), QStringLiteral("Netscape4"));
+    QCOMPARE(user.page(), Pages::Netscape4);
     USER(user, click(form.wantparagraph));
     WizardSession::typeText(form.paragraph, QStringLiteral("Premi\u00E8re ligne \u2013 \u20AC 5"));
     USER(user, click(form.NextButton, 2));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
     const QString site = path(QStringLiteral("site"));
     user.dialogs().typeFileName(SaveTitle, site + QStringLiteral("/served"));
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
 
     LocalHttpServer server(site);
     QVERIFY(server.begin());
@@ -322,5 +322,5 @@ void tst_e2e_browser::servedByAWebServerThatNamesNoCharacterSet()
                  qPrintable(QStringLiteral("%1 not in:\n%2").arg(expected, dom.left(4000))));
 }
 
-QTEST_MAIN(tst_e2e_browser)
-#include "tst_e2e_browser.moc"
+QTEST_MAIN(tst_Browser)
+#include "tst_browser.moc"

@@ -303,4 +303,4 @@ void tst_DiskFaults::linksAndSpecialFiles()
 }
 
 QTEST_MAIN(tst_DiskFaults)
-#include "tst_DiskFaults.moc"
+#include "tst_diskfaults.moc"

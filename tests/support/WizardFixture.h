@@ -3,8 +3,7 @@
 #pragma once
 
 #include "CurrentTemporaryDirectory.h"
-#include "ScriptedDialogs.h"
-#include "Web1.h"
+#include "Wizard.h"
 
 #include <QTest>
 #include <memory>
@@ -21,21 +20,24 @@ protected:
         m_dir = std::make_unique<CurrentTemporaryDirectory>();
         if (!m_dir->isValid())
             return false;
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_form = std::make_unique<TForm1>(*m_dialogs);
+        m_wizard = std::make_unique<Wizard>();
+        m_dialogs = &m_wizard->dialogs;
+        m_form = &m_wizard->form;
         m_form->show();
-        return QTest::qWaitForWindowExposed(m_form.get());
+        return QTest::qWaitForWindowExposed(m_form);
     }
 
     // The window and its script go first, then the directory.
     void closeWizard()
     {
-        m_form.reset();
-        m_dialogs.reset();
+        m_form = nullptr;
+        m_dialogs = nullptr;
+        m_wizard.reset();
         m_dir.reset();
     }
 
     std::unique_ptr<CurrentTemporaryDirectory> m_dir;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<Wizard> m_wizard;
+    ScriptedDialogs *m_dialogs = nullptr;
+    TForm1 *m_form = nullptr;
 };

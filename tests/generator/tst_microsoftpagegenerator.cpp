@@ -273,4 +273,4 @@ void tst_MicrosoftPageGenerator::savedAsUtf8()
 }
 
 QTEST_MAIN(tst_MicrosoftPageGenerator)
-#include "tst_MicrosoftPageGenerator.moc"
+#include "tst_microsoftpagegenerator.moc"

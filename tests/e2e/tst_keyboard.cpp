@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "CurrentTemporaryDirectory.h"
-#include "QtDialogs.h"
+#include "SiteFixture.h"
 #include "StartUp.h"
 #include "TestImages.h"
 #include "Web1.h"
@@ -18,7 +17,7 @@
 // The program without a mouse, and as assistive tools see it: Tab visits every control of a
 // page in its order and then the button row, the buttons answer to their Alt letters, and
 // every control that takes input tells its name.
-class tst_e2e_keyboard : public QObject
+class tst_Keyboard : public QObject, private SiteFixture
 {
     Q_OBJECT
 private slots:
@@ -37,11 +36,6 @@ private slots:
 private:
     // Brings the window to the row's page with the row's options turned on by mouse.
     void prepare();
-    QString path(const QString &name) const { return m_dir->filePath(name); }
-
-    std::unique_ptr<CurrentTemporaryDirectory> m_dir;
-    QtDialogs m_dialogs;
-    std::unique_ptr<TForm1> m_window;
     std::unique_ptr<WizardSession> m_user;
 };
 
@@ -65,94 +59,92 @@ QString withoutAccessMark(QString caption)
 
 } // namespace
 
-void tst_e2e_keyboard::init()
+void tst_Keyboard::init()
 {
-    m_dir = std::make_unique<CurrentTemporaryDirectory>(QDir::tempPath() +
-                                                        QStringLiteral("/vk-XXXXXX"));
-    QVERIFY(m_dir->isValid());
+    makeFolder(QDir::tempPath() + QStringLiteral("/vk-XXXXXX"));
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(TestImages::write(path(QStringLiteral("pic.gif")), TestImages::gif(2, 2, Qt::red)));
     m_window = StartUp::createMainWindow(m_dialogs);
     m_user = std::make_unique<WizardSession>(*m_window);
     QVERIFY(m_user->activate());
 }
 
-void tst_e2e_keyboard::cleanup()
+void tst_Keyboard::cleanup()
 {
     m_user.reset();
-    m_window.reset();
-    m_dir.reset();
+    removeFolders();
 }
 
-void tst_e2e_keyboard::tabOrder_data()
+void tst_Keyboard::tabOrder_data()
 {
     QTest::addColumn<QStringList>("road"); // from "Welcome": "Next" presses, options clicked
     QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("order"); // the page's stops, then the button row follows
 
-    const auto row = [](const char *name, const QStringList &road, const char *page,
-                        const QStringList &order) {
-        QTest::newRow(name) << road << QString::fromLatin1(page) << order;
-    };
+    const auto row = [](const char *name, const QStringList &road, const QString &page,
+                        const QStringList &order) { QTest::newRow(name) << road << page << order; };
     const QString next = QStringLiteral("Next");
     const QStringList toNetscape = {next, next};
     const QStringList toMicrosoft = {next, QStringLiteral("microsoft"), next};
-    row("Welcome", {}, "Welcome", {});
-    row("Welcome, after Back", {next, QStringLiteral("BackButton")}, "Welcome", {});
-    row("HTML type", {next}, "HTML type", {"netscape"});
-    row("HTML type, other style", {next, "microsoft"}, "HTML type", {"microsoft"});
-    row("Microsoft", toMicrosoft, "Microsoft",
+    row("Welcome", {}, Pages::Welcome, {});
+    row("Welcome, after Back", {next, QStringLiteral("BackButton")}, Pages::Welcome, {});
+    row("HTML type", {next}, Pages::HtmlType, {"netscape"});
+    row("HTML type, other style", {next, "microsoft"}, Pages::HtmlType, {"microsoft"});
+    row("Microsoft", toMicrosoft, Pages::Microsoft,
         {"mstitle", "mswantheadline", "msheadline", "msfont"});
-    row("Microsoft, headline off", toMicrosoft + QStringList{"mswantheadline"}, "Microsoft",
+    row("Microsoft, headline off", toMicrosoft + QStringList{"mswantheadline"}, Pages::Microsoft,
         {"mstitle", "mswantheadline", "msfont"});
-    row("1 micro", toMicrosoft + QStringList{next}, "1 micro", {"wantmarquee"});
-    row("1 micro, all shown", toMicrosoft + QStringList{next, "wantmarquee"}, "1 micro",
+    row("1 micro", toMicrosoft + QStringList{next}, Pages::Microsoft1, {"wantmarquee"});
+    row("1 micro, all shown", toMicrosoft + QStringList{next, "wantmarquee"}, Pages::Microsoft1,
         {"wantmarquee", "marqueetext", "marqueeleft"});
-    row("2micro", toMicrosoft + QStringList{next, next}, "2micro",
+    row("2micro", toMicrosoft + QStringList{next, next}, Pages::Microsoft2,
         {"msstdbgcolor", "wantnomargins"});
-    row("2micro, custom colour", toMicrosoft + QStringList{next, next, "mscustombgcolor"}, "2micro",
+    row("2micro, custom colour", toMicrosoft + QStringList{next, next, "mscustombgcolor"},
+        Pages::Microsoft2,
         {"mscustombgcolor", "msrvalue", "msgvalue", "msbvalue", "wantnomargins"});
-    row("lastMicrosoft", toMicrosoft + QStringList{next, next, next}, "lastMicrosoft",
+    row("lastMicrosoft", toMicrosoft + QStringList{next, next, next}, Pages::LastMicrosoft,
         {"wantmsparagraph"});
     row("lastMicrosoft, all shown", toMicrosoft + QStringList{next, next, next, "wantmsparagraph"},
-        "lastMicrosoft", {"wantmsparagraph", "msparagraph"});
-    row("done, other style", toMicrosoft + QStringList{next, next, next, next}, "done",
+        Pages::LastMicrosoft, {"wantmsparagraph", "msparagraph"});
+    row("done, other style", toMicrosoft + QStringList{next, next, next, next}, Pages::Done,
         {"wantemail", "previewbutton"});
-    row("end, other style", toMicrosoft + QStringList{next, next, next, next, next}, "end",
+    row("end, other style", toMicrosoft + QStringList{next, next, next, next, next}, Pages::End,
         {"viewbutton"});
-    row("Netscape", toNetscape, "Netscape",
+    row("Netscape", toNetscape, Pages::Netscape,
         {"title", "wantheadline", "headline", "wantsame1", "headlinecentered", "wantline1",
          "linewidth1"});
     row("Netscape, headline off", toNetscape + QStringList{next, "BackButton", "wantheadline"},
-        "Netscape", {"title", "wantheadline"});
-    row("Netscape2", toNetscape + QStringList{next}, "Netscape2",
+        Pages::Netscape, {"title", "wantheadline"});
+    row("Netscape2", toNetscape + QStringList{next}, Pages::Netscape2,
         {"wantsubheadline", "wantpicture"});
     row("Netscape2, all shown", toNetscape + QStringList{next, "wantsubheadline", "wantpicture"},
-        "Netscape2",
+        Pages::Netscape2,
         {"wantsubheadline", "subheadline", "wantline2", "wantpicture", "piclocation",
          "wantpiccentered", "wantline3", "linewidth2", "linewidth3"});
     const QStringList toNetscape3 = toNetscape + QStringList{next, next};
-    row("Netscape3", toNetscape3, "Netscape3", {"stdbgcolor", "wanttextcolor"});
+    row("Netscape3", toNetscape3, Pages::Netscape3, {"stdbgcolor", "wanttextcolor"});
     row("Netscape3, custom colours", toNetscape3 + QStringList{"RGBbgcolor", "wanttextcolor"},
-        "Netscape3",
+        Pages::Netscape3,
         {"gvalue", "rvalue", "bvalue", "RGBbgcolor", "wanttextcolor", "gvalue2", "rvalue2",
          "bvalue2"});
     row("Netscape3, background image", toNetscape3 + QStringList{"bgimage", "wanttextcolor"},
-        "Netscape3",
+        Pages::Netscape3,
         {"bgimage", "imagelocation", "wanttextcolor", "gvalue2", "rvalue2", "bvalue2"});
-    row("Netscape4", toNetscape3 + QStringList{next}, "Netscape4", {"wantparagraph"});
-    row("Netscape4, all shown", toNetscape3 + QStringList{next, "wantparagraph"}, "Netscape4",
+    row("Netscape4", toNetscape3 + QStringList{next}, Pages::Netscape4, {"wantparagraph"});
+    row("Netscape4, all shown", toNetscape3 + QStringList{next, "wantparagraph"}, Pages::Netscape4,
         {"wantparagraph", "paragraph", "loadparagraph", "wantline4", "linewidth4"});
-    row("lastNetscape", toNetscape3 + QStringList{next, next}, "lastNetscape", {"wantlinks"});
+    row("lastNetscape", toNetscape3 + QStringList{next, next}, Pages::LastNetscape, {"wantlinks"});
     row("lastNetscape, all shown", toNetscape3 + QStringList{next, next, "wantlinks"},
-        "lastNetscape",
+        Pages::LastNetscape,
         {"wantlinks", "linktitletext", "linkurltext", "addbutton", "ListBox1", "linewidth5",
          "wantline5"});
-    row("done, all shown", toNetscape3 + QStringList{next, next, next, "wantemail"}, "done",
+    row("done, all shown", toNetscape3 + QStringList{next, next, next, "wantemail"}, Pages::Done,
         {"wantemail", "email", "previewbutton"});
-    row("end", toNetscape3 + QStringList{next, next, next, next}, "end", {"viewbutton"});
+    row("end", toNetscape3 + QStringList{next, next, next, next}, Pages::End, {"viewbutton"});
 }
 
-void tst_e2e_keyboard::prepare()
+void tst_Keyboard::prepare()
 {
     QFETCH(QStringList, road);
     QFETCH(QString, page);
@@ -162,7 +154,7 @@ void tst_e2e_keyboard::prepare()
         auto *control =
             step == QLatin1String("Next") ? form.NextButton : form.findChild<QWidget *>(step);
         QVERIFY2(control, qPrintable(step));
-        if (control == form.NextButton && user.page() == QLatin1String("done"))
+        if (control == form.NextButton && user.page() == Pages::Done)
             user.dialogs().typeFileName(QStringLiteral("Save HTML As"), QStringLiteral("page"));
         if (step == QLatin1String("wantpicture"))
             user.dialogs().typeFileName(QStringLiteral("Locate Picture"),
@@ -195,7 +187,7 @@ static void tabFromFocus(bool forwards)
     }
 }
 
-void tst_e2e_keyboard::tabOrder()
+void tst_Keyboard::tabOrder()
 {
     QFETCH(QStringList, order);
     prepare();
@@ -254,15 +246,15 @@ void tst_e2e_keyboard::tabOrder()
 }
 
 // The window opens with the focus on Begin, so that the first Enter begins.
-void tst_e2e_keyboard::firstFocus()
+void tst_Keyboard::firstFocus()
 {
     TForm1 &form = *m_window;
     QCOMPARE(QApplication::focusWidget(), form.NextButton);
     USER(*m_user, key(Qt::Key_Return));
-    QCOMPARE(m_user->page(), QStringLiteral("HTML type"));
+    QCOMPARE(m_user->page(), Pages::HtmlType);
 }
 
-void tst_e2e_keyboard::accessibleNames()
+void tst_Keyboard::accessibleNames()
 {
     QFETCH(QStringList, order);
     prepare();
@@ -321,7 +313,7 @@ void tst_e2e_keyboard::accessibleNames()
 // A page change reaches assistive tools as a change of the page container's name: it bears
 // the name of the page shown, which each page has of its own. (The events that Qt sends for
 // it go out only while a tool listens, which no test platform here can stand in for.)
-void tst_e2e_keyboard::pageNames()
+void tst_Keyboard::pageNames()
 {
     TForm1 &form = *m_window;
     WizardSession &user = *m_user;
@@ -330,22 +322,24 @@ void tst_e2e_keyboard::pageNames()
     };
 
     QStringList pages = {containerName()};
-    for (const char *page : {"HTML type", "Netscape", "Netscape2", "Netscape3"}) {
+    for (const QString &page :
+         {Pages::HtmlType, Pages::Netscape, Pages::Netscape2, Pages::Netscape3}) {
         USER(user, key(Qt::Key_N, Qt::AltModifier));
-        QCOMPARE(user.page(), QLatin1String(page));
+        QCOMPARE(user.page(), page);
         pages << containerName();
     }
     for (int press = 0; press < 3; ++press)
         USER(user, key(Qt::Key_B, Qt::AltModifier));
-    QCOMPARE(user.page(), QStringLiteral("HTML type"));
+    QCOMPARE(user.page(), Pages::HtmlType);
     USER(user, key(Qt::Key_M, Qt::AltModifier));
-    for (const char *page : {"Microsoft", "1 micro", "2micro", "lastMicrosoft"}) {
+    for (const QString &page :
+         {Pages::Microsoft, Pages::Microsoft1, Pages::Microsoft2, Pages::LastMicrosoft}) {
         USER(user, key(Qt::Key_N, Qt::AltModifier));
-        QCOMPARE(user.page(), QLatin1String(page));
+        QCOMPARE(user.page(), page);
         pages << containerName();
     }
     USER(user, key(Qt::Key_N, Qt::AltModifier));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
     pages << containerName();
 
     // Every page has a name, each its own, and the container bore it while the page was shown.
@@ -358,20 +352,20 @@ void tst_e2e_keyboard::pageNames()
                                  names[3], names[4], names[5], names[11]}));
 }
 
-void tst_e2e_keyboard::keyboardOnlyRun()
+void tst_Keyboard::keyboardOnlyRun()
 {
     TForm1 &form = *m_window;
     WizardSession &user = *m_user;
 
     // Alt+N begins, Alt+B goes back, the radio buttons answer to their letters.
     USER(user, key(Qt::Key_N, Qt::AltModifier));
-    QCOMPARE(user.page(), QStringLiteral("HTML type"));
+    QCOMPARE(user.page(), Pages::HtmlType);
     USER(user, key(Qt::Key_M, Qt::AltModifier));
     QVERIFY(form.microsoft->chosen());
     USER(user, key(Qt::Key_E, Qt::AltModifier));
     QVERIFY(form.netscape->chosen());
     USER(user, key(Qt::Key_B, Qt::AltModifier));
-    QCOMPARE(user.page(), QStringLiteral("Welcome"));
+    QCOMPARE(user.page(), Pages::Welcome);
     QCOMPARE(user.nextCaption(), QStringLiteral("Begi&n"));
     // The focus was on the page left; "Welcome" has no stop, so Tab goes on to Begin.
     QCOMPARE(QApplication::focusWidget(), form.Notebook1);
@@ -379,7 +373,7 @@ void tst_e2e_keyboard::keyboardOnlyRun()
     QCOMPARE(QApplication::focusWidget(), form.NextButton);
     USER(user, key(Qt::Key_N, Qt::AltModifier));
     USER(user, key(Qt::Key_N, Qt::AltModifier));
-    QCOMPARE(user.page(), QStringLiteral("Netscape"));
+    QCOMPARE(user.page(), Pages::Netscape);
 
     // The title by keys alone: the focus is put into it, the text selected and typed over.
     form.title->setFocus(Qt::TabFocusReason);
@@ -391,7 +385,7 @@ void tst_e2e_keyboard::keyboardOnlyRun()
     QVERIFY(form.isVisible());
     QCOMPARE(form.title->text(), QStringLiteral("Keys only"));
     USER(user, key(Qt::Key_N, Qt::AltModifier));
-    QCOMPARE(user.page(), QStringLiteral("Netscape2"));
+    QCOMPARE(user.page(), Pages::Netscape2);
 
     // Space ticks the box that has the focus; the picture dialog comes and is answered.
     QVERIFY(form.wantpicture->isVisible());
@@ -402,7 +396,7 @@ void tst_e2e_keyboard::keyboardOnlyRun()
     QCOMPARE(form.piclocation->text(), path(QStringLiteral("pic.gif")));
     for (int press = 0; press < 3; ++press)
         USER(user, key(Qt::Key_N, Qt::AltModifier));
-    QCOMPARE(user.page(), QStringLiteral("lastNetscape"));
+    QCOMPARE(user.page(), Pages::LastNetscape);
 
     // The first stop of the page is its option; Space shows the link panel and puts the focus
     // in the title box, Tab goes to the address, Alt+A adds.
@@ -423,7 +417,7 @@ void tst_e2e_keyboard::keyboardOnlyRun()
 
     // Alt+N to "done", and there Alt+N is Finish.
     USER(user, key(Qt::Key_N, Qt::AltModifier));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
     QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
     // Enter answers the copy question with its default, Yes.
     QVERIFY(QDir().mkdir(path(QStringLiteral("out"))));
@@ -434,7 +428,7 @@ void tst_e2e_keyboard::keyboardOnlyRun()
                          .arg(path(QStringLiteral("pic.gif"))),
                      Qt::Key_Return);
     USER(user, key(Qt::Key_N, Qt::AltModifier));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
     QVERIFY(QFile::exists(path(QStringLiteral("out/keys.htm"))));
     QVERIFY(QFile::exists(path(QStringLiteral("out/pic.gif"))));
 
@@ -443,7 +437,7 @@ void tst_e2e_keyboard::keyboardOnlyRun()
     QVERIFY(!form.isVisible());
 }
 
-void tst_e2e_keyboard::enterAndEscapeOutsideButtons()
+void tst_Keyboard::enterAndEscapeOutsideButtons()
 {
     TForm1 &form = *m_window;
     WizardSession &user = *m_user;
@@ -451,24 +445,24 @@ void tst_e2e_keyboard::enterAndEscapeOutsideButtons()
     // Enter presses the button that has the focus, and only that one.
     form.NextButton->setFocus(Qt::TabFocusReason);
     USER(user, key(Qt::Key_Return));
-    QCOMPARE(user.page(), QStringLiteral("HTML type"));
+    QCOMPARE(user.page(), Pages::HtmlType);
     USER(user, key(Qt::Key_Return));
-    QCOMPARE(user.page(), QStringLiteral("Netscape"));
+    QCOMPARE(user.page(), Pages::Netscape);
 
     // In a text box Enter and Escape press nothing.
     form.title->setFocus(Qt::TabFocusReason);
     USER(user, key(Qt::Key_Return));
     USER(user, key(Qt::Key_Escape));
-    QCOMPARE(user.page(), QStringLiteral("Netscape"));
+    QCOMPARE(user.page(), Pages::Netscape);
     QCOMPARE(form.title->text(), QStringLiteral("My very own Home Page"));
 
     // Enter on a focused Back button goes back; Escape on a button presses nothing.
     form.BackButton->setFocus(Qt::TabFocusReason);
     USER(user, key(Qt::Key_Escape));
-    QCOMPARE(user.page(), QStringLiteral("Netscape"));
+    QCOMPARE(user.page(), Pages::Netscape);
     USER(user, key(Qt::Key_Return));
-    QCOMPARE(user.page(), QStringLiteral("HTML type"));
+    QCOMPARE(user.page(), Pages::HtmlType);
 }
 
-QTEST_MAIN(tst_e2e_keyboard)
-#include "tst_e2e_keyboard.moc"
+QTEST_MAIN(tst_Keyboard)
+#include "tst_keyboard.moc"

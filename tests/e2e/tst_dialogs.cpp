@@ -5,17 +5,19 @@
 #include "FileDialog.h"
 #include "ModalDriver.h"
 #include "QtDialogs.h"
+#include "TestFiles.h"
 #include "Web1.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 
 // The program's own dialogs (QtDialogs) as a person answers them, through the driver that the
 // other end-to-end tests use; and the driver's promise never to hang on a dialog that differs
 // from what a test expects.
-class tst_e2e_dialogs : public QObject
+class tst_Dialogs : public QObject
 {
     Q_OBJECT
 private slots:
@@ -42,7 +44,7 @@ private:
     std::unique_ptr<CurrentTemporaryDirectory> m_dir;
 };
 
-void tst_e2e_dialogs::init()
+void tst_Dialogs::init()
 {
     m_dir = std::make_unique<CurrentTemporaryDirectory>();
     QVERIFY(m_dir->isValid());
@@ -52,14 +54,14 @@ void tst_e2e_dialogs::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }
 
-void tst_e2e_dialogs::cleanup()
+void tst_Dialogs::cleanup()
 {
     delete m_window;
     m_window = nullptr;
     m_dir.reset();
 }
 
-void tst_e2e_dialogs::confirmAnswers_data()
+void tst_Dialogs::confirmAnswers_data()
 {
     QTest::addColumn<int>("how");   // 0 a click, 1 a key, 2 closed from the frame
     QTest::addColumn<int>("input"); // the button clicked or the key pressed
@@ -72,7 +74,7 @@ void tst_e2e_dialogs::confirmAnswers_data()
     QTest::newRow("closed from the frame") << 2 << 0 << int(Answer::Closed);
 }
 
-void tst_e2e_dialogs::confirmAnswers()
+void tst_Dialogs::confirmAnswers()
 {
     QFETCH(int, how);
     QFETCH(int, input);
@@ -90,7 +92,7 @@ void tst_e2e_dialogs::confirmAnswers()
     QCOMPARE(int(got), answer);
 }
 
-void tst_e2e_dialogs::errorNotice()
+void tst_Dialogs::errorNotice()
 {
     ModalDriver driver;
     driver.notice(QStringLiteral("There is a limit of 10 links."));
@@ -98,7 +100,7 @@ void tst_e2e_dialogs::errorNotice()
                                       QStringLiteral("There is a limit of 10 links.")));
 }
 
-void tst_e2e_dialogs::saveDialogAddsExtensionAndAsksBeforeReplacing()
+void tst_Dialogs::saveDialogAddsExtensionAndAsksBeforeReplacing()
 {
     FileDialog save(FileDialog::Kind::Save, QStringLiteral("Save HTML As"),
                     QStringLiteral("HTML files|*.htm|All files|*.*"), QStringLiteral("htm"));
@@ -131,7 +133,7 @@ void tst_e2e_dialogs::saveDialogAddsExtensionAndAsksBeforeReplacing()
     QCOMPARE(driver.offers().at(1).fileName, QStringLiteral("page.htm"));
 }
 
-void tst_e2e_dialogs::openDialogOffersTheImageFiltersAndKeepsTheName()
+void tst_Dialogs::openDialogOffersTheImageFiltersAndKeepsTheName()
 {
     QVERIFY(QDir().mkdir(QStringLiteral("Pictures")));
     QFile picture(QStringLiteral("Pictures/Photo.GIF"));
@@ -169,7 +171,7 @@ void tst_e2e_dialogs::openDialogOffersTheImageFiltersAndKeepsTheName()
     QCOMPARE(driver.offers().at(1).fileName, QStringLiteral("Photo.GIF"));
 }
 
-void tst_e2e_dialogs::colourChooserOpensOnTheLastColour()
+void tst_Dialogs::colourChooserOpensOnTheLastColour()
 {
     ColorDialog chooser;
     ModalDriver driver;
@@ -203,17 +205,13 @@ FileDialog &wizardDialog(TForm1 &form, const QString &name)
 
 bool makeFiles(const QStringList &names)
 {
-    for (const QString &name : names) {
-        QFile file(name);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-    }
-    return true;
+    return std::all_of(names.cbegin(), names.cend(),
+                       [](const QString &name) { return TestFiles::write(name, {}); });
 }
 
 } // namespace
 
-void tst_e2e_dialogs::typedNameInTheWizardsDialogs_data()
+void tst_Dialogs::typedNameInTheWizardsDialogs_data()
 {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("title");
@@ -250,7 +248,7 @@ void tst_e2e_dialogs::typedNameInTheWizardsDialogs_data()
 
 // A typed name in an open dialog is taken as typed when it names a file; the default extension
 // is added only when it does not. The save dialog always adds it to a name without one.
-void tst_e2e_dialogs::typedNameInTheWizardsDialogs()
+void tst_Dialogs::typedNameInTheWizardsDialogs()
 {
     QFETCH(QString, dialog);
     QFETCH(QString, title);
@@ -270,7 +268,7 @@ void tst_e2e_dialogs::typedNameInTheWizardsDialogs()
     QCOMPARE(wizardDialog(form, dialog).fileName(), expected);
 }
 
-void tst_e2e_dialogs::longPathRefusedWhileTheDialogIsOpen_data()
+void tst_Dialogs::longPathRefusedWhileTheDialogIsOpen_data()
 {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("title");
@@ -292,7 +290,7 @@ void tst_e2e_dialogs::longPathRefusedWhileTheDialogIsOpen_data()
 
 // A path of 80 characters is refused with a notice while the dialog stays open, and the next
 // name, of 79 characters, is the one the dialog gives.
-void tst_e2e_dialogs::longPathRefusedWhileTheDialogIsOpen()
+void tst_Dialogs::longPathRefusedWhileTheDialogIsOpen()
 {
     QFETCH(QString, dialog);
     QFETCH(QString, title);
@@ -320,7 +318,7 @@ void tst_e2e_dialogs::longPathRefusedWhileTheDialogIsOpen()
     QCOMPARE(driver.offers().size(), 3);
 }
 
-void tst_e2e_dialogs::driverFailsWithoutHanging_data()
+void tst_Dialogs::driverFailsWithoutHanging_data()
 {
     QTest::addColumn<int>("scenario");
     QTest::addColumn<QString>("failure");
@@ -330,7 +328,7 @@ void tst_e2e_dialogs::driverFailsWithoutHanging_data()
     QTest::newRow("dialog stays open") << 3 << QStringLiteral("timed out waiting for");
 }
 
-void tst_e2e_dialogs::driverFailsWithoutHanging()
+void tst_Dialogs::driverFailsWithoutHanging()
 {
     QFETCH(int, scenario);
     QFETCH(QString, failure);
@@ -369,5 +367,5 @@ void tst_e2e_dialogs::driverFailsWithoutHanging()
     QVERIFY(clock.elapsed() < 10000);
 }
 
-QTEST_MAIN(tst_e2e_dialogs)
-#include "tst_e2e_dialogs.moc"
+QTEST_MAIN(tst_Dialogs)
+#include "tst_dialogs.moc"

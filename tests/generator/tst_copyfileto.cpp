@@ -428,4 +428,4 @@ void tst_CopyFileTo::hasAttribute()
 }
 
 QTEST_MAIN(tst_CopyFileTo)
-#include "tst_CopyFileTo.moc"
+#include "tst_copyfileto.moc"

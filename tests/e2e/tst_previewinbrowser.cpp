@@ -4,6 +4,7 @@
 #include "QtDialogs.h"
 #include "SiteFixture.h"
 #include "StartUp.h"
+#include "TestFiles.h"
 #include "TestImages.h"
 #include "Web1.h"
 #include "WizardSession.h"
@@ -53,18 +54,6 @@ QStringList opened()
     return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QStringList entries(const QString &directory)
-{
-    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                     QDir::Name);
-}
-
 // What the browser made of a page, with the addresses of its images reduced to their file
 // names, so that a preview and a written page can be compared.
 QJsonObject seenWithoutFolders(QJsonObject seen)
@@ -110,7 +99,7 @@ int child(const QByteArray &role, int argc, char **argv)
         QTimer::singleShot(0, form, [&] {
             for (int page = 0; page < 7; ++page)
                 QTest::mouseClick(form->NextButton, Qt::LeftButton);
-            if (form->Notebook1->activePage() != QLatin1String("done"))
+            if (form->Notebook1->activePage() != Pages::Done)
                 std::exit(2);
             QTest::mouseClick(form->previewbutton, Qt::LeftButton);
             waitForBrowser.start(20);
@@ -122,7 +111,7 @@ int child(const QByteArray &role, int argc, char **argv)
 
 } // namespace
 
-class tst_e2e_preview : public QObject, private SiteFixture
+class tst_PreviewInBrowser : public QObject, private SiteFixture
 {
     Q_OBJECT
 private slots:
@@ -142,14 +131,14 @@ private:
     void toDone(WizardSession &user, bool backgroundImage);
 };
 
-void tst_e2e_preview::initTestCase()
+void tst_PreviewInBrowser::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     if (Chromium::executable().isEmpty())
         QSKIP("chromium is not on PATH (the Makefile's test target installs it)");
 }
 
-void tst_e2e_preview::init()
+void tst_PreviewInBrowser::init()
 {
     QFile::remove(qEnvironmentVariable(LogVariable));
     makeFolders(QDir::tempPath() + QStringLiteral("/vp-XXXXXX"));
@@ -159,12 +148,12 @@ void tst_e2e_preview::init()
     QVERIFY(TestImages::writeJpeg(path(QStringLiteral("src/tile.jpg")), 5, 4, Qt::blue));
 }
 
-void tst_e2e_preview::cleanup()
+void tst_PreviewInBrowser::cleanup()
 {
     removeFolders();
 }
 
-void tst_e2e_preview::toDone(WizardSession &user, bool backgroundImage)
+void tst_PreviewInBrowser::toDone(WizardSession &user, bool backgroundImage)
 {
     TForm1 &form = user.form();
     QVERIFY(user.activate());
@@ -191,17 +180,17 @@ void tst_e2e_preview::toDone(WizardSession &user, bool backgroundImage)
     USER(user, click(form.wantparagraph));
     WizardSession::typeText(form.paragraph, QStringLiteral("One <i>line</i>\nTwo"));
     USER(user, click(form.NextButton, 2));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
 }
 
-void tst_e2e_preview::previewShowsWhatFinishWrites_data()
+void tst_PreviewInBrowser::previewShowsWhatFinishWrites_data()
 {
     QTest::addColumn<bool>("backgroundImage");
     QTest::newRow("custom colours and a picture") << false;
     QTest::newRow("background image and a picture") << true;
 }
 
-void tst_e2e_preview::previewShowsWhatFinishWrites()
+void tst_PreviewInBrowser::previewShowsWhatFinishWrites()
 {
     QFETCH(bool, backgroundImage);
     m_window = StartUp::createMainWindow(m_dialogs);
@@ -219,15 +208,15 @@ void tst_e2e_preview::previewShowsWhatFinishWrites()
     const QString preview = address.toLocalFile();
     QCOMPARE(QFileInfo(preview).fileName(), QStringLiteral("preview.htm"));
     QVERIFY2(!preview.startsWith(m_dir->path()), qPrintable(preview));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
     QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
     QVERIFY(form.htmlfilename.isEmpty());
-    QCOMPARE(entries(path(QStringLiteral("site"))), QStringList());
+    QCOMPARE(TestFiles::entries(path(QStringLiteral("site"))), QStringList());
 
     QString error;
     const QJsonObject previewSeen = Chromium::inspect(preview, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    const QByteArray previewBytes = bytesOf(preview);
+    const QByteArray previewBytes = TestFiles::read(preview);
 
     const QString site = path(QStringLiteral("site"));
     user.dialogs().typeFileName(SaveTitle, site + QStringLiteral("/page"));
@@ -236,13 +225,13 @@ void tst_e2e_preview::previewShowsWhatFinishWrites()
                                 QMessageBox::Yes);
     user.dialogs().question(copyQuestion(path(QStringLiteral("src/pic.gif"))), QMessageBox::Yes);
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
     const QString document = site + QStringLiteral("/page.htm");
     const QJsonObject written = Chromium::inspect(document, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     // The same bytes, and the same page in the browser: texts, colours and loaded images.
-    QCOMPARE(previewBytes, bytesOf(document));
+    QCOMPARE(previewBytes, TestFiles::read(document));
     QCOMPARE(seenWithoutFolders(previewSeen), seenWithoutFolders(written));
     QCOMPARE(previewSeen.value(QLatin1String("color")).toString(),
              QStringLiteral("rgb(15, 160, 255)"));
@@ -257,17 +246,17 @@ void tst_e2e_preview::previewShowsWhatFinishWrites()
     QCOMPARE(opened().size(), 1);
 }
 
-void tst_e2e_preview::viewPageOpensTheWrittenDocument()
+void tst_PreviewInBrowser::viewPageOpensTheWrittenDocument()
 {
     m_window = StartUp::createMainWindow(m_dialogs);
     TForm1 &form = *m_window;
     WizardSession user(form);
     QVERIFY(user.activate());
     USER(user, click(form.NextButton, 7));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
     user.dialogs().typeFileName(SaveTitle, path(QStringLiteral("site/mine")));
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
     QVERIFY(opened().isEmpty());
 
     // The keyboard reaches the button before Close.
@@ -279,11 +268,11 @@ void tst_e2e_preview::viewPageOpensTheWrittenDocument()
     const QString document = path(QStringLiteral("site/mine.htm"));
     QTRY_COMPARE_WITH_TIMEOUT(
         opened(), QStringList{QString::fromUtf8(QUrl::fromLocalFile(document).toEncoded())}, 10000);
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
     QVERIFY(form.isVisible());
 }
 
-void tst_e2e_preview::noPreviewOutlivesTheProgram_data()
+void tst_PreviewInBrowser::noPreviewOutlivesTheProgram_data()
 {
     QTest::addColumn<QByteArray>("role");
     QTest::addColumn<int>("signal"); // 0: the program ends by itself
@@ -295,7 +284,7 @@ void tst_e2e_preview::noPreviewOutlivesTheProgram_data()
     QTest::newRow("SIGHUP") << QByteArray("wait") << int(SIGHUP) << 0;
 }
 
-void tst_e2e_preview::noPreviewOutlivesTheProgram()
+void tst_PreviewInBrowser::noPreviewOutlivesTheProgram()
 {
     QFETCH(QByteArray, role);
     QFETCH(int, signal);
@@ -327,7 +316,7 @@ void tst_e2e_preview::noPreviewOutlivesTheProgram()
     }
     QVERIFY2(!QFileInfo::exists(QFileInfo(preview).path()),
              qPrintable(preview + " outlived the program"));
-    QCOMPARE(entries(path(QStringLiteral("site"))), QStringList());
+    QCOMPARE(TestFiles::entries(path(QStringLiteral("site"))), QStringList());
 }
 
 int main(int argc, char **argv)
@@ -365,8 +354,8 @@ int main(int argc, char **argv)
     qputenv("PATH", QFile::encodeName(opener.path()) + ':' + qgetenv("PATH"));
 
     QApplication app(argc, argv);
-    tst_e2e_preview test;
+    tst_PreviewInBrowser test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_e2e_preview.moc"
+#include "tst_previewinbrowser.moc"

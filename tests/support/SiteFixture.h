@@ -12,7 +12,8 @@
 
 // A user's folders for a test of the whole program, in a temporary directory of its own:
 // "src", where the pictures are kept, and "site", where the pages go. "src" is current, so
-// that the dialogs open there. The main window, with Qt's own dialogs, goes before the folders.
+// that the dialogs open there; or the one folder alone, current. The main window, with Qt's own
+// dialogs, goes before the folders.
 class SiteFixture
 {
 protected:
@@ -20,11 +21,19 @@ protected:
     // length the program accepts.
     void makeFolders(const QString &templatePath)
     {
-        m_dir = std::make_unique<CurrentTemporaryDirectory>(templatePath);
-        QVERIFY(m_dir->isValid());
+        makeFolder(templatePath);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(QDir().mkpath(path(QStringLiteral("src"))));
         QVERIFY(QDir().mkpath(path(QStringLiteral("site"))));
         QVERIFY(QDir::setCurrent(path(QStringLiteral("src"))));
+    }
+
+    // One current folder alone, for a user who keeps the pictures and the pages together.
+    void makeFolder(const QString &templatePath)
+    {
+        m_dir = std::make_unique<CurrentTemporaryDirectory>(templatePath);
+        QVERIFY(m_dir->isValid());
     }
 
     void removeFolders()

@@ -59,14 +59,14 @@ QStringList snapshot(const QString &root)
 } // namespace
 
 // The run itself, in the child process: a user goes through every dialog of the program.
-class tst_e2e_oneRun : public QObject
+class tst_OneRun : public QObject
 {
     Q_OBJECT
 private slots:
     void everyDialogOnce();
 };
 
-void tst_e2e_oneRun::everyDialogOnce()
+void tst_OneRun::everyDialogOnce()
 {
     const QString site = qEnvironmentVariable(SiteVariable);
     QVERIFY(QDir::setCurrent(site));
@@ -106,27 +106,27 @@ void tst_e2e_oneRun::everyDialogOnce()
     QCOMPARE(form.paragraph->toPlainText(), QStringLiteral("Hello"));
 
     USER(user, click(form.NextButton, 2));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
     QVERIFY(QDir().mkdir(QStringLiteral("out")));
     user.dialogs()
         .typeFileName(SaveTitle, QStringLiteral("out/index"))
         .question(copyQuestion(site + QStringLiteral("/back.gif")), QMessageBox::Yes)
         .question(copyQuestion(site + QStringLiteral("/pic.gif")), QMessageBox::Yes);
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
     QVERIFY(QFileInfo::exists(site + QStringLiteral("/out/index.htm")));
     USER(user, click(form.NextButton));
     QVERIFY(!form.isVisible());
 }
 
-class tst_e2e_nothingkept : public QObject
+class tst_NothingKept : public QObject
 {
     Q_OBJECT
 private slots:
     void runLeavesNothingInTheUsersFolders();
 };
 
-void tst_e2e_nothingkept::runLeavesNothingInTheUsersFolders()
+void tst_NothingKept::runLeavesNothingInTheUsersFolders()
 {
     QTemporaryDir home;
     QTemporaryDir temporary;
@@ -194,11 +194,11 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     if (qEnvironmentVariableIsSet(SiteVariable)) {
-        tst_e2e_oneRun run;
+        tst_OneRun run;
         return QTest::qExec(&run, argc, argv);
     }
-    tst_e2e_nothingkept test;
+    tst_NothingKept test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_e2e_nothingkept.moc"
+#include "tst_nothingkept.moc"

@@ -3,6 +3,7 @@
 #include "HtmlPageGenerator.h"
 #include "SiteFixture.h"
 #include "StartUp.h"
+#include "TestFiles.h"
 #include "TestImages.h"
 #include "Web1.h"
 #include "WizardSession.h"
@@ -17,7 +18,7 @@
 
 // The whole program as its users meet it: the main window with Qt's own dialogs, driven by
 // mouse and keyboard from "Begin" to "Close", every dialog answered as a person answers it.
-class tst_e2e_flows : public QObject, private SiteFixture
+class tst_Flows : public QObject, private SiteFixture
 {
     Q_OBJECT
 private slots:
@@ -94,18 +95,6 @@ QStringList documentLines(const QString &path)
     return lines;
 }
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QStringList entries(const QString &directory)
-{
-    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                     QDir::Name);
-}
-
 QString copyQuestion(const QString &path)
 {
     return QStringLiteral("Is it ok to copy the picture: %1 to the location of the HTML file?")
@@ -114,12 +103,12 @@ QString copyQuestion(const QString &path)
 
 } // namespace
 
-void tst_e2e_flows::init()
+void tst_Flows::init()
 {
     makeFolders(QDir::tempPath() + QStringLiteral("/vt-XXXXXX"));
 }
 
-void tst_e2e_flows::cleanup()
+void tst_Flows::cleanup()
 {
     removeFolders();
     QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
@@ -128,14 +117,14 @@ void tst_e2e_flows::cleanup()
                          [](QWidget *w) { return w->isVisible(); }));
 }
 
-TForm1 &tst_e2e_flows::window()
+TForm1 &tst_Flows::window()
 {
     if (!m_window)
         m_window = StartUp::createMainWindow(m_dialogs);
     return *m_window;
 }
 
-void tst_e2e_flows::runProgram(const std::function<void(TForm1 &)> &session)
+void tst_Flows::runProgram(const std::function<void(TForm1 &)> &session)
 {
     TForm1 *form = nullptr;
     bool ended = false;
@@ -168,21 +157,22 @@ void tst_e2e_flows::runProgram(const std::function<void(TForm1 &)> &session)
     QCOMPARE(code, 0);
 }
 
-void tst_e2e_flows::defaultsFromBeginToClose()
+void tst_Flows::defaultsFromBeginToClose()
 {
     const QString site = path(QStringLiteral("site"));
     QVERIFY(QDir::setCurrent(site));
     runProgram([&](TForm1 &form) {
         WizardSession user(form);
         QVERIFY(user.activate());
-        QCOMPARE(user.page(), QStringLiteral("Welcome"));
+        QCOMPARE(user.page(), Pages::Welcome);
         QCOMPARE(user.nextCaption(), QStringLiteral("Begi&n"));
         QVERIFY(!form.BackButton->isVisible());
 
-        for (const char *page : {"HTML type", "Netscape", "Netscape2", "Netscape3", "Netscape4",
-                                 "lastNetscape", "done"}) {
+        for (const QString &page :
+             {Pages::HtmlType, Pages::Netscape, Pages::Netscape2, Pages::Netscape3,
+              Pages::Netscape4, Pages::LastNetscape, Pages::Done}) {
             USER(user, click(form.NextButton));
-            QCOMPARE(user.page(), QString::fromLatin1(page));
+            QCOMPARE(user.page(), page);
         }
         QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
 
@@ -195,14 +185,14 @@ void tst_e2e_flows::defaultsFromBeginToClose()
         QCOMPARE(offer.selectedFilter, QStringLiteral("HTML files (*.htm)"));
 
         const QString document = site + QStringLiteral("/mypage.htm");
-        QCOMPARE(user.page(), QStringLiteral("end"));
+        QCOMPARE(user.page(), Pages::End);
         QCOMPARE(form.filelocation->caption(), document);
         QVERIFY(form.filelocation->isVisible());
         QCOMPARE(user.nextCaption(), QStringLiteral("&Close"));
         QVERIFY(!form.BackButton->isVisible());
         QVERIFY(!form.closebutton->isVisible());
         QCOMPARE(documentLines(document), defaultDocument());
-        QCOMPARE(entries(site), QStringList{QStringLiteral("mypage.htm")});
+        QCOMPARE(TestFiles::entries(site), QStringList{QStringLiteral("mypage.htm")});
 
         // "Close" ends the program without a question.
         USER(user, click(form.NextButton));
@@ -210,7 +200,7 @@ void tst_e2e_flows::defaultsFromBeginToClose()
     });
 }
 
-void tst_e2e_flows::everyOptionOn()
+void tst_Flows::everyOptionOn()
 {
     const QString src = path(QStringLiteral("src"));
     const QString site = path(QStringLiteral("site"));
@@ -227,12 +217,12 @@ void tst_e2e_flows::everyOptionOn()
     QVERIFY(user.activate());
     USER(user, click(form.NextButton));
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("Netscape"));
+    QCOMPARE(user.page(), Pages::Netscape);
 
     user.type(form.title, title);
     user.type(form.linewidth1->findChild<QLineEdit *>(), QStringLiteral("75"));
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("Netscape2"));
+    QCOMPARE(user.page(), Pages::Netscape2);
 
     // The sub-headline box takes the focus with its text selected: typing replaces it.
     USER(user, click(form.wantsubheadline));
@@ -244,7 +234,7 @@ void tst_e2e_flows::everyOptionOn()
     QCOMPARE(user.dialogs().offers().constLast().selectedFilter,
              QStringLiteral("All Images (*.gif *.jpg)"));
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("Netscape3"));
+    QCOMPARE(user.page(), Pages::Netscape3);
 
     // The custom colour is chosen first, then the background image replaces it.
     USER(user, click(form.RGBbgcolor));
@@ -266,7 +256,7 @@ void tst_e2e_flows::everyOptionOn()
     QCOMPARE(form.imagelocation->text(), src + QStringLiteral("/tile.jpg"));
     QVERIFY(!form.RGBPanel->isVisible());
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("Netscape4"));
+    QCOMPARE(user.page(), Pages::Netscape4);
 
     USER(user, click(form.wantparagraph));
     QCOMPARE(QApplication::focusWidget(), form.paragraph);
@@ -277,7 +267,7 @@ void tst_e2e_flows::everyOptionOn()
                           QStringLiteral("Second line \u65E5\u672C"),
                           QStringLiteral("Third \U0001F600")}));
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("lastNetscape"));
+    QCOMPARE(user.page(), Pages::LastNetscape);
 
     USER(user, click(form.wantlinks));
     QCOMPARE(QApplication::focusWidget(), form.linktitletext);
@@ -292,7 +282,7 @@ void tst_e2e_flows::everyOptionOn()
     }
     QCOMPARE(form.ListBox1->count(), 3);
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
 
     USER(user, click(form.wantemail));
     QCOMPARE(QApplication::focusWidget(), form.email);
@@ -304,7 +294,7 @@ void tst_e2e_flows::everyOptionOn()
         .question(copyQuestion(src + QStringLiteral("/tile.jpg")), QMessageBox::Yes)
         .question(copyQuestion(src + QStringLiteral("/pic.gif")), QMessageBox::Yes);
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
     const QString document = site + QStringLiteral("/page.htm");
     QCOMPARE(form.filelocation->caption(), document);
 
@@ -352,15 +342,16 @@ void tst_e2e_flows::everyOptionOn()
                     QString()} +
         footer();
     QCOMPARE(documentLines(document), expected);
-    QCOMPARE(entries(site), QStringList({QStringLiteral("page.htm"), QStringLiteral("pic.gif"),
-                                         QStringLiteral("tile.jpg")}));
-    QCOMPARE(bytesOf(site + QStringLiteral("/pic.gif")), picture);
-    QCOMPARE(bytesOf(site + QStringLiteral("/tile.jpg")),
-             bytesOf(src + QStringLiteral("/tile.jpg")));
-    QCOMPARE(bytesOf(src + QStringLiteral("/pic.gif")), picture);
+    QCOMPARE(TestFiles::entries(site),
+             QStringList({QStringLiteral("page.htm"), QStringLiteral("pic.gif"),
+                          QStringLiteral("tile.jpg")}));
+    QCOMPARE(TestFiles::read(site + QStringLiteral("/pic.gif")), picture);
+    QCOMPARE(TestFiles::read(site + QStringLiteral("/tile.jpg")),
+             TestFiles::read(src + QStringLiteral("/tile.jpg")));
+    QCOMPARE(TestFiles::read(src + QStringLiteral("/pic.gif")), picture);
 }
 
-void tst_e2e_flows::saveDialogCancelThenReplaceAfterNo()
+void tst_Flows::saveDialogCancelThenReplaceAfterNo()
 {
     const QString site = path(QStringLiteral("site"));
     QVERIFY(QDir::setCurrent(site));
@@ -371,16 +362,16 @@ void tst_e2e_flows::saveDialogCancelThenReplaceAfterNo()
     WizardSession user(form);
     QVERIFY(user.activate());
     USER(user, click(form.NextButton, 7));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
 
     // Cancel changes nothing.
     user.dialogs().cancelFile(SaveTitle);
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
     QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
     QVERIFY(form.BackButton->isVisible());
     QVERIFY(form.closebutton->isVisible());
-    QCOMPARE(bytesOf(document), QByteArray("the page written before\r\n"));
+    QCOMPARE(TestFiles::read(document), QByteArray("the page written before\r\n"));
 
     // The dialog's own question: No keeps the dialog open on the name, Yes replaces the file.
     const QString replace = QStringLiteral("page.htm already exists.\nDo you want to replace it?");
@@ -390,12 +381,12 @@ void tst_e2e_flows::saveDialogCancelThenReplaceAfterNo()
         .typeFileName(SaveTitle, QString(), ModalDriver::Accept::Button)
         .messageBox(SaveTitle, replace, QMessageBox::Yes);
     USER(user, key(Qt::Key_N, Qt::AltModifier));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
     QCOMPARE(documentLines(document), defaultDocument());
-    QCOMPARE(entries(site), QStringList{QStringLiteral("page.htm")});
+    QCOMPARE(TestFiles::entries(site), QStringList{QStringLiteral("page.htm")});
 }
 
-void tst_e2e_flows::deletedPictureThenAnotherOne()
+void tst_Flows::deletedPictureThenAnotherOne()
 {
     const QString src = path(QStringLiteral("src"));
     const QString site = path(QStringLiteral("site"));
@@ -408,12 +399,12 @@ void tst_e2e_flows::deletedPictureThenAnotherOne()
     WizardSession user(form);
     QVERIFY(user.activate());
     USER(user, click(form.NextButton, 3));
-    QCOMPARE(user.page(), QStringLiteral("Netscape2"));
+    QCOMPARE(user.page(), Pages::Netscape2);
     user.dialogs().typeFileName(QStringLiteral("Locate Picture"), QStringLiteral("first.gif"));
     USER(user, click(form.wantpicture));
     QCOMPARE(form.piclocation->text(), first);
     USER(user, click(form.NextButton, 4));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
 
     QVERIFY(QFile::remove(first));
     user.dialogs()
@@ -423,15 +414,15 @@ void tst_e2e_flows::deletedPictureThenAnotherOne()
     USER(user, click(form.NextButton));
 
     // Nothing written, and the wizard is where Finish found it.
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
     QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
     QVERIFY(form.BackButton->isVisible());
     QVERIFY(form.closebutton->isVisible());
-    QCOMPARE(entries(site), QStringList());
+    QCOMPARE(TestFiles::entries(site), QStringList());
 
     // Back to the picture: empty the path, untick and tick again, and choose another.
     USER(user, click(form.BackButton, 4));
-    QCOMPARE(user.page(), QStringLiteral("Netscape2"));
+    QCOMPARE(user.page(), Pages::Netscape2);
     QCOMPARE(user.nextCaption(), QStringLiteral("&Next"));
     user.type(form.piclocation, QString());
     USER(user, click(form.wantpicture));
@@ -440,7 +431,7 @@ void tst_e2e_flows::deletedPictureThenAnotherOne()
     USER(user, click(form.wantpicture));
     QCOMPARE(form.piclocation->text(), second);
     USER(user, click(form.NextButton, 4));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
 
     // The save dialog offers the name chosen before; Finish now succeeds.
     user.dialogs()
@@ -449,15 +440,15 @@ void tst_e2e_flows::deletedPictureThenAnotherOne()
     USER(user, click(form.NextButton));
     QCOMPARE(user.dialogs().offers().at(user.dialogs().offers().size() - 2).fileName,
              QStringLiteral("page.htm"));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
     const QStringList lines = documentLines(site + QStringLiteral("/page.htm"));
     QVERIFY2(lines.contains(QStringLiteral("<img src=\"second.gif\">")),
              qPrintable(lines.join('\n')));
-    QCOMPARE(entries(site),
+    QCOMPARE(TestFiles::entries(site),
              QStringList({QStringLiteral("page.htm"), QStringLiteral("second.gif")}));
 }
 
-void tst_e2e_flows::quitQuestion()
+void tst_Flows::quitQuestion()
 {
     const QString site = path(QStringLiteral("site"));
     QVERIFY(QDir::setCurrent(site));
@@ -475,7 +466,7 @@ void tst_e2e_flows::quitQuestion()
         user.dialogs().closeQuestion(quit);
         USER(user, click(form.closebutton));
         QVERIFY(form.isVisible());
-        QCOMPARE(user.page(), QStringLiteral("Netscape"));
+        QCOMPARE(user.page(), Pages::Netscape);
         QCOMPARE(form.title->text(), QStringLiteral("Kept"));
 
         // Yes, by the keyboard this time, ends the program.
@@ -485,10 +476,10 @@ void tst_e2e_flows::quitQuestion()
     });
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(entries(site), QStringList());
+    QCOMPARE(TestFiles::entries(site), QStringList());
 }
 
-void tst_e2e_flows::frameCloseEndsWithoutQuestion()
+void tst_Flows::frameCloseEndsWithoutQuestion()
 {
     runProgram([&](TForm1 &form) {
         WizardSession user(form);
@@ -500,7 +491,7 @@ void tst_e2e_flows::frameCloseEndsWithoutQuestion()
     });
 }
 
-void tst_e2e_flows::longDocumentPathRefusedBeforeAnyCopy()
+void tst_Flows::longDocumentPathRefusedBeforeAnyCopy()
 {
     const QString src = path(QStringLiteral("src"));
     const QString site = path(QStringLiteral("site"));
@@ -513,7 +504,7 @@ void tst_e2e_flows::longDocumentPathRefusedBeforeAnyCopy()
     user.dialogs().typeFileName(QStringLiteral("Locate Picture"), QStringLiteral("pic.gif"));
     USER(user, click(form.wantpicture));
     USER(user, click(form.NextButton, 4));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
 
     // The save dialog refuses the whole path and stays open: no copy question comes and
     // nothing is written until a shorter name writes the page and its picture.
@@ -527,12 +518,13 @@ void tst_e2e_flows::longDocumentPathRefusedBeforeAnyCopy()
         .typeFileName(SaveTitle, site + QStringLiteral("/short"))
         .question(copyQuestion(src + QStringLiteral("/pic.gif")), QMessageBox::Yes);
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("end"));
-    QCOMPARE(entries(site), QStringList({QStringLiteral("pic.gif"), QStringLiteral("short.htm")}));
-    QCOMPARE(entries(src), QStringList{QStringLiteral("pic.gif")});
+    QCOMPARE(user.page(), Pages::End);
+    QCOMPARE(TestFiles::entries(site),
+             QStringList({QStringLiteral("pic.gif"), QStringLiteral("short.htm")}));
+    QCOMPARE(TestFiles::entries(src), QStringList{QStringLiteral("pic.gif")});
 }
 
-void tst_e2e_flows::otherStyleWritesItsPage()
+void tst_Flows::otherStyleWritesItsPage()
 {
     const QString site = path(QStringLiteral("site"));
     QVERIFY(QDir::setCurrent(site));
@@ -541,34 +533,35 @@ void tst_e2e_flows::otherStyleWritesItsPage()
     QVERIFY(user.activate());
     USER(user, click(form.NextButton));
     USER(user, click(form.microsoft));
-    for (const char *page : {"Microsoft", "1 micro", "2micro", "lastMicrosoft", "done"}) {
+    for (const QString &page : {Pages::Microsoft, Pages::Microsoft1, Pages::Microsoft2,
+                                Pages::LastMicrosoft, Pages::Done}) {
         USER(user, click(form.NextButton));
-        QCOMPARE(user.page(), QString::fromLatin1(page));
+        QCOMPARE(user.page(), page);
     }
     QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
 
     // Finish runs the save dialog as for the other style: cancelled, nothing changes.
     user.dialogs().cancelFile(SaveTitle);
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("done"));
+    QCOMPARE(user.page(), Pages::Done);
     QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
-    QCOMPARE(entries(site), QStringList());
+    QCOMPARE(TestFiles::entries(site), QStringList());
 
     user.dialogs().typeFileName(SaveTitle, QStringLiteral("explorer"));
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("end"));
+    QCOMPARE(user.page(), Pages::End);
     QCOMPARE(user.nextCaption(), QStringLiteral("&Close"));
     QVERIFY(!form.BackButton->isVisible());
     QVERIFY(!form.closebutton->isVisible());
     QVERIFY(form.filelocation->isVisible());
     QCOMPARE(form.filelocation->caption(), site + QStringLiteral("/explorer.htm"));
-    QCOMPARE(entries(site), QStringList{QStringLiteral("explorer.htm")});
+    QCOMPARE(TestFiles::entries(site), QStringList{QStringLiteral("explorer.htm")});
     QCOMPARE(documentLines(site + QStringLiteral("/explorer.htm")).size(), 14);
     USER(user, click(form.NextButton));
     QVERIFY(!form.isVisible());
 }
 
-void tst_e2e_flows::picturesAlreadyBesideThePage()
+void tst_Flows::picturesAlreadyBesideThePage()
 {
     // The user keeps the pictures where the page goes: copying them onto themselves must
     // neither fail nor empty them.
@@ -595,11 +588,12 @@ void tst_e2e_flows::picturesAlreadyBesideThePage()
         .question(copyQuestion(site + QStringLiteral("/tile.gif")), QMessageBox::Yes)
         .question(copyQuestion(site + QStringLiteral("/pic.gif")), QMessageBox::Yes);
     USER(user, click(form.NextButton));
-    QCOMPARE(user.page(), QStringLiteral("end"));
-    QCOMPARE(bytesOf(site + QStringLiteral("/pic.gif")), picture);
-    QCOMPARE(bytesOf(site + QStringLiteral("/tile.gif")), tile);
-    QCOMPARE(entries(site), QStringList({QStringLiteral("index.htm"), QStringLiteral("pic.gif"),
-                                         QStringLiteral("tile.gif")}));
+    QCOMPARE(user.page(), Pages::End);
+    QCOMPARE(TestFiles::read(site + QStringLiteral("/pic.gif")), picture);
+    QCOMPARE(TestFiles::read(site + QStringLiteral("/tile.gif")), tile);
+    QCOMPARE(TestFiles::entries(site),
+             QStringList({QStringLiteral("index.htm"), QStringLiteral("pic.gif"),
+                          QStringLiteral("tile.gif")}));
     const QStringList lines = documentLines(site + QStringLiteral("/index.htm"));
     QVERIFY2(lines.contains(QStringLiteral("<BODY BACKGROUND=\"tile.gif\">")),
              qPrintable(lines.join(QLatin1Char('\n'))));
@@ -607,7 +601,7 @@ void tst_e2e_flows::picturesAlreadyBesideThePage()
              qPrintable(lines.join(QLatin1Char('\n'))));
 }
 
-void tst_e2e_flows::cancelledDialogsAndRefusedTextChangeNothing()
+void tst_Flows::cancelledDialogsAndRefusedTextChangeNothing()
 {
     const QString src = path(QStringLiteral("src"));
     QVERIFY(TestImages::write(src + QStringLiteral("/big.txt"), QByteArray(32759, 'x')));
@@ -653,5 +647,5 @@ void tst_e2e_flows::cancelledDialogsAndRefusedTextChangeNothing()
     QCOMPARE(form.paragraph->toPlainText(), QStringLiteral("typed"));
 }
 
-QTEST_MAIN(tst_e2e_flows)
-#include "tst_e2e_flows.moc"
+QTEST_MAIN(tst_Flows)
+#include "tst_flows.moc"

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+
+#include "Wizard.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+Wizard::Wizard(int page)
+{
+    form.Notebook1->setPageIndex(page);
+}
+
+QWidget *Wizard::named(const QString &name) const
+{
+    auto *control = form.findChild<QWidget *>(name);
+    if (!control)
+        qFatal("no control named %s", qPrintable(name));
+    return control;
+}
+
+void Wizard::click(const QString &name)
+{
+    auto *button = qobject_cast<QAbstractButton *>(named(name));
+    QVERIFY2(button, qPrintable(name));
+    if (button->focusPolicy() & Qt::ClickFocus)
+        button->setFocus(Qt::MouseFocusReason);
+    button->click();
+}
+
+void Wizard::click(const QStringList &names)
+{
+    for (const QString &name : names)
+        click(name);
+}
+
+bool Wizard::hasFocusIn(const QWidget *control) const
+{
+    const QWidget *focused = form.focusWidget();
+    return focused && (focused == control || control->isAncestorOf(focused));
+}

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "ScriptedDialogs.h"
+#include "Web1.h"
+
+#include <QStringList>
+
+// The main window of a test, answering its dialogs from a script, on the page the test works
+// on (the first unless the test names one). It is not shown; WizardFixture shows one in a directory
+// of its own.
+struct Wizard
+{
+    Wizard() = default;
+    explicit Wizard(int page);
+
+    // The control of that name; a name that the window does not have ends the test run.
+    QWidget *named(const QString &name) const;
+    bool shown(const QString &name) const { return named(name)->isVisibleTo(&form); }
+    bool shown(const QWidget *control) const { return control->isVisibleTo(&form); }
+
+    // A click as the mouse gives it: the control takes the focus, then its handler runs.
+    void click(const QString &name);
+    void click(const QStringList &names);
+
+    // Whether the keyboard focus is on `control` or inside it (a spin box's editor).
+    bool hasFocusIn(const QWidget *control) const;
+
+    ScriptedDialogs dialogs;
+    TForm1 form{dialogs};
+};
