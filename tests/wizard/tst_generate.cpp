@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "FileLayer.h"
+#include "FinishFixture.h"
 #include "HtmlPageGenerator.h"
 #include "TestFiles.h"
-#include "WizardFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,16 +21,6 @@
 
 namespace {
 
-const QString SaveTitle = QStringLiteral("Save HTML As");
-
-QByteArray documentBytes(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += line.toUtf8() + "\r\n";
-    return bytes;
-}
-
 QString copyQuestion(const QString &location)
 {
     return QStringLiteral("Is it ok to copy the picture: %1 to the location of the HTML file?")
@@ -43,17 +33,14 @@ QString replaceQuestion(const QString &destination)
         .arg(destination);
 }
 
-QStringList entries(const QString &directory)
-{
-    return QDir(directory).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                                     QDir::Name);
-}
-
 } // namespace
 
-class tst_Generate : public QObject, private WizardFixture
+class tst_Generate : public QObject, private FinishFixture
 {
     Q_OBJECT
+
+public:
+    tst_Generate() : FinishFixture(&TForm1::netscape) {}
 
 private slots:
     void init();
@@ -75,9 +62,6 @@ private slots:
     void longCopyShowsProgressAndCanBeCancelled();
 
 private:
-    void finish() { m_form->NextButton->click(); }
-    void placeOnDone();
-    void verifyOnDone();
     void chooseBackgroundImage(const QString &location, const QString &dialogName);
     void choosePicture(const QString &location, const QString &dialogName);
     QString mountTmpfs(const QString &name, bool readOnly);
@@ -99,23 +83,6 @@ void tst_Generate::cleanup()
     m_mounts.clear();
     closeWizard();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
-}
-
-// The wizard as Next leaves it on "done" with the Netscape style.
-void tst_Generate::placeOnDone()
-{
-    m_form->netscape->choose();
-    m_form->Notebook1->setPageIndex(11);
-    m_form->NextButton->setText("Fi&nish");
-    m_form->BackButton->show();
-}
-
-void tst_Generate::verifyOnDone()
-{
-    QCOMPARE(m_form->Notebook1->activePage(), Pages::Done);
-    QCOMPARE(m_form->NextButton->text(), QStringLiteral("Fi&nish"));
-    QVERIFY(m_form->BackButton->isVisibleTo(m_form));
-    QVERIFY(m_form->closebutton->isVisibleTo(m_form));
 }
 
 // Chooses the background image through its dialog, then sets what the page must hold: the
@@ -191,16 +158,11 @@ void tst_Generate::defaultsGiveSeventeenLines()
     QCOMPARE(TestFiles::read(path), documentBytes(lines));
     QCOMPARE(form.Memo1.all(), lines);
 
-    // The closing page.
-    QCOMPARE(form.Notebook1->activePage(), Pages::End);
-    QCOMPARE(form.NextButton->text(), QStringLiteral("&Close"));
-    QVERIFY(!form.BackButton->isVisibleTo(&form));
-    QVERIFY(!form.closebutton->isVisibleTo(&form));
-    QCOMPARE(form.htmlfilename, path);
-    QCOMPARE(form.filelocation->caption(), path);
-    QVERIFY(form.filelocation->isVisibleTo(&form));
+    verifyOnEnd(path);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(form.Label25->caption(), written);
-    QCOMPARE(entries(m_dir->path()), QStringList{"page.htm"});
+    QCOMPARE(TestFiles::entries(m_dir->path()), QStringList{"page.htm"});
 }
 
 void tst_Generate::cancelChangesNothing()
@@ -208,7 +170,7 @@ void tst_Generate::cancelChangesNothing()
     TForm1 &form = *m_form;
     choosePicture(m_dir->filePath("pic.gif"), m_dir->filePath("pic.gif"));
     form.Memo1.append("kept");
-    const QStringList before = entries(m_dir->path());
+    const QStringList before = TestFiles::entries(m_dir->path());
 
     m_dialogs->expectFileCancel(SaveTitle);
     finish();
@@ -218,7 +180,7 @@ void tst_Generate::cancelChangesNothing()
     QCOMPARE(form.Memo1.all(), QStringList{"kept"});
     QVERIFY(form.htmlfilename.isEmpty());
     QCOMPARE(form.filelocation->caption(), QStringLiteral("filelocation"));
-    QCOMPARE(entries(m_dir->path()), before);
+    QCOMPARE(TestFiles::entries(m_dir->path()), before);
 }
 
 // Every option on, each with a value of its own, so that no control is read for another.
@@ -407,7 +369,7 @@ void tst_Generate::missingPictureStaysOnDoneThenSucceeds()
     QCOMPARE(form.htmlfilename, path);
     QCOMPARE(snapshot(), before);
     // The background image copied before the error stays; no document, no temporary file.
-    QCOMPARE(entries(m_dir->filePath("out")), QStringList{"bg.gif"});
+    QCOMPARE(TestFiles::entries(m_dir->filePath("out")), QStringList{"bg.gif"});
     QCOMPARE(TestFiles::read(m_dir->filePath("out/bg.gif")), TestFiles::read(bg));
 
     // Mended, Finish again: the save dialog offers the name chosen before, and the document
@@ -427,7 +389,8 @@ void tst_Generate::missingPictureStaysOnDoneThenSucceeds()
     QCOMPARE(lines.at(2), QStringLiteral("<HEAD><TITLE>Mine & <yours></TITLE></HEAD>"));
     QVERIFY(lines.contains("<img src=\"pic.gif\">"));
     QCOMPARE(TestFiles::read(path), documentBytes(lines));
-    QCOMPARE(entries(m_dir->filePath("out")), (QStringList{"bg.gif", "page.htm", "pic.gif"}));
+    QCOMPARE(TestFiles::entries(m_dir->filePath("out")),
+             (QStringList{"bg.gif", "page.htm", "pic.gif"}));
     QCOMPARE(form.Notebook1->activePage(), Pages::End);
     QCOMPARE(form.filelocation->caption(), path);
 }
@@ -465,7 +428,7 @@ void tst_Generate::longDocumentPathRefusedBeforeAnyCopy()
 
     verifyOnDone();
     QCOMPARE(form.htmlfilename, path);
-    QVERIFY(entries(directory).isEmpty());
+    QVERIFY(TestFiles::entries(directory).isEmpty());
 }
 
 void tst_Generate::saveFailureKeepsWizardOnDone_data()
@@ -532,7 +495,7 @@ void tst_Generate::saveFailureKeepsWizardOnDone()
 
     verifyOnDone();
     QCOMPARE(form.htmlfilename, path);
-    QCOMPARE(entries(directory), left);
+    QCOMPARE(TestFiles::entries(directory), left);
     if (kind == QLatin1String("directory")) {
         QVERIFY(QFileInfo(path).isDir());
         QCOMPARE(TestFiles::read(directory + "/bg.gif"), QByteArray("GIF89a background"));
@@ -640,7 +603,8 @@ void tst_Generate::longCopyShowsProgressAndCanBeCancelled()
     // Like an error: no document, the wizard on "done" with Finish, Back and Close.
     verifyOnDone();
     QCOMPARE(form.htmlfilename, path);
-    QCOMPARE(entries(m_dir->filePath("out")), existing ? QStringList{name} : QStringList());
+    QCOMPARE(TestFiles::entries(m_dir->filePath("out")),
+             existing ? QStringList{name} : QStringList());
     if (existing)
         QCOMPARE(TestFiles::read(m_dir->filePath("out/" + name)), old);
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "FileLayer.h"
+#include "FinishFixture.h"
 #include "HtmlPageGenerator.h"
 #include "TestFiles.h"
-#include "WizardFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,16 +15,6 @@
 // leaves behind.
 
 namespace {
-
-const QString SaveTitle = QStringLiteral("Save HTML As");
-
-QByteArray documentBytes(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += line.toUtf8() + "\r\n";
-    return bytes;
-}
 
 QStringList defaultLines()
 {
@@ -47,9 +37,12 @@ QStringList defaultLines()
 
 } // namespace
 
-class tst_GenerateMicrosoft : public QObject, private WizardFixture
+class tst_GenerateMicrosoft : public QObject, private FinishFixture
 {
     Q_OBJECT
+
+public:
+    tst_GenerateMicrosoft() : FinishFixture(&TForm1::microsoft) {}
 
 private slots:
     void init();
@@ -64,9 +57,6 @@ private slots:
     void saveFailureKeepsWizardOnDone();
 
 private:
-    void finish() { m_form->NextButton->click(); }
-    void placeOnDone();
-    void verifyOnDone();
     void verifyOnEnd(const QString &path);
 };
 
@@ -82,33 +72,13 @@ void tst_GenerateMicrosoft::cleanup()
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-// The wizard as Next leaves it on "done" with the Internet Explorer style.
-void tst_GenerateMicrosoft::placeOnDone()
-{
-    m_form->microsoft->choose();
-    m_form->Notebook1->setPageIndex(11);
-    m_form->NextButton->setText("Fi&nish");
-    m_form->BackButton->show();
-}
-
-void tst_GenerateMicrosoft::verifyOnDone()
-{
-    QCOMPARE(m_form->Notebook1->activePage(), Pages::Done);
-    QCOMPARE(m_form->NextButton->text(), QStringLiteral("Fi&nish"));
-    QVERIFY(m_form->BackButton->isVisibleTo(m_form));
-    QVERIFY(m_form->closebutton->isVisibleTo(m_form));
-}
-
+// The closing page with this style's notice.
 void tst_GenerateMicrosoft::verifyOnEnd(const QString &path)
 {
     TForm1 &form = *m_form;
-    QCOMPARE(form.Notebook1->activePage(), Pages::End);
-    QCOMPARE(form.NextButton->text(), QStringLiteral("&Close"));
-    QVERIFY(!form.BackButton->isVisibleTo(&form));
-    QVERIFY(!form.closebutton->isVisibleTo(&form));
-    QCOMPARE(form.htmlfilename, path);
-    QCOMPARE(form.filelocation->caption(), path);
-    QVERIFY(form.filelocation->isVisibleTo(&form));
+    FinishFixture::verifyOnEnd(path);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(form.Label26->isVisibleTo(&form));
     QCOMPARE(form.Label25->caption(),
              QStringLiteral("Your HTML document was created succcesfully. It is located at:"));
