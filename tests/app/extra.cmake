@@ -6,7 +6,8 @@ find_path(VANTREL_XCB_INCLUDE_DIR xcb/xcb.h REQUIRED)
 find_library(VANTREL_XCB_LIBRARY xcb REQUIRED)
 
 add_library(xserver STATIC ${CMAKE_CURRENT_LIST_DIR}/Xvfb.cpp ${CMAKE_CURRENT_LIST_DIR}/Xvfb.h
-                           ${CMAKE_CURRENT_LIST_DIR}/XWindows.cpp ${CMAKE_CURRENT_LIST_DIR}/XWindows.h)
+                           ${CMAKE_CURRENT_LIST_DIR}/XWindows.cpp ${CMAKE_CURRENT_LIST_DIR}/XWindows.h
+                           ${CMAKE_CURRENT_LIST_DIR}/TestOnXvfb.h)
 target_include_directories(xserver PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${VANTREL_XCB_INCLUDE_DIR})
 target_link_libraries(xserver PUBLIC ${VANTREL_XCB_LIBRARY})
 

@@ -4,9 +4,9 @@
 #include "ErrorDispatch.h"
 #include "QtDialogs.h"
 #include "StartUp.h"
+#include "TestOnXvfb.h"
 #include "Wizard.h"
 #include "XWindows.h"
-#include "Xvfb.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -145,22 +145,8 @@ int main(int argc, char **argv)
     for (const char *variable :
          {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
         qputenv(variable, home.path().toLocal8Bit());
-    // With no session bus, D-Bus would start one for Qt's accessibility bridge and leave it
-    // running; the test needs none.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-
-    Xvfb server;
-    std::string error;
-    if (!server.start(1024, 768, &error)) {
-        std::fprintf(stderr, "FAIL: no X server: %s\n", error.c_str());
-        return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("DISPLAY", server.display().c_str());
-    QApplication app(argc, argv);
-    tst_DialogTitles test(server.display());
-    return QTest::qExec(&test, argc, argv);
+    // The test needs no bus, and the desktop's does no harm.
+    return execOnXvfb<tst_DialogTitles>(argc, argv, SessionBus::DesktopsOrNone);
 }
 
 #include "tst_dialogtitles.moc"

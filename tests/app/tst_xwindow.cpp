@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "Splash.h"
+#include "TestOnXvfb.h"
 #include "Wizard.h"
 #include "XWindows.h"
-#include "Xvfb.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -12,13 +12,6 @@
 #include <cstdio>
 
 namespace {
-
-// A session bus address that names no bus. With no address at all, D-Bus would start a bus
-// for the X server on the program's behalf (autolaunch), write its address under the home
-// folder and leave dbus-launch and dbus-daemon running after the test; with this one the test
-// and the program run as on a desktop whose bus is not there, and what lies in the home folder
-// afterwards is what the program wrote.
-constexpr char NoSessionBus[] = "unix:path=/dev/null";
 
 // The processes that carry `entry` in their environment, as "pid command".
 QStringList processesWith(const QByteArray &entry)
@@ -309,21 +302,11 @@ void tst_XWindow::picture(TForm1 &form, const QString &suffix)
     save(page, name + ".png");
 }
 
+// The program started here gets NoSessionBus too, so that what lies in the home folder
+// afterwards is what the program wrote.
 int main(int argc, char **argv)
 {
-    Xvfb server;
-    std::string error;
-    if (!server.start(1024, 768, &error)) {
-        std::fprintf(stderr, "FAIL: no X server: %s\n", error.c_str());
-        return 1;
-    }
-    // The test and the program it starts both talk to this server, never to the desktop's.
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("DISPLAY", server.display().c_str());
-    qputenv("DBUS_SESSION_BUS_ADDRESS", NoSessionBus);
-    QApplication app(argc, argv);
-    tst_XWindow test(server.display());
-    return QTest::qExec(&test, argc, argv);
+    return execOnXvfb<tst_XWindow>(argc, argv, SessionBus::None);
 }
 
 #include "tst_xwindow.moc"

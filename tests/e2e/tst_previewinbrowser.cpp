@@ -6,9 +6,9 @@
 #include "StartUp.h"
 #include "TestFiles.h"
 #include "TestImages.h"
+#include "TestOnXvfb.h"
 #include "Web1.h"
 #include "WizardSession.h"
-#include "Xvfb.h"
 
 #include <QApplication>
 #include <QDir>
@@ -325,17 +325,6 @@ int main(int argc, char **argv)
     if (!role.isEmpty())
         return child(role, argc, argv);
 
-    Xvfb server;
-    std::string error;
-    if (!server.start(1024, 768, &error)) {
-        std::fprintf(stderr, "FAIL: no X server: %s\n", error.c_str());
-        return 1;
-    }
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("DISPLAY", server.display().c_str());
-    // No session bus is started for this private display, on a desktop or off it.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-
     // The stand-in opener, first on PATH for this program and for the children it starts.
     QTemporaryDir opener;
     if (!opener.isValid())
@@ -353,9 +342,8 @@ int main(int argc, char **argv)
     qputenv(LogVariable, QFile::encodeName(log));
     qputenv("PATH", QFile::encodeName(opener.path()) + ':' + qgetenv("PATH"));
 
-    QApplication app(argc, argv);
-    tst_PreviewInBrowser test;
-    return QTest::qExec(&test, argc, argv);
+    // No session bus is started for this private display, on a desktop or off it.
+    return execOnXvfb<tst_PreviewInBrowser>(argc, argv, SessionBus::None);
 }
 
 #include "tst_previewinbrowser.moc"
