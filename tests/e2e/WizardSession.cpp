@@ -37,6 +37,24 @@ bool WizardSession::click(QWidget *control, int times)
     return true;
 }
 
+bool WizardSession::choosePicture(const QString &name)
+{
+    m_driver.typeFileName(QStringLiteral("Locate Picture"), name);
+    return click(m_form.wantpicture);
+}
+
+bool WizardSession::chooseBackgroundImage(const QString &name, ModalDriver::Accept accept)
+{
+    m_driver.typeFileName(QStringLiteral("Locate Background Image"), name, accept);
+    return click(m_form.bgimage);
+}
+
+bool WizardSession::chooseColour(QWidget *button, const QColor &colour)
+{
+    m_driver.chooseColour(colour);
+    return click(button);
+}
+
 bool WizardSession::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     // A button pressed by its letter clicks a moment after the key, once it has shown itself

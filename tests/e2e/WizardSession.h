@@ -7,6 +7,7 @@
 #include <QString>
 #include <qnamespace.h>
 
+class QColor;
 class QLineEdit;
 class QWidget;
 class TForm1;
@@ -41,6 +42,14 @@ public:
     void type(QLineEdit *box, const QString &text);
     // Types into the control that has the focus without clicking first.
     static void typeText(QWidget *control, const QString &text);
+
+    // Ticks the picture's box and types `name` into the "Locate Picture" dialog it opens.
+    bool choosePicture(const QString &name);
+    // Picks the background image and types `name` into the "Locate Background Image" dialog.
+    bool chooseBackgroundImage(const QString &name,
+                               ModalDriver::Accept accept = ModalDriver::Accept::Enter);
+    // Clicks a colour button and picks `colour` in the colour dialog it opens.
+    bool chooseColour(QWidget *button, const QColor &colour);
 
     // The page shown and the caption of the Next button.
     QString page() const;

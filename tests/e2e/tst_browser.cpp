@@ -37,7 +37,6 @@ private:
 namespace {
 
 const QString SaveTitle = QStringLiteral("Save HTML As");
-const QString PictureTitle = QStringLiteral("Locate Picture");
 
 QString copyQuestion(const QString &path)
 {
@@ -97,16 +96,13 @@ void tst_Browser::customColoursTextsAndPicture()
 
     USER(user, click(form.wantsubheadline));
     WizardSession::typeText(form.subheadline, QStringLiteral("\u00C0 la carte"));
-    user.dialogs().typeFileName(PictureTitle, QStringLiteral("pic.gif"));
-    USER(user, click(form.wantpicture));
+    USER(user, choosePicture(QStringLiteral("pic.gif")));
     USER(user, click(form.NextButton));
 
     USER(user, click(form.RGBbgcolor));
-    user.dialogs().chooseColour(QColor(0xFF, 0x80, 0x00));
-    USER(user, click(form.SpeedButton1));
+    USER(user, chooseColour(form.SpeedButton1, QColor(0xFF, 0x80, 0x00)));
     USER(user, click(form.wanttextcolor));
-    user.dialogs().chooseColour(QColor(0x0F, 0xA0, 0xFF));
-    USER(user, click(form.SpeedButton2));
+    USER(user, chooseColour(form.SpeedButton2, QColor(0x0F, 0xA0, 0xFF)));
     USER(user, click(form.NextButton));
 
     USER(user, click(form.wantparagraph));
@@ -174,12 +170,9 @@ void tst_Browser::backgroundImageAndPictureNextToThePage()
     if (QTest::currentTestFailed())
         return;
 
-    user.dialogs().typeFileName(PictureTitle, QStringLiteral("pic.gif"));
-    USER(user, click(form.wantpicture));
+    USER(user, choosePicture(QStringLiteral("pic.gif")));
     USER(user, click(form.NextButton));
-    user.dialogs().typeFileName(QStringLiteral("Locate Background Image"),
-                                QStringLiteral("tile.jpg"));
-    USER(user, click(form.bgimage));
+    USER(user, chooseBackgroundImage(QStringLiteral("tile.jpg")));
     USER(user, click(form.NextButton, 3));
     QCOMPARE(user.page(), Pages::Done);
 
@@ -239,8 +232,7 @@ void tst_Browser::internetExplorerStyle()
     USER(user, click(form.NextButton));
 
     USER(user, click(form.mscustombgcolor));
-    user.dialogs().chooseColour(QColor(0x33, 0x66, 0x99));
-    USER(user, click(form.MSSpeedButton));
+    USER(user, chooseColour(form.MSSpeedButton, QColor(0x33, 0x66, 0x99)));
     USER(user, click(form.wantnomargins));
     USER(user, click(form.NextButton));
 

@@ -228,8 +228,7 @@ void tst_Flows::everyOptionOn()
     USER(user, click(form.wantsubheadline));
     QCOMPARE(QApplication::focusWidget(), form.subheadline);
     WizardSession::typeText(form.subheadline, QStringLiteral("Sub \u00E9"));
-    user.dialogs().typeFileName(QStringLiteral("Locate Picture"), QStringLiteral("pic.gif"));
-    USER(user, click(form.wantpicture));
+    USER(user, choosePicture(QStringLiteral("pic.gif")));
     QCOMPARE(form.piclocation->text(), src + QStringLiteral("/pic.gif"));
     QCOMPARE(user.dialogs().offers().constLast().selectedFilter,
              QStringLiteral("All Images (*.gif *.jpg)"));
@@ -239,20 +238,16 @@ void tst_Flows::everyOptionOn()
     // The custom colour is chosen first, then the background image replaces it.
     USER(user, click(form.RGBbgcolor));
     QVERIFY(form.RGBPanel->isVisible());
-    user.dialogs().chooseColour(QColor(0xFF, 0x80, 0x00));
-    USER(user, click(form.SpeedButton1));
+    USER(user, chooseColour(form.SpeedButton1, QColor(0xFF, 0x80, 0x00)));
     QCOMPARE(user.dialogs().offers().constLast().colour, QColor(Qt::black));
     QCOMPARE(form.rvalue->text(), QStringLiteral("255"));
     QCOMPARE(form.gvalue->text(), QStringLiteral("128"));
     QCOMPARE(form.bvalue->text(), QStringLiteral("0"));
     USER(user, click(form.wanttextcolor));
     QVERIFY(form.Panel3->isVisible());
-    user.dialogs().chooseColour(QColor(0x0F, 0xA0, 0xFF));
-    USER(user, click(form.SpeedButton2));
+    USER(user, chooseColour(form.SpeedButton2, QColor(0x0F, 0xA0, 0xFF)));
     QCOMPARE(user.dialogs().offers().constLast().colour, QColor(0xFF, 0x80, 0x00));
-    user.dialogs().typeFileName(QStringLiteral("Locate Background Image"),
-                                QStringLiteral("tile.jpg"), ModalDriver::Accept::Button);
-    USER(user, click(form.bgimage));
+    USER(user, chooseBackgroundImage(QStringLiteral("tile.jpg"), ModalDriver::Accept::Button));
     QCOMPARE(form.imagelocation->text(), src + QStringLiteral("/tile.jpg"));
     QVERIFY(!form.RGBPanel->isVisible());
     USER(user, click(form.NextButton));
@@ -400,8 +395,7 @@ void tst_Flows::deletedPictureThenAnotherOne()
     QVERIFY(user.activate());
     USER(user, click(form.NextButton, 3));
     QCOMPARE(user.page(), Pages::Netscape2);
-    user.dialogs().typeFileName(QStringLiteral("Locate Picture"), QStringLiteral("first.gif"));
-    USER(user, click(form.wantpicture));
+    USER(user, choosePicture(QStringLiteral("first.gif")));
     QCOMPARE(form.piclocation->text(), first);
     USER(user, click(form.NextButton, 4));
     QCOMPARE(user.page(), Pages::Done);
@@ -427,8 +421,7 @@ void tst_Flows::deletedPictureThenAnotherOne()
     user.type(form.piclocation, QString());
     USER(user, click(form.wantpicture));
     QVERIFY(!form.piclocation->isVisible());
-    user.dialogs().typeFileName(QStringLiteral("Locate Picture"), QStringLiteral("second.gif"));
-    USER(user, click(form.wantpicture));
+    USER(user, choosePicture(QStringLiteral("second.gif")));
     QCOMPARE(form.piclocation->text(), second);
     USER(user, click(form.NextButton, 4));
     QCOMPARE(user.page(), Pages::Done);
@@ -501,8 +494,7 @@ void tst_Flows::longDocumentPathRefusedBeforeAnyCopy()
     WizardSession user(form);
     QVERIFY(user.activate());
     USER(user, click(form.NextButton, 3));
-    user.dialogs().typeFileName(QStringLiteral("Locate Picture"), QStringLiteral("pic.gif"));
-    USER(user, click(form.wantpicture));
+    USER(user, choosePicture(QStringLiteral("pic.gif")));
     USER(user, click(form.NextButton, 4));
     QCOMPARE(user.page(), Pages::Done);
 
@@ -576,12 +568,9 @@ void tst_Flows::picturesAlreadyBesideThePage()
     WizardSession user(form);
     QVERIFY(user.activate());
     USER(user, click(form.NextButton, 3));
-    user.dialogs().typeFileName(QStringLiteral("Locate Picture"), QStringLiteral("pic.gif"));
-    USER(user, click(form.wantpicture));
+    USER(user, choosePicture(QStringLiteral("pic.gif")));
     USER(user, click(form.NextButton));
-    user.dialogs().typeFileName(QStringLiteral("Locate Background Image"),
-                                QStringLiteral("tile.gif"));
-    USER(user, click(form.bgimage));
+    USER(user, chooseBackgroundImage(QStringLiteral("tile.gif")));
     USER(user, click(form.NextButton, 3));
     user.dialogs()
         .typeFileName(SaveTitle, QStringLiteral("index"))

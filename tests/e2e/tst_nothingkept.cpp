@@ -78,8 +78,7 @@ void tst_OneRun::everyDialogOnce()
     WizardSession user(form);
     QVERIFY(user.activate());
     USER(user, click(form.NextButton, 3));
-    user.dialogs().typeFileName(QStringLiteral("Locate Picture"), QStringLiteral("pic.gif"));
-    USER(user, click(form.wantpicture));
+    USER(user, choosePicture(QStringLiteral("pic.gif")));
     // The dialog opens as on a first run: where the program is, with nothing remembered.
     const ModalDriver::Offer &first = user.dialogs().offers().constFirst();
     QCOMPARE(first.directory, site);
@@ -95,9 +94,7 @@ void tst_OneRun::everyDialogOnce()
     user.dialogs().chooseCustomColour(ChosenColour);
     USER(user, click(form.SpeedButton1));
     QCOMPARE(form.color1, QStringLiteral("123456"));
-    user.dialogs().typeFileName(QStringLiteral("Locate Background Image"),
-                                QStringLiteral("back.gif"));
-    USER(user, click(form.bgimage));
+    USER(user, chooseBackgroundImage(QStringLiteral("back.gif")));
 
     USER(user, click(form.NextButton));
     USER(user, click(form.wantparagraph));

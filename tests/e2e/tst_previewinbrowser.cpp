@@ -161,21 +161,16 @@ void tst_PreviewInBrowser::toDone(WizardSession &user, bool backgroundImage)
     user.type(form.title, QStringLiteral("Caf\u00E9 <b>preview</b>"));
     user.type(form.headline, QStringLiteral("Gr\u00FC\u00DFe"));
     USER(user, click(form.NextButton));
-    user.dialogs().typeFileName(QStringLiteral("Locate Picture"), QStringLiteral("pic.gif"));
-    USER(user, click(form.wantpicture));
+    USER(user, choosePicture(QStringLiteral("pic.gif")));
     USER(user, click(form.NextButton));
     if (backgroundImage) {
-        user.dialogs().typeFileName(QStringLiteral("Locate Background Image"),
-                                    QStringLiteral("tile.jpg"));
-        USER(user, click(form.bgimage));
+        USER(user, chooseBackgroundImage(QStringLiteral("tile.jpg")));
     } else {
         USER(user, click(form.RGBbgcolor));
-        user.dialogs().chooseColour(QColor(0xFF, 0x80, 0x00));
-        USER(user, click(form.SpeedButton1));
+        USER(user, chooseColour(form.SpeedButton1, QColor(0xFF, 0x80, 0x00)));
     }
     USER(user, click(form.wanttextcolor));
-    user.dialogs().chooseColour(QColor(0x0F, 0xA0, 0xFF));
-    USER(user, click(form.SpeedButton2));
+    USER(user, chooseColour(form.SpeedButton2, QColor(0x0F, 0xA0, 0xFF)));
     USER(user, click(form.NextButton));
     USER(user, click(form.wantparagraph));
     WizardSession::typeText(form.paragraph, QStringLiteral("One <i>line</i>\nTwo"));
