@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Chromium.h"
+#include "DialogTexts.h"
 #include "HtmlPageGenerator.h"
 #include "LocalHttpServer.h"
 #include "SiteFixture.h"
@@ -13,6 +14,9 @@
 #include <QJsonArray>
 #include <QTest>
 #include <QUrl>
+
+using DialogTexts::copyQuestion;
+using DialogTexts::SaveTitle;
 
 // The pages the program writes, as a reader's browser shows them: Debian's Chromium, headless,
 // opens the written file and reports its texts, links, computed colours and loaded images.
@@ -35,14 +39,6 @@ private:
 };
 
 namespace {
-
-const QString SaveTitle = QStringLiteral("Save HTML As");
-
-QString copyQuestion(const QString &path)
-{
-    return QStringLiteral("Is it ok to copy the picture: %1 to the location of the HTML file?")
-        .arg(path);
-}
 
 QString fileUrl(const QString &path)
 {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 
+#include "DialogTexts.h"
 #include "HtmlPageGenerator.h"
 #include "SiteFixture.h"
 #include "StartUp.h"
@@ -15,6 +16,9 @@
 #include <QLocale>
 #include <QTest>
 #include <QTimer>
+
+using DialogTexts::copyQuestion;
+using DialogTexts::SaveTitle;
 
 // The whole program as its users meet it: the main window with Qt's own dialogs, driven by
 // mouse and keyboard from "Begin" to "Close", every dialog answered as a person answers it.
@@ -44,8 +48,6 @@ private:
 };
 
 namespace {
-
-const QString SaveTitle = QStringLiteral("Save HTML As");
 
 QString today()
 {
@@ -93,12 +95,6 @@ QStringList documentLines(const QString &path)
         if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')))
             return {QStringLiteral("<a line end other than CR LF>")};
     return lines;
-}
-
-QString copyQuestion(const QString &path)
-{
-    return QStringLiteral("Is it ok to copy the picture: %1 to the location of the HTML file?")
-        .arg(path);
 }
 
 } // namespace

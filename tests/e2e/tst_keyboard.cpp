@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 
+#include "DialogTexts.h"
 #include "SiteFixture.h"
 #include "StartUp.h"
 #include "TestImages.h"
@@ -423,10 +424,7 @@ void tst_Keyboard::keyboardOnlyRun()
     QVERIFY(QDir().mkdir(path(QStringLiteral("out"))));
     user.dialogs()
         .typeFileName(QStringLiteral("Save HTML As"), QStringLiteral("out/keys"))
-        .questionKey(QStringLiteral("Is it ok to copy the picture: %1 to the location of the "
-                                    "HTML file?")
-                         .arg(path(QStringLiteral("pic.gif"))),
-                     Qt::Key_Return);
+        .questionKey(DialogTexts::copyQuestion(path(QStringLiteral("pic.gif"))), Qt::Key_Return);
     USER(user, key(Qt::Key_N, Qt::AltModifier));
     QCOMPARE(user.page(), Pages::End);
     QVERIFY(QFile::exists(path(QStringLiteral("out/keys.htm"))));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 
+#include "DialogTexts.h"
 #include "QtDialogs.h"
 #include "TestImages.h"
 #include "Web1.h"
@@ -15,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using DialogTexts::copyQuestion;
+using DialogTexts::SaveTitle;
+
 // The program keeps nothing between runs. A whole run, through the four file dialogs and the
 // colour chooser, takes place in a process of its own whose home, configuration, data, cache,
 // state and temporary folders are made for it. What an earlier run of Qt's dialogs left in
@@ -23,15 +27,8 @@
 namespace {
 
 const char *const SiteVariable = "VANTREL_NOTHING_KEPT_SITE";
-const QString SaveTitle = QStringLiteral("Save HTML As");
 const QColor PlantedColour(255, 0, 0);
 const QColor ChosenColour(0x12, 0x34, 0x56);
-
-QString copyQuestion(const QString &path)
-{
-    return QStringLiteral("Is it ok to copy the picture: ") + path +
-           QStringLiteral(" to the location of the HTML file?");
-}
 
 // Every file and folder below `root`, each with its size, time and contents.
 QStringList snapshot(const QString &root)

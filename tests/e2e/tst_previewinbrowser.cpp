@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Chromium.h"
+#include "DialogTexts.h"
 #include "QtDialogs.h"
 #include "SiteFixture.h"
 #include "StartUp.h"
@@ -25,6 +26,9 @@
 #include <cstdio>
 #include <unistd.h>
 
+using DialogTexts::copyQuestion;
+using DialogTexts::SaveTitle;
+
 // The page in the user's Web browser through the whole program: a stand-in `xdg-open`, first
 // on PATH, records what the program asks the desktop to open, and Debian's Chromium, headless,
 // shows the recorded preview beside the page that Finish then writes.
@@ -37,13 +41,6 @@ namespace {
 
 const char RoleVariable[] = "VANTREL_PREVIEW_ROLE";
 const char LogVariable[] = "VANTREL_OPENED_LOG";
-const QString SaveTitle = QStringLiteral("Save HTML As");
-
-QString copyQuestion(const QString &path)
-{
-    return QStringLiteral("Is it ok to copy the picture: %1 to the location of the HTML file?")
-        .arg(path);
-}
 
 // The addresses handed to xdg-open so far, one a line.
 QStringList opened()

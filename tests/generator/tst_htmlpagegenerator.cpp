@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "CopyFileTo.h"
+#include "DialogTexts.h"
 #include "Errors.h"
 #include "HtmlPageGenerator.h"
 #include "Lines.h"
@@ -11,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+using DialogTexts::copyQuestion;
+using DialogTexts::replaceQuestion;
 
 Q_DECLARE_METATYPE(PageContent)
 
@@ -90,12 +94,6 @@ QStringList page(const QString &body, const QStringList &middle,
         lines << body;
     lines << QString();
     return lines + middle + foot();
-}
-
-QString question(const QString &expandedPath)
-{
-    return QStringLiteral("Is it ok to copy the picture: ") + expandedPath +
-           QStringLiteral(" to the location of the HTML file?");
 }
 
 QString linkItem(const QString &url, const QString &title)
@@ -266,23 +264,23 @@ void tst_HtmlPageGenerator::document_data()
         c.backgroundFileName = QStringLiteral("/pics/chosen/back.gif");
         QTest::newRow("background image refused")
             << c << QList<bool>{false} << page(QString(), {})
-            << QStringList{question(QStringLiteral("/pics/edited/other.gif"))} << none;
+            << QStringList{copyQuestion(QStringLiteral("/pics/edited/other.gif"))} << none;
         c.wantTextColour = true;
         c.textColour = QStringLiteral("123456");
         QTest::newRow("background image refused, text colour not written")
             << c << QList<bool>{false} << page(QString(), {})
-            << QStringList{question(QStringLiteral("/pics/edited/other.gif"))} << none;
+            << QStringList{copyQuestion(QStringLiteral("/pics/edited/other.gif"))} << none;
         QTest::newRow("background image accepted with text colour")
             << c << QList<bool>{true}
             << page(QStringLiteral("<BODY BACKGROUND=\"back.gif\" TEXT=\"#123456\">"), {})
-            << QStringList{question(QStringLiteral("/pics/edited/other.gif"))}
+            << QStringList{copyQuestion(QStringLiteral("/pics/edited/other.gif"))}
             << QStringList{QStringLiteral("/pics/edited/other.gif -> /docs/")};
         c.wantTextColour = false;
         // The question shows the expanded path; the copy takes the text unchanged.
         c.imageLocation = QStringLiteral("pics/./old/../back.gif");
         QTest::newRow("background image accepted, relative path")
             << c << QList<bool>{true} << page(QStringLiteral("<BODY BACKGROUND=\"back.gif\">"), {})
-            << QStringList{question(QDir::currentPath() + QStringLiteral("/pics/back.gif"))}
+            << QStringList{copyQuestion(QDir::currentPath() + QStringLiteral("/pics/back.gif"))}
             << QStringList{QStringLiteral("pics/./old/../back.gif -> /docs/")};
     }
     {
@@ -291,7 +289,7 @@ void tst_HtmlPageGenerator::document_data()
         c.picLocation = QStringLiteral("/pics/edited/me.png");
         c.pictureFileName = QStringLiteral("/pics/chosen/portrait.png");
         c.lineWidth3 = QStringLiteral("75");
-        const QStringList asked{question(QStringLiteral("/pics/edited/me.png"))};
+        const QStringList asked{copyQuestion(QStringLiteral("/pics/edited/me.png"))};
         QTest::newRow("picture refused, centred and ruled")
             << c << QList<bool>{false} << page(QStringLiteral("<BODY>"), {}) << asked << none;
         QTest::newRow("picture accepted, centred and ruled")
@@ -313,8 +311,8 @@ void tst_HtmlPageGenerator::document_data()
         choosePicture(c, QStringLiteral("/pics/me.png"));
         c.wantLine3 = false;
         c.picCentered = false;
-        const QStringList asked{question(QStringLiteral("/pics/back.gif")),
-                                question(QStringLiteral("/pics/me.png"))};
+        const QStringList asked{copyQuestion(QStringLiteral("/pics/back.gif")),
+                                copyQuestion(QStringLiteral("/pics/me.png"))};
         QTest::newRow("both images accepted, background first")
             << c << QList<bool>{true, true}
             << page(QStringLiteral("<BODY BACKGROUND=\"back.gif\">"),
@@ -398,7 +396,7 @@ void tst_HtmlPageGenerator::document_data()
             << page(QStringLiteral("<BODY>"),
                     {QStringLiteral("<CENTER>"), QStringLiteral("<img src=\"me.png\">"),
                      QStringLiteral("</CENTER>"), QStringLiteral("<HR WIDTH=5%>")})
-            << QStringList{question(QStringLiteral("/pics/me.png"))}
+            << QStringList{copyQuestion(QStringLiteral("/pics/me.png"))}
             << QStringList{QStringLiteral("/pics/me.png -> /docs/")};
         c = bare();
         c.wantParagraph = true;
@@ -560,7 +558,7 @@ void tst_HtmlPageGenerator::document_data()
         c.pictureFileName = QStringLiteral("/pics/p.png");
         QTest::newRow("question cut at 255")
             << c << QList<bool>{false} << page(QStringLiteral("<BODY>"), {})
-            << QStringList{question(c.picLocation).left(255)} << none;
+            << QStringList{copyQuestion(c.picLocation).left(255)} << none;
     }
 }
 
@@ -778,11 +776,9 @@ void tst_HtmlPageGenerator::differentFileAtTheDestination()
     for (const QString &step : asked)
         questions << (step == QLatin1String("replace")
                           ? HtmlPageGenerator::replaceQuestion(image("doc"))
-                          : question(image(step.mid(5))));
+                          : copyQuestion(image(step.mid(5))));
     QCOMPARE(session.questions, questions);
-    QCOMPARE(HtmlPageGenerator::replaceQuestion(image("doc")),
-             QStringLiteral("The file ") + image("doc") +
-                 QStringLiteral(" already exists. Do you want to replace it?"));
+    QCOMPARE(HtmlPageGenerator::replaceQuestion(image("doc")), replaceQuestion(image("doc")));
 
     // A refused replacement leaves the lines of a refused copy question.
     const QString body = backgroundNamed        ? QStringLiteral("<BODY BACKGROUND=\"x.gif\">")

@@ -15,8 +15,6 @@ protected:
     // `style` is the style's choice on the first page.
     explicit FinishFixture(RadioButton *TForm1::*style) : m_style(style) {}
 
-    static inline const QString SaveTitle = QStringLiteral("Save HTML As");
-
     // The document as it is written: every line ended by CR LF.
     static QByteArray documentBytes(const QStringList &lines)
     {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 
+#include "DialogTexts.h"
 #include "FileLayer.h"
 #include "FinishFixture.h"
 #include "HtmlPageGenerator.h"
@@ -16,24 +17,12 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+using DialogTexts::copyQuestion;
+using DialogTexts::replaceQuestion;
+using DialogTexts::SaveTitle;
+
 // Finish on "done" with the Netscape style: the save dialog, the copy questions, the written
 // document and the closing page, and what a failure leaves behind.
-
-namespace {
-
-QString copyQuestion(const QString &location)
-{
-    return QStringLiteral("Is it ok to copy the picture: %1 to the location of the HTML file?")
-        .arg(location);
-}
-
-QString replaceQuestion(const QString &destination)
-{
-    return QStringLiteral("The file %1 already exists. Do you want to replace it?")
-        .arg(destination);
-}
-
-} // namespace
 
 class tst_Generate : public QObject, private FinishFixture
 {

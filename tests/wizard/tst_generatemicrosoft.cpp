@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 
+#include "DialogTexts.h"
 #include "FileLayer.h"
 #include "FinishFixture.h"
 #include "HtmlPageGenerator.h"
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+
+using DialogTexts::SaveTitle;
 
 // Finish on "done" with the Internet Explorer style: the same save dialog, path rules, line
 // buffer and closing page as the other style, with this style's document, and what a failure

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 
+#include "DialogTexts.h"
 #include "WizardFixture.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QHash>
 #include <QPushButton>
 #include <QTest>
+
+using DialogTexts::SaveTitle;
 
 // The Next and Back presses of the wizard, driven through the buttons' own clicks so that
 // the dispatcher is on the way, with every question answered from a script.
@@ -30,8 +33,6 @@ const QString ParagraphQuestion =
     QStringLiteral("You have not entered a paragraph. Do you want to continue?");
 const QString EmailQuestion =
     QStringLiteral("You have not entered your e-mail address. Do you want to continue?");
-
-const QString SaveTitle = QStringLiteral("Save HTML As");
 
 const QStringList Captions = {
     Pages::Welcome,       Pages::HtmlType, Pages::Microsoft, Pages::Microsoft1, Pages::Microsoft2,

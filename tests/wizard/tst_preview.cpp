@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 
+#include "DialogTexts.h"
 #include "FileLayer.h"
 #include "ScratchFolder.h"
 #include "TestFiles.h"
@@ -13,6 +14,9 @@
 #include <QFileInfo>
 #include <QTest>
 #include <QUrl>
+
+using DialogTexts::copyQuestion;
+using DialogTexts::SaveTitle;
 
 // The page in the user's browser: Preview on "done" writes the page as Finish would into the
 // program's private folder and opens it; View page on "end" opens the written document; the
@@ -30,14 +34,6 @@ public:
 public slots:
     void open(const QUrl &url) { urls.append(url); }
 };
-
-const QString SaveTitle = QStringLiteral("Save HTML As");
-
-QString copyQuestion(const QString &location)
-{
-    return QStringLiteral("Is it ok to copy the picture: %1 to the location of the HTML file?")
-        .arg(location);
-}
 
 } // namespace
 

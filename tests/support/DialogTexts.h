@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QString>
+
+// The texts of the program's questions about saving the page and copying its pictures, spelt
+// out here as the user reads them, so that every test checks the program against the same
+// words.
+namespace DialogTexts {
+
+inline const QString SaveTitle = QStringLiteral("Save HTML As");
+
+// Asked before a picture is copied next to the document; `source` as the user typed it.
+inline QString copyQuestion(const QString &source)
+{
+    return QStringLiteral("Is it ok to copy the picture: ") + source +
+           QStringLiteral(" to the location of the HTML file?");
+}
+
+// Asked before a copy replaces a file of the same name.
+inline QString replaceQuestion(const QString &destination)
+{
+    return QStringLiteral("The file ") + destination +
+           QStringLiteral(" already exists. Do you want to replace it?");
+}
+
+} // namespace DialogTexts
