@@ -40,6 +40,10 @@ private:
 
 namespace {
 
+// Typed as title and headline: accents, Japanese and an emoji outside the 16-bit range.
+const QString UnicodeTitle = QStringLiteral("Caf\u00E9 \u65E5\u672C \U0001F600");
+const QString UnicodeHeadline = QStringLiteral("Gr\u00FC\u00DFe aus K\u00F6ln");
+
 QString fileUrl(const QString &path)
 {
     return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
@@ -84,9 +88,7 @@ void tst_Browser::customColoursTextsAndPicture()
 {
     TForm1 &form = *m_window;
     WizardSession user(form);
-    const QString title = QStringLiteral("Caf\u00E9 \u65E5\u672C \U0001F600");
-    const QString headline = QStringLiteral("Gr\u00FC\u00DFe aus K\u00F6ln");
-    toPictures(user, title, headline);
+    toPictures(user, UnicodeTitle, UnicodeHeadline);
     if (QTest::currentTestFailed())
         return;
 
@@ -128,9 +130,10 @@ void tst_Browser::customColoursTextsAndPicture()
     const QString dom = Chromium::dumpDom(page, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     for (const QString &expected :
-         {QStringLiteral("<title>%1</title>").arg(title),
-          QStringLiteral("<h1>%1</h1>").arg(headline), QStringLiteral("<h2>\u00C0 la carte</h2>"),
-          QStringLiteral("Premi\u00E8re ligne"), QStringLiteral("Zweite \u65E5\u672C \U0001F600"),
+         {QStringLiteral("<title>%1</title>").arg(UnicodeTitle),
+          QStringLiteral("<h1>%1</h1>").arg(UnicodeHeadline),
+          QStringLiteral("<h2>\u00C0 la carte</h2>"), QStringLiteral("Premi\u00E8re ligne"),
+          QStringLiteral("Zweite \u65E5\u672C \U0001F600"),
           QStringLiteral("<a href=\"https://ecole.example/\">\u00C9cole</a>"),
           QStringLiteral("<a href=\"%1\">Dorvel's Homepage</a>")
               .arg(HtmlPageGenerator::makerHomePage()),
@@ -144,7 +147,7 @@ void tst_Browser::customColoursTextsAndPicture()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY2(!seen.contains(QLatin1String("error")),
              qPrintable(seen.value(QLatin1String("error")).toString()));
-    QCOMPARE(seen.value(QLatin1String("title")).toString(), title);
+    QCOMPARE(seen.value(QLatin1String("title")).toString(), UnicodeTitle);
     QCOMPARE(seen.value(QLatin1String("background")).toString(),
              QStringLiteral("rgb(255, 128, 0)"));
     QCOMPARE(seen.value(QLatin1String("color")).toString(), QStringLiteral("rgb(15, 160, 255)"));
@@ -279,9 +282,7 @@ void tst_Browser::servedByAWebServerThatNamesNoCharacterSet()
 {
     TForm1 &form = *m_window;
     WizardSession user(form);
-    const QString title = QStringLiteral("Caf\u00E9 \u65E5\u672C \U0001F600");
-    const QString headline = QStringLiteral("Gr\u00FC\u00DFe aus K\u00F6ln");
-    toPictures(user, title, headline);
+    toPictures(user, UnicodeTitle, UnicodeHeadline);
     if (QTest::currentTestFailed())
         return;
     USER(user, click(form.NextButton, 2));
@@ -303,8 +304,8 @@ void tst_Browser::servedByAWebServerThatNamesNoCharacterSet()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY2(server.requests().contains(QStringLiteral("GET /served.htm 200")),
              qPrintable(server.requests().join(QLatin1Char('\n'))));
-    for (const QString &expected : {QStringLiteral("<title>%1</title>").arg(title),
-                                    QStringLiteral("<h1>%1</h1>").arg(headline),
+    for (const QString &expected : {QStringLiteral("<title>%1</title>").arg(UnicodeTitle),
+                                    QStringLiteral("<h1>%1</h1>").arg(UnicodeHeadline),
                                     QStringLiteral("Premi\u00E8re ligne \u2013 \u20AC 5")})
         QVERIFY2(dom.contains(expected),
                  qPrintable(QStringLiteral("%1 not in:\n%2").arg(expected, dom.left(4000))));
