@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 
-#include "CurrentTemporaryDirectory.h"
 #include "ErrorDispatch.h"
 #include "QtDialogs.h"
 #include "StartUp.h"
 #include "TestOnXvfb.h"
-#include "Wizard.h"
+#include "WizardFixture.h"
 #include "XWindows.h"
 
 #include <QApplication>
@@ -20,7 +19,7 @@
 // own title alone, and the main window "HTML Vantrel".
 //
 // This test runs its own Xvfb and uses the xcb platform whatever the environment says.
-class tst_DialogTitles : public QObject
+class tst_DialogTitles : public QObject, private WizardFixture
 {
     Q_OBJECT
 public:
@@ -28,6 +27,8 @@ public:
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void mainWindow();
     void dialogs_data();
     void dialogs();
@@ -45,12 +46,19 @@ void tst_DialogTitles::initTestCase()
     StartUp::nameApplication();
 }
 
+void tst_DialogTitles::init()
+{
+    QVERIFY(openWizard());
+}
+
+void tst_DialogTitles::cleanup()
+{
+    closeWizard();
+}
+
 void tst_DialogTitles::mainWindow()
 {
-    Wizard wizard;
-    TForm1 &form = wizard.form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TForm1 &form = *m_form;
     XWindows x(m_display);
     QVERIFY(x.connected());
     QTRY_COMPARE(QString::fromStdString(x.name(XWindows::Window(form.winId()))),
@@ -93,12 +101,7 @@ void tst_DialogTitles::dialogs()
 {
     QFETCH(Show, show);
     QFETCH(QString, title);
-    CurrentTemporaryDirectory folder;
-    QVERIFY(folder.isValid());
-    Wizard wizard;
-    TForm1 &form = wizard.form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    TForm1 &form = *m_form;
     XWindows x(m_display);
     QVERIFY(x.connected());
 
