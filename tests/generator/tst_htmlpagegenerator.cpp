@@ -6,6 +6,7 @@
 #include "HtmlPageGenerator.h"
 #include "Lines.h"
 #include "PageContent.h"
+#include "PageLines.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -20,7 +21,8 @@ Q_DECLARE_METATYPE(PageContent)
 
 namespace {
 
-const QString Date = QStringLiteral("22/12/2026");
+using PageLines::Date;
+using PageLines::head;
 const QString DocumentPath = QStringLiteral("/docs/page.html");
 
 // Answers the copy questions from a list (No once it runs out) and records the questions and
@@ -52,14 +54,9 @@ void copyFile(const QString &source, const QString &destination)
     CopyFileTo(source, destination);
 }
 
-// The wizard's starting state, with the texts it shows at start.
 PageContent defaults()
 {
-    PageContent c;
-    c.title = QStringLiteral("My very own Home Page");
-    c.headline = QStringLiteral("My Headline");
-    c.date = Date;
-    return c;
+    return PageLines::startingContent<PageContent>();
 }
 
 // A page without the headline block, so that each row shows only what it is about.
@@ -70,24 +67,14 @@ PageContent bare()
     return c;
 }
 
-QStringList head(const QString &title = QStringLiteral("My very own Home Page"))
-{
-    return {QStringLiteral("<HTML>"), QStringLiteral("<!This page was created with HTML Vantrel>"),
-            QStringLiteral("<HEAD><TITLE>") + title + QStringLiteral("</TITLE></HEAD>")};
-}
-
 QStringList foot()
 {
-    return {QStringLiteral("<HR>"),
-            QStringLiteral("This Web Page was created on ") + Date +
-                QStringLiteral(" with <A HREF=\"") + HtmlPageGenerator::productPage() +
-                QStringLiteral("\">HTML <i>Vantrel</i></A>"),
-            QString(), QStringLiteral("</BODY>"), QStringLiteral("</HTML>")};
+    return PageLines::credit() + QStringList{QStringLiteral("</BODY>"), QStringLiteral("</HTML>")};
 }
 
 // A bare page: the head, a body start tag (none when empty), the empty line, then `middle`.
 QStringList page(const QString &body, const QStringList &middle,
-                 const QString &title = QStringLiteral("My very own Home Page"))
+                 const QString &title = PageLines::StartTitle)
 {
     QStringList lines = head(title);
     if (!body.isEmpty())

@@ -4,6 +4,7 @@
 #include "Lines.h"
 #include "MicrosoftPageContent.h"
 #include "MicrosoftPageGenerator.h"
+#include "PageLines.h"
 #include "TestFiles.h"
 
 #include <QTemporaryDir>
@@ -13,16 +14,11 @@ Q_DECLARE_METATYPE(MicrosoftPageContent)
 
 namespace {
 
-const QString Date = QStringLiteral("22/12/2026");
-
 // The wizard's starting state, with the texts it shows at start.
 MicrosoftPageContent defaults()
 {
-    MicrosoftPageContent c;
-    c.title = QStringLiteral("My very own Home Page");
-    c.headline = QStringLiteral("My Headline");
+    auto c = PageLines::startingContent<MicrosoftPageContent>();
     c.marqueeText = QStringLiteral("Welcome to my Home Page!");
-    c.date = Date;
     return c;
 }
 
@@ -38,22 +34,11 @@ MicrosoftPageContent bare()
 // `middle` and the foot.
 QStringList page(const QStringList &middle, const QString &body = QStringLiteral("<BODY>"),
                  const QString &font = QStringLiteral("<FONT FACE=\"Arial\">"),
-                 const QString &title = QStringLiteral("My very own Home Page"))
+                 const QString &title = PageLines::StartTitle)
 {
-    return QStringList{QStringLiteral("<HTML>"),
-                       QStringLiteral("<!This page was created with HTML Vantrel>"),
-                       QStringLiteral("<HEAD><TITLE>") + title + QStringLiteral("</TITLE></HEAD>"),
-                       body,
-                       font,
-                       QString()} +
-           middle +
-           QStringList{QStringLiteral("<HR>"),
-                       QStringLiteral("This Web Page was created on ") + Date +
-                           QStringLiteral(" with <A HREF=\"") + HtmlPageGenerator::productPage() +
-                           QStringLiteral("\">HTML <i>Vantrel</i></A>"),
-                       QString(),
-                       QStringLiteral("</FONT>"),
-                       QStringLiteral("</BODY>"),
+    return PageLines::head(title) + QStringList{body, font, QString()} + middle +
+           PageLines::credit() +
+           QStringList{QStringLiteral("</FONT>"), QStringLiteral("</BODY>"),
                        QStringLiteral("</HTML>")};
 }
 

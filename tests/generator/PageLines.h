@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "HtmlPageGenerator.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the pages of both styles share, for the tests of their generators: the texts the
+// wizard starts with, the lines a page opens with and the credit before it closes.
+namespace PageLines {
+
+inline const QString Date = QStringLiteral("22/12/2026");
+inline const QString StartTitle = QStringLiteral("My very own Home Page");
+
+// The wizard's starting state of either style, with the texts it shows at start.
+template <class Content> Content startingContent()
+{
+    Content c;
+    c.title = StartTitle;
+    c.headline = QStringLiteral("My Headline");
+    c.date = Date;
+    return c;
+}
+
+inline QStringList head(const QString &title = StartTitle)
+{
+    return {QStringLiteral("<HTML>"), QStringLiteral("<!This page was created with HTML Vantrel>"),
+            QStringLiteral("<HEAD><TITLE>") + title + QStringLiteral("</TITLE></HEAD>")};
+}
+
+// The rule, the line that names the program and the date, and the empty line after them.
+inline QStringList credit()
+{
+    return {QStringLiteral("<HR>"),
+            QStringLiteral("This Web Page was created on ") + Date +
+                QStringLiteral(" with <A HREF=\"") + HtmlPageGenerator::productPage() +
+                QStringLiteral("\">HTML <i>Vantrel</i></A>"),
+            QString()};
+}
+
+} // namespace PageLines
