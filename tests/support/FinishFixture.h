@@ -2,13 +2,15 @@
 
 #pragma once
 
+#include "DialogTexts.h"
 #include "WizardFixture.h"
 
 #include <QByteArray>
 #include <QStringList>
 
 // The main window on "done" with one style, as Next leaves it, for the tests of Finish: the
-// save dialog's title, the document's bytes, and the two pages Finish can leave the wizard on.
+// document's bytes, a refused save, a paragraph too long for the page, and the two pages
+// Finish can leave the wizard on.
 class FinishFixture : protected WizardFixture
 {
 protected:
@@ -33,6 +35,41 @@ protected:
     }
 
     void finish() { m_form->NextButton->click(); }
+
+    // Finish with `path` typed in the save dialog, a path the program cannot write: the error
+    // names it, and the wizard stays on "done" with the name kept for the next save dialog.
+    void finishRefused(const QString &path)
+    {
+        m_dialogs->expectFile(DialogTexts::SaveTitle, path);
+        m_dialogs->expectError("Cannot create file " + path + ".");
+        finish();
+        VERIFY_DIALOGS(*m_dialogs);
+        verifyOnDone();
+        QCOMPARE(m_form->htmlfilename, path);
+    }
+
+    // 103 lines for a paragraph box, among them empty ones and one longer than a line may be.
+    static QStringList longParagraph()
+    {
+        QStringList lines;
+        for (int k = 0; k < 103; ++k)
+            lines << (k % 10 == 1 ? QString()
+                      : k == 5    ? QString(300, 'x')
+                                  : "p" + QString::number(k));
+        return lines;
+    }
+
+    // What the page holds of them: the first 101 lines but the empty ones, each cut to 255
+    // characters.
+    static QStringList writtenParagraph(const QStringList &paragraph)
+    {
+        QStringList lines;
+        for (int k = 0; k <= 100; ++k) {
+            if (!paragraph.at(k).isEmpty())
+                lines << paragraph.at(k).left(255);
+        }
+        return lines;
+    }
 
     // Where a failed or cancelled Finish leaves the wizard.
     void verifyOnDone()

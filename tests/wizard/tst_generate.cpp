@@ -199,11 +199,7 @@ void tst_Generate::everyControlReachesThePage()
     form.colortext = "A0B0C0";
     on(9);
     form.wantparagraph->setTicked(true);
-    QStringList paragraph;
-    for (int k = 0; k < 103; ++k)
-        paragraph << (k % 10 == 1 ? QString()
-                      : k == 5    ? QString(300, 'x')
-                                  : "p" + QString::number(k));
+    const QStringList paragraph = longParagraph();
     form.paragraph->setPlainText(paragraph.join('\n'));
     form.linewidth4->setValue(66);
     on(10);
@@ -248,10 +244,7 @@ void tst_Generate::everyControlReachesThePage()
                             "</CENTER>",
                             "<HR WIDTH=55%>",
                             ""};
-    for (int k = 0; k <= 100; ++k) {
-        if (!paragraph.at(k).isEmpty())
-            expected << paragraph.at(k).left(255);
-    }
+    expected << writtenParagraph(paragraph);
     expected << "<HR WIDTH=66%>"
              << ""
              << "<H3>Here are some links:</H3>"
@@ -401,7 +394,6 @@ void tst_Generate::secondFinishWritesOneGeneration()
 
 void tst_Generate::longDocumentPathRefusedBeforeAnyCopy()
 {
-    TForm1 &form = *m_form;
     const QString pic = m_dir->filePath("pic.gif");
     QVERIFY(TestFiles::write(pic, "GIF89a picture"));
     choosePicture(pic, pic);
@@ -410,13 +402,9 @@ void tst_Generate::longDocumentPathRefusedBeforeAnyCopy()
     const QString path = directory + "/page.htm";
     QVERIFY(path.size() > FileLayer::MaxPathLength);
 
-    m_dialogs->expectFile(SaveTitle, path);
-    m_dialogs->expectError("Cannot create file " + path + ".");
-    finish();
-    VERIFY_DIALOGS(*m_dialogs);
-
-    verifyOnDone();
-    QCOMPARE(form.htmlfilename, path);
+    finishRefused(path);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(TestFiles::entries(directory).isEmpty());
 }
 

@@ -139,11 +139,7 @@ void tst_GenerateMicrosoft::everyControlReachesThePage()
     form.wantnomargins->setTicked(true);
     on(5);
     form.wantmsparagraph->setTicked(true);
-    QStringList paragraph;
-    for (int k = 0; k < 103; ++k)
-        paragraph << (k % 10 == 1 ? QString()
-                      : k == 5    ? QString(300, 'x')
-                                  : "p" + QString::number(k));
+    const QStringList paragraph = longParagraph();
     form.msparagraph->setPlainText(paragraph.join('\n'));
     on(11);
     form.wantemail->setTicked(true);
@@ -165,10 +161,7 @@ void tst_GenerateMicrosoft::everyControlReachesThePage()
                             "",
                             "<MARQUEE DIRECTION=RIGHT>M</MARQUEE>",
                             ""};
-    for (int k = 0; k <= 100; ++k) {
-        if (!paragraph.at(k).isEmpty())
-            expected << paragraph.at(k).left(255);
-    }
+    expected << writtenParagraph(paragraph);
     expected << ""
              << "You can reach me by e-mail at: <A HREF=\"mailto:e@x\">e@x</A>"
              << "";
@@ -227,19 +220,14 @@ void tst_GenerateMicrosoft::secondFinishWritesOneGeneration()
 
 void tst_GenerateMicrosoft::longDocumentPathRefused()
 {
-    TForm1 &form = *m_form;
     const QString directory = m_dir->filePath(QString(60, 'd'));
     QVERIFY(QDir().mkpath(directory));
     const QString path = directory + "/page.htm";
     QVERIFY(path.size() > FileLayer::MaxPathLength);
 
-    m_dialogs->expectFile(SaveTitle, path);
-    m_dialogs->expectError("Cannot create file " + path + ".");
-    finish();
-    VERIFY_DIALOGS(*m_dialogs);
-
-    verifyOnDone();
-    QCOMPARE(form.htmlfilename, path);
+    finishRefused(path);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(TestFiles::entries(directory).isEmpty());
 }
 
@@ -249,13 +237,9 @@ void tst_GenerateMicrosoft::saveFailureKeepsWizardOnDone()
     const QString path = m_dir->filePath("page.htm");
     QVERIFY(QDir().mkpath(path));
 
-    m_dialogs->expectFile(SaveTitle, path);
-    m_dialogs->expectError("Cannot create file " + path + ".");
-    finish();
-    VERIFY_DIALOGS(*m_dialogs);
-
-    verifyOnDone();
-    QCOMPARE(m_form->htmlfilename, path);
+    finishRefused(path);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(TestFiles::entries(m_dir->path()), QStringList{"page.htm"});
     // Back leads to the style's last page, so the user can mend what failed.
     m_form->BackButton->click();
