@@ -10,7 +10,12 @@
 // of. The wizard fills it from its controls; texts are as the controls show them.
 struct PageContent
 {
-    enum class Background { Standard, Colour, Image };
+    enum class Background
+    {
+        Standard,
+        Colour,
+        Image
+    };
 
     QString title;
 
@@ -19,7 +24,7 @@ struct PageContent
     QString imageLocation;      // the background image's path, as typed or chosen
     QString backgroundFileName; // the file name locatebgimage last returned on OK
     bool wantTextColour = false;
-    QString textColour;         // colortext: RRGGBB, no "#"
+    QString textColour; // colortext: RRGGBB, no "#"
 
     bool wantHeadline = true;
     QString headline;
@@ -33,14 +38,14 @@ struct PageContent
     QString lineWidth2 = QStringLiteral("50");
 
     bool wantPicture = false;
-    QString picLocation;        // the picture's path, as typed or chosen
-    QString pictureFileName;    // the file name locatepic last returned on OK
+    QString picLocation;     // the picture's path, as typed or chosen
+    QString pictureFileName; // the file name locatepic last returned on OK
     bool picCentered = true;
     bool wantLine3 = true;
     QString lineWidth3 = QStringLiteral("50");
 
     bool wantParagraph = false;
-    QStringList paragraph;      // the box's lines; the page takes lines 0 to 100
+    QStringList paragraph; // the box's lines; the page takes lines 0 to 100
     bool wantLine4 = true;
     QString lineWidth4 = QStringLiteral("50");
 
@@ -53,5 +58,5 @@ struct PageContent
     bool wantEmail = false;
     QString email;
 
-    QString date;               // today's date in the user's short date format
+    QString date; // today's date in the user's short date format
 };

@@ -8,7 +8,13 @@
 // Liberation Sans and Liberation Serif; System is the desktop's default font.
 namespace Fonts {
 
-enum Style { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
+enum Style
+{
+    Plain = 0,
+    Bold = 1,
+    Italic = 2,
+    Underline = 4
+};
 
 QFont arial(int pixelSize, int style = Plain);
 QFont timesNewRoman(int pixelSize, int style = Plain);

@@ -24,6 +24,9 @@ private:
 
 void tst_Spdx::everyFileHasTheLine()
 {
+    // The script lists the files that lack the line and nothing else; in a locale that the
+    // machine does not have, bash itself would warn on the same channel.
+    qputenv("LC_ALL", "C");
     const Command check =
         Command::run(script(), {"--check", qEnvironmentVariable("VANTREL_SOURCE_DIR")});
     QVERIFY2(check.succeeded(), check.output.constData());

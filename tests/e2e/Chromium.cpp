@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -101,9 +102,24 @@ QString run(const QString &address, const QStringList &extra, QString *error)
         arguments << QStringLiteral("--no-sandbox");
     arguments << extra << QStringLiteral("--dump-dom") << address;
 
+    // Its own home too: besides the profile, the browser keeps crash report settings under
+    // the home's configuration folder and GLib keeps a settings cache under its cache folder.
+    // Nothing of a test run may stay in the user's home, nor a session bus started for it.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), profile.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       profile.filePath(QStringLiteral(".config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"),
+                       profile.filePath(QStringLiteral(".cache")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                       profile.filePath(QStringLiteral(".local/share")));
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=/dev/null"));
+
     QProcess process;
     process.setProgram(browser);
     process.setArguments(arguments);
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start();
     if (!process.waitForStarted(BrowserTimeoutMs)) {
