@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
-#include <QTemporaryDir>
 
 namespace {
 // QMessageBox answers Escape with its escape button, but a close from the window frame goes
@@ -124,23 +123,21 @@ private:
     Dialogs &m_notices;
 };
 
-// Qt's dialogs read and write their settings through QSettings in the user scope. The folder
-// made here is removed when the program ends, after Qt has written the colour chooser's
-// custom colours at exit: it is made before any dialog, so it goes after Qt's own data.
-void keepQtSettingsInThisRun()
+// Qt's dialogs read and write their settings through QSettings in the user scope: the file
+// dialog its history, last folder and view, the colour chooser its custom colours. The
+// program keeps nothing between runs, so that scope is put below a file, where no folder can
+// be made: nothing is read there and nothing written, and no folder is left behind however
+// the program ends. The dialogs open in the current folder all the same (FileDialog).
+void keepNoQtSettings()
 {
-    static const QTemporaryDir folder(QDir::tempPath() +
-                                      QStringLiteral("/vantrel-settings-XXXXXX"));
-    // Without a folder of its own the settings go nowhere: below a file no folder can be made.
-    const QString path = folder.isValid() ? folder.path() : QStringLiteral("/dev/null");
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, path);
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 } // namespace
 
 QtDialogs::QtDialogs()
 {
-    keepQtSettingsInThisRun();
+    keepNoQtSettings();
 }
 
 Answer QtDialogs::confirm(QWidget *parent, const QString &text)

@@ -282,8 +282,17 @@ void tst_PreviewInBrowser::noPreviewOutlivesTheProgram()
     QFETCH(int, signal);
     QFETCH(int, exitCode);
     QProcess program;
+    // A temporary folder of its own, to see that the program leaves nothing there either.
+    const QString temporary = path(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(temporary));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(RoleVariable), QString::fromLatin1(role));
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
+    // Without a runtime folder of the session, Qt would make one in the temporary folder.
+    const QString runtime = path(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkpath(runtime));
+    QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.setWorkingDirectory(path(QStringLiteral("site")));
@@ -308,6 +317,7 @@ void tst_PreviewInBrowser::noPreviewOutlivesTheProgram()
     }
     QVERIFY2(!QFileInfo::exists(QFileInfo(preview).path()),
              qPrintable(preview + " outlived the program"));
+    QCOMPARE(TestFiles::entries(temporary), QStringList());
     QCOMPARE(TestFiles::entries(path(QStringLiteral("site"))), QStringList());
 }
 
