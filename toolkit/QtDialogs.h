@@ -10,7 +10,7 @@
 //
 // Qt's own dialogs keep their settings (the folders visited, the view, the custom colours) in
 // the user's configuration folder; the program keeps nothing between runs, so from the first
-// QtDialogs on those settings live in a folder of this run only, removed when it ends.
+// QtDialogs on those settings are neither read nor written anywhere.
 class QtDialogs : public Dialogs
 {
 public:
