@@ -18,8 +18,6 @@ public:
 
     bool update(qint64 done, qint64 total) override;
 
-    QProgressDialog &dialog() { return m_dialog; }
-
 private:
     QProgressDialog m_dialog;
     QElapsedTimer m_sinceEvents;
