@@ -40,8 +40,9 @@ struct MicrosoftPageContent;
 // as one.
 //
 // The members are defined over several files by concern: Web1.cpp (the frame and the quit
-// question), Web1Pages*.cpp (the pages), Web1Navigation.cpp, Web1Options.cpp, Web1Links.cpp,
-// Web1Generate.cpp, Web1Preview.cpp and Web1Contrast.cpp.
+// question), Web1Pages*.cpp (the pages), Web1Navigation.cpp, Web1Options*.cpp, Web1Links.cpp,
+// Web1Generate*.cpp, Web1Preview.cpp and Web1Contrast.cpp; a name ending in Microsoft holds
+// the Internet Explorer style's part.
 class TForm1 : public Form
 {
     Q_OBJECT
