@@ -22,6 +22,20 @@ bool goOn(TForm1 &form, const QString &question)
     return form.dialogs().confirm(&form, question) != Answer::No;
 }
 
+// The checks of each style's first page, which differ only in its boxes. The focus moves
+// first, so it rests in the title whichever question is answered No. False when a No stops the
+// press.
+bool titleAndHeadlineGiven(TForm1 &form, QLineEdit *title, const CheckBox *wantHeadline,
+                           const QLineEdit *headline)
+{
+    Focus::give(title);
+    if (title->text().isEmpty() &&
+        !goOn(form, QStringLiteral("You have not entered a title. Do you want to continue?")))
+        return false;
+    return !wantHeadline->ticked() || !headline->text().isEmpty() ||
+           goOn(form, QStringLiteral("You have not entered a headline. Do you want to continue?"));
+}
+
 // Runs the steps in their fixed order; each looks at the page shown at that moment, so one
 // press may run two of them (a step that does not end the press falls through to the move to
 // the next index).
@@ -34,29 +48,13 @@ void nextPress(TForm1 &form)
         form.BackButton->show();
     }
 
-    if (book.activePage() == Pages::Netscape) {
-        // The focus moves first, so it rests in the title whichever question is answered No.
-        Focus::give(form.title);
-        if (form.title->text().isEmpty() &&
-            !goOn(form, QStringLiteral("You have not entered a title. Do you want to continue?")))
-            return;
-        if (form.wantheadline->ticked() && form.headline->text().isEmpty() &&
-            !goOn(form,
-                  QStringLiteral("You have not entered a headline. Do you want to continue?")))
-            return;
-    }
+    if (book.activePage() == Pages::Netscape &&
+        !titleAndHeadlineGiven(form, form.title, form.wantheadline, form.headline))
+        return;
 
-    if (book.activePage() == Pages::Microsoft) {
-        // The focus moves first, so it rests in the title whichever question is answered No.
-        Focus::give(form.mstitle);
-        if (form.mstitle->text().isEmpty() &&
-            !goOn(form, QStringLiteral("You have not entered a title. Do you want to continue?")))
-            return;
-        if (form.mswantheadline->ticked() && form.msheadline->text().isEmpty() &&
-            !goOn(form,
-                  QStringLiteral("You have not entered a headline. Do you want to continue?")))
-            return;
-    }
+    if (book.activePage() == Pages::Microsoft &&
+        !titleAndHeadlineGiven(form, form.mstitle, form.mswantheadline, form.msheadline))
+        return;
 
     if (book.activePage() == Pages::Microsoft1) {
         if (form.wantmarquee->ticked() && form.marqueetext->text().isEmpty() &&
