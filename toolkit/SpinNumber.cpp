@@ -4,9 +4,13 @@
 
 #include <QtGlobal>
 #include <limits>
+#include <optional>
 
-namespace SpinNumber {
+namespace {
 
+// The text read as a whole number with an optional sign, or nothing when it is not one. A
+// number too large for 64 bits reads as the largest one of its sign, which is out of every
+// range anyway.
 std::optional<qint64> wholeNumber(const QString &text)
 {
     qsizetype i = 0;
@@ -28,6 +32,10 @@ std::optional<qint64> wholeNumber(const QString &text)
     }
     return negative ? -value : value;
 }
+
+} // namespace
+
+namespace SpinNumber {
 
 int readAs(const QString &text, int minimum, int maximum)
 {
