@@ -15,10 +15,7 @@
 
 namespace {
 
-QString cut(const QString &text)
-{
-    return TextLimit::cut(text);
-}
+using TextLimit::cut;
 
 // What the controls hold now, shown or hidden. Width boxes give the text they show, which the
 // generator writes as the number it reads as; every text is held to the text limit.

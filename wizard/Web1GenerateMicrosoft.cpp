@@ -11,7 +11,7 @@
 MicrosoftPageContent TForm1::microsoftPageContent() const
 {
     // Every text is held to the text limit, as the other style's are.
-    const auto cut = [](const QString &text) { return TextLimit::cut(text); };
+    using TextLimit::cut;
     MicrosoftPageContent c;
     c.title = cut(mstitle->text());
     c.wantHeadline = mswantheadline->ticked();
