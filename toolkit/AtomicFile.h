@@ -8,8 +8,9 @@
 // Writes a file so that a failure never damages what stood there before. On Linux the bytes
 // go to a file without a name in the target's directory; commit() flushes it to disk, gives
 // it a name and renames it over the target, so a program killed meanwhile leaves nothing
-// behind. Where the file system cannot make a nameless file, a temporary file of a fixed
-// short name takes its place. Without a successful commit nothing is left and the target is
+// behind. Where the file system cannot make a nameless file, a temporary file takes its
+// place, under a random name of one short length however long the target's own (".vantrel-"
+// and six letters). Without a successful commit nothing is left and the target is
 // as it was.
 //
 // A symbolic link at the target is written through: the file it finally names is replaced
