@@ -38,11 +38,10 @@ void TForm1::showContrast()
 void TForm1::connectContrastWarning()
 {
     // Connected after the option handlers, so the colour values are up to date when it runs.
+    // A colour from a row's button reaches its boxes, so the boxes' changes cover it.
     for (QAbstractButton *button :
          std::initializer_list<QAbstractButton *>{stdbgcolor, RGBbgcolor, bgimage, wanttextcolor})
         m_dispatch.connect(button, &QAbstractButton::toggled, [this] { showContrast(); });
-    for (QAbstractButton *button : {SpeedButton1, SpeedButton2})
-        m_dispatch.connect(button, &QAbstractButton::clicked, [this] { showContrast(); });
     for (const PageControls::ColourRow *row : {&backgroundColour, &textColour})
         onColourBoxChange(*row, [this](SpinEdit *) { showContrast(); });
     showContrast();
