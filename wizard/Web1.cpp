@@ -45,7 +45,6 @@ TForm1::TForm1(Dialogs &dialogs, QWidget *parent)
     connectHandlers();
     connectOptionExtras();
     connectMicrosoftOptions();
-    connectPreview();
     connectContrastWarning();
     FormCreate();
     // The window opens with the focus on Begin, so that the first Enter begins.
@@ -194,6 +193,8 @@ void TForm1::connectHandlers()
             // Back and Next share one handler, which tells them apart by the sender.
             {BackButton, &TForm1::NextButtonClick},
             {NextButton, &TForm1::NextButtonClick},
+            {previewbutton, &TForm1::previewbuttonClick},
+            {viewbutton, &TForm1::viewbuttonClick},
         };
     for (const auto &[button, handler] : buttons)
         m_dispatch.connect(button, &QAbstractButton::clicked,

@@ -293,7 +293,6 @@ private:
     void buildEndPage(QWidget *page);
     void namePages();
     void connectHandlers();
-    void connectPreview();
     void connectContrastWarning();
     // The colour dialog's choice goes into the row's boxes and into `value`; Cancel changes
     // neither.

@@ -57,12 +57,3 @@ void TForm1::viewbuttonClick(QObject *)
 {
     openInBrowser(htmlfilename);
 }
-
-void TForm1::connectPreview()
-{
-    for (const auto &[button, handler] : {std::pair{previewbutton, &TForm1::previewbuttonClick},
-                                          std::pair{viewbutton, &TForm1::viewbuttonClick}})
-        m_dispatch.connect(
-            button, &QAbstractButton::clicked,
-            [this, button = button, handler = handler] { (this->*handler)(button); });
-}
