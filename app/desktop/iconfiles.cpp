@@ -23,18 +23,26 @@ bool fail(const QString &message)
     return false;
 }
 
+// The path of an icon file in its size's folder, which is made where it is missing; empty,
+// with the folder named on the error output, where it cannot be made.
 QString iconPath(const QDir &folder, const QString &size, const QString &file)
 {
     const QString dir = QStringLiteral("hicolor/%1/apps").arg(size);
-    return folder.mkpath(dir) ? folder.filePath(dir + QLatin1Char('/') + file) : QString();
+    if (!folder.mkpath(dir)) {
+        fail("Cannot create file " + folder.filePath(dir));
+        return {};
+    }
+    return folder.filePath(dir + QLatin1Char('/') + file);
 }
 
 bool writePng(const QDir &folder, const QString &id, int size)
 {
     const QString side = QString::number(size);
     const QString path = iconPath(folder, side + QLatin1Char('x') + side, id + ".png");
-    if (path.isEmpty() || !Pictures::globeImage(size).save(path, "PNG"))
-        return fail("Cannot create file " + folder.filePath(side));
+    if (path.isEmpty())
+        return false;
+    if (!Pictures::globeImage(size).save(path, "PNG"))
+        return fail("Cannot create file " + path);
     return true;
 }
 
@@ -42,7 +50,7 @@ bool writeSvg(const QDir &folder, const QString &id)
 {
     const QString path = iconPath(folder, QStringLiteral("scalable"), id + ".svg");
     if (path.isEmpty())
-        return fail("Cannot create file " + folder.filePath("scalable"));
+        return false;
     // The drawing's own grid of 32 units, shown at 128 pixels by a viewer that takes no size.
     constexpr int Units = 32;
     QSvgGenerator svg;

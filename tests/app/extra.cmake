@@ -17,7 +17,8 @@ add_dependencies(tst_xwindow vantrel)
 
 target_link_libraries(tst_desktop PRIVATE Qt6::Svg)
 target_compile_definitions(tst_desktop PRIVATE VANTREL_CMAKE="${CMAKE_COMMAND}"
-                           VANTREL_PROGRAM_NAME="$<TARGET_FILE_NAME:vantrel>")
-add_dependencies(tst_desktop vantrel)
+                           VANTREL_PROGRAM_NAME="$<TARGET_FILE_NAME:vantrel>"
+                           VANTREL_ICONFILES="$<TARGET_FILE:iconfiles>")
+add_dependencies(tst_desktop vantrel iconfiles)
 
 target_link_libraries(tst_dialogtitles PRIVATE xserver)

@@ -24,6 +24,8 @@ private slots:
     void iconsAreTheWindowIcon_data();
     void iconsAreTheWindowIcon();
     void metainfoNamesLicenceAndVersion();
+    void iconWriterNamesWhatItCannotCreate_data();
+    void iconWriterNamesWhatItCannotCreate();
 
 private:
     QString installedPath(const QString &relative) const { return m_prefix.filePath(relative); }
@@ -218,6 +220,37 @@ void tst_Desktop::metainfoNamesLicenceAndVersion()
     StartUp::nameApplication();
     QVERIFY(!QCoreApplication::applicationVersion().isEmpty());
     QCOMPARE(release, QCoreApplication::applicationVersion());
+}
+
+void tst_Desktop::iconWriterNamesWhatItCannotCreate_data()
+{
+    QTest::addColumn<QString>("blocker");
+    QTest::addColumn<bool>("blockerIsFolder");
+    QTest::addColumn<QString>("named");
+    // A file where a folder must go stops the folder; a folder where the icon must go stops
+    // the icon.
+    QTest::newRow("folder") << "hicolor" << false << "hicolor/16x16/apps";
+    QTest::newRow("icon") << "hicolor/16x16/apps/x.png" << true << "hicolor/16x16/apps/x.png";
+}
+
+// The build's icon writer fails with the path it could not create, so the builder knows which.
+void tst_Desktop::iconWriterNamesWhatItCannotCreate()
+{
+    QFETCH(QString, blocker);
+    QFETCH(bool, blockerIsFolder);
+    QFETCH(QString, named);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString blockerPath = folder.filePath(blocker);
+    QVERIFY(blockerIsFolder ? QDir().mkpath(blockerPath)
+                            : TestFiles::write(blockerPath, QByteArrayLiteral("not a folder")));
+
+    QProcess writer;
+    writer.start(QStringLiteral(VANTREL_ICONFILES), {folder.path(), QStringLiteral("x"), "16"});
+    QVERIFY(writer.waitForFinished(60000));
+    QCOMPARE(writer.exitCode(), 1);
+    const QString error = QString::fromLocal8Bit(writer.readAllStandardError());
+    QCOMPARE(error, "iconfiles: Cannot create file " + folder.filePath(named) + "\n");
 }
 
 QTEST_MAIN(tst_Desktop)
