@@ -13,15 +13,12 @@ namespace {
 // The most lines of the paragraph box that go into a page: lines 0 to 100.
 constexpr int ParagraphLines = 101;
 
-// A rule's width in percent, within its box's range.
-constexpr int MinimumRuleWidth = 5;
-constexpr int MaximumRuleWidth = 100;
-
 // The width is written as the number its box reads as, so an emptied box or a stray sign
 // never makes a broken tag.
 QString rule(const QString &width)
 {
-    const int percent = SpinNumber::readAs(width, MinimumRuleWidth, MaximumRuleWidth);
+    const int percent = SpinNumber::readAs(width, HtmlPageGenerator::MinimumRuleWidth,
+                                           HtmlPageGenerator::MaximumRuleWidth);
     return QStringLiteral("<HR WIDTH=%1%>").arg(percent);
 }
 

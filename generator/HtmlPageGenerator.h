@@ -23,6 +23,11 @@ public:
     static QString makerHomePage();
     static QString productPage();
 
+    // A rule's width in percent: the range of the wizard's width boxes, within which the page
+    // writes whatever such a box shows.
+    static constexpr int MinimumRuleWidth = 5;
+    static constexpr int MaximumRuleWidth = 100;
+
     // Appends the document's lines to `buffer` for a document at `documentPath` (a full path),
     // asking the copy questions with `askCopy` and copying with `copy` at their places in the
     // document's order; both are needed. An error of a copy stops the assembly where it is.

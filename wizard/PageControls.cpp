@@ -3,6 +3,7 @@
 #include "PageControls.h"
 
 #include "CheckBox.h"
+#include "HtmlPageGenerator.h"
 #include "Label.h"
 #include "Pictures.h"
 #include "RadioButton.h"
@@ -164,7 +165,8 @@ WidthRow widthRow(QWidget *page, const char *labelName, const char *widthName,
     // The labels sit on the spin box's text line.
     const int labelTop = y + (TextBoxHeight - 18) / 2;
     return {label(page, labelName, QStringLiteral("with a width of"), {x, labelTop, 104, 18}),
-            spinBox(page, widthName, accessibleName, 5, 100, 50,
+            spinBox(page, widthName, accessibleName, HtmlPageGenerator::MinimumRuleWidth,
+                    HtmlPageGenerator::MaximumRuleWidth, 50,
                     QStringLiteral("Change this to change the width of the line"),
                     {x + 106, y, 56, TextBoxHeight}),
             label(page, percentName, QStringLiteral("%"), {x + 166, labelTop, 16, 18})};
