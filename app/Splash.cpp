@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Splash.h"
+#include "Program.h"
 
 #include "Fonts.h"
 #include "LocomotiveDrawing.h"
@@ -54,8 +55,8 @@ Tsplashform::Tsplashform(QWidget *parent)
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     using namespace Fonts;
-    Label1 = centredLabel(QStringLiteral("HTML Vantrel"),
-                          timesNewRoman(33, Bold | Italic | Underline), 142, 40, this);
+    Label1 =
+        centredLabel(Program::Name, timesNewRoman(33, Bold | Italic | Underline), 142, 40, this);
     Label1->setObjectName(QStringLiteral("Label1"));
 
     constexpr int lineLength = 185;
@@ -63,7 +64,7 @@ Tsplashform::Tsplashform(QWidget *parent)
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
-    Label2 = centredLabel(QStringLiteral("Version 1.0 16-bit"), timesNewRoman(16), 196, 22, this);
+    Label2 = centredLabel(Program::VersionLine, timesNewRoman(16), 196, 22, this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label3 = centredLabel(QStringLiteral("by the Dorvel team"), timesNewRoman(16), 222, 22, this);
     Label3->setObjectName(QStringLiteral("Label3"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "StartUp.h"
+#include "Program.h"
 
 #include "DrawnIcon.h"
 #include "Pictures.h"
@@ -22,8 +23,8 @@ void nameApplication()
 {
     // The name alone, no display name: Qt adds a display name to every window title, and each
     // dialog's title is its own. The main window's title is the program's name already.
-    QApplication::setApplicationName(QStringLiteral("HTML Vantrel"));
-    QApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
+    QApplication::setApplicationName(Program::Name);
+    QApplication::setApplicationVersion(Program::Version);
     // Lets the desktop match the windows to the installed .desktop file and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTREL_APP_ID));
 }

@@ -5,6 +5,7 @@
 #include "CopyFileTo.h"
 #include "FileLayer.h"
 #include "Lines.h"
+#include "Program.h"
 #include "SpinNumber.h"
 #include "TextLimit.h"
 
@@ -163,7 +164,8 @@ void HtmlPageGenerator::assemble(const PageContent &content, const QString &docu
     const QString directory = FileLayer::directoryPart(documentPath);
 
     buffer.append(QStringLiteral("<HTML>"));
-    buffer.append(QStringLiteral("<!This page was created with HTML Vantrel>"));
+    buffer.append(QStringLiteral("<!This page was created with ") + Program::Name +
+                  QLatin1Char('>'));
     add(buffer,
         {QStringLiteral("<HEAD><TITLE>"), content.title, QStringLiteral("</TITLE></HEAD>")});
     // A refused background image leaves the page without a body tag.

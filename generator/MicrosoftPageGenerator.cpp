@@ -4,6 +4,7 @@
 
 #include "HtmlPageGenerator.h"
 #include "Lines.h"
+#include "Program.h"
 #include "TextLimit.h"
 
 namespace {
@@ -32,7 +33,7 @@ void MicrosoftPageGenerator::assemble(const MicrosoftPageContent &content, Lines
     };
 
     add({QStringLiteral("<HTML>")});
-    add({QStringLiteral("<!This page was created with HTML Vantrel>")});
+    add({QStringLiteral("<!This page was created with ") + Program::Name + QLatin1Char('>')});
     add({QStringLiteral("<HEAD><TITLE>"), content.title, QStringLiteral("</TITLE></HEAD>")});
 
     QStringList body = {QStringLiteral("<BODY")};

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "Program.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -17,7 +19,7 @@ class ErrorDispatch
 public:
     ErrorDispatch(Dialogs &dialogs, QWidget *window) : m_dialogs(dialogs), m_window(window) {}
 
-    static QString caption() { return QStringLiteral("HTML Vantrel"); }
+    static QString caption() { return Program::Name; }
 
     // Runs `handler`; returns false when it stopped on an error (already shown) or because the
     // user stopped it (EAbort, which shows nothing).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "QtDialogs.h"
+#include "Program.h"
 
 #include "ColorDialog.h"
 #include "FileDialog.h"
@@ -106,10 +107,10 @@ private:
     // list, and the name field has the focus with its text selected for typing over.
     void refuse(const QString &path)
     {
-        m_notices.error(this, QStringLiteral("HTML Vantrel"),
-                        QStringLiteral("The path ") + path +
-                            QStringLiteral(" is longer than 79 characters. Please choose a "
-                                           "shorter one."));
+        m_notices.error(this, Program::Name,
+                        QStringLiteral("The path ") + path + QStringLiteral(" is longer than ") +
+                            QString::number(FileLayer::MaxPathLength) +
+                            QStringLiteral(" characters. Please choose a shorter one."));
         if (auto *list = findChild<QAbstractItemView *>(QStringLiteral("listView")))
             list->selectionModel()->clearSelection();
         // Not every window system gives the activation back once the notice has gone, and the

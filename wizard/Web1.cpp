@@ -6,9 +6,9 @@
 #include "Fonts.h"
 #include "PageControls.h"
 #include "Pictures.h"
+#include "Program.h"
 
 #include <QApplication>
-#include <iterator>
 
 using namespace PageControls;
 
@@ -29,7 +29,7 @@ TForm1::TForm1(Dialogs &dialogs, QWidget *parent)
       m_dialogs(dialogs), m_dispatch(dialogs, this)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("HTML Vantrel"));
+    setWindowTitle(Program::Name);
     // The program's own icon when it has one, so that all its windows share one globe and each
     // size of it is drawn only once.
     const QIcon programIcon = QApplication::windowIcon();
@@ -40,12 +40,7 @@ TForm1::TForm1(Dialogs &dialogs, QWidget *parent)
 
     buildFrame();
     buildPages();
-    namePages();
     applyTabOrder();
-    connectHandlers();
-    connectOptionExtras();
-    connectMicrosoftOptions();
-    connectContrastWarning();
     FormCreate();
     // The window opens with the focus on Begin, so that the first Enter begins.
     NextButton->setFocus(Qt::OtherFocusReason);
@@ -68,7 +63,7 @@ void TForm1::buildFrame()
     Label2->setFont(Fonts::arial(32, Fonts::Bold | Fonts::Italic | Fonts::Underline));
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Label4 = label(this, "Label4", QStringLiteral("Version 1.0 16-bit"), {8, 112, 137, 17});
+    Label4 = label(this, "Label4", Program::VersionLine, {8, 112, 137, 17});
     Label4->setAlignment(Qt::AlignCenter);
     Label3 = label(this, "Label3", QStringLiteral("by the Dorvel team"), {8, 131, 137, 17});
     Label3->setAlignment(Qt::AlignCenter);
@@ -96,45 +91,22 @@ void TForm1::buildFrame()
     NextButton->setIconSize(QSize(18, 18));
     // Right to left puts the picture after the caption, where the hand points onwards.
     NextButton->setLayoutDirection(Qt::RightToLeft);
+
+    onClick(closebutton, &TForm1::closebuttonClick);
+    // Back and Next share one handler, which tells them apart by the sender.
+    onClick(BackButton, &TForm1::NextButtonClick);
+    onClick(NextButton, &TForm1::NextButtonClick);
 }
 
 void TForm1::buildPages()
 {
-    buildWelcomePage(Notebook1->addPage(Pages::Welcome));
-    buildTypePage(Notebook1->addPage(Pages::HtmlType));
-    buildMicrosoftPages();
-    buildNetscapePage(Notebook1->addPage(Pages::Netscape));
-    buildNetscape2Page(Notebook1->addPage(Pages::Netscape2));
-    buildNetscape3Page(Notebook1->addPage(Pages::Netscape3));
-    buildNetscape4Page(Notebook1->addPage(Pages::Netscape4));
-    buildLinksPage(Notebook1->addPage(Pages::LastNetscape));
-    buildDonePage(Notebook1->addPage(Pages::Done));
-    buildEndPage(Notebook1->addPage(Pages::End));
+    for (const Step &step : steps())
+        (this->*step.build)(Notebook1->addPage(*step.caption));
 }
 
-void TForm1::namePages()
+void TForm1::namePage(QWidget *page, const QString &name)
 {
-    // Assistive tools know each page by its first label, or its first option where it has no
-    // label: that is what they announce when the page comes. The two styles' title pages
-    // begin alike, so the style tells them apart.
-    const QString welcome = Label8->text() + Label5->text() + QLatin1Char(' ') + Label6->text() +
-                            QLatin1Char(' ') + Label7->text();
-    const QString names[] = {welcome,
-                             Label12->text(),
-                             QStringLiteral("Internet Explorer: ") + label14->text(),
-                             Label18->text(),
-                             Label19->text(),
-                             Label17->text(),
-                             Label13->text(),
-                             wantsubheadline->text(),
-                             stdbgcolor->text(),
-                             wantparagraph->text(),
-                             wantlinks->text(),
-                             wantemail->text(),
-                             Label24->text()};
-    static_assert(std::size(names) == 13);
-    for (int index = 0; index < int(std::size(names)); ++index)
-        Notebook1->setPageName(index, names[index]);
+    Notebook1->setPageName(Notebook1->indexOf(page), name);
 }
 
 void TForm1::addTabOrder(std::initializer_list<QWidget *> controls)
@@ -159,46 +131,41 @@ void TForm1::applyTabOrder()
     Notebook1->setFocusPolicy(containerPolicy);
 }
 
-void TForm1::connectHandlers()
+void TForm1::onTick(CheckBox *box, void (TForm1::*handler)(QObject *))
 {
-    const std::initializer_list<std::pair<CheckBox *, void (TForm1::*)(QObject *)>> options = {
-        {wantheadline, &TForm1::wantheadlineClick},
-        {wantline1, &TForm1::wantline1Click},
-        {wantsubheadline, &TForm1::wantsubheadlineClick},
-        {wantline2, &TForm1::wantline2Click},
-        {wantpicture, &TForm1::wantpictureClick},
-        {wantline3, &TForm1::wantline3Click},
-        {wanttextcolor, &TForm1::wanttextcolorClick},
-        {wantparagraph, &TForm1::wantparagraphClick},
-        {wantline4, &TForm1::wantline4Click},
-        {wantlinks, &TForm1::wantlinksClick},
-        {wantline5, &TForm1::wantline5Click},
-        {wantemail, &TForm1::wantemailClick},
-    };
-    for (const auto &[box, handler] : options)
-        box->setHandler(m_dispatch, [this, box, handler] { (this->*handler)(box); });
+    box->setHandler(m_dispatch, [this, box, handler] { (this->*handler)(box); });
+}
 
-    // Both kinds of custom background share one handler; the standard one needs none here.
-    for (RadioButton *button : {RGBbgcolor, bgimage})
-        button->setHandler(m_dispatch, [this, button] { RGBbgcolorClick(button); });
+void TForm1::onChoose(RadioButton *button, void (TForm1::*handler)(QObject *))
+{
+    button->setHandler(m_dispatch, [this, button, handler] { (this->*handler)(button); });
+}
 
-    const std::initializer_list<std::pair<QAbstractButton *, void (TForm1::*)(QObject *)>> buttons =
-        {
-            {wantsame1, &TForm1::wantsame1Click},
-            {SpeedButton1, &TForm1::SpeedButton1Click},
-            {SpeedButton2, &TForm1::SpeedButton2Click},
-            {loadparagraph, &TForm1::loadparagraphClick},
-            {addbutton, &TForm1::addbuttonClick},
-            {closebutton, &TForm1::closebuttonClick},
-            // Back and Next share one handler, which tells them apart by the sender.
-            {BackButton, &TForm1::NextButtonClick},
-            {NextButton, &TForm1::NextButtonClick},
-            {previewbutton, &TForm1::previewbuttonClick},
-            {viewbutton, &TForm1::viewbuttonClick},
-        };
-    for (const auto &[button, handler] : buttons)
-        m_dispatch.connect(button, &QAbstractButton::clicked,
-                           [this, button, handler] { (this->*handler)(button); });
+void TForm1::onClick(QAbstractButton *button, void (TForm1::*handler)(QObject *))
+{
+    m_dispatch.connect(button, &QAbstractButton::clicked,
+                       [this, button, handler] { (this->*handler)(button); });
+}
+
+void TForm1::chooseColour(const PageControls::ColourRow &row, QString &value)
+{
+    if (!ColorDialog1.execute(dialogs(), this))
+        return;
+    const QColor chosen = ColorDialog1.color();
+    row.setColour(chosen);
+    value = colourValue(chosen.red(), chosen.green(), chosen.blue());
+}
+
+void TForm1::onColourBoxChange(const PageControls::ColourRow &row,
+                               const std::function<void(SpinEdit *)> &changed)
+{
+    for (SpinEdit *box : row.boxes()) {
+        // The box's own editor reports every change of the number shown: typing, stepping and
+        // the clamp when the box loses the focus.
+        auto *editor = box->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(editor);
+        m_dispatch.connect(editor, &QLineEdit::textChanged, [changed, box] { changed(box); });
+    }
 }
 
 void TForm1::closebuttonClick(QObject *)

@@ -16,6 +16,7 @@
 #include "Pages.h"
 #include "RadioButton.h"
 #include "SpinEdit.h"
+#include "Style.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -27,9 +28,11 @@
 #include <chrono>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class Dialogs;
 struct MicrosoftPageContent;
+struct PageContent;
 
 // The main window, Form1: the wizard's thirteen pages with all their controls, the button row,
 // the dialogs, the link slots and the page generator's line buffer. The controls are the
@@ -39,10 +42,13 @@ struct MicrosoftPageContent;
 // kept whole beside their controls' own names, so that a handler shows, hides or reads a row
 // as one.
 //
-// The members are defined over several files by concern: Web1.cpp (the frame and the quit
-// question), Web1Pages*.cpp (the pages), Web1Navigation.cpp, Web1Options*.cpp, Web1Links.cpp,
-// Web1Generate*.cpp, Web1Preview.cpp and Web1Contrast.cpp; a name ending in Microsoft holds
-// the Internet Explorer style's part.
+// Each page has a file of its own in pages/, named after it, that holds all of the page: its
+// build function, its handlers and their wiring (connected at the end of the build), the
+// questions its Next asks and its share of the page content. The pages of the Internet
+// Explorer style are the files beginning with Microsoft. Web1.cpp holds the frame and the quit
+// question, Web1Navigation.cpp the table of pages that fixes their order and where Next and
+// Back lead, Web1Generate.cpp the making of the document at Finish and Web1Preview.cpp the
+// page in the browser.
 class TForm1 : public Form
 {
     Q_OBJECT
@@ -58,6 +64,8 @@ public:
     void NextButtonClick(QObject *Sender);
     void closebuttonClick(QObject *Sender);
     void GenerateHtmlPage();
+    // The style the "HTML type" page has chosen: what navigation, Finish and the preview follow.
+    Style chosenStyle() const;
     // Fills the "end" page with where the document was written.
     void showWhatWasWritten(const QString &documentPath);
 
@@ -95,15 +103,12 @@ public:
     void wantemailClick(QObject *Sender);
     void addbuttonClick(QObject *Sender);
 
-    // The background and colour controls' handlers that the handler table does not wire:
     // stdbgcolorClick runs when stdbgcolor becomes selected, rvalueChange whenever the number
-    // in one of the six colour spin boxes changes. connectOptionExtras() connects them; the
-    // constructor calls it once, after connectHandlers().
+    // in one of the six colour spin boxes changes.
     void stdbgcolorClick(QObject *Sender);
     void rvalueChange(QObject *Sender);
-    void connectOptionExtras();
 
-    // The Internet Explorer style's option handlers; connectMicrosoftOptions() connects them.
+    // The Internet Explorer style's option handlers.
     void mswantheadlineClick(QObject *Sender);
     void wantmarqueeClick(QObject *Sender);
     void mscustombgcolorClick(QObject *Sender);
@@ -111,8 +116,8 @@ public:
     void MSSpeedButtonClick(QObject *Sender);
     void msrvalueChange(QObject *Sender);
     void wantmsparagraphClick(QObject *Sender);
-    void connectMicrosoftOptions();
-    // What the Internet Explorer style's controls hold now, for its page.
+    // What the controls hold now, for each style's page.
+    PageContent pageContent() const;
     MicrosoftPageContent microsoftPageContent() const;
 
     // The frame.
@@ -163,7 +168,7 @@ public:
     SpinEdit *msrvalue = nullptr, *msgvalue = nullptr, *msbvalue = nullptr;
     QToolButton *MSSpeedButton = nullptr;
     PageControls::ColourRow msBackgroundColour; // MSLabelR to MSSpeedButton as one row
-    QString mscolor = QStringLiteral("000000"); // the custom background colour; never shown
+    QString mscolor;                            // the custom background colour, RRGGBB; never shown
     CheckBox *wantnomargins = nullptr;
 
     // Page 5, "lastMicrosoft".
@@ -275,24 +280,74 @@ public:
     std::array<QString, 11> linkurls;
 
 private:
+    // One page in the table of pages: its caption, how it is built, the questions its Next
+    // asks (false when a No stops the press), where Next and Back lead in each style (nowhere
+    // when null), what Next does there instead of a move, and its share of each style's page
+    // content.
+    using Route = std::array<const QString *, StyleCount>;
+    struct Step
+    {
+        const QString *caption;
+        void (TForm1::*build)(QWidget *page);
+        bool (TForm1::*asks)() = nullptr;
+        Route next{};
+        Route back{};
+        void (TForm1::*instead)() = nullptr;
+        void (TForm1::*content)(PageContent &) const = nullptr;
+        void (TForm1::*microsoftContent)(MicrosoftPageContent &) const = nullptr;
+    };
+    // The pages in the order they stand in the page container.
+    static const std::vector<Step> &steps();
+    const Step *stepShown() const;
+    void nextPress();
+    void backPress();
+    void moveTo(const QString *caption);
+
     void buildFrame();
     void buildPages();
     void buildWelcomePage(QWidget *page);
     void buildTypePage(QWidget *page);
-    void buildMicrosoftPages();
-    void buildMicrosoftPage(QWidget *page);
-    void buildMicrosoft1Page(QWidget *page);
-    void buildMicrosoft2Page(QWidget *page);
-    void buildLastMicrosoftPage(QWidget *page);
-    void buildNetscapePage(QWidget *page);
-    void buildNetscape2Page(QWidget *page);
-    void buildNetscape3Page(QWidget *page);
-    void buildNetscape4Page(QWidget *page);
+    void buildMicrosoftTitlePage(QWidget *page);
+    void buildMicrosoftScrollPage(QWidget *page);
+    void buildMicrosoftBackgroundPage(QWidget *page);
+    void buildMicrosoftParagraphPage(QWidget *page);
+    void buildTitlePage(QWidget *page);
+    void buildSubheadlinePicturePage(QWidget *page);
+    void buildColoursPage(QWidget *page);
+    void buildParagraphPage(QWidget *page);
     void buildLinksPage(QWidget *page);
     void buildDonePage(QWidget *page);
     void buildEndPage(QWidget *page);
-    void namePages();
-    void connectHandlers();
+
+    // The questions each page's Next asks.
+    bool titleQuestions();
+    bool subheadlinePictureQuestions();
+    bool linksQuestions();
+    bool doneQuestions();
+    bool microsoftTitleQuestions();
+    bool microsoftScrollQuestions();
+    bool microsoftParagraphQuestions();
+    void closeWizard();
+
+    // Each page's share of its style's page content.
+    void titleContent(PageContent &c) const;
+    void subheadlinePictureContent(PageContent &c) const;
+    void coloursContent(PageContent &c) const;
+    void paragraphContent(PageContent &c) const;
+    void linksContent(PageContent &c) const;
+    void doneContent(PageContent &c) const;
+    void doneContent(MicrosoftPageContent &c) const;
+    void microsoftTitleContent(MicrosoftPageContent &c) const;
+    void microsoftScrollContent(MicrosoftPageContent &c) const;
+    void microsoftBackgroundContent(MicrosoftPageContent &c) const;
+    void microsoftParagraphContent(MicrosoftPageContent &c) const;
+
+    // Wiring a page's controls to their handlers, each run through the dispatcher.
+    void onTick(CheckBox *box, void (TForm1::*handler)(QObject *));
+    void onChoose(RadioButton *button, void (TForm1::*handler)(QObject *));
+    void onClick(QAbstractButton *button, void (TForm1::*handler)(QObject *));
+    // The name assistive tools know `page` by: what they announce when the page comes.
+    void namePage(QWidget *page, const QString &name);
     void connectContrastWarning();
     // The colour dialog's choice goes into the row's boxes and into `value`; Cancel changes
     // neither.

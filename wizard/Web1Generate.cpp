@@ -11,70 +11,31 @@
 #include "MicrosoftPageContent.h"
 #include "MicrosoftPageGenerator.h"
 #include "PageContent.h"
-#include "TextLimit.h"
 
-namespace {
-
-using TextLimit::cut;
-
-// What the controls hold now, shown or hidden. Width boxes give the text they show, which the
-// generator writes as the number it reads as; every text is held to the text limit.
-PageContent pageContent(const TForm1 &form)
+// What the controls hold now, shown or hidden: each page gives its share. Width boxes give the
+// text they show, which the generator writes as the number it reads as; every text is held to
+// the text limit.
+PageContent TForm1::pageContent() const
 {
     PageContent c;
-    c.title = cut(form.title->text());
-
-    if (form.RGBbgcolor->chosen())
-        c.background = PageContent::Background::Colour;
-    else if (form.bgimage->chosen())
-        c.background = PageContent::Background::Image;
-    else
-        c.background = PageContent::Background::Standard;
-    c.backgroundColour = cut(form.color1);
-    c.imageLocation = cut(form.imagelocation->text());
-    c.backgroundFileName = cut(form.locatebgimage.fileName());
-    c.wantTextColour = form.wanttextcolor->ticked();
-    c.textColour = cut(form.colortext);
-
-    c.wantHeadline = form.wantheadline->ticked();
-    c.headline = cut(form.headline->text());
-    c.headlineCentered = form.headlinecentered->ticked();
-    c.wantLine1 = form.wantline1->ticked();
-    c.lineWidth1 = cut(form.linewidth1->text());
-
-    c.wantSubheadline = form.wantsubheadline->ticked();
-    c.subheadline = cut(form.subheadline->text());
-    c.wantLine2 = form.wantline2->ticked();
-    c.lineWidth2 = cut(form.linewidth2->text());
-
-    c.wantPicture = form.wantpicture->ticked();
-    c.picLocation = cut(form.piclocation->text());
-    c.pictureFileName = cut(form.locatepic.fileName());
-    c.picCentered = form.wantpiccentered->ticked();
-    c.wantLine3 = form.wantline3->ticked();
-    c.lineWidth3 = cut(form.linewidth3->text());
-
-    c.wantParagraph = form.wantparagraph->ticked();
-    c.paragraph = form.paragraph->lines().all();
-    c.wantLine4 = form.wantline4->ticked();
-    c.lineWidth4 = cut(form.linewidth4->text());
-
-    c.wantLinks = form.wantlinks->ticked();
-    for (int slot = 1; slot <= 10; ++slot) {
-        c.linkTitles[slot - 1] = cut(form.linktitles[slot]);
-        c.linkUrls[slot - 1] = cut(form.linkurls[slot]);
+    for (const Step &step : steps()) {
+        if (step.content)
+            (this->*step.content)(c);
     }
-    c.wantLine5 = form.wantline5->ticked();
-    c.lineWidth5 = cut(form.linewidth5->text());
-
-    c.wantEmail = form.wantemail->ticked();
-    c.email = cut(form.email->text());
-
     c.date = FileLayer::today();
     return c;
 }
 
-} // namespace
+MicrosoftPageContent TForm1::microsoftPageContent() const
+{
+    MicrosoftPageContent c;
+    for (const Step &step : steps()) {
+        if (step.microsoftContent)
+            (this->*step.microsoftContent)(c);
+    }
+    c.date = FileLayer::today();
+    return c;
+}
 
 void TForm1::writeDocument(const QString &path, Lines &buffer,
                            const HtmlPageGenerator::CopyQuestion &askCopy,
@@ -82,19 +43,23 @@ void TForm1::writeDocument(const QString &path, Lines &buffer,
 {
     // A saved document holds the lines of one generation only, also after a failed one.
     buffer.clear();
-    if (microsoft->chosen())
+    switch (chosenStyle()) {
+    case Style::Microsoft:
         MicrosoftPageGenerator::assemble(microsoftPageContent(), buffer);
-    else
-        HtmlPageGenerator::assemble(pageContent(*this), path, buffer, askCopy, copy);
+        break;
+    case Style::Netscape:
+        HtmlPageGenerator::assemble(pageContent(), path, buffer, askCopy, copy);
+        break;
+    }
     buffer.saveToFile(path);
 }
 
 QList<HtmlPageGenerator::Image> TForm1::documentImages() const
 {
     // The other style's page names no image.
-    if (microsoft->chosen())
+    if (chosenStyle() == Style::Microsoft)
         return {};
-    return HtmlPageGenerator::images(pageContent(*this));
+    return HtmlPageGenerator::images(pageContent());
 }
 
 void TForm1::GenerateHtmlPage()

@@ -2,12 +2,9 @@
 
 #include "Web1.h"
 
-#include "Dialogs.h"
-#include "Focus.h"
-
-// The Next and Back presses. Every decision is taken from the page shown (its caption,
-// compared exactly, or its index) and from the controls; the button captions are only shown,
-// never read.
+// The table of pages and the Next and Back presses that walk it. Every decision is taken from
+// the page shown (its caption, compared exactly), the chosen style and the controls; the
+// button captions are only shown, never read.
 
 namespace {
 
@@ -15,134 +12,116 @@ const QString BeginCaption = QStringLiteral("Begi&n");
 const QString NextCaption = QStringLiteral("&Next");
 const QString FinishCaption = QStringLiteral("Fi&nish");
 
-// Asks a "Do you want to continue?" question; only No stops the press, so a box closed from
-// its frame lets the press go on.
-bool goOn(TForm1 &form, const QString &question)
+// The same page in every style.
+constexpr std::array<const QString *, StyleCount> both(const QString *caption)
 {
-    return form.dialogs().confirm(&form, question) != Answer::No;
+    return {caption, caption};
 }
 
-// The checks of each style's first page, which differ only in its boxes. The focus moves
-// first, so it rests in the title whichever question is answered No. False when a No stops the
-// press.
-bool titleAndHeadlineGiven(TForm1 &form, QLineEdit *title, const CheckBox *wantHeadline,
-                           const QLineEdit *headline)
+// What Next is called on a page: Begin on the greeting, Finish from "done" on, Next between.
+const QString &nextCaptionOn(const QString &page)
 {
-    Focus::give(title);
-    if (title->text().isEmpty() &&
-        !goOn(form, QStringLiteral("You have not entered a title. Do you want to continue?")))
-        return false;
-    return !wantHeadline->ticked() || !headline->text().isEmpty() ||
-           goOn(form, QStringLiteral("You have not entered a headline. Do you want to continue?"));
-}
-
-// Runs the steps in their fixed order; each looks at the page shown at that moment, so one
-// press may run two of them (a step that does not end the press falls through to the move to
-// the next index).
-void nextPress(TForm1 &form)
-{
-    Notebook &book = *form.Notebook1;
-
-    if (book.pageIndex() == 0) {
-        form.NextButton->setText(NextCaption);
-        form.BackButton->show();
-    }
-
-    if (book.activePage() == Pages::Netscape &&
-        !titleAndHeadlineGiven(form, form.title, form.wantheadline, form.headline))
-        return;
-
-    if (book.activePage() == Pages::Microsoft &&
-        !titleAndHeadlineGiven(form, form.mstitle, form.mswantheadline, form.msheadline))
-        return;
-
-    if (book.activePage() == Pages::Microsoft1) {
-        if (form.wantmarquee->ticked() && form.marqueetext->text().isEmpty() &&
-            !goOn(form, QStringLiteral(
-                            "You have not entered a scrolling text. Do you want to continue?")))
-            return;
-    }
-
-    if (book.activePage() == Pages::Netscape2) {
-        if (form.wantsubheadline->ticked() && form.subheadline->text().isEmpty() &&
-            !goOn(form,
-                  QStringLiteral("You have not entered a sub-headline. Do you want to continue?")))
-            return;
-        if (form.wantpicture->ticked() && form.piclocation->text().isEmpty() &&
-            !goOn(form, QStringLiteral(
-                            "You have not entered a picture location. Do you want to continue?")))
-            return;
-    }
-
-    // With the other style chosen the press goes on to the move to the next index, which is
-    // that style's first page.
-    if (book.pageIndex() == 1 && form.netscape->chosen()) {
-        book.setActivePage(Pages::Netscape);
-        return;
-    }
-
-    if (book.activePage() == Pages::LastMicrosoft) {
-        if (form.wantmsparagraph->ticked() && form.msparagraph->toPlainText().isEmpty() &&
-            !goOn(form,
-                  QStringLiteral("You have not entered a paragraph. Do you want to continue?")))
-            return;
-        book.setActivePage(Pages::Done);
-        form.NextButton->setText(FinishCaption);
-        return;
-    }
-
-    if (book.activePage() == Pages::LastNetscape) {
-        if (form.wantlinks->ticked() && form.linktitles[1].isEmpty() &&
-            !goOn(form, QStringLiteral("You have not entered any links. Do you want to continue?")))
-            return;
-        form.NextButton->setText(FinishCaption);
-    }
-
-    if (book.activePage() == Pages::Done) {
-        if (form.wantemail->ticked() && form.email->text().isEmpty() &&
-            !goOn(form, QStringLiteral(
-                            "You have not entered your e-mail address. Do you want to continue?")))
-            return;
-        if (form.netscape->chosen() || form.microsoft->chosen()) {
-            // Each style writes its own page. Whatever the generator did (written, cancelled
-            // or failed), the press ends here.
-            form.GenerateHtmlPage();
-            return;
-        }
-    }
-
-    if (book.activePage() == Pages::End)
-        form.close();
-
-    // From "end" this names no page and moves nowhere.
-    book.setPageIndex(book.pageIndex() + 1);
-}
-
-// The first step that matches ends the press. Nothing the user entered is touched.
-void backPress(TForm1 &form)
-{
-    Notebook &book = *form.Notebook1;
-
-    if (book.pageIndex() == 1) {
-        form.NextButton->setText(BeginCaption);
-        form.BackButton->hide();
-        book.setPageIndex(book.pageIndex() - 1);
-    } else if (book.activePage() == Pages::Microsoft || book.activePage() == Pages::Netscape) {
-        // Each style's first page leads back to the choice of style, not to the page before.
-        book.setPageIndex(1);
-    } else if (book.activePage() == Pages::Done && form.microsoft->chosen()) {
-        book.setActivePage(Pages::LastMicrosoft);
-        form.NextButton->setText(NextCaption);
-    } else if (book.activePage() == Pages::Done && form.netscape->chosen()) {
-        book.setActivePage(Pages::LastNetscape);
-        form.NextButton->setText(NextCaption);
-    } else {
-        // From "Welcome" this names no page and moves nowhere.
-        book.setPageIndex(book.pageIndex() - 1);
-    }
+    if (page == Pages::Welcome)
+        return BeginCaption;
+    if (page == Pages::Done || page == Pages::End)
+        return FinishCaption;
+    return NextCaption;
 }
 
 } // namespace
+
+const std::vector<TForm1::Step> &TForm1::steps()
+{
+    using namespace Pages;
+    // Indexed by Style: Netscape, Microsoft.
+    static const std::vector<Step> table = {
+        {&Welcome, &TForm1::buildWelcomePage, nullptr, both(&HtmlType), both(nullptr)},
+        {&HtmlType, &TForm1::buildTypePage, nullptr, {&Netscape, &Microsoft}, both(&Welcome)},
+
+        {&Microsoft, &TForm1::buildMicrosoftTitlePage, &TForm1::microsoftTitleQuestions,
+         both(&Microsoft1), both(&HtmlType), nullptr, nullptr, &TForm1::microsoftTitleContent},
+        {&Microsoft1, &TForm1::buildMicrosoftScrollPage, &TForm1::microsoftScrollQuestions,
+         both(&Microsoft2), both(&Microsoft), nullptr, nullptr, &TForm1::microsoftScrollContent},
+        {&Microsoft2, &TForm1::buildMicrosoftBackgroundPage, nullptr, both(&LastMicrosoft),
+         both(&Microsoft1), nullptr, nullptr, &TForm1::microsoftBackgroundContent},
+        {&LastMicrosoft, &TForm1::buildMicrosoftParagraphPage, &TForm1::microsoftParagraphQuestions,
+         both(&Done), both(&Microsoft2), nullptr, nullptr, &TForm1::microsoftParagraphContent},
+
+        {&Netscape, &TForm1::buildTitlePage, &TForm1::titleQuestions, both(&Netscape2),
+         both(&HtmlType), nullptr, &TForm1::titleContent},
+        {&Netscape2, &TForm1::buildSubheadlinePicturePage, &TForm1::subheadlinePictureQuestions,
+         both(&Netscape3), both(&Netscape), nullptr, &TForm1::subheadlinePictureContent},
+        {&Netscape3, &TForm1::buildColoursPage, nullptr, both(&Netscape4), both(&Netscape2),
+         nullptr, &TForm1::coloursContent},
+        {&Netscape4, &TForm1::buildParagraphPage, nullptr, both(&LastNetscape), both(&Netscape3),
+         nullptr, &TForm1::paragraphContent},
+        {&LastNetscape, &TForm1::buildLinksPage, &TForm1::linksQuestions, both(&Done),
+         both(&Netscape4), nullptr, &TForm1::linksContent},
+
+        // Each style's page is written from "done", and leads back to its own last page.
+        {&Done,
+         &TForm1::buildDonePage,
+         &TForm1::doneQuestions,
+         both(nullptr),
+         {&LastNetscape, &LastMicrosoft},
+         &TForm1::GenerateHtmlPage,
+         &TForm1::doneContent,
+         &TForm1::doneContent},
+        {&End, &TForm1::buildEndPage, nullptr, both(nullptr), both(&Done), &TForm1::closeWizard},
+    };
+    return table;
+}
+
+const TForm1::Step *TForm1::stepShown() const
+{
+    const QString shown = Notebook1->activePage();
+    for (const Step &step : steps()) {
+        if (*step.caption == shown)
+            return &step;
+    }
+    return nullptr;
+}
+
+void TForm1::moveTo(const QString *caption)
+{
+    if (!caption)
+        return;
+    // The button row changes where the caption of Next does; Back leads nowhere from the
+    // greeting, so it is hidden there.
+    const QString &before = nextCaptionOn(Notebook1->activePage());
+    const QString &after = nextCaptionOn(*caption);
+    if (&before != &after) {
+        NextButton->setText(after);
+        BackButton->setVisible(*caption != Pages::Welcome);
+    }
+    Notebook1->setActivePage(*caption);
+}
+
+// A No to one of the page's questions stops the press where it is. Whatever "done" runs in
+// place of a move (the document written, cancelled or failed), the press ends there.
+void TForm1::nextPress()
+{
+    const Step *step = stepShown();
+    if (!step || (step->asks && !(this->*step->asks)()))
+        return;
+    if (step->instead) {
+        (this->*step->instead)();
+        return;
+    }
+    moveTo(step->next[int(chosenStyle())]);
+}
+
+// Back asks nothing, and nothing the user entered is touched.
+void TForm1::backPress()
+{
+    if (const Step *step = stepShown())
+        moveTo(step->back[int(chosenStyle())]);
+}
+
+void TForm1::closeWizard()
+{
+    close();
+}
 
 void TForm1::FormCreate()
 {
@@ -152,7 +131,7 @@ void TForm1::FormCreate()
 void TForm1::NextButtonClick(QObject *Sender)
 {
     if (Sender == NextButton)
-        nextPress(*this);
+        nextPress();
     else if (Sender == BackButton)
-        backPress(*this);
+        backPress();
 }

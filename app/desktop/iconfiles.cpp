@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Pictures.h"
+#include "Program.h"
 
 #include <QDir>
 #include <QFont>
@@ -55,7 +56,7 @@ bool writeSvg(const QDir &folder, const QString &id)
     constexpr int Units = 32;
     QSvgGenerator svg;
     svg.setFileName(path);
-    svg.setTitle(QStringLiteral("HTML Vantrel"));
+    svg.setTitle(Program::Name);
     svg.setDescription(QString());
     svg.setViewBox(QRect(0, 0, Units, Units));
     svg.setSize(QSize(128, 128));

@@ -422,10 +422,10 @@ void tst_Pages::valueHoldersAndLinksStartEmpty()
 {
     Wizard wizard;
     TForm1 &form = wizard.form;
+    // Each custom colour value is empty until its row is first shown.
     QVERIFY(form.color1.isEmpty());
     QVERIFY(form.colortext.isEmpty());
-    // The other style's colour value is the black its boxes show.
-    QCOMPARE(form.mscolor, QStringLiteral("000000"));
+    QVERIFY(form.mscolor.isEmpty());
     QVERIFY(form.htmlfilename.isEmpty());
     QCOMPARE(form.Memo1.count(), 0);
     QCOMPARE(form.ListBox1->count(), 0);

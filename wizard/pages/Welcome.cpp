@@ -5,7 +5,7 @@
 #include "Fonts.h"
 #include "PageControls.h"
 
-// The opening pages: the greeting and the choice of formatting style.
+// The greeting.
 
 using namespace PageControls;
 
@@ -34,17 +34,9 @@ void TForm1::buildWelcomePage(QWidget *page)
         label(page, "Label10", QStringLiteral("Press &Begin to continue"), {100, 252, 189, 18});
     Label10->setFont(Fonts::arial(13));
     Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-}
 
-void TForm1::buildTypePage(QWidget *page)
-{
-    Label12 = wrappedLabel(page, "Label12",
-                           QStringLiteral("Please Select the type of HTML formatting you want to "
-                                          "have in your Web page."),
-                           {8, 8, 281, 60});
-    netscape = radioButton(page, "netscape", QStringLiteral("N&etscape Navigator"), {}, true,
-                           {24, 80, 265, CheckBoxHeight});
-    microsoft = radioButton(page, "microsoft", QStringLiteral("&Microsoft Internet Explorer"), {},
-                            false, {24, 106, 265, CheckBoxHeight});
-    addTabOrder({netscape, microsoft});
+    // Assistive tools know each page by its first label, or its first option where it has no
+    // label: that is what they announce when the page comes.
+    namePage(page, Label8->text() + Label5->text() + QLatin1Char(' ') + Label6->text() +
+                       QLatin1Char(' ') + Label7->text());
 }

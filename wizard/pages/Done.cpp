@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+
+#include "Web1.h"
+
+#include "Focus.h"
+#include "Fonts.h"
+#include "MicrosoftPageContent.h"
+#include "PageContent.h"
+#include "PageControls.h"
+#include "Questions.h"
+#include "TextLimit.h"
+
+// The page both styles end on: the e-mail address and the invitation to finish.
+
+using namespace PageControls;
+
+void TForm1::buildDonePage(QWidget *page)
+{
+    wantemail =
+        checkBox(page, "wantemail", QStringLiteral("I want to include my e-mail address..."),
+                 QStringLiteral("Check this to include an e-mail address"), false,
+                 {Margin, 4, FullWidth, CheckBoxHeight});
+    wantemail->setFont(Fonts::arial(13));
+    email = textBox(page, "email", QStringLiteral("E-mail address"), {},
+                    QStringLiteral("Enter an e-mail address here"),
+                    {Indent, 29, IndentedWidth, TextBoxHeight});
+    email->hide();
+
+    Bevel3 = line(page, "Bevel3", {Margin, 62, FullWidth, 2});
+    Label15 = wrappedLabel(
+        page, "Label15",
+        QStringLiteral(
+            "There, wasn't that easy. Now all you have to do is press Fi&nish to choose a "
+            "filename for your HTML document, and then you are free to master the World "
+            "Wide Web."),
+        {Margin, 74, FullWidth, 110});
+
+    previewbutton = pushButton(
+        page, "previewbutton", QStringLiteral("Pre&view"),
+        QStringLiteral("Click this to see your page in your Web browser before you save it"),
+        {(PageWidth - 97) / 2, 200, 97, ButtonHeight});
+
+    addTabOrder({wantemail, email, previewbutton});
+
+    onTick(wantemail, &TForm1::wantemailClick);
+    onClick(previewbutton, &TForm1::previewbuttonClick);
+    namePage(page, wantemail->text());
+}
+
+void TForm1::wantemailClick(QObject *)
+{
+    if (wantemail->ticked()) {
+        email->show();
+        Focus::give(email);
+    }
+    if (!wantemail->ticked())
+        email->hide();
+}
+
+bool TForm1::doneQuestions()
+{
+    return Questions::givenOrGoOn(
+        *this, wantemail, email->text(),
+        QStringLiteral("You have not entered your e-mail address. Do you want to continue?"));
+}
+
+void TForm1::doneContent(PageContent &c) const
+{
+    c.wantEmail = wantemail->ticked();
+    c.email = TextLimit::cut(email->text());
+}
+
+void TForm1::doneContent(MicrosoftPageContent &c) const
+{
+    c.wantEmail = wantemail->ticked();
+    c.email = TextLimit::cut(email->text());
+}

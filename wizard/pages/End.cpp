@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+
+#include "Web1.h"
+
+#include "Fonts.h"
+#include "PageControls.h"
+#include "Program.h"
+
+// The page that tells where the document was written.
+
+using namespace PageControls;
+
+void TForm1::buildEndPage(QWidget *page)
+{
+    Label24 = label(page, "Label24",
+                    QStringLiteral("Thank You for using ") + Program::Name + QLatin1Char('.'),
+                    {Margin, 8, FullWidth, 18});
+    Label24->setFont(Fonts::arial(13));
+    Label25 = wrappedLabel(
+        page, "Label25",
+        QStringLiteral("Your HTML document was created succcesfully. It is located at:"),
+        {Margin, 34, FullWidth, 34});
+    Label25->setFont(Fonts::arial(13));
+
+    // A path may hold "&", which is shown as it is, and names too long for one line.
+    filelocation = new Label(QStringLiteral("filelocation"), page, false);
+    filelocation->setObjectName(QStringLiteral("filelocation"));
+    // Room for five lines: the longest path, of the widest letters, after a lone "/".
+    filelocation->setGeometry(Margin, 72, FullWidth, 77);
+    filelocation->setFont(Fonts::arial(13));
+    wrapAnywhere(filelocation);
+
+    Label26 = wrappedLabel(
+        page, "Label26",
+        QStringLiteral("Now you can view your page in any Web viewer such as Internet Explorer or "
+                       "Netscape Navigator. You can upload your HTML file to  a Web Server so "
+                       "others on the Internet can view your page."),
+        {Margin, 156, FullWidth, 92});
+
+    viewbutton = pushButton(page, "viewbutton", QStringLiteral("&View page"),
+                            QStringLiteral("Click this to open your page in your Web browser"),
+                            {(PageWidth - 97) / 2, 252, 97, ButtonHeight});
+    viewbutton->hide();
+
+    // Before the button row, so that Tab reaches the button before Close. The path takes the
+    // focus only from a click, for copying.
+    addTabOrder({filelocation, viewbutton});
+
+    onClick(viewbutton, &TForm1::viewbuttonClick);
+    namePage(page, Label24->text());
+}
+
+void TForm1::showWhatWasWritten(const QString &documentPath)
+{
+    filelocation->setCaption(documentPath);
+    viewbutton->setVisible(!documentPath.isEmpty());
+}

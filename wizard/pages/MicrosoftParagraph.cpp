@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+
+#include "Web1.h"
+
+#include "Focus.h"
+#include "MicrosoftPageContent.h"
+#include "PageControls.h"
+#include "Questions.h"
+
+// The Internet Explorer style's last page: a paragraph.
+
+using namespace PageControls;
+
+void TForm1::buildMicrosoftParagraphPage(QWidget *page)
+{
+    Label17 = wrappedLabel(page, "Label17",
+                           QStringLiteral("Almost done! You can add a paragraph to your page."),
+                           {Margin, 8, FullWidth, 42});
+    wantmsparagraph =
+        checkBox(page, "wantmsparagraph", QStringLiteral("I want to include a &paragraph..."), {},
+                 false, {Margin, 58, FullWidth, CheckBoxHeight});
+    msparagraph = new Memo(page);
+    msparagraph->setObjectName(QStringLiteral("msparagraph"));
+    msparagraph->setGeometry(Indent, 84, IndentedWidth, 180);
+    msparagraph->setToolTip(QStringLiteral("Type your paragraph here"));
+    msparagraph->setAccessibleName(QStringLiteral("Microsoft paragraph"));
+    msparagraph->hide();
+
+    addTabOrder({wantmsparagraph, msparagraph});
+
+    onTick(wantmsparagraph, &TForm1::wantmsparagraphClick);
+    namePage(page, Label17->text());
+}
+
+void TForm1::wantmsparagraphClick(QObject *)
+{
+    msparagraph->setVisible(wantmsparagraph->ticked());
+    if (wantmsparagraph->ticked())
+        Focus::give(msparagraph);
+}
+
+bool TForm1::microsoftParagraphQuestions()
+{
+    return !wantmsparagraph->ticked() || !msparagraph->toPlainText().isEmpty() ||
+           Questions::goOn(
+               *this, QStringLiteral("You have not entered a paragraph. Do you want to continue?"));
+}
+
+void TForm1::microsoftParagraphContent(MicrosoftPageContent &c) const
+{
+    c.wantParagraph = wantmsparagraph->ticked();
+    c.paragraph = msparagraph->lines().all();
+}

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+
+#include "Web1.h"
+
+#include "Focus.h"
+#include "MicrosoftPageContent.h"
+#include "PageControls.h"
+#include "Questions.h"
+#include "TextLimit.h"
+
+// The Internet Explorer style's scrolling text.
+
+using namespace PageControls;
+
+void TForm1::buildMicrosoftScrollPage(QWidget *page)
+{
+    Label18 =
+        wrappedLabel(page, "Label18",
+                     QStringLiteral("Internet Explorer can move a line of text across your page."),
+                     {Margin, 8, FullWidth, 42});
+    wantmarquee = checkBox(page, "wantmarquee", QStringLiteral("I want a &scrolling text..."), {},
+                           false, {Margin, 58, FullWidth, CheckBoxHeight});
+    marqueetext = textBox(page, "marqueetext", QStringLiteral("Microsoft scrolling text"),
+                          QStringLiteral("Welcome to my Home Page!"),
+                          QStringLiteral("Enter the text that scrolls across your page"),
+                          {Indent, 84, IndentedWidth, TextBoxHeight});
+    marqueeleft = radioButton(page, "marqueeleft", QStringLiteral("It scrolls from right to &left"),
+                              {}, true, {Indent, 114, IndentedWidth, CheckBoxHeight});
+    marqueeright =
+        radioButton(page, "marqueeright", QStringLiteral("It scrolls from left to &right"), {},
+                    false, {Indent, 139, IndentedWidth, CheckBoxHeight});
+    marqueealternate =
+        radioButton(page, "marqueealternate", QStringLiteral("It goes back and &forth"), {}, false,
+                    {Indent, 164, IndentedWidth, CheckBoxHeight});
+
+    setShown({marqueetext, marqueeleft, marqueeright, marqueealternate}, false);
+
+    addTabOrder({wantmarquee, marqueetext, marqueeleft, marqueeright, marqueealternate});
+
+    onTick(wantmarquee, &TForm1::wantmarqueeClick);
+    namePage(page, Label18->text());
+}
+
+void TForm1::wantmarqueeClick(QObject *)
+{
+    PageControls::setShown({marqueetext, marqueeleft, marqueeright, marqueealternate},
+                           wantmarquee->ticked());
+    if (wantmarquee->ticked()) {
+        Focus::give(marqueetext);
+        marqueetext->selectAll();
+    }
+}
+
+bool TForm1::microsoftScrollQuestions()
+{
+    return Questions::givenOrGoOn(
+        *this, wantmarquee, marqueetext->text(),
+        QStringLiteral("You have not entered a scrolling text. Do you want to continue?"));
+}
+
+void TForm1::microsoftScrollContent(MicrosoftPageContent &c) const
+{
+    c.wantMarquee = wantmarquee->ticked();
+    c.marqueeText = TextLimit::cut(marqueetext->text());
+    if (marqueeright->chosen())
+        c.direction = MicrosoftPageContent::Direction::Right;
+    else if (marqueealternate->chosen())
+        c.direction = MicrosoftPageContent::Direction::Alternate;
+    else
+        c.direction = MicrosoftPageContent::Direction::Left;
+}

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+
+#include "Web1.h"
+
+#include "FileLayer.h"
+#include "Focus.h"
+#include "PageContent.h"
+#include "PageControls.h"
+#include "Questions.h"
+#include "TextLimit.h"
+
+#include <tuple>
+
+// The sub-headline and picture page of the Netscape Navigator style.
+//
+// An option box's handler reads the tick twice, the ticked steps first and then the unticked
+// ones, because the ticked steps of the picture option may untick the box (a cancelled picture
+// dialog) and the same click must then hide what it just showed.
+
+using namespace PageControls;
+
+void TForm1::buildSubheadlinePicturePage(QWidget *page)
+{
+    wantsubheadline = checkBox(page, "wantsubheadline", QStringLiteral("I want a sub-headline..."),
+                               QStringLiteral("Check this to have a sub-headline"), false,
+                               {Margin, 4, FullWidth, CheckBoxHeight});
+    subheadline = textBox(
+        page, "subheadline", QStringLiteral("Sub-headline"), QStringLiteral("My sub-headline"),
+        QStringLiteral("Enter the sub-headline here"), {Indent, 29, IndentedWidth, TextBoxHeight});
+    wantline2 = checkBox(page, "wantline2", QStringLiteral("I want a line below my sub-headline"),
+                         QStringLiteral("Check this to include a line below the sub-headline"),
+                         true, {Indent, 54, IndentedWidth, CheckBoxHeight});
+    subheadlineRule = widthRow(page, "Label29", "linewidth2", "Label30",
+                               QStringLiteral("Sub-headline rule width"), WidthRowIndent, 79);
+    std::tie(Label29, linewidth2, Label30) = subheadlineRule.controls();
+
+    Bevel4 = line(page, "Bevel4", {Margin, 109, FullWidth, 2});
+
+    wantpicture = checkBox(page, "wantpicture", QStringLiteral("I want a picture on my page..."),
+                           QStringLiteral("Check this to include a picture"), false,
+                           {Margin, 115, FullWidth, CheckBoxHeight});
+    piclocation = textBox(page, "piclocation", QStringLiteral("Picture location"), {}, {},
+                          {Indent, 140, IndentedWidth, TextBoxHeight});
+    wantpiccentered =
+        checkBox(page, "wantpiccentered", QStringLiteral("I want my picture centered."),
+                 QStringLiteral("Check this to center the picture"), true,
+                 {Indent, 165, IndentedWidth, CheckBoxHeight});
+    wantline3 = checkBox(page, "wantline3", QStringLiteral("I want a line below my picture"),
+                         QStringLiteral("Check this to include a line below the picture"), true,
+                         {Indent, 190, IndentedWidth, CheckBoxHeight});
+    pictureRule = widthRow(page, "Label31", "linewidth3", "Label32",
+                           QStringLiteral("Picture rule width"), WidthRowIndent, 215);
+    std::tie(Label31, linewidth3, Label32) = pictureRule.controls();
+
+    setShown({subheadline, wantline2}, false);
+    subheadlineRule.hide();
+    setShown({piclocation, wantpiccentered, wantline3}, false);
+    pictureRule.hide();
+
+    addTabOrder({wantsubheadline, subheadline, wantline2, wantpicture, piclocation, wantpiccentered,
+                 wantline3, linewidth2, linewidth3});
+
+    onTick(wantsubheadline, &TForm1::wantsubheadlineClick);
+    onTick(wantline2, &TForm1::wantline2Click);
+    onTick(wantpicture, &TForm1::wantpictureClick);
+    onTick(wantline3, &TForm1::wantline3Click);
+    namePage(page, wantsubheadline->text());
+}
+
+void TForm1::wantsubheadlineClick(QObject *)
+{
+    if (wantsubheadline->ticked()) {
+        setShown({subheadline, wantline2}, true);
+        Focus::give(subheadline);
+        subheadline->selectAll();
+        subheadlineRule.setVisible(wantline2->ticked());
+    }
+    if (!wantsubheadline->ticked()) {
+        setShown({subheadline, wantline2}, false);
+        subheadlineRule.hide();
+    }
+}
+
+void TForm1::wantline2Click(QObject *)
+{
+    subheadlineRule.setVisible(wantline2->ticked());
+    if (wantline2->ticked())
+        Focus::give(subheadlineRule.width);
+}
+
+void TForm1::wantpictureClick(QObject *)
+{
+    if (wantpicture->ticked()) {
+        setShown({piclocation, wantpiccentered, wantline3}, true);
+        pictureRule.setVisible(wantline3->ticked());
+        // A path already there, chosen before or typed, is kept: no dialog.
+        if (piclocation->text().isEmpty()) {
+            if (locatepic.execute(dialogs(), this)) {
+                piclocation->setText(FileLayer::expand(locatepic.fileName()));
+            } else {
+                // Runs this handler again, nested, which hides the option's controls.
+                wantpicture->setTicked(false);
+                piclocation->hide();
+                piclocation->clear();
+            }
+        }
+    }
+    if (!wantpicture->ticked()) {
+        setShown({piclocation, wantpiccentered, wantline3}, false);
+        pictureRule.hide();
+    }
+}
+
+void TForm1::wantline3Click(QObject *)
+{
+    pictureRule.setVisible(wantline3->ticked());
+    if (wantline3->ticked())
+        Focus::give(pictureRule.width);
+}
+
+bool TForm1::subheadlinePictureQuestions()
+{
+    using Questions::givenOrGoOn;
+    return givenOrGoOn(
+               *this, wantsubheadline, subheadline->text(),
+               QStringLiteral("You have not entered a sub-headline. Do you want to continue?")) &&
+           givenOrGoOn(
+               *this, wantpicture, piclocation->text(),
+               QStringLiteral("You have not entered a picture location. Do you want to continue?"));
+}
+
+void TForm1::subheadlinePictureContent(PageContent &c) const
+{
+    using TextLimit::cut;
+    c.wantSubheadline = wantsubheadline->ticked();
+    c.subheadline = cut(subheadline->text());
+    c.wantLine2 = wantline2->ticked();
+    c.lineWidth2 = cut(linewidth2->text());
+
+    c.wantPicture = wantpicture->ticked();
+    c.picLocation = cut(piclocation->text());
+    c.pictureFileName = cut(locatepic.fileName());
+    c.picCentered = wantpiccentered->ticked();
+    c.wantLine3 = wantline3->ticked();
+    c.lineWidth3 = cut(linewidth3->text());
+}
