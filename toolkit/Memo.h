@@ -17,8 +17,6 @@ public:
 
     // The box's lines as line access sees them.
     Lines lines() const;
-    // Line k, cut to 255 characters; a k past the last line reads as empty.
-    QString line(int k) const { return lines().line(k); }
 
     // Replaces the whole text with a text file's; on failure nothing changes.
     void loadFromFile(const QString &path);

@@ -52,7 +52,6 @@ void Notebook::setPageName(int index, const QString &name)
 QWidget *Notebook::addPage(const QString &caption)
 {
     auto *page = new QWidget;
-    page->setProperty("caption", caption);
     m_captions.append(caption);
     addWidget(page);
     return page;

@@ -15,12 +15,9 @@ public:
     // Adds a page with `caption` and returns it, for its controls to be placed on.
     QWidget *addPage(const QString &caption);
 
-    int pageCount() const { return count(); }
     int pageIndex() const { return currentIndex(); }
     // The caption of the page shown.
     QString activePage() const;
-    QString caption(int index) const { return m_captions.value(index); }
-    QWidget *page(int index) const { return widget(index); }
 
     // Shows page `index`; outside the pages, or the page shown: nothing happens. When the focus
     // was on a control of the old page it moves to the first control of the new page in tab

@@ -333,9 +333,9 @@ void tst_StartUp::enterPressesNoButton()
             QObject::connect(button, &QAbstractButton::clicked,
                              [&pressed, button] { pressed << button->objectName(); });
         }
-        for (int index = 0; index < form.Notebook1->pageCount(); ++index) {
+        for (int index = 0; index < form.Notebook1->count(); ++index) {
             form.Notebook1->setPageIndex(index);
-            QWidget *page = form.Notebook1->page(index);
+            QWidget *page = form.Notebook1->widget(index);
             // Every box that can hold the focus, the dependent ones included; what the options
             // ask on the way does not matter here.
             for (CheckBox *option : page->findChildren<CheckBox *>())

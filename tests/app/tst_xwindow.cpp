@@ -267,7 +267,7 @@ void tst_XWindow::optionPictures()
     for (const QString &page : {Pages::Netscape, Pages::Netscape2, Pages::Netscape3,
                                 Pages::Netscape4, Pages::LastNetscape, Pages::Done}) {
         form.Notebook1->setActivePage(page);
-        QWidget *shown = form.Notebook1->page(form.Notebook1->pageIndex());
+        QWidget *shown = form.Notebook1->widget(form.Notebook1->pageIndex());
         for (CheckBox *option : shown->findChildren<CheckBox *>())
             if (option->isVisible())
                 form.dispatch().run([option] { option->setTicked(true); });

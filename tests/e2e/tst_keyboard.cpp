@@ -308,7 +308,7 @@ void tst_Keyboard::accessibleNames()
     const QString page =
         QAccessible::queryAccessibleInterface(form.Notebook1)->text(QAccessible::Name);
     QVERIFY(!page.isEmpty());
-    QCOMPARE(page, form.Notebook1->page(form.Notebook1->pageIndex())->accessibleName());
+    QCOMPARE(page, form.Notebook1->widget(form.Notebook1->pageIndex())->accessibleName());
 }
 
 // A page change reaches assistive tools as a change of the page container's name: it bears
@@ -345,8 +345,8 @@ void tst_Keyboard::pageNames()
 
     // Every page has a name, each its own, and the container bore it while the page was shown.
     QStringList names;
-    for (int page = 0; page < form.Notebook1->pageCount(); ++page)
-        names << form.Notebook1->page(page)->accessibleName();
+    for (int page = 0; page < form.Notebook1->count(); ++page)
+        names << form.Notebook1->widget(page)->accessibleName();
     QVERIFY(!names.contains(QString()));
     QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
     QCOMPARE(pages, QStringList({names[0], names[1], names[6], names[7], names[8], names[2],

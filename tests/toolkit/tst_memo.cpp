@@ -46,7 +46,7 @@ private slots:
         Memo memo;
         memo.setPlainText(text);
         QCOMPARE(memo.lines().all(), lines);
-        QCOMPARE(memo.line(int(lines.size())), QString());
+        QCOMPARE(memo.lines().line(int(lines.size())), QString());
     }
 
     void longLineStaysOneLineAndReadsCut()
@@ -55,8 +55,8 @@ private slots:
         memo.setPlainText(QString(400, u'w') + QStringLiteral("\nnext"));
         QCOMPARE(memo.lineWrapMode(), QPlainTextEdit::NoWrap);
         QCOMPARE(memo.document()->blockCount(), 2);
-        QCOMPARE(memo.line(0), QString(255, u'w'));
-        QCOMPARE(memo.line(1), QStringLiteral("next"));
+        QCOMPARE(memo.lines().line(0), QString(255, u'w'));
+        QCOMPARE(memo.lines().line(1), QStringLiteral("next"));
     }
 
     void tabTypesATab()

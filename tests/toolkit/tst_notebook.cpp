@@ -83,11 +83,11 @@ private slots:
     void captionsAndPages()
     {
         const auto w = window(false);
-        QCOMPARE(w->book->pageCount(), 13);
+        QCOMPARE(w->book->count(), 13);
         QCOMPARE(w->book->pageIndex(), 0);
         QCOMPARE(w->book->activePage(), QStringLiteral("Welcome"));
-        QCOMPARE(w->book->caption(7), QStringLiteral("Netscape2"));
-        QCOMPARE(w->book->page(7)->property("caption").toString(), QStringLiteral("Netscape2"));
+        w->book->setPageIndex(7);
+        QCOMPARE(w->book->activePage(), QStringLiteral("Netscape2"));
     }
 
     void setActivePage_data()
@@ -195,10 +195,10 @@ private slots:
     void focusRefusedOnHiddenOrDisabledControls()
     {
         const auto w = window(true);
-        auto *panel = new QWidget(w->book->page(0));
+        auto *panel = new QWidget(w->book->widget(0));
         auto *inPanel = new QLineEdit(panel);
         panel->hide();
-        auto *disabled = new QLineEdit(w->book->page(0));
+        auto *disabled = new QLineEdit(w->book->widget(0));
         disabled->setEnabled(false);
         disabled->show();
 
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(name(), QStringLiteral("Welcome to the wizard"));
         book.setActivePage(QStringLiteral("netscape"));
         QCOMPARE(name(), QStringLiteral("Title and headline"));
-        QCOMPARE(book.page(6)->accessibleName(), QStringLiteral("Title and headline"));
+        QCOMPARE(book.widget(6)->accessibleName(), QStringLiteral("Title and headline"));
         book.setPageIndex(0);
         QCOMPARE(name(), QStringLiteral("Welcome to the wizard"));
         book.setPageName(13, QStringLiteral("no such page"));

@@ -170,8 +170,8 @@ void tst_Frame::noDefaultButton()
         QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
         QVERIFY2(!button->autoDefault(), qPrintable(button->objectName()));
         // Nor does the focus make a button the default one, or draw it as one.
-        for (int page = 0; page < form.Notebook1->pageCount(); ++page) {
-            if (form.Notebook1->page(page)->isAncestorOf(button))
+        for (int page = 0; page < form.Notebook1->count(); ++page) {
+            if (form.Notebook1->widget(page)->isAncestorOf(button))
                 form.Notebook1->setPageIndex(page);
         }
         button->setFocus(Qt::TabFocusReason);

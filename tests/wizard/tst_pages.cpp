@@ -270,12 +270,14 @@ void tst_Pages::pageCaptions()
                                   "2micro",    "lastMicrosoft", "Netscape",     "Netscape2",
                                   "Netscape3", "Netscape4",     "lastNetscape", "done",
                                   "end"};
-    QStringList captions;
-    for (int i = 0; i < form.Notebook1->pageCount(); ++i)
-        captions.append(form.Notebook1->caption(i));
-    QCOMPARE(captions, expected);
     QCOMPARE(form.Notebook1->pageIndex(), 0);
     QCOMPARE(form.Notebook1->activePage(), Pages::Welcome);
+    QStringList captions;
+    for (int i = 0; i < form.Notebook1->count(); ++i) {
+        form.Notebook1->setPageIndex(i);
+        captions.append(form.Notebook1->activePage());
+    }
+    QCOMPARE(captions, expected);
     VERIFY_DIALOGS(wizard.dialogs);
 }
 
@@ -296,7 +298,7 @@ void tst_Pages::controls()
     QVERIFY(w);
     QCOMPARE(w->metaObject()->className(), expected.kind);
 
-    QWidget *page = form.Notebook1->page(expected.page);
+    QWidget *page = form.Notebook1->widget(expected.page);
     QWidget *parent = expected.panel ? control(form, QString::fromLatin1(expected.panel)) : page;
     QVERIFY(parent);
     QCOMPARE(w->parentWidget(), parent);
@@ -329,8 +331,8 @@ void tst_Pages::everyPageControlIsListed()
     for (const Control &c : Controls)
         listed.append(QString::fromLatin1(c.name));
     QStringList found;
-    for (int i = 0; i < form.Notebook1->pageCount(); ++i) {
-        QWidget *page = form.Notebook1->page(i);
+    for (int i = 0; i < form.Notebook1->count(); ++i) {
+        QWidget *page = form.Notebook1->widget(i);
         for (QWidget *w : placedControls(page)) {
             found.append(w->objectName());
             if (qobject_cast<QFrame *>(w) && w->objectName().contains(QLatin1String("Panel"))) {
@@ -560,7 +562,7 @@ void tst_Pages::tabOrder()
     QVERIFY(first);
     // After the page's last control the Tab key goes on to the button row.
     const QStringList expected = order + QStringList{"BackButton", "NextButton", "closebutton"};
-    QCOMPARE(tabChain(form, form.Notebook1->page(page), first), expected);
+    QCOMPARE(tabChain(form, form.Notebook1->widget(page), first), expected);
     VERIFY_DIALOGS(wizard.dialogs);
 }
 
@@ -629,7 +631,7 @@ void tst_Pages::layout()
     // The colour warning as it reads beside both colour panels.
     form.contrastwarning->setCaption(
         Contrast::warning(QStringLiteral("FFFF00"), QStringLiteral("FFFFFF")));
-    QWidget *pageWidget = form.Notebook1->page(page);
+    QWidget *pageWidget = form.Notebook1->widget(page);
     QCOMPARE(form.Notebook1->size(), QSize(297, 281));
 
     QList<QWidget *> parents = {pageWidget};
@@ -681,7 +683,7 @@ void tst_Pages::accessLettersAreUnique()
     form.Notebook1->setPageIndex(page);
     form.NextButton->setText(QStringLiteral("&Next"));
     QList<QAbstractButton *> buttons = {form.BackButton, form.NextButton, form.closebutton};
-    buttons += form.Notebook1->page(page)->findChildren<QAbstractButton *>();
+    buttons += form.Notebook1->widget(page)->findChildren<QAbstractButton *>();
     QHash<QString, QString> owners;
     int letters = 0;
     for (QAbstractButton *button : buttons) {
