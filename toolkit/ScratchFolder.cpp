@@ -138,10 +138,3 @@ void ScratchFolder::empty()
          folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         folder.remove(name);
 }
-
-void ScratchFolder::remove()
-{
-    removeNow();
-    if (s_state.load() == Removing)
-        s_state.store(Absent);
-}

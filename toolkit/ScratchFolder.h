@@ -20,6 +20,4 @@ public:
     static QString path();
     // Removes the files in the folder, keeping the folder.
     static void empty();
-    // Removes the folder and its files now; the next path() makes a new one.
-    static void remove();
 };

@@ -57,7 +57,6 @@ public:
     ~TForm1() override;
 
     Dialogs &dialogs() const { return m_dialogs; }
-    ErrorDispatch &dispatch() { return m_dispatch; }
 
     // Handlers, each run through the dispatcher when its control is used.
     void FormCreate();

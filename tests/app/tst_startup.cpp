@@ -340,7 +340,7 @@ void tst_StartUp::enterPressesNoButton()
             // ask on the way does not matter here.
             for (CheckBox *option : page->findChildren<CheckBox *>())
                 if (option->isVisible())
-                    form.dispatch().run([option] { option->setTicked(true); });
+                    option->setTicked(true);
             dialogs.reset();
             QList<QWidget *> boxes;
             for (QLineEdit *edit : page->findChildren<QLineEdit *>())

@@ -270,9 +270,9 @@ void tst_XWindow::optionPictures()
         QWidget *shown = form.Notebook1->widget(form.Notebook1->pageIndex());
         for (CheckBox *option : shown->findChildren<CheckBox *>())
             if (option->isVisible())
-                form.dispatch().run([option] { option->setTicked(true); });
+                option->setTicked(true);
         if (form.RGBbgcolor->isVisible())
-            form.dispatch().run([&form] { form.RGBbgcolor->setChecked(true); });
+            form.RGBbgcolor->setChecked(true);
         picture(form, QStringLiteral("options"));
     }
     // Only the pictures matter here, not what the options asked on the way.

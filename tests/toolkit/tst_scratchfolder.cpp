@@ -49,7 +49,7 @@ class tst_ScratchFolder : public QObject
 {
     Q_OBJECT
 private slots:
-    void privateFolderEmptiedAndRemoved();
+    void privateFolderEmptied();
     void goesWithTheProgram_data();
     void goesWithTheProgram();
     void ignoredHangupStaysIgnored();
@@ -59,7 +59,7 @@ private:
     QString startChild(QProcess &process, const char *role);
 };
 
-void tst_ScratchFolder::privateFolderEmptiedAndRemoved()
+void tst_ScratchFolder::privateFolderEmptied()
 {
     const QString folder = ScratchFolder::path();
     const QFileInfo info(folder);
@@ -80,15 +80,6 @@ void tst_ScratchFolder::privateFolderEmptiedAndRemoved()
     QVERIFY(QFileInfo(folder).isDir());
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
-
-    QVERIFY(TestFiles::write(folder + QStringLiteral("/a.htm"), "x"));
-    ScratchFolder::remove();
-    QVERIFY(!QFileInfo::exists(folder));
-    const QString next = ScratchFolder::path();
-    QVERIFY(QFileInfo(next).isDir());
-    QVERIFY(next != folder);
-    ScratchFolder::remove();
-    QVERIFY(!QFileInfo::exists(next));
 }
 
 QString tst_ScratchFolder::startChild(QProcess &process, const char *role)
