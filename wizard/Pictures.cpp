@@ -240,12 +240,4 @@ QImage globeImage(int size)
     return imageOnGrid(size, drawGlobe);
 }
 
-QIcon globeIcon()
-{
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(globe(size));
-    return icon;
-}
-
 } // namespace Pictures

@@ -28,7 +28,4 @@ QImage globeImage(int size = 32);
 // the installed icons are drawn from it.
 void paintGlobe(QPainter &painter, qreal size);
 
-// The globe at the sizes a desktop asks for.
-QIcon globeIcon();
-
 } // namespace Pictures

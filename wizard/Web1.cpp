@@ -8,8 +8,6 @@
 #include "Pictures.h"
 #include "Program.h"
 
-#include <QApplication>
-
 using namespace PageControls;
 
 namespace {
@@ -30,10 +28,8 @@ TForm1::TForm1(Dialogs &dialogs, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Program::Name);
-    // The program's own icon when it has one, so that all its windows share one globe and each
-    // size of it is drawn only once.
-    const QIcon programIcon = QApplication::windowIcon();
-    setWindowIcon(programIcon.isNull() ? Pictures::globeIcon() : programIcon);
+    // The window shows the program's icon, which start-up sets, so that all its windows share
+    // one globe and each size of it is drawn only once.
     setFont(Fonts::system(13));
     move(210, 110);
     resize(483, 354);

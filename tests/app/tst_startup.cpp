@@ -189,8 +189,10 @@ void tst_StartUp::startsOnWelcome()
     ScriptedDialogs dialogs;
     QString page, next, close, focused;
     bool backShown = true, closeShown = false, active = false;
+    QList<QSize> iconSizes;
     const Run run = runProgram(dialogs, [&](TForm1 &form) {
         active = QTest::qWaitForWindowExposed(&form) && form.isVisible();
+        iconSizes = form.windowIcon().availableSizes();
         page = form.Notebook1->activePage();
         if (QWidget *focus = form.focusWidget())
             focused = focus->objectName();
@@ -214,6 +216,8 @@ void tst_StartUp::startsOnWelcome()
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(VANTREL_APP_ID));
     QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("HTML Vantrel"));
     QVERIFY(!QGuiApplication::windowIcon().isNull());
+    // The window shows the program's globe.
+    QVERIFY(iconSizes.contains(QSize(32, 32)));
     VERIFY_DIALOGS(dialogs);
 }
 

@@ -64,8 +64,6 @@ void tst_Frame::window()
     QCOMPARE(form.pos(), QPoint(210, 110));
     QCOMPARE(form.size(), QSize(483, 354));
     QCOMPARE(form.font().pixelSize(), 13);
-    QVERIFY(!form.windowIcon().isNull());
-    QVERIFY(form.windowIcon().availableSizes().contains(QSize(32, 32)));
 
     QCOMPARE(form.Notebook1->geometry().size(), QSize(297, 281));
     QCOMPARE(form.Notebook1->geometry().top(), 0);
