@@ -4,9 +4,9 @@
 
 #include <QString>
 
-// The captions of the wizard's thirteen pages, in the order they stand in the page container.
-// A page is found by its caption, compared exactly, so each caption is written here once and
-// the pages, the moves between them and the tests all name it from here.
+// The captions of the wizard's thirteen pages; the window's table of pages puts them in their
+// order. A page is found by its caption, compared exactly, so each caption is written here once
+// and the pages, the moves between them and the tests all name it from here.
 namespace Pages {
 
 inline const QString Welcome = QStringLiteral("Welcome");

@@ -40,7 +40,8 @@ struct PageContent;
 //
 // The pages are known by the captions that Pages.h names. The width rows and colour rows are
 // kept whole beside their controls' own names, so that a handler shows, hides or reads a row
-// as one.
+// as one. A custom colour value (color1, colortext, mscolor) is empty until its row is first
+// shown; from then on it follows the row.
 //
 // Each page has a file of its own in pages/, named after it, that holds all of the page: its
 // build function, its handlers and their wiring (connected at the end of the build), the
@@ -297,6 +298,9 @@ private:
     };
     // The pages in the order they stand in the page container.
     static const std::vector<Step> &steps();
+    // One style's page content: each page's share, as the table names it, and today's date.
+    template <typename Content>
+    Content gatherContent(void (TForm1::*Step::*share)(Content &) const) const;
     const Step *stepShown() const;
     void nextPress();
     void backPress();

@@ -15,26 +15,26 @@
 // What the controls hold now, shown or hidden: each page gives its share. Width boxes give the
 // text they show, which the generator writes as the number it reads as; every text is held to
 // the text limit.
-PageContent TForm1::pageContent() const
+template <typename Content>
+Content TForm1::gatherContent(void (TForm1::*Step::*share)(Content &) const) const
 {
-    PageContent c;
+    Content c;
     for (const Step &step : steps()) {
-        if (step.content)
-            (this->*step.content)(c);
+        if (step.*share)
+            (this->*(step.*share))(c);
     }
     c.date = FileLayer::today();
     return c;
 }
 
+PageContent TForm1::pageContent() const
+{
+    return gatherContent(&Step::content);
+}
+
 MicrosoftPageContent TForm1::microsoftPageContent() const
 {
-    MicrosoftPageContent c;
-    for (const Step &step : steps()) {
-        if (step.microsoftContent)
-            (this->*step.microsoftContent)(c);
-    }
-    c.date = FileLayer::today();
-    return c;
+    return gatherContent(&Step::microsoftContent);
 }
 
 void TForm1::writeDocument(const QString &path, Lines &buffer,

@@ -15,7 +15,9 @@ const QString FinishCaption = QStringLiteral("Fi&nish");
 // The same page in every style.
 constexpr std::array<const QString *, StyleCount> both(const QString *caption)
 {
-    return {caption, caption};
+    std::array<const QString *, StyleCount> route{};
+    route.fill(caption);
+    return route;
 }
 
 // What Next is called on a page: Begin on the greeting, Finish from "done" on, Next between.
@@ -33,7 +35,8 @@ const QString &nextCaptionOn(const QString &page)
 const std::vector<TForm1::Step> &TForm1::steps()
 {
     using namespace Pages;
-    // Indexed by Style: Netscape, Microsoft.
+    // Where a route differs between the styles it lists them in the order of Style: Netscape,
+    // Microsoft.
     static const std::vector<Step> table = {
         {&Welcome, &TForm1::buildWelcomePage, nullptr, both(&HtmlType), both(nullptr)},
         {&HtmlType, &TForm1::buildTypePage, nullptr, {&Netscape, &Microsoft}, both(&Welcome)},
