@@ -9,21 +9,23 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 namespace {
 
-// Every read and write moves at most one chunk; a file is never held whole in memory.
-constexpr qint64 ChunkSize = 8192;
+// The comparison before a replace question reads both files in pieces of this size; neither is
+// ever held whole in memory.
+constexpr qint64 CompareChunk = 1024 * 1024;
 
 // Reads one whole chunk, short only at the end of the file, so that a read the system
-// happens to return short cannot pass for the end and cut the copy. -1 on failure.
+// happens to return short cannot pass for the end. -1 on failure.
 qint64 readChunk(ReadFile &source, char *buffer)
 {
     qint64 filled = 0;
-    while (filled < ChunkSize) {
-        const qint64 count = source.read(buffer + filled, ChunkSize - filled);
+    while (filled < CompareChunk) {
+        const qint64 count = source.read(buffer + filled, CompareChunk - filled);
         if (count < 0)
             return -1;
         if (count == 0)
@@ -47,15 +49,15 @@ bool sameBytes(ReadFile &first, ReadFile &second)
 {
     if (first.size() != second.size())
         return false;
-    const auto a = std::make_unique<char[]>(ChunkSize);
-    const auto b = std::make_unique<char[]>(ChunkSize);
+    const auto a = std::make_unique<char[]>(CompareChunk);
+    const auto b = std::make_unique<char[]>(CompareChunk);
     qint64 count = 0;
     do {
         count = readChunk(first, a.get());
         if (count < 0 || readChunk(second, b.get()) != count ||
             std::memcmp(a.get(), b.get(), size_t(count)) != 0)
             return false;
-    } while (count == ChunkSize);
+    } while (count == CompareChunk);
     return true;
 }
 
@@ -64,10 +66,6 @@ bool sameBytes(ReadFile &first, ReadFile &second)
 void CopyFileTo(const QString &Source, const QString &Destination, const CopyProgress &progress)
 {
     const QString destination = CopyDestination(Source, Destination);
-
-    // One buffer for the whole call, released on every way out.
-    const auto buffer = std::make_unique<char[]>(ChunkSize);
-
     ReadFile source(Source);
 
     // The image may already lie where the copy would go. Writing it over itself would at
@@ -76,23 +74,23 @@ void CopyFileTo(const QString &Source, const QString &Destination, const CopyPro
     if (FileLayer::fitsPathLimit(destination) && source.isSameFileAs(destination))
         return;
 
-    // What the source held when it was opened is what is copied: a pseudo file that reports
-    // no size, or a file still being written, could otherwise fill the disk.
+    // What the source held when it was opened is what is copied, exactly: a file cut short
+    // meanwhile would give a broken picture, and a pseudo file that reports no size, or a file
+    // still being written, could fill the disk.
     const qint64 size = source.size();
     AtomicFile copy(destination);
     qint64 copied = 0;
-    qint64 count = 0;
     do {
-        count = readChunk(source, buffer.get());
-        // A failed read must not pass for the end of the file: the copy would be cut short.
-        if (count < 0 || copied + count > size)
+        const qint64 slice = std::min(CopySlice, size - copied);
+        if (copy.append(source, slice) != slice)
             throw EReadError();
-        if (count > 0)
-            copy.write(buffer.get(), count);
-        copied += count;
+        copied += slice;
         if (progress && !progress(copied, size))
             throw EAbort();
-    } while (count == ChunkSize);
+    } while (copied < size);
+    char more;
+    if (source.read(&more, 1) != 0)
+        throw EReadError();
     copy.commit();
 }
 

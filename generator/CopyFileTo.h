@@ -6,20 +6,24 @@
 #include <cstdint>
 #include <functional>
 
-// Copies one file byte for byte, 8192 bytes at a time through one buffer. When Destination
-// names a directory (or nothing that can be read, which counts as one) the copy takes the
-// source's own file name inside it. The copy is atomic: a failure leaves an existing file at
-// the destination unchanged. When source and destination are the same file, nothing is copied.
-// A copy takes at most the size its source had when it was opened: a source that still yields
-// data after that (it grew, or it is a pseudo file that reports no size) is not copied.
+// Copies one file byte for byte, inside the kernel where it can, in slices of CopySlice bytes.
+// When Destination names a directory (or nothing that can be read, which counts as one) the
+// copy takes the source's own file name inside it. The copy is atomic: a failure leaves an
+// existing file at the destination unchanged. When source and destination are the same file,
+// nothing is copied. A copy takes exactly the size its source had when it was opened: a source
+// that yields less (it was cut short meanwhile) or more (it grew, or it is a pseudo file that
+// reports no size) fails with "Stream read error" and leaves nothing.
 //
-// `progress`, when given, is told after every chunk how many bytes are copied and how large
+// `progress`, when given, is told after every slice how many bytes are copied and how large
 // the source was when it was opened. A false answer stops the copy with EAbort; the copy then
 // leaves nothing.
 //
 // Errors: "Cannot open file %s" (the source as passed), "Cannot create file %s" (the
 // destination path), "Stream read error", "Stream write error".
 using CopyProgress = std::function<bool(qint64 copied, qint64 size)>;
+// Small enough that progress and Cancel come several times a second on a slow disk, large
+// enough that the kernel copies at the disk's pace.
+constexpr qint64 CopySlice = 4 * 1024 * 1024;
 void CopyFileTo(const QString &Source, const QString &Destination,
                 const CopyProgress &progress = {});
 

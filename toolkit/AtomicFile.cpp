@@ -4,9 +4,11 @@
 
 #include "Errors.h"
 #include "FileLayer.h"
+#include "ReadFile.h"
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -16,6 +18,7 @@
 namespace {
 
 bool namedTemporariesForced = false;
+bool bufferedAppendForced = false;
 
 // As many links as the kernel itself follows before it calls a path a loop.
 constexpr int MaxLinks = 40;
@@ -74,6 +77,11 @@ bool keepOwner(int fd, const struct stat &replaced)
 void AtomicFile::forceNamedTemporaries(bool force)
 {
     namedTemporariesForced = force;
+}
+
+void AtomicFile::forceBufferedAppend(bool force)
+{
+    bufferedAppendForced = force;
 }
 
 AtomicFile::AtomicFile(const QString &target) : m_target(target)
@@ -203,6 +211,72 @@ void AtomicFile::write(const char *data, qint64 size)
         size -= n;
         m_written += n;
     }
+    startWriteback();
+}
+
+qint64 AtomicFile::append(ReadFile &source, qint64 count)
+{
+    if (m_fd < 0)
+        throw EWriteError();
+    qint64 appended = 0;
+    while (appended < count && m_inKernel && !bufferedAppendForced) {
+        const qint64 n = appendInKernel(source.descriptor(), count - appended);
+        // A refusal (another file system, a pseudo file that copies nothing) and a fault look
+        // alike here; the buffered way takes over and tells an end, a bad read and a full disk
+        // apart.
+        if (n <= 0)
+            m_inKernel = false;
+        else
+            appended += n;
+    }
+    if (appended < count)
+        appended += appendThroughBuffer(source.descriptor(), count - appended);
+    return appended;
+}
+
+qint64 AtomicFile::appendInKernel(int source, qint64 count)
+{
+#ifdef __linux__
+    ssize_t n;
+    do {
+        n = ::copy_file_range(source, nullptr, m_fd, nullptr, size_t(count), 0);
+    } while (n < 0 && errno == EINTR);
+    if (n > 0) {
+        m_written += n;
+        startWriteback();
+    }
+    return n;
+#else
+    Q_UNUSED(source);
+    Q_UNUSED(count);
+    return -1;
+#endif
+}
+
+qint64 AtomicFile::appendThroughBuffer(int source, qint64 count)
+{
+    if (!m_buffer)
+        m_buffer = std::make_unique<char[]>(size_t(BufferSize));
+    qint64 appended = 0;
+    while (appended < count) {
+        ssize_t n;
+        do {
+            n = ::read(source, m_buffer.get(), size_t(std::min(BufferSize, count - appended)));
+        } while (n < 0 && errno == EINTR);
+        if (n < 0) {
+            discard();
+            throw EReadError();
+        }
+        if (n == 0)
+            break;
+        write(m_buffer.get(), n);
+        appended += n;
+    }
+    return appended;
+}
+
+void AtomicFile::startWriteback()
+{
 #ifdef __linux__
     // Start writing a large file to disk while it is still being written, so that the flush
     // before the rename has little left to do. Only a hint: its failure changes nothing.

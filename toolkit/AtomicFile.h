@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
+
+class ReadFile;
 
 // Writes a file so that a failure never damages what stood there before. On Linux the bytes
 // go to a file without a name in the target's directory; commit() flushes it to disk, gives
@@ -32,6 +35,11 @@ public:
 
     void write(const char *data, qint64 size);
     void write(const QByteArray &data) { write(data.constData(), data.size()); }
+    // Appends up to `count` bytes of `source`, read from where it stands, copied inside the
+    // kernel where the two file systems allow it and through a buffer of a megabyte where
+    // they do not. Returns the count appended, less than `count` only where the source ends.
+    // A failed read fails with "Stream read error", a failed write with "Stream write error".
+    qint64 append(ReadFile &source, qint64 count);
     void commit();
 
     const QString &target() const { return m_target; }
@@ -39,12 +47,18 @@ public:
     // Makes every file opened afterwards take a temporary name, as on a file system without
     // nameless files; for tests of that way.
     static void forceNamedTemporaries(bool force);
+    // Makes every append afterwards copy through the buffer, as between file systems that
+    // cannot copy inside the kernel; for tests of that way.
+    static void forceBufferedAppend(bool force);
 
 private:
     void openTemporary();
     bool nameTemporary();
     void discard();
     void closeDirectory();
+    qint64 appendInKernel(int source, qint64 count);
+    qint64 appendThroughBuffer(int source, qint64 count);
+    void startWriteback();
 
     QString m_target;
     QByteArray m_name;     // the replaced file's name in its directory
@@ -54,5 +68,8 @@ private:
     bool m_committed = false;
     qint64 m_written = 0;
     qint64 m_startedToDisk = 0;
+    bool m_inKernel = true; // until the kernel refuses a copy once
+    std::unique_ptr<char[]> m_buffer;
     static constexpr qint64 WritebackChunk = 4 * 1024 * 1024;
+    static constexpr qint64 BufferSize = 1024 * 1024;
 };

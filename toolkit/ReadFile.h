@@ -29,6 +29,9 @@ public:
 
     const QString &path() const { return m_path; }
 
+    // The open file, for a copy made inside the kernel (AtomicFile::append).
+    int descriptor() const { return m_fd; }
+
 private:
     QString m_path;
     int m_fd = -1;

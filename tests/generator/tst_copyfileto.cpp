@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 
+#include "AtomicFile.h"
 #include "CopyFileTo.h"
 #include "Errors.h"
 #include "ReadFile.h"
@@ -59,8 +60,9 @@ class tst_CopyFileTo : public QObject
 
 private slots:
     void init();
-    void copiesInChunks_data();
-    void copiesInChunks();
+    void cleanup();
+    void copiesInSlices_data();
+    void copiesInSlices();
     void destinationWithoutClosingSeparator();
     void existingDestinationIsReplaced_data();
     void existingDestinationIsReplaced();
@@ -73,6 +75,8 @@ private slots:
     void sameFileIsLeftAlone();
     void sourceYieldingMoreThanItsSize_data();
     void sourceYieldingMoreThanItsSize();
+    void sourceCutShortDuringTheCopy_data();
+    void sourceCutShortDuringTheCopy();
     void progressAndCancel();
     void whatStandsAtTheDestination_data();
     void whatStandsAtTheDestination();
@@ -95,38 +99,51 @@ void tst_CopyFileTo::init()
     m_document = m_root->filePath(QStringLiteral("doc")) + QLatin1Char('/');
 }
 
-void tst_CopyFileTo::copiesInChunks_data()
+void tst_CopyFileTo::cleanup()
 {
-    QTest::addColumn<int>("size");
-    QTest::addColumn<QList<qint64>>("reads");
-
-    QTest::newRow("empty") << 0 << QList<qint64>{0};
-    QTest::newRow("one byte short of a chunk") << 8191 << QList<qint64>{8191};
-    QTest::newRow("one chunk") << 8192 << QList<qint64>{8192, 0};
-    QTest::newRow("two chunks") << 16384 << QList<qint64>{8192, 8192, 0};
-    QTest::newRow("20000 bytes") << 20000 << QList<qint64>{8192, 8192, 3616};
+    AtomicFile::forceBufferedAppend(false);
 }
 
-void tst_CopyFileTo::copiesInChunks()
+void tst_CopyFileTo::copiesInSlices_data()
 {
-    QFETCH(int, size);
-    QFETCH(QList<qint64>, reads);
+    QTest::addColumn<bool>("throughBuffer");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QList<qint64>>("slices");
+
+    constexpr qint64 S = CopySlice;
+    for (const bool buffered : {false, true}) {
+        const char *way = buffered ? "through the buffer" : "in the kernel";
+        QTest::addRow("empty, %s", way) << buffered << qint64(0) << QList<qint64>{0};
+        QTest::addRow("20000 bytes, %s", way) << buffered << qint64(20000) << QList<qint64>{20000};
+        QTest::addRow("one slice, %s", way) << buffered << S << QList<qint64>{S};
+        QTest::addRow("a byte over a slice, %s", way) << buffered << S + 1 << QList<qint64>{S, 1};
+        QTest::addRow("two and a half slices, %s", way)
+            << buffered << 5 * S / 2 << QList<qint64>{S, S, S / 2};
+    }
+}
+
+void tst_CopyFileTo::copiesInSlices()
+{
+    QFETCH(bool, throughBuffer);
+    QFETCH(qint64, size);
+    QFETCH(QList<qint64>, slices);
+    AtomicFile::forceBufferedAppend(throughBuffer);
 
     const QByteArray bytes = TestFiles::pattern(size);
     const QString source = m_pictures + QStringLiteral("/image.gif");
     QVERIFY(TestFiles::write(source, bytes));
 
-    // Told after every read, so the reads are the steps between the amounts told.
+    // Told after every slice, with the size the source had when opened.
     QList<qint64> counts;
     qint64 before = 0;
-    CopyFileTo(source, m_document, [&counts, &before](qint64 copied, qint64) {
+    CopyFileTo(source, m_document, [&counts, &before, size](qint64 copied, qint64 total) {
         counts << copied - before;
         before = copied;
-        return true;
+        return total == size;
     });
-    QCOMPARE(counts, reads);
-    QCOMPARE(TestFiles::read(m_document + QStringLiteral("image.gif")), bytes);
-    QCOMPARE(TestFiles::read(source), bytes);
+    QCOMPARE(counts, slices);
+    QVERIFY(TestFiles::read(m_document + QStringLiteral("image.gif")) == bytes);
+    QVERIFY(TestFiles::read(source) == bytes);
     QCOMPARE(TestFiles::entries(m_document), QStringList{QStringLiteral("image.gif")});
 }
 
@@ -323,23 +340,65 @@ void tst_CopyFileTo::sourceYieldingMoreThanItsSize()
         QCOMPARE(TestFiles::read(m_document + QStringLiteral("growing.gif")), existing);
 }
 
+void tst_CopyFileTo::sourceCutShortDuringTheCopy_data()
+{
+    QTest::addColumn<bool>("throughBuffer");
+    QTest::addColumn<qint64>("cutTo"); // the source's size once the first slice is copied
+    QTest::addColumn<bool>("overExisting");
+
+    constexpr qint64 S = CopySlice;
+    for (const bool buffered : {false, true}) {
+        const char *way = buffered ? "through the buffer" : "in the kernel";
+        QTest::addRow("emptied, %s", way) << buffered << qint64(0) << false;
+        QTest::addRow("cut before what is copied, %s", way) << buffered << S / 4 << false;
+        QTest::addRow("cut inside the next slice, %s", way) << buffered << 3 * S / 2 << false;
+        QTest::addRow("cut at the end of a slice, %s", way) << buffered << 2 * S << false;
+        QTest::addRow("cut by a byte, %s", way) << buffered << 5 * S / 2 - 1 << false;
+        QTest::addRow("cut over an existing copy, %s", way) << buffered << 3 * S / 2 << true;
+    }
+}
+
+void tst_CopyFileTo::sourceCutShortDuringTheCopy()
+{
+    QFETCH(bool, throughBuffer);
+    QFETCH(qint64, cutTo);
+    QFETCH(bool, overExisting);
+    AtomicFile::forceBufferedAppend(throughBuffer);
+
+    const QString source = m_pictures + QStringLiteral("/shrinking.gif");
+    QVERIFY(TestFiles::write(source, TestFiles::pattern(5 * CopySlice / 2, 4)));
+    const QString copy = m_document + QStringLiteral("shrinking.gif");
+    const QByteArray existing = TestFiles::pattern(700, 8);
+    if (overExisting)
+        QVERIFY(TestFiles::write(copy, existing));
+
+    // Another program cuts the file short once, after the first slice is copied.
+    bool cut = false;
+    const auto progress = [&](qint64, qint64) {
+        if (!cut)
+            cut = QFile::resize(source, cutTo);
+        return cut;
+    };
+    QCOMPARE(errorOf([&] { CopyFileTo(source, m_document, progress); }),
+             QStringLiteral("Stream read error"));
+    QVERIFY(cut);
+    if (overExisting) {
+        QCOMPARE(TestFiles::entries(m_document), QStringList{QStringLiteral("shrinking.gif")});
+        QCOMPARE(TestFiles::read(copy), existing);
+    } else {
+        QCOMPARE(TestFiles::entries(m_document), QStringList());
+    }
+}
+
 void tst_CopyFileTo::progressAndCancel()
 {
     const QString source = m_pictures + QStringLiteral("/big.gif");
     const QByteArray bytes = TestFiles::pattern(20000, 6);
     QVERIFY(TestFiles::write(source, bytes));
-
-    // Told after every chunk, with the size the source had when opened.
-    QStringList told;
-    CopyFileTo(source, m_document, [&told](qint64 copied, qint64 size) {
-        told << QStringLiteral("%1/%2").arg(copied).arg(size);
-        return true;
-    });
-    QCOMPARE(told, (QStringList{"8192/20000", "16384/20000", "20000/20000"}));
-    QCOMPARE(TestFiles::read(m_document + QStringLiteral("big.gif")), bytes);
+    CopyFileTo(source, m_document);
 
     // Cancelled half-way over the earlier copy: that copy stays as it was, nothing else is left.
-    QVERIFY(TestFiles::write(source, TestFiles::pattern(30000, 7)));
+    QVERIFY(TestFiles::write(source, TestFiles::pattern(3 * CopySlice, 7)));
     int calls = 0;
     try {
         CopyFileTo(source, m_document, [&calls](qint64, qint64) { return ++calls < 2; });
@@ -371,10 +430,11 @@ void tst_CopyFileTo::whatStandsAtTheDestination()
 {
     QFETCH(QString, existing);
     QFETCH(CopyTarget, target);
-    // Over a chunk, so that a difference in a later chunk counts.
-    const QByteArray bytes = TestFiles::pattern(20000, 2);
+    // Over a megabyte, the piece the comparison reads at once, so that a difference in a later
+    // piece counts.
+    const QByteArray bytes = TestFiles::pattern(1536 * 1024, 2);
     QByteArray other = bytes;
-    other[19999] = char(other[19999] ^ 1);
+    other[bytes.size() - 1] = char(other[bytes.size() - 1] ^ 1);
     QString source = m_pictures + QStringLiteral("/x.gif");
     const QString destination = m_document + QStringLiteral("x.gif");
     QVERIFY(TestFiles::write(source, bytes));
