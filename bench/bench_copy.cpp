@@ -142,8 +142,7 @@ int measure(const Size &size, const QTemporaryDir &dir, bool cold)
         // disk's cache weighs on both alike.
         for (int turn = 0; turn < 2; ++turn) {
             const bool ownTurn = (turn == 0) == (round % 2 == 0);
-            QFile::remove(ownTarget);
-            QFile::remove(cpTarget);
+            QFile::remove(ownTurn ? ownTarget : cpTarget);
             if (cold)
                 dropCaches();
             const double took =

@@ -6,6 +6,13 @@
 // is the largest resident set the kernel reports for it once it has ended. The program itself
 // carries nothing for this: it is watched from outside and closed as a window manager closes a
 // window.
+//
+// `make bench` runs it under a session bus of its own (dbus-run-session), as a desktop has one:
+// without a bus Qt's accessibility bridge and its portal lookups give up at once and hide part
+// of a program's cost. The programs take turns, each round in the other order, and the spread
+// of the ratio of each round's pair is printed. Goals: a median within 1.15 times the minimal
+// program in time and within 1.25 times in memory.
+#include "Spread.h"
 #include "XWindows.h"
 #include "Xvfb.h"
 
@@ -26,7 +33,8 @@ namespace {
 
 constexpr int WarmUps = 2;
 constexpr int Rounds = 20;
-constexpr double Limit = 1.3;
+constexpr double TimeGoal = 1.15;
+constexpr double MemoryGoal = 1.25;
 
 using Clock = std::chrono::steady_clock;
 
@@ -102,13 +110,6 @@ std::optional<Sample> runOnce(const Program &program, const std::string &display
     return sample;
 }
 
-template <typename T> T median(std::vector<T> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -131,9 +132,11 @@ int main(int argc, char **argv)
     }
 
     Program programs[] = {{argv[1], "HTML Vantrel", {}}, {argv[2], "Minimal window", {}}};
-    // Taking turns spreads any drift of the machine over both programs alike.
+    // Taking turns, each round in the other order, spreads any drift of the machine over both
+    // programs alike.
     for (int round = 0; round < WarmUps + Rounds; ++round)
-        for (Program &program : programs) {
+        for (int turn = 0; turn < 2; ++turn) {
+            Program &program = programs[round % 2 ? 1 - turn : turn];
             const std::optional<Sample> sample = runOnce(program, server.display(), x);
             if (!sample) {
                 std::fprintf(stderr, "bench_startup: no painted window from %s\n", program.path);
@@ -143,30 +146,33 @@ int main(int argc, char **argv)
                 program.samples.push_back(*sample);
         }
 
-    double seconds[2];
-    long kilobytes[2];
-    for (int i = 0; i < 2; ++i) {
-        std::vector<double> times;
-        std::vector<long> peaks;
-        for (const Sample &s : programs[i].samples) {
-            times.push_back(s.seconds);
-            peaks.push_back(s.peakKilobytes);
+    std::vector<double> times[2];
+    std::vector<double> peaks[2];
+    std::vector<double> timeRatios;
+    std::vector<double> memoryRatios;
+    for (int k = 0; k < Rounds; ++k) {
+        for (int i = 0; i < 2; ++i) {
+            times[i].push_back(programs[i].samples[k].seconds * 1e3);
+            peaks[i].push_back(programs[i].samples[k].peakKilobytes / 1024.0);
         }
-        seconds[i] = median(times);
-        kilobytes[i] = median(peaks);
+        timeRatios.push_back(times[0].back() / times[1].back());
+        memoryRatios.push_back(peaks[0].back() / peaks[1].back());
     }
 
-    const double timeRatio = seconds[0] / seconds[1];
-    const double memoryRatio = double(kilobytes[0]) / double(kilobytes[1]);
-    const bool timePass = timeRatio <= Limit;
-    const bool memoryPass = memoryRatio <= Limit;
-    std::printf("start-up to the first paint of the main window, median of %d: program %.1f ms, "
-                "minimal Qt program %.1f ms, ratio %.2f (limit %.1f): %s\n",
-                Rounds, seconds[0] * 1e3, seconds[1] * 1e3, timeRatio, Limit,
-                timePass ? "PASS" : "FAIL");
-    std::printf("peak memory, median of %d: program %.1f MB, minimal Qt program %.1f MB, "
-                "ratio %.2f (limit %.1f): %s\n",
-                Rounds, kilobytes[0] / 1024.0, kilobytes[1] / 1024.0, memoryRatio, Limit,
-                memoryPass ? "PASS" : "FAIL");
+    const Spread timeRatio = Spread::of(timeRatios);
+    const Spread memoryRatio = Spread::of(memoryRatios);
+    const bool timePass = timeRatio.median <= TimeGoal;
+    const bool memoryPass = memoryRatio.median <= MemoryGoal;
+    std::printf("session bus: %s\n", std::getenv("DBUS_SESSION_BUS_ADDRESS") ? "yes" : "none");
+    std::printf("start-up to the first paint of the main window, %d alternated pairs: program "
+                "median %.1f ms, minimal Qt program median %.1f ms; ratio ",
+                Rounds, Spread::of(times[0]).median, Spread::of(times[1]).median);
+    timeRatio.print();
+    std::printf(" (goal %.2f): %s\n", TimeGoal, timePass ? "PASS" : "FAIL");
+    std::printf("peak memory, %d alternated pairs: program median %.1f MB, minimal Qt program "
+                "median %.1f MB; ratio ",
+                Rounds, Spread::of(peaks[0]).median, Spread::of(peaks[1]).median);
+    memoryRatio.print();
+    std::printf(" (goal %.2f): %s\n", MemoryGoal, memoryPass ? "PASS" : "FAIL");
     return timePass && memoryPass ? 0 : 1;
 }

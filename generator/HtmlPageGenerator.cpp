@@ -28,12 +28,18 @@ QString rule(const QString &width)
 // replaced only after a second Yes. Returns whether the image is there to be named by the page.
 bool offerCopy(const QString &location, const QString &documentDirectory,
                const HtmlPageGenerator::CopyQuestion &askCopy,
-               const HtmlPageGenerator::Copier &copy)
+               const HtmlPageGenerator::Copier &copy, const HtmlPageGenerator::SlowWork &slowWork)
 {
     if (!askCopy(HtmlPageGenerator::copyQuestion(location)))
         return false;
     const QString destination = CopyDestination(location, documentDirectory);
-    switch (CopyTargetOf(location, destination)) {
+    CopyTarget target = CopyTarget::Free;
+    const auto inspect = [&] { target = CopyTargetOf(location, destination); };
+    if (slowWork)
+        slowWork(inspect);
+    else
+        inspect();
+    switch (target) {
     case CopyTarget::SameContent:
         return true;
     case CopyTarget::OtherFile:
@@ -159,7 +165,8 @@ void HtmlPageGenerator::appendParagraph(const QStringList &paragraph, Lines &buf
 }
 
 void HtmlPageGenerator::assemble(const PageContent &content, const QString &documentPath,
-                                 Lines &buffer, const CopyQuestion &askCopy, const Copier &copy)
+                                 Lines &buffer, const CopyQuestion &askCopy, const Copier &copy,
+                                 const SlowWork &slowWork)
 {
     const QString directory = FileLayer::directoryPart(documentPath);
 
@@ -170,7 +177,7 @@ void HtmlPageGenerator::assemble(const PageContent &content, const QString &docu
         {QStringLiteral("<HEAD><TITLE>"), content.title, QStringLiteral("</TITLE></HEAD>")});
     // A refused background image leaves the page without a body tag.
     if (content.background != PageContent::Background::Image ||
-        offerCopy(content.imageLocation, directory, askCopy, copy))
+        offerCopy(content.imageLocation, directory, askCopy, copy, slowWork))
         add(buffer, bodyTag(content));
     buffer.append(QString());
 
@@ -183,7 +190,7 @@ void HtmlPageGenerator::assemble(const PageContent &content, const QString &docu
                 content.lineWidth2);
 
     // The picture's lines, its rule included, follow only once the copy has been made.
-    if (content.wantPicture && offerCopy(content.picLocation, directory, askCopy, copy)) {
+    if (content.wantPicture && offerCopy(content.picLocation, directory, askCopy, copy, slowWork)) {
         if (content.picCentered)
             buffer.append(QStringLiteral("<CENTER>"));
         add(buffer, {QStringLiteral("<img src=\""),

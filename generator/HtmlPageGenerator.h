@@ -19,6 +19,9 @@ class HtmlPageGenerator
 public:
     using CopyQuestion = std::function<bool(const QString &question)>;
     using Copier = std::function<void(const QString &source, const QString &destination)>;
+    // Runs a piece of slow file work to its end: the comparison of an image with a file of its
+    // name already at the destination, which reads both whole. Empty: the work runs in place.
+    using SlowWork = std::function<void(const std::function<void()> &work)>;
 
     static QString makerHomePage();
     static QString productPage();
@@ -31,8 +34,10 @@ public:
     // Appends the document's lines to `buffer` for a document at `documentPath` (a full path),
     // asking the copy questions with `askCopy` and copying with `copy` at their places in the
     // document's order; both are needed. An error of a copy stops the assembly where it is.
+    // The comparison before a replace question runs through `slowWork` where one is given.
     static void assemble(const PageContent &content, const QString &documentPath, Lines &buffer,
-                         const CopyQuestion &askCopy, const Copier &copy);
+                         const CopyQuestion &askCopy, const Copier &copy,
+                         const SlowWork &slowWork = {});
 
     // The copy question for an image path.
     static QString copyQuestion(const QString &location);

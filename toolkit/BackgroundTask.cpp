@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+
+#include "BackgroundTask.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QThread>
+#include <QWidget>
+
+#include <exception>
+#include <thread>
+
+namespace BackgroundTask {
+
+namespace {
+
+thread_local bool insideWork = false;
+
+// Drops what the user sends to the window while the work runs, until a modal dialog takes
+// over: that dialog keeps the window's input away by itself and must have its own.
+class BusyWindow : public QObject
+{
+public:
+    explicit BusyWindow(QWidget *window) : m_window(window)
+    {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        qApp->installEventFilter(this);
+    }
+    ~BusyWindow() override
+    {
+        qApp->removeEventFilter(this);
+        QApplication::restoreOverrideCursor();
+    }
+
+protected:
+    bool eventFilter(QObject *target, QEvent *event) override
+    {
+        if (!m_window || QApplication::activeModalWidget())
+            return false;
+        const bool userInput = event->isInputEvent() || event->type() == QEvent::Shortcut ||
+                               event->type() == QEvent::ShortcutOverride ||
+                               event->type() == QEvent::Close;
+        if (!userInput || !target->isWidgetType() ||
+            static_cast<QWidget *>(target)->window() != m_window)
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+} // namespace
+
+void run(QWidget *window, const std::function<void()> &work)
+{
+    if (insideWork || !qobject_cast<QApplication *>(QCoreApplication::instance()) ||
+        QThread::currentThread() != qApp->thread()) {
+        work();
+        return;
+    }
+    BusyWindow busy(window);
+    QEventLoop loop;
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        insideWork = true;
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // Queued, so the loop ends even when the work was over before it began.
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+bool onUserInterfaceThread(const std::function<bool()> &call)
+{
+    if (!insideWork)
+        return call();
+    bool answer = false;
+    std::exception_ptr failure;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            try {
+                answer = call();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    if (failure)
+        std::rethrow_exception(failure);
+    return answer;
+}
+
+} // namespace BackgroundTask
