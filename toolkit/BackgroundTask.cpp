@@ -22,7 +22,7 @@ thread_local bool insideWork = false;
 class BusyWindow : public QObject
 {
 public:
-    explicit BusyWindow(QWidget *window) : m_window(window)
+    explicit BusyWindow(const QWidget *window) : m_window(window)
     {
         QApplication::setOverrideCursor(Qt::BusyCursor);
         qApp->installEventFilter(this);
@@ -49,12 +49,12 @@ protected:
     }
 
 private:
-    QWidget *m_window;
+    const QWidget *m_window;
 };
 
 } // namespace
 
-void run(QWidget *window, const std::function<void()> &work)
+void run(const QWidget *window, const std::function<void()> &work)
 {
     if (insideWork || !qobject_cast<QApplication *>(QCoreApplication::instance()) ||
         QThread::currentThread() != qApp->thread()) {

@@ -9,6 +9,9 @@ CopyProgressWatch::CopyProgressWatch(Dialogs &dialogs, QWidget *parent, const QS
     : m_dialogs(dialogs), m_parent(parent), m_fileName(fileName), m_delay(delay)
 {
     m_running.start();
+    m_due.setSingleShot(true);
+    QObject::connect(&m_due, &QTimer::timeout, &m_due, [this] { show(); });
+    m_due.start(m_delay);
 }
 
 CopyProgressWatch::~CopyProgressWatch() = default;
@@ -18,8 +21,14 @@ bool CopyProgressWatch::update(qint64 copied, qint64 size)
     if (!m_progress) {
         if (std::chrono::milliseconds(m_running.elapsed()) < m_delay)
             return true;
-        m_progress = m_dialogs.showProgress(m_parent, QStringLiteral("Copying ") + m_fileName +
-                                                          QStringLiteral("..."));
+        show();
     }
     return m_progress->update(copied, size);
+}
+
+void CopyProgressWatch::show()
+{
+    if (!m_progress)
+        m_progress = m_dialogs.showProgress(m_parent, QStringLiteral("Copying ") + m_fileName +
+                                                          QStringLiteral("..."));
 }

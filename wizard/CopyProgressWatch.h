@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 #include <chrono>
 #include <memory>
 
@@ -13,7 +14,9 @@ class QWidget;
 
 // Follows one picture copy for the wizard. A copy that has run for the delay opens the modal
 // progress dialog "Copying <name>...", which from then on shows how far the copy is, keeps the
-// window painted and takes the user's Cancel; a shorter copy shows nothing.
+// window painted and takes the user's Cancel; a shorter copy shows nothing. While the copy runs
+// on another thread the dialog opens on time, when the event loop sees the delay over, even
+// between two updates.
 class CopyProgressWatch
 {
 public:
@@ -27,10 +30,13 @@ public:
     bool update(qint64 copied, qint64 size);
 
 private:
+    void show();
+
     Dialogs &m_dialogs;
     QWidget *m_parent;
     QString m_fileName;
     std::chrono::milliseconds m_delay;
     QElapsedTimer m_running;
+    QTimer m_due;
     std::unique_ptr<Progress> m_progress;
 };

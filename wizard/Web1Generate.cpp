@@ -2,6 +2,7 @@
 
 #include "Web1.h"
 
+#include "BackgroundTask.h"
 #include "CopyFileTo.h"
 #include "CopyProgressWatch.h"
 #include "Dialogs.h"
@@ -41,6 +42,11 @@ void TForm1::writeDocument(const QString &path, Lines &buffer,
                            const HtmlPageGenerator::CopyQuestion &askCopy,
                            const HtmlPageGenerator::Copier &copy) const
 {
+    // Reading files whole and flushing them to disk run off the user-interface thread, so the
+    // window never freezes on a large picture or a slow disk.
+    const auto offThread = [this](const std::function<void()> &work) {
+        BackgroundTask::run(this, work);
+    };
     // A saved document holds the lines of one generation only, also after a failed one.
     buffer.clear();
     switch (chosenStyle()) {
@@ -48,10 +54,10 @@ void TForm1::writeDocument(const QString &path, Lines &buffer,
         MicrosoftPageGenerator::assemble(microsoftPageContent(), buffer);
         break;
     case Style::Netscape:
-        HtmlPageGenerator::assemble(pageContent(), path, buffer, askCopy, copy);
+        HtmlPageGenerator::assemble(pageContent(), path, buffer, askCopy, copy, offThread);
         break;
     }
-    buffer.saveToFile(path);
+    offThread([&buffer, &path] { buffer.saveToFile(path); });
 }
 
 QList<HtmlPageGenerator::Image> TForm1::documentImages() const
@@ -84,8 +90,14 @@ void TForm1::GenerateHtmlPage()
             // without a notice (EAbort): the user asked for it.
             CopyProgressWatch watch(dialogs(), this, FileLayer::fileNamePart(source),
                                     copyProgressDelay);
-            CopyFileTo(source, destination,
-                       [&watch](qint64 copied, qint64 size) { return watch.update(copied, size); });
+            // The copy runs on its own thread; each slice's progress is shown, and its Cancel
+            // taken, here before the next slice begins, so a cancelled copy leaves nothing.
+            BackgroundTask::run(this, [&] {
+                CopyFileTo(source, destination, [&watch](qint64 copied, qint64 size) {
+                    return BackgroundTask::onUserInterfaceThread(
+                        [&] { return watch.update(copied, size); });
+                });
+            });
         });
 
     // The closing page is prepared only once the document is written: after an error the

@@ -3,6 +3,7 @@
 #include "CopyProgressWatch.h"
 #include "Wizard.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 // When a picture copy shows its progress: not before it has run for the delay, then at once,
@@ -28,6 +29,22 @@ private slots:
         QVERIFY(!watch.update(32768, 100000));
         VERIFY_DIALOGS(dialogs);
         QCOMPARE(dialogs.progressUpdates(), (QStringList{"24576/100000", "32768/100000"}));
+    }
+
+    void showsOnTimeBetweenTwoUpdates()
+    {
+        // A copy on another thread may take long over one slice: once the event loop sees the
+        // delay over, the dialog opens without waiting for the next update.
+        ScriptedDialogs dialogs;
+        CopyProgressWatch watch(dialogs, nullptr, QStringLiteral("slow.gif"),
+                                std::chrono::milliseconds(0));
+        QCOMPARE(dialogs.log(), QStringList());
+        dialogs.expectProgress(QStringLiteral("Copying slow.gif..."));
+        QCoreApplication::processEvents();
+        VERIFY_DIALOGS(dialogs);
+        QCOMPARE(dialogs.progressUpdates(), QStringList());
+        QVERIFY(watch.update(10, 100));
+        QCOMPARE(dialogs.progressUpdates(), QStringList{"10/100"});
     }
 
     void theWizardWaitsHalfASecond()

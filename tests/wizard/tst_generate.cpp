@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 
+#include "CopyFileTo.h"
 #include "DialogTexts.h"
 #include "FileLayer.h"
 #include "FinishFixture.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -49,6 +51,7 @@ private slots:
     void imageOfTheSameNameIsReplacedOnlyOnYes();
     void longCopyShowsProgressAndCanBeCancelled_data();
     void longCopyShowsProgressAndCanBeCancelled();
+    void eventLoopTurnsBeforeTheDocumentIsWritten();
 
 private:
     void chooseBackgroundImage(const QString &location, const QString &dialogName);
@@ -545,7 +548,9 @@ void tst_Generate::longCopyShowsProgressAndCanBeCancelled()
     QVERIFY(QDir(m_dir->path()).mkpath("out"));
     const QString bg = m_dir->filePath("src/bg.gif");
     const QString pic = m_dir->filePath("src/big.gif");
-    QByteArray bytes(100000, 'p');
+    // Four slices and a little, so that Cancel comes with slices still to copy.
+    const qint64 size = 4 * CopySlice + 100;
+    QByteArray bytes(size, 'p');
     QVERIFY(TestFiles::write(bg, bytes));
     QVERIFY(TestFiles::write(pic, bytes));
     const QString name = image == QLatin1String("picture") ? "big.gif" : "bg.gif";
@@ -572,8 +577,8 @@ void tst_Generate::longCopyShowsProgressAndCanBeCancelled()
 
     if (cancelAt == 0) {
         QCOMPARE(form.Notebook1->activePage(), Pages::End);
-        QCOMPARE(TestFiles::read(m_dir->filePath("out/big.gif")), bytes);
-        QCOMPARE(m_dialogs->progressUpdates().last(), QStringLiteral("100000/100000"));
+        QVERIFY(TestFiles::read(m_dir->filePath("out/big.gif")) == bytes);
+        QCOMPARE(m_dialogs->progressUpdates().last(), QStringLiteral("%1/%1").arg(size));
         return;
     }
     QCOMPARE(m_dialogs->progressUpdates().size(), cancelAt);
@@ -584,6 +589,36 @@ void tst_Generate::longCopyShowsProgressAndCanBeCancelled()
              existing ? QStringList{name} : QStringList());
     if (existing)
         QCOMPARE(TestFiles::read(m_dir->filePath("out/" + name)), old);
+}
+
+void tst_Generate::eventLoopTurnsBeforeTheDocumentIsWritten()
+{
+    // A picture with a different file of its name beside the document: the comparison, the
+    // copy and the document's flush all run while the event loop goes on, so the window keeps
+    // painting and answering.
+    QVERIFY(QDir(m_dir->path()).mkpath("src"));
+    QVERIFY(QDir(m_dir->path()).mkpath("out"));
+    const QString pic = m_dir->filePath("src/me.gif");
+    QVERIFY(TestFiles::write(pic, TestFiles::pattern(3 * CopySlice / 2)));
+    QVERIFY(TestFiles::write(m_dir->filePath("out/me.gif"), "another picture"));
+    choosePicture(pic, pic);
+    const QString path = m_dir->filePath("out/page.htm");
+    m_dialogs->expectFile(SaveTitle, path);
+    m_dialogs->expectConfirm(copyQuestion(pic), Answer::Yes);
+    m_dialogs->expectConfirm(replaceQuestion(m_dir->filePath("out/me.gif")), Answer::Yes);
+
+    int turnsBeforeTheDocument = 0;
+    QTimer turns;
+    connect(&turns, &QTimer::timeout, this, [&] {
+        if (!QFileInfo::exists(path))
+            ++turnsBeforeTheDocument;
+    });
+    turns.start(0);
+    finish();
+    turns.stop();
+    VERIFY_DIALOGS(*m_dialogs);
+    QCOMPARE(m_form->Notebook1->activePage(), Pages::End);
+    QVERIFY(turnsBeforeTheDocument > 0);
 }
 
 QTEST_MAIN(tst_Generate)
