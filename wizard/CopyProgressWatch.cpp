@@ -9,6 +9,8 @@ CopyProgressWatch::CopyProgressWatch(Dialogs &dialogs, QWidget *parent, const QS
     : m_dialogs(dialogs), m_parent(parent), m_fileName(fileName), m_delay(delay)
 {
     m_running.start();
+    // A coarse timer may fire a little early; the dialog is due after the delay, not before.
+    m_due.setTimerType(Qt::PreciseTimer);
     m_due.setSingleShot(true);
     QObject::connect(&m_due, &QTimer::timeout, &m_due, [this] { show(); });
     m_due.start(m_delay);

@@ -1,0 +1,204 @@
+// SPDX-License-Identifier: MIT
+
+// Finish with a picture of 1 GB, on a private X server, with Qt's own progress dialog: records
+// the longest stretch without a turn of the event loop from the press of Finish until the
+// closing page, and when the progress dialog opened. One series of Finishes copies onto a free
+// name; the other finds the same picture already beside the document, which only the
+// comparison, reading both through, can tell, and copies nothing.
+// Goal: no stretch over 50 ms, the dialog open about half a second into a copy that lasts
+// longer, the picture copied.
+//
+// The turns are counted by a timer of 1 ms; where it could not fire, the loop was not taking
+// events and the window neither repainted nor answered. The picture's size is skipped, with
+// its reason, where the disk holds less than three times of it free.
+
+#include "QtDialogs.h"
+#include "Spread.h"
+#include "Web1.h"
+#include "Xvfb.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <sys/statvfs.h>
+
+namespace {
+
+constexpr qint64 PictureSize = 1LL << 30;
+constexpr int Rounds = 3;
+constexpr double GoalMs = 50.0;
+
+// The real dialogs, with the questions answered Yes and the save dialog answered with `path`.
+class AnsweringDialogs : public QtDialogs
+{
+public:
+    QString documentPath;
+    QElapsedTimer *clock = nullptr;
+    std::optional<double> progressShownMs;
+
+    Answer confirm(QWidget *, const QString &) override { return Answer::Yes; }
+    std::optional<QString> runFileDialog(QWidget *, const FileDialog &) override
+    {
+        return documentPath;
+    }
+    std::unique_ptr<Progress> showProgress(QWidget *parent, const QString &text) override
+    {
+        if (clock && !progressShownMs)
+            progressShownMs = double(clock->nsecsElapsed()) / 1e6;
+        return QtDialogs::showProgress(parent, text);
+    }
+};
+
+bool writePicture(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    for (qsizetype k = 0; k < block.size(); ++k)
+        block[k] = char(k * 7 + k / 251);
+    for (qint64 written = 0; written < PictureSize; written += block.size())
+        if (file.write(block) != block.size())
+            return false;
+    return file.flush();
+}
+
+qint64 freeBytes(const QString &path)
+{
+    struct statvfs info;
+    if (::statvfs(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return qint64(info.f_bavail) * qint64(info.f_frsize);
+}
+
+struct Result
+{
+    double longestGapMs = 0;
+    double totalMs = 0;
+    std::optional<double> progressShownMs;
+    bool copied = false;
+};
+
+// One Finish from "done" with the picture chosen; `again` puts a copy of the picture beside
+// the document first, as an earlier Finish left it.
+Result finishOnce(AnsweringDialogs &dialogs, const QString &picture, const QString &folder,
+                  bool again)
+{
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const QString copy = folder + QStringLiteral("/picture.gif");
+    if (again)
+        QFile::copy(picture, copy);
+    dialogs.documentPath = folder + QStringLiteral("/page.htm");
+    dialogs.progressShownMs.reset();
+
+    TForm1 form(dialogs);
+    form.show();
+    form.piclocation->setText(picture);
+    form.wantpicture->setTicked(true);
+    form.locatepic.setFileName(picture);
+    form.Notebook1->setPageIndex(11);
+    form.NextButton->setText(QStringLiteral("Fi&nish"));
+    form.BackButton->show();
+    QApplication::processEvents();
+
+    Result result;
+    QElapsedTimer clock;
+    QElapsedTimer sinceTurn;
+    QTimer turns;
+    turns.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        result.longestGapMs = std::max(result.longestGapMs, double(sinceTurn.nsecsElapsed()) / 1e6);
+        sinceTurn.start();
+    });
+    dialogs.clock = &clock;
+    QTimer::singleShot(0, [&] {
+        turns.start(1);
+        clock.start();
+        sinceTurn.start();
+        form.NextButton->click();
+        // The stretch from the last turn to the end of the handler counts too.
+        result.longestGapMs = std::max(result.longestGapMs, double(sinceTurn.nsecsElapsed()) / 1e6);
+        result.totalMs = double(clock.nsecsElapsed()) / 1e6;
+        turns.stop();
+        QApplication::exit();
+    });
+    QApplication::exec();
+    dialogs.clock = nullptr;
+    result.progressShownMs = dialogs.progressShownMs;
+    result.copied = form.Notebook1->activePage() == Pages::End && QFile(copy).size() == PictureSize;
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Xvfb server;
+    std::string error;
+    if (!server.start(1024, 768, &error)) {
+        std::fprintf(stderr, "bench_finish: %s\n", error.c_str());
+        return 2;
+    }
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("DISPLAY", server.display().c_str(), 1);
+    QApplication app(argc, argv);
+
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/vantrel-bench-finish-XXXXXX"));
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "bench_finish: cannot make a temporary directory\n");
+        return 2;
+    }
+    if (freeBytes(dir.path()) < 3 * PictureSize) {
+        std::printf("Finish with a 1 GB picture: skipped, less than %lld MB free in %s\n",
+                    3 * PictureSize >> 20, qPrintable(dir.path()));
+        return 0;
+    }
+    const QString picture = dir.filePath(QStringLiteral("picture.gif"));
+    if (!writePicture(picture)) {
+        std::fprintf(stderr, "bench_finish: cannot write %s\n", qPrintable(picture));
+        return 2;
+    }
+
+    AnsweringDialogs dialogs;
+    bool pass = true;
+    for (const bool again : {false, true}) {
+        std::vector<double> gaps;
+        std::vector<double> totals;
+        std::vector<double> shown;
+        for (int round = 0; round < Rounds; ++round) {
+            const Result r =
+                finishOnce(dialogs, picture, dir.filePath(QStringLiteral("document")), again);
+            if (!r.copied) {
+                std::fprintf(stderr, "bench_finish: the picture was not copied\n");
+                return 2;
+            }
+            gaps.push_back(r.longestGapMs);
+            totals.push_back(r.totalMs);
+            if (r.progressShownMs)
+                shown.push_back(*r.progressShownMs);
+        }
+        const Spread gap = Spread::of(gaps);
+        const bool ok = gap.max <= GoalMs;
+        pass = pass && ok;
+        std::printf("Finish with a 1 GB picture %s, %d runs: Finish took median %.0f ms; ",
+                    again ? "already beside the document" : "onto a free name", Rounds,
+                    Spread::of(totals).median);
+        if (shown.empty())
+            std::printf("no progress dialog; ");
+        else
+            std::printf("progress dialog shown in %zu runs, median at %.0f ms; ", shown.size(),
+                        Spread::of(shown).median);
+        std::printf("longest stretch without an event-loop turn ");
+        gap.print("%.1f ms");
+        std::printf(" (goal: none over %.0f ms): %s\n", GoalMs, ok ? "PASS" : "FAIL");
+    }
+    return pass ? 0 : 1;
+}
