@@ -100,6 +100,7 @@ Result finishOnce(AnsweringDialogs &dialogs, const QString &picture, const QStri
     dialogs.progressShownMs.reset();
 
     TForm1 form(dialogs);
+    form.finishBuilding();
     form.show();
     form.piclocation->setText(picture);
     form.wantpicture->setTicked(true);

@@ -35,7 +35,8 @@ TForm1::TForm1(Dialogs &dialogs, QWidget *parent)
     resize(483, 354);
 
     buildFrame();
-    buildPages();
+    // The first page is all the first paint shows; the others follow it (finishBuilding).
+    (this->*steps().front().build)(Notebook1->addPage(*steps().front().caption));
     applyTabOrder();
     FormCreate();
     // The window opens with the focus on Begin, so that the first Enter begins.
@@ -94,10 +95,25 @@ void TForm1::buildFrame()
     onClick(NextButton, &TForm1::NextButtonClick);
 }
 
-void TForm1::buildPages()
+void TForm1::finishBuilding()
 {
-    for (const Step &step : steps())
-        (this->*step.build)(Notebook1->addPage(*step.caption));
+    if (m_built)
+        return;
+    m_built = true;
+    const std::vector<Step> &table = steps();
+    for (auto step = table.begin() + 1; step != table.end(); ++step)
+        (this->*step->build)(Notebook1->addPage(*step->caption));
+    applyTabOrder();
+}
+
+void TForm1::paintEvent(QPaintEvent *event)
+{
+    Form::paintEvent(event);
+    // Queued, so the paint reaches the screen first: building the other pages costs a few
+    // milliseconds the user would otherwise wait for the window. The window has no input
+    // before its first paint, and what comes meanwhile waits behind this call.
+    if (!m_built)
+        QMetaObject::invokeMethod(this, &TForm1::finishBuilding, Qt::QueuedConnection);
 }
 
 void TForm1::namePage(QWidget *page, const QString &name)
@@ -112,18 +128,18 @@ void TForm1::addTabOrder(std::initializer_list<QWidget *> controls)
 
 void TForm1::applyTabOrder()
 {
-    // One chain from the page container through every page, then the button row. Tab skips
-    // the controls of the pages not shown, so after a page's last control it goes on to the
-    // buttons. The container heads the chain because the focus rests on it on a page without
-    // controls, and Tab from there must reach the buttons in their order too.
-    m_tabOrder.prepend(Notebook1);
-    m_tabOrder.append({BackButton, NextButton, closebutton});
+    // One chain from the page container through every page built, then the button row. Tab
+    // skips the controls of the pages not shown, so after a page's last control it goes on to
+    // the buttons. The container heads the chain because the focus rests on it on a page
+    // without controls, and Tab from there must reach the buttons in their order too.
+    const QList<QWidget *> chain = QList<QWidget *>{Notebook1} + m_tabOrder +
+                                   QList<QWidget *>{BackButton, NextButton, closebutton};
     // Qt links only widgets that take the focus; the container never is a stop of its own, so
     // it takes the focus just while it is linked.
     const Qt::FocusPolicy containerPolicy = Notebook1->focusPolicy();
     Notebook1->setFocusPolicy(Qt::TabFocus);
-    for (qsizetype i = 0; i + 1 < m_tabOrder.size(); ++i)
-        setTabOrder(m_tabOrder.at(i), m_tabOrder.at(i + 1));
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+        setTabOrder(chain.at(i), chain.at(i + 1));
     Notebook1->setFocusPolicy(containerPolicy);
 }
 

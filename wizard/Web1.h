@@ -57,7 +57,16 @@ public:
     explicit TForm1(Dialogs &dialogs, QWidget *parent = nullptr);
     ~TForm1() override;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+public:
     Dialogs &dialogs() const { return m_dialogs; }
+
+    // The window is made with its frame and its first page only, which is all its first paint
+    // shows; the other pages are built right after that paint, before the window takes any
+    // input, or at once by this call. Begin calls it too. Doing it again does nothing.
+    void finishBuilding();
 
     // Handlers, each run through the dispatcher when its control is used.
     void FormCreate();
@@ -307,7 +316,6 @@ private:
     void moveTo(const QString *caption);
 
     void buildFrame();
-    void buildPages();
     void buildWelcomePage(QWidget *page);
     void buildTypePage(QWidget *page);
     void buildMicrosoftTitlePage(QWidget *page);
@@ -365,4 +373,5 @@ private:
     Dialogs &m_dialogs;
     ErrorDispatch m_dispatch;
     QList<QWidget *> m_tabOrder;
+    bool m_built = false;
 };

@@ -133,6 +133,8 @@ void TForm1::FormCreate()
 
 void TForm1::NextButtonClick(QObject *Sender)
 {
+    // A Begin pressed before the window finished building lands on a built page.
+    finishBuilding();
     if (Sender == NextButton)
         nextPress();
     else if (Sender == BackButton)

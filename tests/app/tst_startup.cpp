@@ -57,9 +57,9 @@ QStringList snapshot(const TForm1 &form)
     return state;
 }
 
-// Runs the program as main() does, with `whileRunning` called once the event loop is going.
-// A fault that leaves the window open cannot hang the test: after a while the loop is ended
-// and `stuck` reports it.
+// Runs the program as main() does, with `whileRunning` called once the event loop is going and
+// the window built whole, as it is right after its first paint. A fault that leaves the window
+// open cannot hang the test: after a while the loop is ended and `stuck` reports it.
 struct Run
 {
     int exitCode = -1;
@@ -67,7 +67,8 @@ struct Run
     bool windowGone = false;
 };
 
-Run runProgram(Dialogs &dialogs, const std::function<void(TForm1 &)> &whileRunning)
+Run runProgram(Dialogs &dialogs, const std::function<void(TForm1 &)> &whileRunning,
+               bool buildAtOnce = true)
 {
     Run run;
     QPointer<TForm1> form;
@@ -79,6 +80,8 @@ Run runProgram(Dialogs &dialogs, const std::function<void(TForm1 &)> &whileRunni
     QTimer step;
     step.setSingleShot(true);
     QObject::connect(&step, &QTimer::timeout, [&] {
+        if (form && buildAtOnce)
+            form->finishBuilding();
         if (form)
             whileRunning(*form);
     });
@@ -106,6 +109,8 @@ class tst_StartUp : public QObject
 private slots:
     void splashGoneBeforeMainWindow();
     void startsOnWelcome();
+    void otherPagesBuiltRightAfterTheFirstPaint();
+    void beginPressedAtOnceLandsOnABuiltPage();
     void quitQuestion_data();
     void quitQuestion();
     void roadsOut_data();
@@ -218,6 +223,60 @@ void tst_StartUp::startsOnWelcome()
     QVERIFY(!QGuiApplication::windowIcon().isNull());
     // The window shows the program's globe.
     QVERIFY(iconSizes.contains(QSize(32, 32)));
+    VERIFY_DIALOGS(dialogs);
+}
+
+// The first paint shows the frame and the greeting alone; the other twelve pages follow it
+// without anyone asking for them.
+void tst_StartUp::otherPagesBuiltRightAfterTheFirstPaint()
+{
+    struct FirstPaint : QObject
+    {
+        int pagesAtFirstPaint = -1;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            auto *form = qobject_cast<TForm1 *>(watched);
+            if (form && event->type() == QEvent::Paint && pagesAtFirstPaint < 0)
+                pagesAtFirstPaint = form->Notebook1->count();
+            return false;
+        }
+    } watcher;
+    application().installEventFilter(&watcher);
+    ScriptedDialogs dialogs;
+    int pagesLater = 0;
+    bool titlePageBuilt = false;
+    const Run run = runProgram(
+        dialogs,
+        [&](TForm1 &form) {
+            if (QTest::qWaitForWindowExposed(&form))
+                QTRY_COMPARE(form.Notebook1->count(), 13);
+            pagesLater = form.Notebook1->count();
+            titlePageBuilt = form.title && form.title->parentWidget();
+            closeFromFrame(form);
+        },
+        false);
+    application().removeEventFilter(&watcher);
+
+    QVERIFY(!run.stuck);
+    QCOMPARE(watcher.pagesAtFirstPaint, 1);
+    QCOMPARE(pagesLater, 13);
+    QVERIFY(titlePageBuilt);
+    VERIFY_DIALOGS(dialogs);
+}
+
+// Begin pressed before the window has painted, and so before the other pages are built,
+// still leads to the style page with its controls.
+void tst_StartUp::beginPressedAtOnceLandsOnABuiltPage()
+{
+    ScriptedDialogs dialogs;
+    const std::unique_ptr<TForm1> form = StartUp::createMainWindow(dialogs);
+    form->show();
+    QCOMPARE(form->Notebook1->count(), 1);
+    QTest::mouseClick(form->NextButton, Qt::LeftButton);
+    QCOMPARE(form->Notebook1->activePage(), Pages::HtmlType);
+    QVERIFY(form->netscape && form->netscape->isVisible());
+    QCOMPARE(form->NextButton->text(), QStringLiteral("&Next"));
+    QVERIFY(form->BackButton->isVisible());
     VERIFY_DIALOGS(dialogs);
 }
 

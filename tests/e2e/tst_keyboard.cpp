@@ -67,6 +67,7 @@ void tst_Keyboard::init()
         return;
     QVERIFY(TestImages::write(path(QStringLiteral("pic.gif")), TestImages::gif(2, 2, Qt::red)));
     m_window = StartUp::createMainWindow(m_dialogs);
+    m_window->finishBuilding();
     m_user = std::make_unique<WizardSession>(*m_window);
     QVERIFY(m_user->activate());
 }

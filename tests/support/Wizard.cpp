@@ -5,7 +5,12 @@
 #include <QAbstractButton>
 #include <QTest>
 
-Wizard::Wizard(int page)
+Wizard::Wizard()
+{
+    form.finishBuilding();
+}
+
+Wizard::Wizard(int page) : Wizard()
 {
     form.Notebook1->setPageIndex(page);
 }

@@ -12,7 +12,8 @@
 // of its own.
 struct Wizard
 {
-    Wizard() = default;
+    // Built whole at once, as the program's window is right after its first paint.
+    Wizard();
     explicit Wizard(int page);
 
     // The control of that name; a name that the window does not have ends the test run.
