@@ -33,9 +33,7 @@ Tsplashform::Tsplashform(QWidget *parent)
 {
     // The picture is drawn on another thread while the controls are made: the first caption
     // made in the program also waits for the connection to the desktop's accessibility bus.
-    // Measured with bench_startup (32 runs, load on the machine, no session bus and so no
-    // accessibility bus to wait for), it buys no time that shows: about 1 ms of the time to the
-    // first paint, with quartiles from -2 to 3 ms.
+    // What it is worth is in bench/README.md.
     std::future<QImage> picture = std::async(std::launch::async, &LocomotiveDrawing::image);
 
     setObjectName(QStringLiteral("splashform"));

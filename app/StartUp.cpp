@@ -45,16 +45,12 @@ int runProgram(QApplication &app, Dialogs &dialogs, const MainWindowFactory &cre
     // Reading the system's font configuration is the longest single step of the start-up, and
     // nothing needs it before the splash paints its captions. A second thread reads it while
     // this one builds and shows the splash; the font database takes its own lock, so a caption
-    // measured early only waits for it. Measured with bench_startup (32 runs of 20 start-ups, load
-    // on the machine), the thread takes about 4.5 ms (quartiles 3 to 7 ms) off the time to the main
-    // window's first paint: the ratio to the minimal Qt program is 1.29 rather than 1.41.
+    // measured early only waits for it. What it is worth is in bench/README.md.
     std::jthread readFonts([] { QFontDatabase::families(); });
     nameApplication();
     // The window icon is drawn on another thread while the splash is shown, and the program
     // takes it once the splash is gone. The splash, a window that no window manager or task
-    // bar lists, shows no icon, so its window waits for no drawing. Measured as above, the
-    // drawing ahead takes about 3.5 ms (quartiles 2 to 7 ms) off the time to the first paint:
-    // the ratio is 1.29 rather than 1.38.
+    // bar lists, shows no icon, so its window waits for no drawing (see bench/README.md).
     const QIcon globe = DrawnIcon::drawnAhead(&Pictures::globeImage, {16, 24, 32, 48, 64, 128});
     flashSplash();
     QApplication::setWindowIcon(globe);
