@@ -24,13 +24,20 @@ bool CopyProgressWatch::update(qint64 copied, qint64 size)
         if (std::chrono::milliseconds(m_running.elapsed()) < m_delay)
             return true;
         show();
+        // Still opening: the dialog takes events while it opens, and an update of a copy on
+        // another thread may arrive among them.
+        if (!m_progress)
+            return true;
     }
     return m_progress->update(copied, size);
 }
 
 void CopyProgressWatch::show()
 {
-    if (!m_progress)
-        m_progress = m_dialogs.showProgress(m_parent, QStringLiteral("Copying ") + m_fileName +
-                                                          QStringLiteral("..."));
+    if (m_progress || m_opening)
+        return;
+    m_opening = true;
+    m_progress = m_dialogs.showProgress(m_parent, QStringLiteral("Copying ") + m_fileName +
+                                                      QStringLiteral("..."));
+    m_opening = false;
 }

@@ -39,4 +39,5 @@ private:
     QElapsedTimer m_running;
     QTimer m_due;
     std::unique_ptr<Progress> m_progress;
+    bool m_opening = false;
 };

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <functional>
+#include <utility>
 
 // When a picture copy shows its progress: not before it has run for the delay, then at once,
 // with the file's name, and from then on every update goes to the dialog.
@@ -45,6 +47,32 @@ private slots:
         QCOMPARE(dialogs.progressUpdates(), QStringList());
         QVERIFY(watch.update(10, 100));
         QCOMPARE(dialogs.progressUpdates(), QStringList{"10/100"});
+    }
+
+    void updateWhileTheDialogOpensOpensNoSecond()
+    {
+        // Qt's dialog takes events while it opens; an update of the copy delivered among them
+        // must neither open a second dialog nor be lost for the copy.
+        struct OpeningDialogs : ScriptedDialogs
+        {
+            std::function<void()> whileOpening;
+            std::unique_ptr<Progress> showProgress(QWidget *parent, const QString &text) override
+            {
+                if (whileOpening)
+                    std::exchange(whileOpening, {})();
+                return ScriptedDialogs::showProgress(parent, text);
+            }
+        } dialogs;
+        CopyProgressWatch watch(dialogs, nullptr, QStringLiteral("big.gif"),
+                                std::chrono::milliseconds(0));
+        bool nestedAnswer = false;
+        dialogs.whileOpening = [&] { nestedAnswer = watch.update(10, 100); };
+        dialogs.expectProgress(QStringLiteral("Copying big.gif..."));
+        QVERIFY(watch.update(20, 100));
+        QVERIFY(nestedAnswer);
+        VERIFY_DIALOGS(dialogs);
+        QCOMPARE(dialogs.log(), QStringList{"progress: Copying big.gif..."});
+        QCOMPARE(dialogs.progressUpdates(), QStringList{"20/100"});
     }
 
     void theWizardWaitsHalfASecond()
