@@ -110,8 +110,8 @@ void TForm1::paintEvent(QPaintEvent *event)
 {
     Form::paintEvent(event);
     // Queued, so the paint reaches the screen first: building the other pages costs a few
-    // milliseconds the user would otherwise wait for the window. The window has no input
-    // before its first paint, and what comes meanwhile waits behind this call.
+    // milliseconds the user would otherwise wait for the window. The greeting's only way to
+    // another page is Begin, which builds them itself should it come first.
     if (!m_built)
         QMetaObject::invokeMethod(this, &TForm1::finishBuilding, Qt::QueuedConnection);
 }

@@ -57,15 +57,11 @@ public:
     explicit TForm1(Dialogs &dialogs, QWidget *parent = nullptr);
     ~TForm1() override;
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-public:
     Dialogs &dialogs() const { return m_dialogs; }
 
     // The window is made with its frame and its first page only, which is all its first paint
-    // shows; the other pages are built right after that paint, before the window takes any
-    // input, or at once by this call. Begin calls it too. Doing it again does nothing.
+    // shows; the other pages are built right after that paint, by Begin should it come first,
+    // or at once by this call. Doing it again does nothing.
     void finishBuilding();
 
     // Handlers, each run through the dispatcher when its control is used.
@@ -287,6 +283,9 @@ public:
     // The link slots 1 to 10; index 0 is unused so that slot k is linktitles[k].
     std::array<QString, 11> linktitles;
     std::array<QString, 11> linkurls;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // One page in the table of pages: its caption, how it is built, the questions its Next
