@@ -9,10 +9,10 @@ RUN_PACKAGES     := cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-liberat
 # Making the Debian package: dpkg-shlibdeps and the file type check of CPack.
 PACKAGE_PACKAGES := dpkg-dev file
 # The tests and benchmarks on top of both: a private X server, the validators, the browser, the
-# xcb headers, a session bus (dbus-run-session, for the start-up benchmark) and the package
-# checker.
+# xcb headers, a session bus (dbus-run-session, for the start-up benchmark), the package
+# checker and a FAT file system of the tests' own.
 TEST_PACKAGES    := xvfb xauth desktop-file-utils appstream chromium libxcb1-dev dbus-x11 \
-                    dbus-daemon lintian git
+                    dbus-daemon lintian git dosfstools fusefat
 CTEST_TIMEOUT ?= 300
 
 CMAKE_CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

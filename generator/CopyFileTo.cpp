@@ -97,10 +97,13 @@ void CopyFileTo(const QString &Source, const QString &Destination, const CopyPro
 QString CopyDestination(const QString &Source, const QString &Destination)
 {
     QString destination = FileLayer::expand(Destination);
-    // The separator is added even after a closing one: the file system reads "dir//name" as
-    // "dir/name", and a destination that cannot be read counts as a directory.
-    if (HasAttribute(destination, FileLayer::DirectoryAttribute))
-        destination += FileLayer::separator() + FileLayer::fileNamePart(Source);
+    // A destination that cannot be read counts as a directory. A closing separator is not
+    // doubled: the path is shown in messages and counts towards the limit.
+    if (HasAttribute(destination, FileLayer::DirectoryAttribute)) {
+        if (!destination.endsWith(FileLayer::separator()))
+            destination += FileLayer::separator();
+        destination += FileLayer::fileNamePart(Source);
+    }
     return destination;
 }
 

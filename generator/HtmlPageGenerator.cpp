@@ -2,6 +2,7 @@
 
 #include "HtmlPageGenerator.h"
 
+#include "AttributeValue.h"
 #include "CopyFileTo.h"
 #include "FileLayer.h"
 #include "Lines.h"
@@ -73,7 +74,8 @@ QStringList bodyTag(const PageContent &content)
         break;
     case PageContent::Background::Image:
         tag << QStringLiteral(" BACKGROUND=\"")
-            << FileLayer::fileNamePart(content.backgroundFileName) << QStringLiteral("\"");
+            << AttributeValue::fileAddress(FileLayer::fileNamePart(content.backgroundFileName))
+            << QStringLiteral("\"");
         break;
     }
     if (content.wantTextColour)
@@ -105,12 +107,14 @@ void appendLinks(const PageContent &content, Lines &buffer)
 {
     buffer.append(QStringLiteral("<H3>Here are some links:</H3>"));
     buffer.append(QStringLiteral("<UL>"));
-    add(buffer, {QStringLiteral("<LI><A HREF=\""), HtmlPageGenerator::makerHomePage(),
+    add(buffer, {QStringLiteral("<LI><A HREF=\""),
+                 AttributeValue::escaped(HtmlPageGenerator::makerHomePage()),
                  QStringLiteral("\">Dorvel's Homepage</a>")});
     for (std::size_t k = 0; k < content.linkTitles.size(); ++k) {
         if (!content.linkTitles[k].isEmpty())
-            add(buffer, {QStringLiteral("<LI><A HREF=\""), content.linkUrls[k],
-                         QStringLiteral("\">"), content.linkTitles[k], QStringLiteral("</A>")});
+            add(buffer,
+                {QStringLiteral("<LI><A HREF=\""), AttributeValue::escaped(content.linkUrls[k]),
+                 QStringLiteral("\">"), content.linkTitles[k], QStringLiteral("</A>")});
     }
     buffer.append(QStringLiteral("</UL>"));
 }
@@ -136,14 +140,17 @@ QString HtmlPageGenerator::copyQuestion(const QString &location)
 
 QString HtmlPageGenerator::emailLine(const QString &email)
 {
+    // The address shown stays as typed, as every text between tags.
     return TextLimit::join({QStringLiteral("You can reach me by e-mail at: <A HREF=\"mailto:"),
-                            email, QStringLiteral("\">"), email, QStringLiteral("</A>")});
+                            AttributeValue::escaped(email), QStringLiteral("\">"), email,
+                            QStringLiteral("</A>")});
 }
 
 QString HtmlPageGenerator::footerLine(const QString &date)
 {
     return TextLimit::join({QStringLiteral("This Web Page was created on "), date,
-                            QStringLiteral(" with "), QStringLiteral("<A HREF=\""), productPage(),
+                            QStringLiteral(" with "), QStringLiteral("<A HREF=\""),
+                            AttributeValue::escaped(productPage()),
                             QStringLiteral("\">HTML <i>Vantrel</i></A>")});
 }
 
@@ -194,7 +201,8 @@ void HtmlPageGenerator::assemble(const PageContent &content, const QString &docu
         if (content.picCentered)
             buffer.append(QStringLiteral("<CENTER>"));
         add(buffer, {QStringLiteral("<img src=\""),
-                     FileLayer::fileNamePart(content.pictureFileName), QStringLiteral("\">")});
+                     AttributeValue::fileAddress(FileLayer::fileNamePart(content.pictureFileName)),
+                     QStringLiteral("\">")});
         if (content.picCentered)
             buffer.append(QStringLiteral("</CENTER>"));
         if (content.wantLine3)

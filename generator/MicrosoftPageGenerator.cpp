@@ -2,6 +2,7 @@
 
 #include "MicrosoftPageGenerator.h"
 
+#include "AttributeValue.h"
 #include "HtmlPageGenerator.h"
 #include "Lines.h"
 #include "Program.h"
@@ -43,7 +44,8 @@ void MicrosoftPageGenerator::assemble(const MicrosoftPageContent &content, Lines
         body << QStringLiteral(" LEFTMARGIN=0 TOPMARGIN=0");
     body << QStringLiteral(">");
     add(body);
-    add({QStringLiteral("<FONT FACE=\""), content.font, QStringLiteral("\">")});
+    add({QStringLiteral("<FONT FACE=\""), AttributeValue::escaped(content.font),
+         QStringLiteral("\">")});
     add({empty});
 
     if (content.wantHeadline) {

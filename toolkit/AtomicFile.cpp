@@ -72,6 +72,13 @@ bool keepOwner(int fd, const struct stat &replaced)
            ::fchown(fd, uid_t(-1), replaced.st_gid) == 0;
 }
 
+// A file system that keeps no modes (FAT) refuses every change of them; the file is saved
+// all the same, with whatever mode that file system gives it.
+bool keepsNoModes(int error)
+{
+    return error == ENOSYS || error == EPERM || error == ENOTSUP || error == EOPNOTSUPP;
+}
+
 } // namespace
 
 void AtomicFile::forceNamedTemporaries(bool force)
@@ -123,7 +130,7 @@ AtomicFile::AtomicFile(const QString &target) : m_target(target)
     if (replacing)
         keepOwner(m_fd, replaced);
     // After the owner: a change of owner clears the set-user and set-group bits.
-    if (::fchmod(m_fd, mode) != 0) {
+    if (::fchmod(m_fd, mode) != 0 && !keepsNoModes(errno)) {
         discard();
         throw EFCreateError(target);
     }

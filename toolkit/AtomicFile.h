@@ -18,7 +18,8 @@ class ReadFile;
 //
 // A symbolic link at the target is written through: the file it finally names is replaced
 // in that file's own directory, and the link stays. A replaced file keeps its mode, and its
-// owner and group as far as the saver may give them.
+// owner and group as far as the saver may give them; on a file system that stores none (FAT)
+// the file is saved without them.
 //
 // Creation fails with "Cannot create file %s" naming the target as given: also when the
 // target is longer than the 79-character limit, has no exact bytes (FileLayer::encodedName),

@@ -18,6 +18,14 @@ QString Lines::line(int k) const
 
 void Lines::append(const QString &line)
 {
+    // A NUL pasted into a text box would end the line for many readers of the file, or be
+    // shown as garbage; it is dropped before the cut, so the cut counts what is written.
+    if (line.contains(QChar(u'\0'))) {
+        QString written = line;
+        written.remove(QChar(u'\0'));
+        m_lines.append(TextLimit::cut(written));
+        return;
+    }
     m_lines.append(TextLimit::cut(line));
 }
 

@@ -19,6 +19,7 @@ public:
 
     // Line k cut to its first 255 characters; a k past the last line reads as empty.
     QString line(int k) const;
+    // Appends `line` without its NUL characters, cut to its first 255 characters.
     void append(const QString &line);
     void clear() { m_lines.clear(); }
     int count() const { return int(m_lines.size()); }

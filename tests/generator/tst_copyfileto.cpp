@@ -184,11 +184,11 @@ void tst_CopyFileTo::missingDestinationCountsAsDirectory()
     const QString missing = m_root->filePath(QStringLiteral("nothing"));
     QCOMPARE(errorOf([&] { CopyFileTo(m_pictures + QStringLiteral("/a.png"), missing); }),
              QStringLiteral("Cannot create file ") + missing + QStringLiteral("/a.png"));
-    // Written with a closing separator, the joined path shows the separator doubled.
+    // Written with a closing separator, the joined path shows it once.
     QCOMPARE(errorOf([&] {
                  CopyFileTo(m_pictures + QStringLiteral("/a.png"), missing + QLatin1Char('/'));
              }),
-             QStringLiteral("Cannot create file ") + missing + QStringLiteral("//a.png"));
+             QStringLiteral("Cannot create file ") + missing + QStringLiteral("/a.png"));
     QCOMPARE(TestFiles::entries(m_root->path()),
              (QStringList{QStringLiteral("doc"), QStringLiteral("pics")}));
 }
@@ -201,7 +201,7 @@ void tst_CopyFileTo::joinedPathOverLimitIsRefused()
     directory += QLatin1Char('/');
     const QString name = QString(25, QChar(u'n')) + QStringLiteral(".gif");
     QVERIFY(TestFiles::write(m_pictures + QLatin1Char('/') + name, "image"));
-    const QString joined = directory + QLatin1Char('/') + name;
+    const QString joined = directory + name;
     QVERIFY(joined.size() > 79);
 
     QCOMPARE(errorOf([&] { CopyFileTo(m_pictures + QLatin1Char('/') + name, directory); }),

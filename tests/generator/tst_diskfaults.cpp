@@ -214,7 +214,7 @@ void tst_DiskFaults::readOnlyDirectory()
 
     // The generator passes the directory with its closing separator.
     QCOMPARE(errorOf([&] { CopyFileTo(source, disk.filePath(QString())); }),
-             QStringLiteral("Cannot create file ") + disk.filePath(QStringLiteral("/me.png")));
+             QStringLiteral("Cannot create file ") + disk.filePath(QStringLiteral("me.png")));
     QCOMPARE(
         errorOf([&] { largestDocument().saveToFile(disk.filePath(QStringLiteral("page.html"))); }),
         QStringLiteral("Cannot create file ") + disk.filePath(QStringLiteral("page.html")));
@@ -290,9 +290,8 @@ void tst_DiskFaults::linksAndSpecialFiles()
         QCOMPARE(TestFiles::read(store + QLatin1Char('/') + name), expected);
         QCOMPARE(TestFiles::entries(store), QStringList{name});
     } else {
-        // The copy names its destination as it made it, after the closing separator.
-        QCOMPARE(error, QStringLiteral("Cannot create file ") + docs +
-                            (document ? QStringLiteral("/") : QStringLiteral("//")) + name);
+        // The copy names its destination with one separator, as the document's save does.
+        QCOMPARE(error, QStringLiteral("Cannot create file ") + docs + QLatin1Char('/') + name);
         QCOMPARE(TestFiles::read(store + QLatin1Char('/') + name), old);
     }
     struct stat after;
