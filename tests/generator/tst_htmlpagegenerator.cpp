@@ -159,6 +159,10 @@ private slots:
     void settingsAreWebAddresses();
     void document_data();
     void document();
+    void attributeValuesAreEscaped_data();
+    void attributeValuesAreEscaped();
+    void noNulIsWritten();
+    void escapedLineIsCutAsWritten();
     void savedAsUtf8();
     void largestDocument();
     void copyErrorStopsTheAssembly();
@@ -570,6 +574,128 @@ void tst_HtmlPageGenerator::document()
     }
     for (const QString &asked : session.questions)
         QVERIFY(asked.toUcs4().size() <= 255);
+}
+
+void tst_HtmlPageGenerator::attributeValuesAreEscaped_data()
+{
+    QTest::addColumn<QString>("value");   // a picture's file name, a link's address, an e-mail
+    QTest::addColumn<QString>("address"); // the file name as the page's address of the image
+    QTest::addColumn<QString>("escaped"); // any other value as written
+
+    QTest::newRow("plain") << "me.png"
+                           << "me.png"
+                           << "me.png";
+    QTest::newRow("space") << "my pic.gif"
+                           << "my pic.gif"
+                           << "my pic.gif";
+    QTest::newRow("non-ASCII") << "fl\u00F6te.gif"
+                               << "fl\u00F6te.gif"
+                               << "fl\u00F6te.gif";
+    QTest::newRow("quote") << "x\" onerror=\"document.title='owned'\" y=\".gif"
+                           << "x&quot; onerror=&quot;document.title='owned'&quot; y=&quot;.gif"
+                           << "x&quot; onerror=&quot;document.title='owned'&quot; y=&quot;.gif";
+    QTest::newRow("ampersand") << "a&b.gif"
+                               << "a&amp;b.gif"
+                               << "a&amp;b.gif";
+    QTest::newRow("entity") << "&amp;.gif"
+                            << "&amp;amp;.gif"
+                            << "&amp;amp;.gif";
+    QTest::newRow("hash") << "a#b.gif"
+                          << "a%23b.gif"
+                          << "a#b.gif";
+    QTest::newRow("question mark") << "a?b=1.gif"
+                                   << "a%3Fb=1.gif"
+                                   << "a?b=1.gif";
+    QTest::newRow("percent escape") << "%41.gif"
+                                    << "%2541.gif"
+                                    << "%41.gif";
+    QTest::newRow("newline and tab") << "a\nb\t.gif"
+                                     << "a%0Ab%09.gif"
+                                     << "a\nb\t.gif";
+    QTest::newRow("C1 control") << "a\u0085.gif"
+                                << "a%C2%85.gif"
+                                << "a\u0085.gif";
+}
+
+void tst_HtmlPageGenerator::attributeValuesAreEscaped()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, address);
+    QFETCH(QString, escaped);
+
+    PageContent c = bare();
+    chooseBackgroundImage(c, QStringLiteral("/pics/") + value);
+    choosePicture(c, QStringLiteral("/pics/") + value);
+    c.picCentered = false;
+    c.wantLine3 = false;
+    c.wantLinks = true;
+    c.linkTitles[0] = QStringLiteral("A \"title\" & <b>markup</b>");
+    c.linkUrls[0] = value;
+    c.wantEmail = true;
+    c.email = value;
+
+    Session session;
+    session.answers = {true, true};
+    Lines buffer;
+    HtmlPageGenerator::assemble(c, DocumentPath, buffer, session.asker(), session.copier());
+    const QStringList lines = buffer.all();
+    QCOMPARE(lines.value(3),
+             QStringLiteral("<BODY BACKGROUND=\"") + address + QStringLiteral("\">"));
+    QVERIFY2(lines.contains(QStringLiteral("<img src=\"") + address + QStringLiteral("\">")),
+             qPrintable(lines.join(u'|')));
+    // Text between tags stays as typed: the user may write markup there.
+    QVERIFY2(lines.contains(linkItem(escaped, c.linkTitles[0])), qPrintable(lines.join(u'|')));
+    QVERIFY2(lines.contains(QStringLiteral("You can reach me by e-mail at: <A HREF=\"mailto:") +
+                            escaped + QStringLiteral("\">") + value + QStringLiteral("</A>")),
+             qPrintable(lines.join(u'|')));
+    // The preview places the images under the names of the real files.
+    const QList<HtmlPageGenerator::Image> images = HtmlPageGenerator::images(c);
+    QCOMPARE(images.size(), 2);
+    QCOMPARE(images.at(0).name, value);
+    QCOMPARE(images.at(1).name, value);
+}
+
+void tst_HtmlPageGenerator::noNulIsWritten()
+{
+    PageContent c = defaults();
+    c.title = QStringLiteral("My\0 page");
+    c.headline = QStringLiteral("\0Head");
+    c.wantParagraph = true;
+    c.paragraph = QStringList{QStringLiteral("one\0two")};
+    c.wantLinks = true;
+    c.linkTitles[0] = QStringLiteral("ti\0tle");
+    c.linkUrls[0] = QStringLiteral("https://a.example/\0");
+    c.wantEmail = true;
+    c.email = QStringLiteral("me\0@a.example");
+
+    Session session;
+    Lines buffer;
+    HtmlPageGenerator::assemble(c, DocumentPath, buffer, session.asker(), session.copier());
+    QVERIFY(!buffer.encoded().contains('\0'));
+    const QStringList lines = buffer.all();
+    QCOMPARE(lines.value(2), QStringLiteral("<HEAD><TITLE>My page</TITLE></HEAD>"));
+    QVERIFY(lines.contains(QStringLiteral("<H1>Head</H1>")));
+    QVERIFY(lines.contains(QStringLiteral("onetwo")));
+    QVERIFY(
+        lines.contains(linkItem(QStringLiteral("https://a.example/"), QStringLiteral("title"))));
+    QVERIFY(lines.contains(QStringLiteral("You can reach me by e-mail at: <A "
+                                          "HREF=\"mailto:me@a.example\">me@a.example</A>")));
+}
+
+void tst_HtmlPageGenerator::escapedLineIsCutAsWritten()
+{
+    // Each "&" is written as five characters; the line keeps its first 255 as written, and
+    // a NUL dropped counts for nothing.
+    PageContent c = bare();
+    c.wantLinks = true;
+    c.linkTitles[0] = QStringLiteral("t");
+    c.linkUrls[0] = QString(100, QChar(u'&')) + QChar(u'\0');
+    Session session;
+    Lines buffer;
+    HtmlPageGenerator::assemble(c, DocumentPath, buffer, session.asker(), session.copier());
+    const QString written = linkItem(QStringLiteral("&amp;").repeated(100), QStringLiteral("t"));
+    QVERIFY(written.size() > 255);
+    QVERIFY(buffer.all().contains(written.left(255)));
 }
 
 void tst_HtmlPageGenerator::savedAsUtf8()

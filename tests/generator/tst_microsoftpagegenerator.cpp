@@ -205,6 +205,33 @@ void tst_MicrosoftPageGenerator::document_data()
                                          QString()});
     }
     {
+        // The address in the attribute is escaped, the one shown stays as typed.
+        MicrosoftPageContent c = bare();
+        c.wantEmail = true;
+        c.email = QStringLiteral("me@x.example\" onmouseover=\"alert(1)&");
+        QTest::newRow("e-mail with a quote")
+            << c
+            << page({QStringLiteral("You can reach me by e-mail at: <A HREF=\"mailto:me@x.example"
+                                    "&quot; onmouseover=&quot;alert(1)&amp;\">") +
+                         c.email + QStringLiteral("</A>"),
+                     QString()});
+    }
+    {
+        // A NUL pasted into a box is dropped, in every text.
+        MicrosoftPageContent c = bare();
+        c.title = QStringLiteral("My\0 page");
+        c.wantMarquee = true;
+        c.marqueeText = QStringLiteral("\0Hi\0");
+        c.wantParagraph = true;
+        c.paragraph = QStringList{QStringLiteral("a\0b")};
+        QTest::newRow("NUL characters")
+            << c
+            << page({QStringLiteral("<MARQUEE DIRECTION=LEFT>Hi</MARQUEE>"), QString(),
+                     QStringLiteral("ab"), QString()},
+                    QStringLiteral("<BODY>"), QStringLiteral("<FONT FACE=\"Arial\">"),
+                    QStringLiteral("My page"));
+    }
+    {
         // Every option on: the rows stand in their order.
         MicrosoftPageContent c = defaults();
         c.font = QStringLiteral("Georgia");
