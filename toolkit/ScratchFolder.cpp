@@ -4,16 +4,18 @@
 
 #include "Errors.h"
 
-#include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The removal also runs in a signal handler, so it uses only what was prepared beforehand: the
@@ -99,6 +101,76 @@ void installHandlers()
     }
 }
 
+// A folder under which a private one may be made: no other user may swap it or what is in
+// it. `sticky` also takes a folder that others may write but whose entries only their owners
+// may rename or remove.
+bool isSafeBase(const QByteArray &folder, bool privateOnly)
+{
+    struct stat info;
+    if (!folder.startsWith('/') || ::stat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    if (privateOnly)
+        return info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+    return (info.st_mode & S_ISVTX) || (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+QByteArray baseFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (isSafeBase(runtime, true))
+        return runtime;
+    const QByteArray temporary = qgetenv("TMPDIR");
+    if (isSafeBase(temporary, false))
+        return temporary;
+    return QByteArrayLiteral("/tmp");
+}
+
+// The folder is still the user's own, private, and still the one at its path: nobody renamed
+// it away and put another in its place.
+bool stillOurs(int fd)
+{
+    struct stat made;
+    struct stat atPath;
+    return ::fstat(fd, &made) == 0 && S_ISDIR(made.st_mode) && made.st_uid == ::geteuid() &&
+           (made.st_mode & 07777) == 0700 && ::lstat(s_path, &atPath) == 0 &&
+           atPath.st_dev == made.st_dev && atPath.st_ino == made.st_ino;
+}
+
+// The folder's descriptor once it is checked; raises "Cannot create file %s" for `name`.
+int checkedFolder(const QString &name)
+{
+    const QString folder = ScratchFolder::path();
+    const int fd = dirfd(s_dir);
+    if (!stillOurs(fd))
+        throw EFCreateError(folder + QLatin1Char('/') + name);
+    return fd;
+}
+
+QByteArray temporaryName(const QByteArray &name)
+{
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    QByteArray temporary = '.' + name.left(200) + ".XXXXXX";
+    for (qsizetype k = temporary.size() - 6; k < temporary.size(); ++k)
+        temporary[k] = letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+    return temporary;
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+
 } // namespace
 
 QString ScratchFolder::path()
@@ -110,17 +182,21 @@ QString ScratchFolder::path()
         closedir(s_dir);
         s_dir = nullptr;
     }
-    const QByteArray pattern =
-        QFile::encodeName(QDir::tempPath() + QStringLiteral("/vantrel-XXXXXX"));
+    const QByteArray pattern = baseFolder() + "/vantrel-XXXXXX";
     if (pattern.size() >= PATH_MAX)
         throw EFCreateError(QFile::decodeName(pattern));
     char made[PATH_MAX];
     std::memcpy(made, pattern.constData(), size_t(pattern.size()) + 1);
     if (!mkdtemp(made))
         throw EFCreateError(QFile::decodeName(pattern));
-    s_dir = opendir(made);
-    if (!s_dir) {
-        rmdir(made);
+    // Opened without following a link, then checked: between its making and its opening the
+    // name could have been given to another folder.
+    const int fd = ::open(made, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat info;
+    if (fd < 0 || ::fstat(fd, &info) != 0 || info.st_uid != ::geteuid() ||
+        (info.st_mode & 07777) != 0700 || !(s_dir = fdopendir(fd))) {
+        if (fd >= 0)
+            ::close(fd);
         throw EFCreateError(QFile::decodeName(made));
     }
     std::memcpy(s_path, made, sizeof s_path);
@@ -129,12 +205,70 @@ QString ScratchFolder::path()
     return QFile::decodeName(s_path);
 }
 
-void ScratchFolder::empty()
+void ScratchFolder::write(const QString &name, const QByteArray &bytes)
+{
+    const int folder = checkedFolder(name);
+    const QByteArray encoded = QFile::encodeName(name);
+    const QString shownPath = path() + QLatin1Char('/') + name;
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = temporaryName(encoded);
+        fd = ::openat(folder, temporary.constData(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        throw EFCreateError(shownPath);
+    const bool written = writeAll(fd, bytes);
+    if (::close(fd) != 0 || !written) {
+        ::unlinkat(folder, temporary.constData(), 0);
+        throw EWriteError();
+    }
+    if (::renameat(folder, temporary.constData(), folder, encoded.constData()) != 0) {
+        ::unlinkat(folder, temporary.constData(), 0);
+        throw EFCreateError(shownPath);
+    }
+}
+
+void ScratchFolder::link(const QString &name, const QString &target)
+{
+    const int folder = checkedFolder(name);
+    const QByteArray encoded = QFile::encodeName(name);
+    const QString shownPath = path() + QLatin1Char('/') + name;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray temporary = temporaryName(encoded);
+        if (::symlinkat(QFile::encodeName(target).constData(), folder, temporary.constData()) !=
+            0) {
+            if (errno == EEXIST)
+                continue;
+            break;
+        }
+        if (::renameat(folder, temporary.constData(), folder, encoded.constData()) == 0)
+            return;
+        ::unlinkat(folder, temporary.constData(), 0);
+        break;
+    }
+    throw EFCreateError(shownPath);
+}
+
+void ScratchFolder::keepOnly(const QStringList &kept)
 {
     if (s_state.load() != Made)
         return;
-    QDir folder(QFile::decodeName(s_path));
-    for (const QString &name :
-         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-        folder.remove(name);
+    // A stream of its own: the one made with the folder belongs to the removal at the end.
+    const int fd = ::openat(dirfd(s_dir), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *dir = fd >= 0 ? fdopendir(fd) : nullptr;
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+    while (const dirent *entry = readdir(dir)) {
+        const QByteArray name = entry->d_name;
+        if (name != "." && name != ".." && !kept.contains(QFile::decodeName(name)))
+            ::unlinkat(fd, name.constData(), 0);
+    }
+    closedir(dir);
 }

@@ -75,11 +75,11 @@ public:
     void showWhatWasWritten(const QString &documentPath);
 
     // Makes the document from the controls as they are now, exactly as Finish writes it, into
-    // `buffer` and saves it at `path`; the copy questions and the copies go through `askCopy`
-    // and `copy`. Finish and the preview both write through here.
-    void writeDocument(const QString &path, Lines &buffer,
-                       const HtmlPageGenerator::CopyQuestion &askCopy,
-                       const HtmlPageGenerator::Copier &copy) const;
+    // `buffer`, for a document at `path`; the copy questions and the copies go through
+    // `askCopy` and `copy`. Finish and the preview both make it through here.
+    void assembleDocument(const QString &path, Lines &buffer,
+                          const HtmlPageGenerator::CopyQuestion &askCopy,
+                          const HtmlPageGenerator::Copier &copy) const;
     // The images that document names when every copy is accepted.
     QList<HtmlPageGenerator::Image> documentImages() const;
 
@@ -314,6 +314,8 @@ private:
     void backPress();
     void moveTo(const QString *caption);
 
+    // Shows `path` in the user's Web browser; a browser that cannot be started is reported.
+    void openInBrowser(const QString &path);
     void buildFrame();
     void buildWelcomePage(QWidget *page);
     void buildTypePage(QWidget *page);

@@ -38,9 +38,9 @@ MicrosoftPageContent TForm1::microsoftPageContent() const
     return gatherContent(&Step::microsoftContent);
 }
 
-void TForm1::writeDocument(const QString &path, Lines &buffer,
-                           const HtmlPageGenerator::CopyQuestion &askCopy,
-                           const HtmlPageGenerator::Copier &copy) const
+void TForm1::assembleDocument(const QString &path, Lines &buffer,
+                              const HtmlPageGenerator::CopyQuestion &askCopy,
+                              const HtmlPageGenerator::Copier &copy) const
 {
     // Reading files whole and flushing them to disk run off the user-interface thread, so the
     // window never freezes on a large picture or a slow disk.
@@ -57,7 +57,6 @@ void TForm1::writeDocument(const QString &path, Lines &buffer,
         HtmlPageGenerator::assemble(pageContent(), path, buffer, askCopy, copy, offThread);
         break;
     }
-    offThread([&buffer, &path] { buffer.saveToFile(path); });
 }
 
 QList<HtmlPageGenerator::Image> TForm1::documentImages() const
@@ -80,7 +79,7 @@ void TForm1::GenerateHtmlPage()
     if (!FileLayer::fitsPathLimit(path))
         throw EFCreateError(path);
 
-    writeDocument(
+    assembleDocument(
         path, Memo1,
         [this](const QString &question) {
             return dialogs().confirm(this, question) == Answer::Yes;
@@ -99,6 +98,8 @@ void TForm1::GenerateHtmlPage()
                 });
             });
         });
+    // Flushing to disk runs off the user-interface thread, as the copies do.
+    BackgroundTask::run(this, [this, &path] { Memo1.saveToFile(path); });
 
     // The closing page is prepared only once the document is written: after an error the
     // wizard stays on "done" with Back and Close, so the user can mend what failed and finish

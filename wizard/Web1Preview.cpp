@@ -2,55 +2,52 @@
 
 #include "Web1.h"
 
+#include "DesktopOpener.h"
 #include "Errors.h"
 #include "FileLayer.h"
 #include "ScratchFolder.h"
-
-#include <QDesktopServices>
-#include <QFile>
-#include <QUrl>
 
 // The page in the user's Web browser: before Finish, a preview written into the program's
 // private folder; after Finish, the document as written.
 
 namespace {
 
-void openInBrowser(const QString &path)
-{
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        throw VantrelError(QStringLiteral("No Web browser could be started to show ") + path);
-}
-
-// Puts the image beside the preview under the name the page uses. A link is enough: the
-// preview is looked at now, and the link goes with the folder.
-void placeImage(const HtmlPageGenerator::Image &image, const QString &folder)
-{
-    if (image.name.isEmpty())
-        return;
-    const QString destination = folder + image.name;
-    // Both images may go by one name; as in the document's folder, the later one is shown.
-    QFile::remove(destination);
-    if (!QFile::link(FileLayer::expand(image.source), destination))
-        throw EFCreateError(destination);
-}
+const QString PreviewName = QStringLiteral("preview.htm");
 
 } // namespace
 
+void TForm1::openInBrowser(const QString &path)
+{
+    // The opener's failure comes once it has ended, from the event loop: through the
+    // dispatcher, as every handler's error.
+    DesktopOpener::open(path, this, [this, path] {
+        m_dispatch.run([path] { throw VantrelError(DesktopOpener::failureMessage(path)); });
+    });
+}
+
 void TForm1::previewbuttonClick(QObject *)
 {
-    // Each press writes the preview afresh, so nothing of an earlier one is left to show.
-    ScratchFolder::empty();
     const QString folder = ScratchFolder::path() + FileLayer::separator();
-    const QString page = folder + QStringLiteral("preview.htm");
     // The preview asks nothing and includes both images. It has a line buffer of its own, so
     // the document's stays as the last Finish left it.
     Lines buffer;
-    writeDocument(
-        page, buffer, [](const QString &) { return true; },
+    assembleDocument(
+        folder + PreviewName, buffer, [](const QString &) { return true; },
         [](const QString &, const QString &) {});
-    for (const HtmlPageGenerator::Image &image : documentImages())
-        placeImage(image, folder);
-    openInBrowser(page);
+    // Each press writes the preview afresh and leaves nothing of an earlier one but the page's
+    // name, which a browser still showing it never finds missing. The images lie beside it
+    // under the names the page uses; links are enough, as the preview is looked at now. Both
+    // images may go by one name: as in the document's folder, the later one is shown.
+    QStringList kept{PreviewName};
+    for (const HtmlPageGenerator::Image &image : documentImages()) {
+        if (image.name.isEmpty())
+            continue;
+        ScratchFolder::link(image.name, FileLayer::expand(image.source));
+        kept << image.name;
+    }
+    ScratchFolder::write(PreviewName, buffer.encoded());
+    ScratchFolder::keepOnly(kept);
+    openInBrowser(folder + PreviewName);
 }
 
 void TForm1::viewbuttonClick(QObject *)

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 
+#include "Errors.h"
+#include "ScopedEnvironment.h"
 #include "ScratchFolder.h"
 #include "TestFiles.h"
 
@@ -8,11 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The program's private folder and its end: the folder must go with the program whichever way
@@ -50,6 +54,11 @@ class tst_ScratchFolder : public QObject
     Q_OBJECT
 private slots:
     void privateFolderEmptied();
+    void placedInASafeFolder_data();
+    void placedInASafeFolder();
+    void filesReplacedInPlace();
+    void swappedFolderIsNotWritten_data();
+    void swappedFolderIsNotWritten();
     void goesWithTheProgram_data();
     void goesWithTheProgram();
     void ignoredHangupStaysIgnored();
@@ -61,6 +70,9 @@ private:
 
 void tst_ScratchFolder::privateFolderEmptied()
 {
+    ScopedEnvironment environment;
+    environment.unset("XDG_RUNTIME_DIR");
+    ScratchFolder::remove();
     const QString folder = ScratchFolder::path();
     const QFileInfo info(folder);
     QVERIFY(info.isDir());
@@ -80,6 +92,132 @@ void tst_ScratchFolder::privateFolderEmptied()
     QVERIFY(QFileInfo(folder).isDir());
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+void tst_ScratchFolder::placedInASafeFolder_data()
+{
+    QTest::addColumn<int>("runtimeMode");   // of $XDG_RUNTIME_DIR, -1 for none
+    QTest::addColumn<int>("temporaryMode"); // of $TMPDIR, -1 for one that does not exist
+    QTest::addColumn<QString>("expected");  // "runtime", "temporary" or "/tmp"
+
+    QTest::newRow("private runtime folder") << 0700 << 01777 << "runtime";
+    QTest::newRow("runtime folder others may read") << 0755 << 01777 << "temporary";
+    QTest::newRow("no runtime folder, sticky TMPDIR") << -1 << 01777 << "temporary";
+    QTest::newRow("TMPDIR of its owner alone") << -1 << 0755 << "temporary";
+    QTest::newRow("TMPDIR anyone may swap") << -1 << 0777 << "/tmp";
+    QTest::newRow("TMPDIR the group may swap") << -1 << 0770 << "/tmp";
+    QTest::newRow("TMPDIR missing") << -1 << -1 << "/tmp";
+}
+
+void tst_ScratchFolder::placedInASafeFolder()
+{
+    QFETCH(int, runtimeMode);
+    QFETCH(int, temporaryMode);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString runtime = dir.filePath(QStringLiteral("runtime"));
+    const QString temporary = dir.filePath(QStringLiteral("temporary"));
+    ScopedEnvironment environment;
+    if (runtimeMode >= 0) {
+        QVERIFY(QDir().mkdir(runtime));
+        QCOMPARE(::chmod(QFile::encodeName(runtime).constData(), mode_t(runtimeMode)), 0);
+        environment.set("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    } else {
+        environment.unset("XDG_RUNTIME_DIR");
+    }
+    if (temporaryMode >= 0) {
+        QVERIFY(QDir().mkdir(temporary));
+        QCOMPARE(::chmod(QFile::encodeName(temporary).constData(), mode_t(temporaryMode)), 0);
+    }
+    environment.set("TMPDIR", QFile::encodeName(temporary));
+
+    ScratchFolder::remove();
+    const QString folder = ScratchFolder::path();
+    ScratchFolder::remove();
+    const QString parent = QFileInfo(folder).path();
+    if (expected == QLatin1String("runtime"))
+        QCOMPARE(parent, runtime);
+    else if (expected == QLatin1String("temporary"))
+        QCOMPARE(parent, temporary);
+    else
+        QCOMPARE(parent, expected);
+}
+
+void tst_ScratchFolder::filesReplacedInPlace()
+{
+    ScratchFolder::remove();
+    const QString folder = ScratchFolder::path();
+    ScratchFolder::write(QStringLiteral("preview.htm"), "first");
+    ScratchFolder::link(QStringLiteral("pic.gif"), QStringLiteral("/nowhere/one.gif"));
+    QFile reader(folder + QStringLiteral("/preview.htm"));
+    QVERIFY(reader.open(QIODevice::ReadOnly));
+
+    // A reader of the earlier page goes on reading it; the name gives the new one at once.
+    ScratchFolder::write(QStringLiteral("preview.htm"), "second");
+    ScratchFolder::link(QStringLiteral("pic.gif"), QStringLiteral("/nowhere/two.gif"));
+    QCOMPARE(reader.readAll(), QByteArray("first"));
+    QCOMPARE(TestFiles::read(folder + QStringLiteral("/preview.htm")), QByteArray("second"));
+    QCOMPARE(QFileInfo(folder + QStringLiteral("/pic.gif")).symLinkTarget(),
+             QStringLiteral("/nowhere/two.gif"));
+    QCOMPARE(TestFiles::entries(folder), (QStringList{"pic.gif", "preview.htm"}));
+    QVERIFY(TestFiles::write(folder + QStringLiteral("/stale.gif"), "x"));
+    ScratchFolder::keepOnly({QStringLiteral("preview.htm")});
+    QCOMPARE(TestFiles::entries(folder), QStringList{"preview.htm"});
+    ScratchFolder::remove();
+}
+
+void tst_ScratchFolder::swappedFolderIsNotWritten_data()
+{
+    QTest::addColumn<QString>("attack");
+    QTest::newRow("link planted in the folder") << "link";
+    QTest::newRow("folder renamed, another put in its place") << "swap";
+    QTest::newRow("folder opened to others") << "mode";
+}
+
+void tst_ScratchFolder::swappedFolderIsNotWritten()
+{
+    QFETCH(QString, attack);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+    QVERIFY(TestFiles::write(victim, "precious"));
+
+    ScratchFolder::remove();
+    const QString folder = ScratchFolder::path();
+    const QString page = folder + QStringLiteral("/preview.htm");
+    const QString moved = dir.filePath(QStringLiteral("moved"));
+    if (attack == QLatin1String("link")) {
+        QVERIFY(QFile::link(victim, page));
+    } else if (attack == QLatin1String("swap")) {
+        QVERIFY(QDir().rename(folder, moved));
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(QFile::link(victim, page));
+    } else {
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    }
+
+    QString error;
+    try {
+        ScratchFolder::write(QStringLiteral("preview.htm"), "the user's page");
+    } catch (const VantrelError &e) {
+        error = e.message();
+    }
+    QCOMPARE(TestFiles::read(victim), QByteArray("precious"));
+    if (attack == QLatin1String("link")) {
+        // The link itself is replaced, never written through.
+        QCOMPARE(error, QString());
+        QCOMPARE(TestFiles::read(page), QByteArray("the user's page"));
+    } else {
+        QCOMPARE(error, QStringLiteral("Cannot create file ") + page);
+    }
+    if (attack == QLatin1String("swap")) {
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().rename(moved, folder));
+    }
+    ScratchFolder::remove();
+    QVERIFY(!QFileInfo::exists(folder));
 }
 
 QString tst_ScratchFolder::startChild(QProcess &process, const char *role)

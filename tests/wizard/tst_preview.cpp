@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "DialogTexts.h"
+#include "FakeOpener.h"
 #include "FileLayer.h"
 #include "ScratchFolder.h"
 #include "TestFiles.h"
@@ -8,34 +9,23 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using DialogTexts::copyQuestion;
 using DialogTexts::SaveTitle;
 
 // The page in the user's browser: Preview on "done" writes the page as Finish would into the
 // program's private folder and opens it; View page on "end" opens the written document; the
-// path on "end" can be selected and copied. The browser is stood in for by a handler of file
-// addresses; without one, the offscreen platform starts no browser at all.
-
-namespace {
-
-// Records the addresses the program asks the desktop to open.
-class Opened : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
-
-} // namespace
+// path on "end" can be selected and copied. The desktop's opener is stood in for by a script
+// first on PATH that records what it is asked to open.
 
 class tst_Preview : public QObject, private WizardFixture
 {
@@ -48,6 +38,8 @@ private slots:
     void eachPressWritesAfresh();
     void noBrowser_data();
     void noBrowser();
+    void longTemporaryFolder();
+    void pageNeverMissingBetweenPreviews();
     void previewOfTheOtherStyle();
     void viewPageOpensTheDocument();
     void pathSelectedAndCopied();
@@ -55,15 +47,16 @@ private slots:
 private:
     // With both images chosen through their dialogs, on "done".
     void chooseImages(const QString &picture, const QString &background);
-    void handleFileUrls() { QDesktopServices::setUrlHandler("file", &m_opened, "open"); }
+    QList<QUrl> opened() const { return m_opener->opened(); }
 
-    Opened m_opened;
+    std::unique_ptr<FakeOpener> m_opener;
 };
 
 void tst_Preview::init()
 {
+    m_opener = std::make_unique<FakeOpener>();
+    QVERIFY(m_opener->isValid());
     QVERIFY(openWizard());
-    m_opened.urls.clear();
     m_form->Notebook1->setActivePage(Pages::Done);
     m_form->NextButton->setText(QStringLiteral("Fi&nish"));
     m_form->BackButton->show();
@@ -71,8 +64,8 @@ void tst_Preview::init()
 
 void tst_Preview::cleanup()
 {
-    QDesktopServices::unsetUrlHandler("file");
     closeWizard();
+    m_opener.reset();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
@@ -90,7 +83,6 @@ void tst_Preview::chooseImages(const QString &picture, const QString &background
 
 void tst_Preview::previewIsWhatFinishWrites()
 {
-    handleFileUrls();
     chooseImages(QStringLiteral("pic.gif"), QStringLiteral("tile.jpg"));
     const QStringList before = TestFiles::entries(m_dir->path());
 
@@ -98,10 +90,10 @@ void tst_Preview::previewIsWhatFinishWrites()
     // buffer, and the wizard stays where it was.
     QTest::mouseClick(m_form->previewbutton, Qt::LeftButton);
     VERIFY_DIALOGS(*m_dialogs);
-    QCOMPARE(m_opened.urls.size(), 1);
+    QTRY_COMPARE(opened().size(), 1);
     const QString folder = ScratchFolder::path();
     const QString preview = folder + QStringLiteral("/preview.htm");
-    QCOMPARE(m_opened.urls.first(), QUrl::fromLocalFile(preview));
+    QCOMPARE(opened().first(), QUrl::fromLocalFile(preview));
     QCOMPARE(TestFiles::entries(folder), (QStringList{"pic.gif", "preview.htm", "tile.jpg"}));
     QCOMPARE(TestFiles::read(folder + QStringLiteral("/pic.gif")), QByteArray("picture pic.gif"));
     QCOMPARE(TestFiles::read(folder + QStringLiteral("/tile.jpg")), QByteArray("tile tile.jpg"));
@@ -129,7 +121,6 @@ void tst_Preview::previewIsWhatFinishWrites()
 
 void tst_Preview::eachPressWritesAfresh()
 {
-    handleFileUrls();
     chooseImages(QStringLiteral("first.gif"), QStringLiteral("tile.jpg"));
     m_form->previewbutton->click();
     const QString folder = ScratchFolder::path();
@@ -146,7 +137,7 @@ void tst_Preview::eachPressWritesAfresh()
     m_form->title->setText(QStringLiteral("Second"));
     m_form->previewbutton->click();
     VERIFY_DIALOGS(*m_dialogs);
-    QCOMPARE(m_opened.urls.size(), 2);
+    QTRY_COMPARE(opened().size(), 2);
     QCOMPARE(TestFiles::entries(folder), (QStringList{"preview.htm", "second.gif"}));
     const QByteArray page = TestFiles::read(folder + QStringLiteral("/preview.htm"));
     QVERIFY(page.contains("<TITLE>Second</TITLE>"));
@@ -157,13 +148,35 @@ void tst_Preview::eachPressWritesAfresh()
 void tst_Preview::noBrowser_data()
 {
     QTest::addColumn<bool>("finishFirst");
-    QTest::newRow("Preview") << false;
-    QTest::newRow("View page") << true;
+    QTest::addColumn<bool>("realOpener"); // xdg-open itself, or a stand-in that exits with 3
+    QTest::newRow("Preview, opener fails") << false << false;
+    QTest::newRow("View page, opener fails") << true << false;
+    QTest::newRow("Preview, xdg-open without a browser") << false << true;
+    QTest::newRow("View page, xdg-open without a browser") << true << true;
 }
 
 void tst_Preview::noBrowser()
 {
     QFETCH(bool, finishFirst);
+    QFETCH(bool, realOpener);
+    // The real opener on no desktop, with no display and a browser that is not there; the
+    // stand-in fails as the real one does when nothing can show the page.
+    ScopedEnvironment environment;
+    std::unique_ptr<FakeOpener> failing;
+    if (realOpener) {
+        m_opener.reset();
+        if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+            QSKIP("xdg-open is not installed (the package xdg-utils)");
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP",
+                                 "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                                 "GNOME_DESKTOP_SESSION_ID", "DBUS_SESSION_BUS_ADDRESS"})
+            environment.unset(name);
+        environment.set("BROWSER", QFile::encodeName(m_dir->filePath(QStringLiteral("none"))));
+    } else {
+        failing = std::make_unique<FakeOpener>(3);
+        QVERIFY(failing->isValid());
+    }
+
     QString shown = ScratchFolder::path() + QStringLiteral("/preview.htm");
     QPushButton *button = m_form->previewbutton;
     if (finishFirst) {
@@ -175,14 +188,73 @@ void tst_Preview::noBrowser()
     m_dialogs->expectError(
         QStringLiteral("No Web browser could be started to show %1.").arg(shown));
     QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dialogs->pending(), 0, 20000);
     VERIFY_DIALOGS(*m_dialogs);
     QVERIFY(QFileInfo(shown).isFile());
+    if (failing)
+        QCOMPARE(failing->opened(), QList<QUrl>{QUrl::fromLocalFile(shown)});
+}
+
+void tst_Preview::longTemporaryFolder()
+{
+    // The limit on paths is for the user's files; the preview's own path may be longer.
+    const QString temporary = m_dir->filePath(QStringLiteral("t"));
+    const QString base = temporary + QString(qMax(0, 63 - int(temporary.size())), QChar(u't'));
+    QVERIFY(QDir().mkpath(base));
+    QVERIFY(QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner));
+    ScopedEnvironment environment;
+    environment.unset("XDG_RUNTIME_DIR");
+    environment.set("TMPDIR", QFile::encodeName(base));
+    ScratchFolder::remove();
+    chooseImages(QStringLiteral("pic.gif"), QStringLiteral("tile.jpg"));
+
+    QTest::mouseClick(m_form->previewbutton, Qt::LeftButton);
+    VERIFY_DIALOGS(*m_dialogs);
+    QTRY_COMPARE(opened().size(), 1);
+    const QString preview = opened().first().toLocalFile();
+    QVERIFY2(preview.startsWith(base + QLatin1Char('/')), qPrintable(preview));
+    QVERIFY(preview.size() > FileLayer::MaxPathLength);
+    QVERIFY(TestFiles::read(preview).contains("<img src=\"pic.gif\">"));
+    QCOMPARE(TestFiles::read(QFileInfo(preview).dir().filePath(QStringLiteral("pic.gif"))),
+             QByteArray("picture pic.gif"));
+    ScratchFolder::remove();
+}
+
+void tst_Preview::pageNeverMissingBetweenPreviews()
+{
+    m_form->previewbutton->click();
+    const QString folder = ScratchFolder::path();
+    QTRY_COMPARE(opened().size(), 1);
+
+    // Whatever the second press does in the folder, the page's name is never taken away.
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    QVERIFY(inotify_add_watch(watch, QFile::encodeName(folder).constData(),
+                              IN_DELETE | IN_MOVED_FROM) >= 0);
+    m_form->title->setText(QStringLiteral("Second"));
+    m_form->previewbutton->click();
+    VERIFY_DIALOGS(*m_dialogs);
+    QStringList gone;
+    alignas(inotify_event) char events[8192];
+    ssize_t size = 0;
+    while ((size = ::read(watch, events, sizeof events)) > 0) {
+        for (char *at = events; at < events + size;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(at);
+            if (event->len > 0)
+                gone << QFile::decodeName(event->name);
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watch);
+    QVERIFY2(!gone.contains(QStringLiteral("preview.htm")), qPrintable(gone.join(u' ')));
+    QVERIFY(TestFiles::read(folder + QStringLiteral("/preview.htm")).contains("Second"));
+    QCOMPARE(TestFiles::entries(folder), QStringList{"preview.htm"});
 }
 
 // The other style's page is previewed as its Finish writes it, with the same button.
 void tst_Preview::previewOfTheOtherStyle()
 {
-    handleFileUrls();
     m_form->microsoft->choose();
     m_form->mstitle->setText(QStringLiteral("Caf\u00E9"));
     m_form->msfont->setCurrentIndex(2);
@@ -190,8 +262,8 @@ void tst_Preview::previewOfTheOtherStyle()
     QTest::mouseClick(m_form->previewbutton, Qt::LeftButton);
     VERIFY_DIALOGS(*m_dialogs);
     const QString folder = ScratchFolder::path();
-    QCOMPARE(m_opened.urls,
-             QList<QUrl>{QUrl::fromLocalFile(folder + QStringLiteral("/preview.htm"))});
+    QTRY_COMPARE(opened(),
+                 QList<QUrl>{QUrl::fromLocalFile(folder + QStringLiteral("/preview.htm"))});
     QCOMPARE(TestFiles::entries(folder), QStringList{"preview.htm"});
     QCOMPARE(m_form->Memo1.count(), 0);
 
@@ -207,7 +279,6 @@ void tst_Preview::previewOfTheOtherStyle()
 
 void tst_Preview::viewPageOpensTheDocument()
 {
-    handleFileUrls();
     TForm1 &form = *m_form;
     // Until a document is written there is nothing to view.
     QVERIFY(form.viewbutton->isHidden());
@@ -216,10 +287,10 @@ void tst_Preview::viewPageOpensTheDocument()
     form.NextButton->click();
     QCOMPARE(form.Notebook1->activePage(), Pages::End);
     QVERIFY(form.viewbutton->isVisible());
-    QVERIFY(m_opened.urls.isEmpty());
+    QVERIFY(opened().isEmpty());
 
     QTest::mouseClick(form.viewbutton, Qt::LeftButton);
-    QCOMPARE(m_opened.urls, QList<QUrl>{QUrl::fromLocalFile(document)});
+    QTRY_COMPARE(opened(), QList<QUrl>{QUrl::fromLocalFile(document)});
     QCOMPARE(form.Notebook1->activePage(), Pages::End);
     QVERIFY(form.isVisible());
     VERIFY_DIALOGS(*m_dialogs);

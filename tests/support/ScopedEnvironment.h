@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <optional>
+#include <utility>
+
+// Environment variables set or unset for as long as the object lives, then put back as they
+// were, so that a test's arrangement never reaches the next test.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment() = default;
+    ~ScopedEnvironment()
+    {
+        for (auto it = m_saved.crbegin(); it != m_saved.crend(); ++it) {
+            if (it->second)
+                qputenv(it->first.constData(), *it->second);
+            else
+                qunsetenv(it->first.constData());
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment &) = delete;
+    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
+
+    void set(const QByteArray &name, const QByteArray &value)
+    {
+        save(name);
+        qputenv(name.constData(), value);
+    }
+    void unset(const QByteArray &name)
+    {
+        save(name);
+        qunsetenv(name.constData());
+    }
+
+private:
+    void save(const QByteArray &name)
+    {
+        m_saved.append({name, qEnvironmentVariableIsSet(name.constData())
+                                  ? std::optional<QByteArray>(qgetenv(name.constData()))
+                                  : std::nullopt});
+    }
+
+    QList<std::pair<QByteArray, std::optional<QByteArray>>> m_saved;
+};
