@@ -27,6 +27,9 @@ var out = {};
 function finish() {
   document.getElementById('out').textContent = encodeURIComponent(JSON.stringify(out));
 }
+function names(e) {
+  return Array.from(e.attributes).map(function (a) { return a.name; });
+}
 function texts(d, tag) {
   return Array.from(d.getElementsByTagName(tag)).map(function (e) { return e.textContent; });
 }
@@ -40,13 +43,14 @@ frame.onload = function () {
     out.h1 = texts(d, 'h1');
     out.h2 = texts(d, 'h2');
     out.links = Array.from(d.links).map(function (a) {
-      return {href: a.getAttribute('href'), text: a.textContent};
+      return {href: a.getAttribute('href'), text: a.textContent, attributes: names(a)};
     });
+    out.bodyAttributes = names(d.body);
     out.background = style.backgroundColor;
     out.color = style.color;
     out.images = Array.from(d.images).map(function (i) {
       return {src: i.getAttribute('src'), url: i.currentSrc || i.src,
-              width: i.naturalWidth, height: i.naturalHeight};
+              width: i.naturalWidth, height: i.naturalHeight, attributes: names(i)};
     });
     out.backgroundImage = style.backgroundImage;
     out.margins = [style.marginLeft, style.marginTop];

@@ -22,10 +22,11 @@ QString dumpDom(const QString &path, QString *error);
 QString dumpDom(const QUrl &address, QString *error);
 
 // Loads the file in a frame of a checking page and gives what the browser made of it:
-// "characterSet", "title", "h1", "h2" (texts), "links" ([{href, text}]), "background" and
-// "color" (computed colours of the body, as "rgb(r, g, b)"), "images" ([{src, url, width,
-// height}]: the attribute, the address it resolved to and the natural size, 0 when it did not
-// load), "backgroundImage" (the computed value) and "backgroundSize" ([width, height] of the
+// "characterSet", "title", "h1", "h2" (texts), "links" ([{href, text, attributes}]),
+// "bodyAttributes", "background" and "color" (computed colours of the body, as
+// "rgb(r, g, b)"), "images" ([{src, url, width, height, attributes}]: the attribute, the address
+// it resolved to and the natural size, 0 when it did not load; "attributes" are the names of
+// every attribute the element has, in order), "backgroundImage" (the computed value) and "backgroundSize" ([width, height] of the
 // background image as loaded, [0, 0] when it did not load), "margins" ([left, top] of the
 // body, computed, as "8px"), "fontFamily" (the computed family of the first FONT element, empty
 // without one) and "marquees" ([{element, direction, behavior, text}]: the element's class
