@@ -1,14 +1,26 @@
 // SPDX-License-Identifier: MIT
 
+#include "CommandLine.h"
+#include "DisplayCheck.h"
 #include "QtDialogs.h"
 #include "StartUp.h"
 
 #include <QApplication>
+#include <memory>
 
-// The program takes no arguments of its own; Qt sees the command line only for its own options.
+// The command line is read before Qt starts, so that --help and --version need no display;
+// Qt then takes its own options from it.
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    const CommandLine commandLine(CommandLine::argumentsOf(argc, argv));
+    if (commandLine.action() != CommandLine::Action::Run)
+        return commandLine.finish();
+
+    std::unique_ptr<QApplication> app;
+    {
+        const DisplayCheck check;
+        app = std::make_unique<QApplication>(argc, argv);
+    }
     QtDialogs dialogs;
-    return StartUp::runProgram(app, dialogs);
+    return StartUp::runProgram(*app, dialogs);
 }

@@ -22,3 +22,6 @@ target_compile_definitions(tst_desktop PRIVATE VANTREL_CMAKE="${CMAKE_COMMAND}"
 add_dependencies(tst_desktop vantrel iconfiles)
 
 target_link_libraries(tst_dialogtitles PRIVATE xserver)
+
+target_compile_definitions(tst_commandline PRIVATE VANTREL_PROGRAM="$<TARGET_FILE:vantrel>")
+add_dependencies(tst_commandline vantrel)

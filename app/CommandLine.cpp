@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+
+#include "CommandLine.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+// The options QGuiApplication and QApplication take from the command line, with whether each
+// takes a value. They are accepted here and never shown in the help: they are Qt's.
+struct QtOption
+{
+    const char *name;
+    bool takesValue;
+};
+constexpr QtOption QtOptions[] = {
+    {"platform", true},      {"platformpluginpath", true},
+    {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true},
+    {"qwindowicon", true},   {"qwindowtitle", true},
+    {"session", true},       {"display", true},
+    {"geometry", true},      {"title", true},
+    {"icon", true},          {"name", true},
+    {"visual", true},        {"ncols", true},
+    {"style", true},         {"stylesheet", true},
+    {"reverse", false},      {"nograb", false},
+    {"dograb", false},       {"sync", false},
+    {"cmap", false},         {"widgetcount", false},
+};
+
+} // namespace
+
+CommandLine::CommandLine(const QStringList &arguments)
+    : m_program(arguments.isEmpty() ? QStringLiteral("vantrel")
+                                    : QFileInfo(arguments.first()).fileName())
+{
+    // Qt's options are single words after one dash ("-style"), so every option is read so.
+    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    m_parser.setApplicationDescription(
+        QStringLiteral("A wizard that builds one Web page without HTML."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help and ends."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version and ends."));
+    m_parser.addOption(help);
+    m_parser.addOption(version);
+    for (const QtOption &qt : QtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
+                                  qt.takesValue ? QStringLiteral("value") : QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        m_parser.addOption(option);
+    }
+
+    if (!m_parser.parse(arguments))
+        m_action = Action::Error;
+    else if (m_parser.isSet(help))
+        m_action = Action::Help;
+    else if (m_parser.isSet(version))
+        m_action = Action::Version;
+    else if (!m_parser.positionalArguments().isEmpty())
+        m_action = Action::Error;
+}
+
+QString CommandLine::versionLine()
+{
+    return QStringLiteral("HTML Vantrel " VANTREL_VERSION);
+}
+
+QString CommandLine::usage() const
+{
+    QString text = m_parser.helpText();
+    text.replace(QStringLiteral("<executable_name>"), m_program);
+    return text;
+}
+
+QString CommandLine::output() const
+{
+    switch (m_action) {
+    case Action::Run:
+        break;
+    case Action::Help:
+        return usage();
+    case Action::Version:
+        return versionLine() + QLatin1Char('\n');
+    case Action::Error: {
+        const QString error = m_parser.positionalArguments().isEmpty()
+                                  ? m_parser.errorText()
+                                  : QStringLiteral("Unexpected argument '%1'.")
+                                        .arg(m_parser.positionalArguments().constFirst());
+        return m_program + QStringLiteral(": ") + error + QLatin1Char('\n') + usage();
+    }
+    }
+    return QString();
+}
+
+int CommandLine::finish() const
+{
+    const QByteArray text = output().toLocal8Bit();
+    std::FILE *stream = toStandardError() ? stderr : stdout;
+    std::fwrite(text.constData(), 1, size_t(text.size()), stream);
+    std::fflush(stream);
+    return exitCode();
+}
+
+QStringList CommandLine::argumentsOf(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k)
+        arguments << QString::fromLocal8Bit(argv[k]);
+    return arguments;
+}
