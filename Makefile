@@ -4,8 +4,10 @@
 # Each first installs whatever Debian package it needs and is missing.
 
 BUILD_DIR ?= build
-# Building and running the program.
-RUN_PACKAGES     := cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-liberation
+# Building and running the program: the build takes Debian's hardening flags from
+# dpkg-buildflags (dpkg-dev), the dialogs draw in DejaVu Sans.
+RUN_PACKAGES     := cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-liberation \
+                    fonts-dejavu-core dpkg-dev
 # Making the Debian package: dpkg-shlibdeps and the file type check of CPack.
 PACKAGE_PACKAGES := dpkg-dev file
 # The tests and benchmarks on top of both: a private X server, the validators, the browser, the

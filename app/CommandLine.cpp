@@ -2,6 +2,8 @@
 
 #include "CommandLine.h"
 
+#include "Program.h"
+
 #include <QFileInfo>
 
 #include <cstdio>
@@ -59,13 +61,12 @@ CommandLine::CommandLine(const QStringList &arguments)
         m_action = Action::Help;
     else if (m_parser.isSet(version))
         m_action = Action::Version;
-    else if (!m_parser.positionalArguments().isEmpty())
-        m_action = Action::Error;
+    // Arguments that are no options are not read: the program starts as without them.
 }
 
 QString CommandLine::versionLine()
 {
-    return QStringLiteral("HTML Vantrel " VANTREL_VERSION);
+    return Program::Name + QLatin1Char(' ') + Program::Version;
 }
 
 QString CommandLine::usage() const
@@ -84,13 +85,9 @@ QString CommandLine::output() const
         return usage();
     case Action::Version:
         return versionLine() + QLatin1Char('\n');
-    case Action::Error: {
-        const QString error = m_parser.positionalArguments().isEmpty()
-                                  ? m_parser.errorText()
-                                  : QStringLiteral("Unexpected argument '%1'.")
-                                        .arg(m_parser.positionalArguments().constFirst());
-        return m_program + QStringLiteral(": ") + error + QLatin1Char('\n') + usage();
-    }
+    case Action::Error:
+        return m_program + QStringLiteral(": ") + m_parser.errorText() + QLatin1Char('\n') +
+               usage();
     }
     return QString();
 }

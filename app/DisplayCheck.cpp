@@ -2,6 +2,8 @@
 
 #include "DisplayCheck.h"
 
+#include "Program.h"
+
 #include <cstdio>
 #include <cstdlib>
 

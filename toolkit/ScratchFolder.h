@@ -36,6 +36,4 @@ public:
     static void link(const QString &name, const QString &target);
     // Removes every file of the folder but those named in `kept`.
     static void keepOnly(const QStringList &kept);
-
-    // Removes the files in the folder, keeping the folder.
 };

@@ -105,6 +105,24 @@ std::string XWindows::name(Window window)
     return {};
 }
 
+std::string XWindows::windowClass(Window window)
+{
+    Reply reply(xcb_get_property_reply(
+        m_connection,
+        xcb_get_property(m_connection, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256),
+        nullptr));
+    if (!reply || reply->format != 8)
+        return {};
+    // Two texts, each ended by a NUL: the instance, then the class.
+    const std::string both(static_cast<const char *>(xcb_get_property_value(reply.reply)),
+                           size_t(xcb_get_property_value_length(reply.reply)));
+    const size_t end = both.find('\0');
+    if (end == std::string::npos)
+        return {};
+    const std::string rest = both.substr(end + 1);
+    return rest.substr(0, rest.find('\0'));
+}
+
 std::vector<std::string> XWindows::types(Window window)
 {
     std::vector<std::string> result;

@@ -37,6 +37,8 @@ public:
     Window findMainWindow(const std::string &name);
 
     std::string name(Window window);
+    // The class half of WM_CLASS, by which a desktop matches a window to its .desktop file.
+    std::string windowClass(Window window);
     // The window's types (_NET_WM_WINDOW_TYPE) as atom names, e.g. "_NET_WM_WINDOW_TYPE_SPLASH".
     std::vector<std::string> types(Window window);
     bool hasProperty(Window window, const char *property);

@@ -12,7 +12,8 @@ target_include_directories(xserver PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${VANTREL_XC
 target_link_libraries(xserver PUBLIC ${VANTREL_XCB_LIBRARY})
 
 target_link_libraries(tst_xwindow PRIVATE xserver)
-target_compile_definitions(tst_xwindow PRIVATE VANTREL_PROGRAM="$<TARGET_FILE:vantrel>")
+target_compile_definitions(tst_xwindow PRIVATE VANTREL_PROGRAM="$<TARGET_FILE:vantrel>"
+    VANTREL_DESKTOP_FILE="${CMAKE_BINARY_DIR}/app/desktop/${VANTREL_APP_ID}.desktop")
 add_dependencies(tst_xwindow vantrel)
 
 target_link_libraries(tst_desktop PRIVATE Qt6::Svg)

@@ -42,6 +42,19 @@ bool oneColour(const QImage &picture)
     return true;
 }
 
+// The window class the installed desktop file names (StartupWMClass).
+QString desktopWindowClass()
+{
+    QFile file(QStringLiteral(VANTREL_DESKTOP_FILE));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("<no desktop file>");
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith("StartupWMClass="))
+            return QString::fromUtf8(line.mid(int(sizeof "StartupWMClass=") - 1));
+    }
+    return QStringLiteral("<no StartupWMClass>");
+}
+
 } // namespace
 
 // The program's windows on a real X server, as a user (and the window manager) sees them:
@@ -106,7 +119,7 @@ void tst_XWindow::programWindowAndFrameClose_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("no arguments") << QStringList();
-    QTest::newRow("arguments are not read") << QStringList{"page.htm", "--help", "-o", "x.htm"};
+    QTest::newRow("Qt's own options") << QStringList{"-style", "fusion", "-reverse"};
 }
 
 // The real program: its main window appears named "HTML Vantrel" at 210, 110 with an outer size
@@ -146,6 +159,9 @@ void tst_XWindow::programWindowAndFrameClose()
                    geometry->height + 2 * geometry->border),
              QRect(210, 110, 483, 354));
     QVERIFY(x.hasProperty(window, "_NET_WM_ICON"));
+    // The desktop file names the class the window has, so a task bar groups the window under
+    // the menu entry's icon.
+    QCOMPARE(QString::fromStdString(x.windowClass(window)), desktopWindowClass());
 
     // The splash was on the screen, and it was taken off and destroyed before the main window
     // came: one unmanaged window mapped, unmapped and destroyed, and only then the main window

@@ -94,6 +94,9 @@ void tst_Package::control_data()
     QTest::newRow("version") << "Version" << QByteArray(VANTREL_VERSION);
     QTest::newRow("section") << "Section" << QByteArray("web");
     QTest::newRow("homepage") << "Homepage" << QByteArray(VANTREL_PRODUCT_PAGE);
+    // A bare desktop gets the opener and a browser for Preview and View page.
+    QTest::newRow("recommends") << "Recommends"
+                                << QByteArray("xdg-utils, chromium | x-www-browser | www-browser");
     QTest::newRow("maintainer") << "Maintainer"
                                 << QByteArray(
                                        "The HTML Vantrel developers <vantrel@dorvel.example>");
@@ -117,6 +120,7 @@ void tst_Package::dependsOnQtWidgets()
                  .hasMatch(),
              depends.constData());
     QVERIFY2(depends.contains("fonts-liberation"), depends.constData());
+    QVERIFY2(depends.contains("fonts-dejavu-core"), depends.constData());
     QVERIFY2(depends.contains("qt6-qpa-plugins"), depends.constData());
 }
 
@@ -142,12 +146,16 @@ void tst_Package::copyrightIsTheLicence()
     QVERIFY(text.contains("Copyright (c) 2026 The HTML Vantrel developers\n"));
 }
 
-// Errors only: a warning such as the missing manual page is no fault of the package.
+// Errors, and any sign of a missing hardening flag: a warning such as the missing manual page is
+// no fault of the package.
 void tst_Package::lintianFindsNoError()
 {
-    const Command lintian = Command::run("lintian", {"--no-tag-display-limit", m_deb}, {}, 240000);
+    const Command lintian = Command::run(
+        "lintian", {"--no-tag-display-limit", "--display-info", m_deb}, {}, 240000);
     QVERIFY2(lintian.exitCode >= 0, lintian.output.constData());
     QVERIFY2(!lintian.output.contains("E: "), lintian.output.constData());
+    // The binary is built with Debian's hardening flags: no tag of any level names one missing.
+    QVERIFY2(!lintian.output.contains("hardening-"), lintian.output.constData());
     QVERIFY2(lintian.succeeded(), lintian.output.constData());
 }
 

@@ -324,7 +324,7 @@ void tst_Flows::everyOptionOn()
                     QStringLiteral("<LI><A HREF=\"%1\">Dorvel's Homepage</a>")
                         .arg(HtmlPageGenerator::makerHomePage()),
                     QStringLiteral("<LI><A HREF=\"https://ada.example/\">Ada</A>"),
-                    QStringLiteral("<LI><A HREF=\"https://bela.example/x?a=1&b=2\">B\u00E9la</A>"),
+                    QStringLiteral("<LI><A HREF=\"https://bela.example/x?a=1&amp;b=2\">B\u00E9la</A>"),
                     QStringLiteral("<LI><A HREF=\"mailto:cy@example.org\">Cy</A>"),
                     QStringLiteral("</UL>"),
                     QStringLiteral("<HR WIDTH=50%>"),

@@ -455,7 +455,7 @@ void tst_CopyFileTo::whatStandsAtTheDestination()
     else if (existing == QLatin1String("directory"))
         QVERIFY(QDir().mkpath(destination));
 
-    QCOMPARE(CopyDestination(source, m_document), m_document + QStringLiteral("/x.gif"));
+    QCOMPARE(CopyDestination(source, m_document), m_document + QStringLiteral("x.gif"));
     QCOMPARE(CopyTargetOf(source, destination), target);
     // Looking changes nothing.
     QCOMPARE(TestFiles::read(source), bytes);

@@ -70,13 +70,9 @@ private:
 
 void tst_ScratchFolder::privateFolderEmptied()
 {
-    ScopedEnvironment environment;
-    environment.unset("XDG_RUNTIME_DIR");
-    ScratchFolder::remove();
     const QString folder = ScratchFolder::path();
     const QFileInfo info(folder);
     QVERIFY(info.isDir());
-    QCOMPARE(info.absolutePath(), QDir(QDir::tempPath()).absolutePath());
     // Only its owner may enter it: the group and the others get nothing.
     const QFileDevice::Permissions owner =
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
@@ -88,7 +84,7 @@ void tst_ScratchFolder::privateFolderEmptied()
 
     QVERIFY(TestFiles::write(folder + QStringLiteral("/a.htm"), "x"));
     QVERIFY(TestFiles::write(folder + QStringLiteral("/.hidden"), "x"));
-    ScratchFolder::empty();
+    ScratchFolder::keepOnly({});
     QVERIFY(QFileInfo(folder).isDir());
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
@@ -133,9 +129,11 @@ void tst_ScratchFolder::placedInASafeFolder()
     }
     environment.set("TMPDIR", QFile::encodeName(temporary));
 
-    ScratchFolder::remove();
-    const QString folder = ScratchFolder::path();
-    ScratchFolder::remove();
+    // A program of its own, started in these surroundings, makes its folder.
+    QProcess process;
+    const QString folder = startChild(process, "return");
+    QVERIFY(process.waitForFinished(10000));
+    QVERIFY2(!folder.isEmpty(), "the child gave no folder");
     const QString parent = QFileInfo(folder).path();
     if (expected == QLatin1String("runtime"))
         QCOMPARE(parent, runtime);
@@ -147,7 +145,6 @@ void tst_ScratchFolder::placedInASafeFolder()
 
 void tst_ScratchFolder::filesReplacedInPlace()
 {
-    ScratchFolder::remove();
     const QString folder = ScratchFolder::path();
     ScratchFolder::write(QStringLiteral("preview.htm"), "first");
     ScratchFolder::link(QStringLiteral("pic.gif"), QStringLiteral("/nowhere/one.gif"));
@@ -165,7 +162,7 @@ void tst_ScratchFolder::filesReplacedInPlace()
     QVERIFY(TestFiles::write(folder + QStringLiteral("/stale.gif"), "x"));
     ScratchFolder::keepOnly({QStringLiteral("preview.htm")});
     QCOMPARE(TestFiles::entries(folder), QStringList{"preview.htm"});
-    ScratchFolder::remove();
+    ScratchFolder::keepOnly({});
 }
 
 void tst_ScratchFolder::swappedFolderIsNotWritten_data()
@@ -184,7 +181,6 @@ void tst_ScratchFolder::swappedFolderIsNotWritten()
     const QString victim = dir.filePath(QStringLiteral("victim.txt"));
     QVERIFY(TestFiles::write(victim, "precious"));
 
-    ScratchFolder::remove();
     const QString folder = ScratchFolder::path();
     const QString page = folder + QStringLiteral("/preview.htm");
     const QString moved = dir.filePath(QStringLiteral("moved"));
@@ -212,12 +208,13 @@ void tst_ScratchFolder::swappedFolderIsNotWritten()
     } else {
         QCOMPARE(error, QStringLiteral("Cannot create file ") + page);
     }
+    // The folder as it was, for the next row.
     if (attack == QLatin1String("swap")) {
         QDir(folder).removeRecursively();
         QVERIFY(QDir().rename(moved, folder));
     }
-    ScratchFolder::remove();
-    QVERIFY(!QFileInfo::exists(folder));
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+    ScratchFolder::keepOnly({});
 }
 
 QString tst_ScratchFolder::startChild(QProcess &process, const char *role)

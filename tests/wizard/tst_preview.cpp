@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -197,28 +198,19 @@ void tst_Preview::noBrowser()
 
 void tst_Preview::longTemporaryFolder()
 {
-    // The limit on paths is for the user's files; the preview's own path may be longer.
-    const QString temporary = m_dir->filePath(QStringLiteral("t"));
-    const QString base = temporary + QString(qMax(0, 63 - int(temporary.size())), QChar(u't'));
-    QVERIFY(QDir().mkpath(base));
-    QVERIFY(QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                            QFileDevice::ExeOwner));
-    ScopedEnvironment environment;
-    environment.unset("XDG_RUNTIME_DIR");
-    environment.set("TMPDIR", QFile::encodeName(base));
-    ScratchFolder::remove();
+    // The limit on paths is for the user's files; the preview's own path, here in a runtime
+    // folder of 63 characters, may be longer.
     chooseImages(QStringLiteral("pic.gif"), QStringLiteral("tile.jpg"));
-
     QTest::mouseClick(m_form->previewbutton, Qt::LeftButton);
     VERIFY_DIALOGS(*m_dialogs);
     QTRY_COMPARE(opened().size(), 1);
     const QString preview = opened().first().toLocalFile();
-    QVERIFY2(preview.startsWith(base + QLatin1Char('/')), qPrintable(preview));
+    QVERIFY2(preview.startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/')),
+             qPrintable(preview));
     QVERIFY(preview.size() > FileLayer::MaxPathLength);
     QVERIFY(TestFiles::read(preview).contains("<img src=\"pic.gif\">"));
     QCOMPARE(TestFiles::read(QFileInfo(preview).dir().filePath(QStringLiteral("pic.gif"))),
              QByteArray("picture pic.gif"));
-    ScratchFolder::remove();
 }
 
 void tst_Preview::pageNeverMissingBetweenPreviews()
@@ -341,5 +333,22 @@ void tst_Preview::pathSelectedAndCopied()
     VERIFY_DIALOGS(*m_dialogs);
 }
 
-QTEST_MAIN(tst_Preview)
+// The preview's folder lies in a private runtime folder of 63 characters, so that every
+// preview's own path is longer than the limit of the user's paths.
+int main(int argc, char **argv)
+{
+    QTemporaryDir runtime;
+    if (!runtime.isValid())
+        return 1;
+    const QString base = runtime.path() + QLatin1Char('/') +
+                         QString(qMax(1, 62 - int(runtime.path().size())), QChar(u'r'));
+    if (!QDir().mkdir(base) ||
+        !QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                         QFileDevice::ExeOwner))
+        return 1;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(base));
+    QApplication app(argc, argv);
+    tst_Preview test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_preview.moc"
