@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 
-# The commands of the README: `make run`, `make test` and `make package`.
+# The commands of the README: `make run`, `make test`, `make sanitize` and `make package`.
 # Each first installs whatever Debian package it needs and is missing.
 
 BUILD_DIR ?= build
@@ -16,11 +16,18 @@ PACKAGE_PACKAGES := dpkg-dev file
 TEST_PACKAGES    := xvfb xauth desktop-file-utils appstream chromium libxcb1-dev dbus-x11 \
                     dbus-daemon lintian git dosfstools fusefat
 CTEST_TIMEOUT ?= 300
+# `make sanitize` builds in a folder of its own with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs the whole suite there. Leaks are reported, but for those
+# inside system libraries named in the suppression file.
+SANITIZE_DIR  ?= build-sanitize
+SANITIZE_ENV   = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0 \
+                 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
+                 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 CMAKE_CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 TESTS_ON        = grep -qs '^BUILD_TESTING:BOOL=ON$$' $(BUILD_DIR)/CMakeCache.txt
 
-.PHONY: run test package bench configure-program build-tests clean
+.PHONY: run test sanitize package bench configure-program build-tests clean
 
 # A first build for running turns the tests off, so it needs none of their packages; a build
 # directory that has the tests keeps them, and only the program is built.
@@ -37,6 +44,14 @@ test: build-tests
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure \
 	    --timeout $(CTEST_TIMEOUT) -j$$(nproc)
 
+sanitize:
+	@./tools/install-deps $(RUN_PACKAGES) $(PACKAGE_PACKAGES) $(TEST_PACKAGES)
+	@test -f $(SANITIZE_DIR)/build.ninja || cmake -S . -B $(SANITIZE_DIR) -G Ninja \
+	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVANTREL_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR)
+	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure \
+	    --timeout $(CTEST_TIMEOUT) -j$$(nproc)
+
 bench: build-tests
 	cmake --build $(BUILD_DIR) --target bench -- -k 0
 
@@ -51,4 +66,4 @@ build-tests:
 	cmake --build $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

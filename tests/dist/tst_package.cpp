@@ -154,9 +154,12 @@ void tst_Package::lintianFindsNoError()
         "lintian", {"--no-tag-display-limit", "--display-info", m_deb}, {}, 240000);
     QVERIFY2(lintian.exitCode >= 0, lintian.output.constData());
     QVERIFY2(!lintian.output.contains("E: "), lintian.output.constData());
-    // The binary is built with Debian's hardening flags: no tag of any level names one missing.
-    QVERIFY2(!lintian.output.contains("hardening-"), lintian.output.constData());
     QVERIFY2(lintian.succeeded(), lintian.output.constData());
+    // Built with Debian's hardening flags, no tag of any level names one missing. A build with
+    // the sanitizers goes without them.
+    if (!VANTREL_HARDENED)
+        QSKIP("this build has no hardening flags (a build with the sanitizers)");
+    QVERIFY2(!lintian.output.contains("hardening-"), lintian.output.constData());
 }
 
 QTEST_MAIN(tst_Package)
