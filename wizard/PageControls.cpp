@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 
 namespace PageControls {
@@ -79,6 +80,12 @@ QFrame *rule(QWidget *parent, const char *name, const QRect &place, QFrame::Shap
 Label *label(QWidget *parent, const char *name, const QString &caption, const QRect &place)
 {
     return named(new Label(caption, parent), name, place);
+}
+
+QString pageColour(const QString &value, const QString &fallback)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9A-Fa-f]{6}$"));
+    return digits.match(value).hasMatch() ? value : fallback;
 }
 
 Label *wrappedLabel(QWidget *parent, const char *name, const QString &caption, const QRect &place)

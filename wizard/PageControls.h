@@ -27,6 +27,9 @@ class SpinEdit;
 namespace PageControls {
 
 Label *label(QWidget *parent, const char *name, const QString &caption, const QRect &place);
+// A colour value as the page gets it; one that is not six digits (none chosen yet) leaves the
+// browser's own colour, `fallback`.
+QString pageColour(const QString &value, const QString &fallback);
 // A label that breaks its caption into lines to fit its width.
 Label *wrappedLabel(QWidget *parent, const char *name, const QString &caption, const QRect &place);
 CheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, const QString &hint,

@@ -175,6 +175,8 @@ public:
     PageControls::ColourRow msBackgroundColour; // MSLabelR to MSSpeedButton as one row
     QString mscolor;                            // the custom background colour, RRGGBB; never shown
     CheckBox *wantnomargins = nullptr;
+    // The same warning as on "Netscape3", for the page's black text on the custom colour.
+    Label *mscontrastwarning = nullptr;
 
     // Page 5, "lastMicrosoft".
     Label *Label17 = nullptr;
@@ -361,6 +363,7 @@ private:
     // The name assistive tools know `page` by: what they announce when the page comes.
     void namePage(QWidget *page, const QString &name);
     void connectContrastWarning();
+    void showMicrosoftContrast();
     // The colour dialog's choice goes into the row's boxes and into `value`; Cancel changes
     // neither.
     void chooseColour(const PageControls::ColourRow &row, QString &value);

@@ -17,6 +17,8 @@ private slots:
     void colourPairs_data();
     void colourPairs();
     void followsEveryChange();
+    void otherStyleWarnsAlike_data();
+    void otherStyleWarnsAlike();
 
 private:
     // A click as the mouse gives it.
@@ -24,7 +26,8 @@ private:
     // Types the three numbers over what the boxes hold.
     void type(SpinEdit *red, SpinEdit *green, SpinEdit *blue, QRgb colour);
     // The ratio the warning shows, or "none" when it is hidden.
-    QString shown() const;
+    QString shown() const { return shown(m_form->contrastwarning); }
+    QString shown(Label *warning) const;
 };
 
 namespace {
@@ -57,9 +60,8 @@ void tst_ContrastWarning::type(SpinEdit *red, SpinEdit *green, SpinEdit *blue, Q
     }
 }
 
-QString tst_ContrastWarning::shown() const
+QString tst_ContrastWarning::shown(Label *warning) const
 {
-    Label *warning = m_form->contrastwarning;
     if (!warning->isVisibleTo(m_form))
         return QStringLiteral("none");
     const QString caption = warning->caption();
@@ -163,6 +165,43 @@ void tst_ContrastWarning::followsEveryChange()
     click(form.bgimage);
     QVERIFY(form.stdbgcolor->chosen());
     QCOMPARE(shown(), QStringLiteral("none"));
+    VERIFY_DIALOGS(*m_dialogs);
+}
+
+void tst_ContrastWarning::otherStyleWarnsAlike_data()
+{
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<QRgb>("colour");
+    QTest::addColumn<QString>("shown");
+
+    // The page's text is the browser's black, on whatever background is chosen.
+    QTest::newRow("standard background") << false << QRgb(0) << "none";
+    QTest::newRow("custom colour as it starts, black") << true << QRgb(0) << "1.0";
+    QTest::newRow("000080") << true << qRgb(0x00, 0x00, 0x80) << "1.3";
+    QTest::newRow("747474, 4.49") << true << qRgb(0x74, 0x74, 0x74) << "4.4";
+    QTest::newRow("757575, 4.56") << true << qRgb(0x75, 0x75, 0x75) << "none";
+    QTest::newRow("white") << true << qRgb(0xFF, 0xFF, 0xFF) << "none";
+}
+
+void tst_ContrastWarning::otherStyleWarnsAlike()
+{
+    QFETCH(bool, custom);
+    QFETCH(QRgb, colour);
+    QFETCH(QString, shown);
+    TForm1 &form = *m_form;
+    form.microsoft->choose();
+    form.Notebook1->setActivePage(Pages::Microsoft2);
+    if (custom) {
+        click(form.mscustombgcolor);
+        if (colour != 0)
+            type(form.msrvalue, form.msgvalue, form.msbvalue, colour);
+    }
+    QCOMPARE(this->shown(form.mscontrastwarning), shown);
+    // The same rule and wording as for the other style; the standard colour again hides it.
+    if (shown != QLatin1String("none"))
+        QCOMPARE(form.mscontrastwarning->caption(), Warning.arg(shown));
+    click(form.msstdbgcolor);
+    QCOMPARE(this->shown(form.mscontrastwarning), QStringLiteral("none"));
     VERIFY_DIALOGS(*m_dialogs);
 }
 

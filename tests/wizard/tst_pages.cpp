@@ -50,21 +50,21 @@ const Control Controls[] = {
 
     {2, "label14", "Label", nullptr, "I want my title to be:", "", true, None, 15},
     {2, "mstitle", "QLineEdit", nullptr, "My very own Home Page", "Enter the title of your page here", true, None, 15},
-    {2, "mswantheadline", "CheckBox", nullptr, "I want a &headline...", "", true, On, 15},
+    {2, "mswantheadline", "CheckBox", nullptr, "I want a &headline...", "Check this to have a headline", true, On, 15},
     {2, "msheadline", "QLineEdit", nullptr, "My Headline", "Enter your headline here", true, None, 15},
     {2, "msfontlabel", "Label", nullptr, "I want my page written in the font:", "", true, None, 15},
     {2, "msfont", "QComboBox", nullptr, "Arial", "Choose the font of your page", true, None, 15},
 
     {3, "Label18", "Label", nullptr, "Internet Explorer can move a line of text across your page.", "", true, None, 15},
-    {3, "wantmarquee", "CheckBox", nullptr, "I want a &scrolling text...", "", true, Off, 15},
+    {3, "wantmarquee", "CheckBox", nullptr, "I want a &scrolling text...", "Check this to have a scrolling text", true, Off, 15},
     {3, "marqueetext", "QLineEdit", nullptr, "Welcome to my Home Page!", "Enter the text that scrolls across your page", false, None, 15},
-    {3, "marqueeleft", "RadioButton", nullptr, "It scrolls from right to &left", "", false, On, 15},
-    {3, "marqueeright", "RadioButton", nullptr, "It scrolls from left to &right", "", false, Off, 15},
-    {3, "marqueealternate", "RadioButton", nullptr, "It goes back and &forth", "", false, Off, 15},
+    {3, "marqueeleft", "RadioButton", nullptr, "It scrolls from right to &left", "Check this to scroll the text from right to left", false, On, 15},
+    {3, "marqueeright", "RadioButton", nullptr, "It scrolls from left to &right", "Check this to scroll the text from left to right", false, Off, 15},
+    {3, "marqueealternate", "RadioButton", nullptr, "It goes back and &forth", "Check this to move the text back and forth", false, Off, 15},
 
     {4, "Label19", "Label", nullptr, "Choose the background of your page:", "", true, None, 15},
-    {4, "msstdbgcolor", "RadioButton", nullptr, "I want the standard background color.", "", true, On, 15},
-    {4, "mscustombgcolor", "RadioButton", nullptr, "I want a custom background color...", "", true, Off, 15},
+    {4, "msstdbgcolor", "RadioButton", nullptr, "I want the standard background color.", "Check this to use the standard background color", true, On, 15},
+    {4, "mscustombgcolor", "RadioButton", nullptr, "I want a custom background color...", "Check this to choose a custom background color", true, Off, 15},
     {4, "MSRGBPanel", "QFrame", nullptr, "", "", false, None, 0},
     {4, "MSLabelR", "Label", "MSRGBPanel", "R", "", true, None, 15},
     {4, "msrvalue", "SpinEdit", "MSRGBPanel", "0", "Change the red value", true, None, 15},
@@ -73,10 +73,11 @@ const Control Controls[] = {
     {4, "MSLabelB", "Label", "MSRGBPanel", "B", "", true, None, 15},
     {4, "msbvalue", "SpinEdit", "MSRGBPanel", "0", "Change the blue value", true, None, 15},
     {4, "MSSpeedButton", "QToolButton", "MSRGBPanel", "", "Click this to select a custom color", true, None, 0},
-    {4, "wantnomargins", "WrappedCheckBox", nullptr, "I want my page to start right at the window's &edge", "", true, Off, 15},
+    {4, "wantnomargins", "WrappedCheckBox", nullptr, "I want my page to start right at the window's &edge", "Check this to start your page right at the window's edge", true, Off, 15},
+    {4, "mscontrastwarning", "Label", nullptr, "", "", false, None, 15},
 
     {5, "Label17", "Label", nullptr, "Almost done! You can add a paragraph to your page.", "", true, None, 15},
-    {5, "wantmsparagraph", "CheckBox", nullptr, "I want to include a &paragraph...", "", true, Off, 15},
+    {5, "wantmsparagraph", "CheckBox", nullptr, "I want to include a &paragraph...", "Check this to include a paragraph", true, Off, 15},
     {5, "msparagraph", "Memo", nullptr, "", "Type your paragraph here", false, None, 15},
 
     {6, "Label13", "Label", nullptr, "I want my title to be:", "", true, None, 15},
@@ -631,6 +632,7 @@ void tst_Pages::layout()
     // The colour warning as it reads beside both colour panels.
     form.contrastwarning->setCaption(
         Contrast::warning(QStringLiteral("FFFF00"), QStringLiteral("FFFFFF")));
+    form.mscontrastwarning->setCaption(form.contrastwarning->caption());
     QWidget *pageWidget = form.Notebook1->widget(page);
     QCOMPARE(form.Notebook1->size(), QSize(297, 281));
 

@@ -9,25 +9,12 @@
 #include "PageControls.h"
 #include "TextLimit.h"
 
-#include <QRegularExpression>
 #include <tuple>
 
 // The background and text colour page of the Netscape Navigator style, with its warning for a
 // text colour that reads poorly on the background.
 
 using namespace PageControls;
-
-namespace {
-
-// A colour value as the page gets it; one that is not six digits (none chosen yet) leaves the
-// browser's own colour, `fallback`.
-QString pageColour(const QString &value, const QString &fallback)
-{
-    static const QRegularExpression digits(QStringLiteral("^[0-9A-Fa-f]{6}$"));
-    return digits.match(value).hasMatch() ? value : fallback;
-}
-
-} // namespace
 
 void TForm1::buildColoursPage(QWidget *page)
 {

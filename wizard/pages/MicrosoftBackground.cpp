@@ -2,6 +2,7 @@
 
 #include "Web1.h"
 
+#include "Contrast.h"
 #include "MicrosoftPageContent.h"
 #include "PageControls.h"
 #include "TextLimit.h"
@@ -20,10 +21,12 @@ void TForm1::buildMicrosoftBackgroundPage(QWidget *page)
                     {Margin, 8, FullWidth, 18});
     msstdbgcolor =
         radioButton(page, "msstdbgcolor", QStringLiteral("I want the standard background color."),
-                    {}, true, {Margin, 30, FullWidth, CheckBoxHeight});
+                    QStringLiteral("Check this to use the standard background color"), true,
+                    {Margin, 30, FullWidth, CheckBoxHeight});
     mscustombgcolor =
         radioButton(page, "mscustombgcolor", QStringLiteral("I want a custom background color..."),
-                    {}, false, {Margin, 54, FullWidth, CheckBoxHeight});
+                    QStringLiteral("Check this to choose a custom background color"), false,
+                    {Margin, 54, FullWidth, CheckBoxHeight});
     MSRGBPanel = panel(page, "MSRGBPanel", {Indent, 79, IndentedWidth, 33});
     msBackgroundColour = colourRow(
         MSRGBPanel,
@@ -38,8 +41,14 @@ void TForm1::buildMicrosoftBackgroundPage(QWidget *page)
         QStringLiteral("I want my page to start right at the window's &edge"), page);
     wantnomargins->setObjectName(QStringLiteral("wantnomargins"));
     wantnomargins->setGeometry(Margin, 122, FullWidth, 2 * CheckBoxHeight);
+    wantnomargins->setToolTip(
+        QStringLiteral("Check this to start your page right at the window's edge"));
+
+    mscontrastwarning = wrappedLabel(page, "mscontrastwarning", {}, {Margin, 174, FullWidth, 40});
+    mscontrastwarning->setTextFormat(Qt::PlainText);
 
     MSRGBPanel->hide();
+    mscontrastwarning->hide();
 
     addTabOrder({msstdbgcolor, mscustombgcolor, msrvalue, msgvalue, msbvalue, wantnomargins});
 
@@ -47,6 +56,10 @@ void TForm1::buildMicrosoftBackgroundPage(QWidget *page)
     onChoose(msstdbgcolor, &TForm1::msstdbgcolorClick);
     onClick(MSSpeedButton, &TForm1::MSSpeedButtonClick);
     onColourBoxChange(msBackgroundColour, [this](SpinEdit *box) { msrvalueChange(box); });
+    // After the handlers, so the colour value is up to date when the warning looks at it.
+    for (RadioButton *button : {msstdbgcolor, mscustombgcolor})
+        m_dispatch.connect(button, &QAbstractButton::toggled, [this] { showMicrosoftContrast(); });
+    onColourBoxChange(msBackgroundColour, [this](SpinEdit *) { showMicrosoftContrast(); });
     namePage(page, Label19->text());
 }
 
@@ -70,6 +83,17 @@ void TForm1::MSSpeedButtonClick(QObject *)
 void TForm1::msrvalueChange(QObject *)
 {
     mscolor = msBackgroundColour.value();
+}
+
+// This style's page sets no text colour: the reader's browser writes it black.
+void TForm1::showMicrosoftContrast()
+{
+    const QString warning = mscustombgcolor->chosen()
+                                ? Contrast::warning(QStringLiteral("000000"),
+                                                    pageColour(mscolor, QStringLiteral("FFFFFF")))
+                                : QString();
+    mscontrastwarning->setCaption(warning);
+    mscontrastwarning->setVisible(!warning.isEmpty());
 }
 
 void TForm1::microsoftBackgroundContent(MicrosoftPageContent &c) const

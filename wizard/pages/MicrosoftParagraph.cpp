@@ -17,8 +17,9 @@ void TForm1::buildMicrosoftParagraphPage(QWidget *page)
                            QStringLiteral("Almost done! You can add a paragraph to your page."),
                            {Margin, 8, FullWidth, 42});
     wantmsparagraph =
-        checkBox(page, "wantmsparagraph", QStringLiteral("I want to include a &paragraph..."), {},
-                 false, {Margin, 58, FullWidth, CheckBoxHeight});
+        checkBox(page, "wantmsparagraph", QStringLiteral("I want to include a &paragraph..."),
+                 QStringLiteral("Check this to include a paragraph"), false,
+                 {Margin, 58, FullWidth, CheckBoxHeight});
     msparagraph = new Memo(page);
     msparagraph->setObjectName(QStringLiteral("msparagraph"));
     msparagraph->setGeometry(Indent, 84, IndentedWidth, 180);

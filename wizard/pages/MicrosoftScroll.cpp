@@ -18,19 +18,23 @@ void TForm1::buildMicrosoftScrollPage(QWidget *page)
         wrappedLabel(page, "Label18",
                      QStringLiteral("Internet Explorer can move a line of text across your page."),
                      {Margin, 8, FullWidth, 42});
-    wantmarquee = checkBox(page, "wantmarquee", QStringLiteral("I want a &scrolling text..."), {},
-                           false, {Margin, 58, FullWidth, CheckBoxHeight});
+    wantmarquee = checkBox(page, "wantmarquee", QStringLiteral("I want a &scrolling text..."),
+                           QStringLiteral("Check this to have a scrolling text"), false,
+                           {Margin, 58, FullWidth, CheckBoxHeight});
     marqueetext = textBox(page, "marqueetext", QStringLiteral("Microsoft scrolling text"),
                           QStringLiteral("Welcome to my Home Page!"),
                           QStringLiteral("Enter the text that scrolls across your page"),
                           {Indent, 84, IndentedWidth, TextBoxHeight});
     marqueeleft = radioButton(page, "marqueeleft", QStringLiteral("It scrolls from right to &left"),
-                              {}, true, {Indent, 114, IndentedWidth, CheckBoxHeight});
+                              QStringLiteral("Check this to scroll the text from right to left"),
+                              true, {Indent, 114, IndentedWidth, CheckBoxHeight});
     marqueeright =
-        radioButton(page, "marqueeright", QStringLiteral("It scrolls from left to &right"), {},
-                    false, {Indent, 139, IndentedWidth, CheckBoxHeight});
+        radioButton(page, "marqueeright", QStringLiteral("It scrolls from left to &right"),
+                    QStringLiteral("Check this to scroll the text from left to right"), false,
+                    {Indent, 139, IndentedWidth, CheckBoxHeight});
     marqueealternate =
-        radioButton(page, "marqueealternate", QStringLiteral("It goes back and &forth"), {}, false,
+        radioButton(page, "marqueealternate", QStringLiteral("It goes back and &forth"),
+                    QStringLiteral("Check this to move the text back and forth"), false,
                     {Indent, 164, IndentedWidth, CheckBoxHeight});
 
     setShown({marqueetext, marqueeleft, marqueeright, marqueealternate}, false);

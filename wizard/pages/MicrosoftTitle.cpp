@@ -23,8 +23,9 @@ void TForm1::buildMicrosoftTitlePage(QWidget *page)
                       QStringLiteral("Enter the title of your page here"),
                       {Margin, 28, FullWidth, TextBoxHeight});
 
-    mswantheadline = checkBox(page, "mswantheadline", QStringLiteral("I want a &headline..."), {},
-                              true, {Margin, 60, FullWidth, CheckBoxHeight});
+    mswantheadline = checkBox(page, "mswantheadline", QStringLiteral("I want a &headline..."),
+                              QStringLiteral("Check this to have a headline"), true,
+                              {Margin, 60, FullWidth, CheckBoxHeight});
     msheadline = textBox(page, "msheadline", QStringLiteral("Microsoft headline"),
                          QStringLiteral("My Headline"), QStringLiteral("Enter your headline here"),
                          {Indent, 86, IndentedWidth, TextBoxHeight});
