@@ -2,6 +2,8 @@
 
 #include "Web1.h"
 
+#include <QCloseEvent>
+
 #include "Dialogs.h"
 #include "Fonts.h"
 #include "PageControls.h"
@@ -180,9 +182,28 @@ void TForm1::onColourBoxChange(const PageControls::ColourRow &row,
     }
 }
 
-void TForm1::closebuttonClick(QObject *)
+bool TForm1::confirmQuit()
 {
     // Only a plain Yes quits; No, Escape or a closed box leave everything as it was.
-    if (dialogs().confirm(this, QStringLiteral("Do you really want to Quit?")) == Answer::Yes)
+    m_quitConfirmed =
+        dialogs().confirm(this, QStringLiteral("Do you really want to Quit?")) == Answer::Yes;
+    return m_quitConfirmed;
+}
+
+void TForm1::closebuttonClick(QObject *)
+{
+    if (confirmQuit())
         close();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    const QString page = Notebook1->activePage();
+    bool closes = m_quitConfirmed || page == Pages::Welcome || page == Pages::End;
+    if (!closes)
+        m_dispatch.run([this, &closes] { closes = confirmQuit(); });
+    if (closes)
+        event->accept();
+    else
+        event->ignore();
 }

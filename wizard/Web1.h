@@ -68,6 +68,8 @@ public:
     void FormCreate();
     void NextButtonClick(QObject *Sender);
     void closebuttonClick(QObject *Sender);
+    // The quit question, as closebutton asks it; true for the user's plain Yes.
+    bool confirmQuit();
     void GenerateHtmlPage();
     // The style the "HTML type" page has chosen: what navigation, Finish and the preview follow.
     Style chosenStyle() const;
@@ -288,6 +290,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Closing from the frame (its button, Alt+F4) asks as closebutton does, but on "Welcome"
+    // and "end", where nothing typed would be lost.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // One page in the table of pages: its caption, how it is built, the questions its Next
@@ -376,6 +381,8 @@ private:
 
     Dialogs &m_dialogs;
     ErrorDispatch m_dispatch;
+    // Set once the quit question has had its Yes, so the close that follows asks no more.
+    bool m_quitConfirmed = false;
     QList<QWidget *> m_tabOrder;
     bool m_built = false;
 };

@@ -284,19 +284,25 @@ void tst_StartUp::quitQuestion_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("fromFrame"); // the frame's close (or Alt+F4) instead of Close
 
-    QTest::newRow("Yes quits") << Pages::Netscape << Answer::Yes;
-    QTest::newRow("No on Welcome") << Pages::Welcome << Answer::No;
-    QTest::newRow("No on Netscape") << Pages::Netscape << Answer::No;
-    QTest::newRow("box closed on done") << Pages::Done << Answer::Closed;
+    QTest::newRow("Yes quits") << Pages::Netscape << Answer::Yes << false;
+    QTest::newRow("No on Welcome") << Pages::Welcome << Answer::No << false;
+    QTest::newRow("No on Netscape") << Pages::Netscape << Answer::No << false;
+    QTest::newRow("box closed on done") << Pages::Done << Answer::Closed << false;
+    QTest::newRow("frame, Yes on HTML type") << Pages::HtmlType << Answer::Yes << true;
+    QTest::newRow("frame, No on done") << Pages::Done << Answer::No << true;
+    QTest::newRow("frame, box closed on 2micro") << Pages::Microsoft2 << Answer::Closed << true;
 }
 
-// Close asks "Do you really want to Quit?"; only Yes ends the program, and it writes nothing.
-// Any other answer leaves the page shown and every entry as they were.
+// Close, and closing from the frame on every page but "Welcome" and "end", ask "Do you really
+// want to Quit?"; only Yes ends the program, and it writes nothing. Any other answer leaves
+// the page shown and every entry as they were.
 void tst_StartUp::quitQuestion()
 {
     QFETCH(QString, page);
     QFETCH(Answer, answer);
+    QFETCH(bool, fromFrame);
     QVERIFY(m_workDir.isValid());
     QVERIFY(QDir::setCurrent(m_workDir.path()));
 
@@ -309,10 +315,16 @@ void tst_StartUp::quitQuestion()
         form.title->setText(QStringLiteral("My own page"));
         form.email->setText(QStringLiteral("me@example.org"));
         before = snapshot(form);
-        QTest::mouseClick(form.closebutton, Qt::LeftButton);
+        if (fromFrame)
+            closeFromFrame(form);
+        else
+            QTest::mouseClick(form.closebutton, Qt::LeftButton);
         openAfterAnswer = form.isVisible();
         if (openAfterAnswer) {
             after = snapshot(form);
+            // Beyond "Welcome" the frame asks too; this time the answer is Yes.
+            if (page != Pages::Welcome)
+                dialogs.expectConfirm(QStringLiteral("Do you really want to Quit?"), Answer::Yes);
             closeFromFrame(form);
         }
     });
@@ -321,7 +333,9 @@ void tst_StartUp::quitQuestion()
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.windowGone);
     VERIFY_DIALOGS(dialogs);
-    QCOMPARE(dialogs.log(), QStringList("confirm: Do you really want to Quit?"));
+    const int questions = answer != Answer::Yes && page != Pages::Welcome ? 2 : 1;
+    QCOMPARE(dialogs.log(),
+             QStringList(questions, QStringLiteral("confirm: Do you really want to Quit?")));
     if (answer == Answer::Yes) {
         QVERIFY(!openAfterAnswer);
         QCOMPARE(QDir(m_workDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -341,10 +355,11 @@ void tst_StartUp::roadsOut_data()
     QTest::newRow("Next on end") << "end" << false;
     QTest::newRow("window frame on Welcome") << "frame" << false;
     QTest::newRow("window frame on end") << "frame on end" << false;
+    QTest::newRow("window frame on Netscape2, Yes") << "frame on Netscape2" << true;
 }
 
 // Every road out ends the event loop and the program with 0 and destroys the main window;
-// only the Close button asks first.
+// the Close button asks first, and so does the frame beyond "Welcome" and before "end".
 void tst_StartUp::roadsOut()
 {
     QFETCH(QString, road);
@@ -357,6 +372,8 @@ void tst_StartUp::roadsOut()
     const Run run = runProgram(dialogs, [&](TForm1 &form) {
         if (road.endsWith(QLatin1String("end")))
             form.Notebook1->setActivePage(Pages::End);
+        else if (road.endsWith(QLatin1String("Netscape2")))
+            form.Notebook1->setActivePage(Pages::Netscape2);
         if (road == QLatin1String("close"))
             QTest::mouseClick(form.closebutton, Qt::LeftButton);
         else if (road == QLatin1String("end"))

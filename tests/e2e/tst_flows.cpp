@@ -34,7 +34,7 @@ private slots:
     void saveDialogCancelThenReplaceAfterNo();
     void deletedPictureThenAnotherOne();
     void quitQuestion();
-    void frameCloseEndsWithoutQuestion();
+    void frameCloseAsksBeyondWelcome();
     void longDocumentPathRefusedBeforeAnyCopy();
     void otherStyleWritesItsPage();
     void picturesAlreadyBesideThePage();
@@ -290,47 +290,48 @@ void tst_Flows::everyOptionOn()
     QCOMPARE(form.filelocation->caption(), document);
 
     const QStringList expected =
-        QStringList{QStringLiteral("<HTML>"),
-                    QStringLiteral("<!This page was created with HTML Vantrel>"),
-                    QStringLiteral("<HEAD><TITLE>%1</TITLE></HEAD>").arg(title),
-                    QStringLiteral("<BODY BACKGROUND=\"tile.jpg\" TEXT=\"#0FA0FF\">"),
-                    QString(),
-                    QStringLiteral("<CENTER>"),
-                    QString(),
-                    QStringLiteral("<H1>My Headline</H1>"),
-                    QString(),
-                    QStringLiteral("<HR WIDTH=75%>"),
-                    QStringLiteral("</CENTER>"),
-                    QString(),
-                    QStringLiteral("<CENTER>"),
-                    QString(),
-                    QStringLiteral("<H2>Sub \u00E9</H2>"),
-                    QString(),
-                    QStringLiteral("<HR WIDTH=50%>"),
-                    QStringLiteral("</CENTER>"),
-                    QString(),
-                    QStringLiteral("<CENTER>"),
-                    QStringLiteral("<img src=\"pic.gif\">"),
-                    QStringLiteral("</CENTER>"),
-                    QStringLiteral("<HR WIDTH=50%>"),
-                    QString(),
-                    QStringLiteral("First line \u00E9"),
-                    QStringLiteral("Second line \u65E5\u672C"),
-                    QStringLiteral("Third \U0001F600"),
-                    QStringLiteral("<HR WIDTH=50%>"),
-                    QString(),
-                    QStringLiteral("<H3>Here are some links:</H3>"),
-                    QStringLiteral("<UL>"),
-                    QStringLiteral("<LI><A HREF=\"%1\">Dorvel's Homepage</a>")
-                        .arg(HtmlPageGenerator::makerHomePage()),
-                    QStringLiteral("<LI><A HREF=\"https://ada.example/\">Ada</A>"),
-                    QStringLiteral("<LI><A HREF=\"https://bela.example/x?a=1&amp;b=2\">B\u00E9la</A>"),
-                    QStringLiteral("<LI><A HREF=\"mailto:cy@example.org\">Cy</A>"),
-                    QStringLiteral("</UL>"),
-                    QStringLiteral("<HR WIDTH=50%>"),
-                    QStringLiteral("You can reach me by e-mail at: <A "
-                                   "HREF=\"mailto:me@example.org\">me@example.org</A>"),
-                    QString()} +
+        QStringList{
+            QStringLiteral("<HTML>"),
+            QStringLiteral("<!This page was created with HTML Vantrel>"),
+            QStringLiteral("<HEAD><TITLE>%1</TITLE></HEAD>").arg(title),
+            QStringLiteral("<BODY BACKGROUND=\"tile.jpg\" TEXT=\"#0FA0FF\">"),
+            QString(),
+            QStringLiteral("<CENTER>"),
+            QString(),
+            QStringLiteral("<H1>My Headline</H1>"),
+            QString(),
+            QStringLiteral("<HR WIDTH=75%>"),
+            QStringLiteral("</CENTER>"),
+            QString(),
+            QStringLiteral("<CENTER>"),
+            QString(),
+            QStringLiteral("<H2>Sub \u00E9</H2>"),
+            QString(),
+            QStringLiteral("<HR WIDTH=50%>"),
+            QStringLiteral("</CENTER>"),
+            QString(),
+            QStringLiteral("<CENTER>"),
+            QStringLiteral("<img src=\"pic.gif\">"),
+            QStringLiteral("</CENTER>"),
+            QStringLiteral("<HR WIDTH=50%>"),
+            QString(),
+            QStringLiteral("First line \u00E9"),
+            QStringLiteral("Second line \u65E5\u672C"),
+            QStringLiteral("Third \U0001F600"),
+            QStringLiteral("<HR WIDTH=50%>"),
+            QString(),
+            QStringLiteral("<H3>Here are some links:</H3>"),
+            QStringLiteral("<UL>"),
+            QStringLiteral("<LI><A HREF=\"%1\">Dorvel's Homepage</a>")
+                .arg(HtmlPageGenerator::makerHomePage()),
+            QStringLiteral("<LI><A HREF=\"https://ada.example/\">Ada</A>"),
+            QStringLiteral("<LI><A HREF=\"https://bela.example/x?a=1&amp;b=2\">B\u00E9la</A>"),
+            QStringLiteral("<LI><A HREF=\"mailto:cy@example.org\">Cy</A>"),
+            QStringLiteral("</UL>"),
+            QStringLiteral("<HR WIDTH=50%>"),
+            QStringLiteral("You can reach me by e-mail at: <A "
+                           "HREF=\"mailto:me@example.org\">me@example.org</A>"),
+            QString()} +
         footer();
     QCOMPARE(documentLines(document), expected);
     QCOMPARE(TestFiles::entries(site),
@@ -468,13 +469,20 @@ void tst_Flows::quitQuestion()
     QCOMPARE(TestFiles::entries(site), QStringList());
 }
 
-void tst_Flows::frameCloseEndsWithoutQuestion()
+void tst_Flows::frameCloseAsksBeyondWelcome()
 {
+    const QString quit = QStringLiteral("Do you really want to Quit?");
     runProgram([&](TForm1 &form) {
         WizardSession user(form);
         QVERIFY(user.activate());
         USER(user, click(form.NextButton));
-        // What the frame's close button sends; no dialog may come.
+        // What the frame's close button (or Alt+F4) sends asks as Close does: No keeps the
+        // window and what was chosen, Yes ends the program.
+        user.dialogs().question(quit, QMessageBox::No);
+        QVERIFY2(user.dialogs().run([&] { form.close(); }), qPrintable(user.failure()));
+        QVERIFY(form.isVisible());
+        QCOMPARE(user.page(), Pages::HtmlType);
+        user.dialogs().question(quit, QMessageBox::Yes);
         QVERIFY2(user.dialogs().run([&] { form.close(); }), qPrintable(user.failure()));
         QVERIFY(!form.isVisible());
     });

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,9 +86,14 @@ int child(const QByteArray &role, int argc, char **argv)
         waitForBrowser.stop();
         std::printf("%s\n", qPrintable(opened().constFirst()));
         std::fflush(stdout);
-        if (role == "close")
+        if (role == "close") {
+            // On "done" the frame's close asks first; the user says Yes.
+            QTimer::singleShot(0, form, [] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    box->button(QMessageBox::Yes)->click();
+            });
             form->close();
-        else if (role == "exit")
+        } else if (role == "exit")
             std::exit(4);
     });
     const int code = StartUp::runProgram(app, dialogs, [&](Dialogs &shared) {
