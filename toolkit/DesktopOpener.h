@@ -9,8 +9,9 @@
 // Shows a file in the desktop's program for it (a page in the user's Web browser) through the
 // desktop's own opener, xdg-open, started directly, without a shell. The opener is left to
 // run: on some desktops it returns at once, on others it stays as long as the browser it
-// started, so the program never waits on it, and never stops it, not even when the program
-// ends. Only an opener that ends with a failure is reported.
+// started, so the program never waits on it. One still running when the program ends is
+// stopped then; the browser it started stays. Only an opener that ends with a failure is
+// reported.
 class DesktopOpener
 {
 public:
