@@ -2,10 +2,9 @@
 
 #include "Chromium.h"
 #include "DialogTexts.h"
-#include "FakeOpener.h"
+#include "PreviewFixture.h"
 #include "ScratchFolder.h"
 #include "TestImages.h"
-#include "WizardFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,7 +18,7 @@ using DialogTexts::SaveTitle;
 // typed with a quote: in the browser, the preview and the written page show each picture and
 // give no element an attribute the user did not ask for.
 
-class tst_EscapedInBrowser : public QObject, private WizardFixture
+class tst_EscapedInBrowser : public QObject, private PreviewFixture
 {
     Q_OBJECT
 private slots:
@@ -33,8 +32,6 @@ private slots:
 private:
     // What the browser made of `page`: every picture loaded and no attribute added.
     void verifySeen(const QString &page);
-
-    std::unique_ptr<FakeOpener> m_opener;
 };
 
 namespace {
@@ -51,19 +48,12 @@ void tst_EscapedInBrowser::initTestCase()
 
 void tst_EscapedInBrowser::init()
 {
-    m_opener = std::make_unique<FakeOpener>();
-    QVERIFY(m_opener->isValid());
-    QVERIFY(openWizard());
-    m_form->Notebook1->setActivePage(Pages::Done);
-    m_form->NextButton->setText(QStringLiteral("Fi&nish"));
-    m_form->BackButton->show();
+    openOnDone();
 }
 
 void tst_EscapedInBrowser::cleanup()
 {
-    closeWizard();
-    m_opener.reset();
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    closeAll();
 }
 
 void tst_EscapedInBrowser::verifySeen(const QString &page)
@@ -125,8 +115,8 @@ void tst_EscapedInBrowser::namesShownAsTheyAre()
 
     m_form->previewbutton->click();
     VERIFY_DIALOGS(*m_dialogs);
-    QTRY_COMPARE(m_opener->opened().size(), 1);
-    verifySeen(m_opener->opened().first().toLocalFile());
+    QTRY_COMPARE(opened().size(), 1);
+    verifySeen(opened().first().toLocalFile());
     if (QTest::currentTestFailed())
         return;
 

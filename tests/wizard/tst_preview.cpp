@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 
 #include "DialogTexts.h"
-#include "FakeOpener.h"
 #include "FileLayer.h"
+#include "PreviewFixture.h"
 #include "ScratchFolder.h"
 #include "TestFiles.h"
-#include "WizardFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,7 +27,7 @@ using DialogTexts::SaveTitle;
 // path on "end" can be selected and copied. The desktop's opener is stood in for by a script
 // first on PATH that records what it is asked to open.
 
-class tst_Preview : public QObject, private WizardFixture
+class tst_Preview : public QObject, private PreviewFixture
 {
     Q_OBJECT
 private slots:
@@ -48,26 +47,16 @@ private slots:
 private:
     // With both images chosen through their dialogs, on "done".
     void chooseImages(const QString &picture, const QString &background);
-    QList<QUrl> opened() const { return m_opener->opened(); }
-
-    std::unique_ptr<FakeOpener> m_opener;
 };
 
 void tst_Preview::init()
 {
-    m_opener = std::make_unique<FakeOpener>();
-    QVERIFY(m_opener->isValid());
-    QVERIFY(openWizard());
-    m_form->Notebook1->setActivePage(Pages::Done);
-    m_form->NextButton->setText(QStringLiteral("Fi&nish"));
-    m_form->BackButton->show();
+    openOnDone();
 }
 
 void tst_Preview::cleanup()
 {
-    closeWizard();
-    m_opener.reset();
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    closeAll();
 }
 
 void tst_Preview::chooseImages(const QString &picture, const QString &background)
