@@ -101,9 +101,10 @@ void installHandlers()
     }
 }
 
-// A folder under which a private one may be made: no other user may swap it or what is in
-// it. `sticky` also takes a folder that others may write but whose entries only their owners
-// may rename or remove.
+// A folder under which a private one may be made: no other user may swap what is in it. With
+// `privateOnly` it must be the user's own and closed to everyone else (the runtime folder);
+// without, it may be written by others only when sticky, so that only its owners may rename or
+// remove its entries.
 bool isSafeBase(const QByteArray &folder, bool privateOnly)
 {
     struct stat info;
@@ -197,6 +198,7 @@ QString ScratchFolder::path()
         (info.st_mode & 07777) != 0700 || !(s_dir = fdopendir(fd))) {
         if (fd >= 0)
             ::close(fd);
+        rmdir(made);
         throw EFCreateError(QFile::decodeName(made));
     }
     std::memcpy(s_path, made, sizeof s_path);
