@@ -42,8 +42,8 @@ void TForm1::assembleDocument(const QString &path, Lines &buffer,
                               const HtmlPageGenerator::CopyQuestion &askCopy,
                               const HtmlPageGenerator::Copier &copy) const
 {
-    // Reading files whole and flushing them to disk run off the user-interface thread, so the
-    // window never freezes on a large picture or a slow disk.
+    // Reading files whole runs off the user-interface thread, so the window never freezes on a
+    // large picture or a slow disk.
     const auto offThread = [this](const std::function<void()> &work) {
         BackgroundTask::run(this, work);
     };
