@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "ServerAddress.h"
+#include "UploadOptions.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class Secret;
+class UploadQuestions;
+
+// The target folder on the server, reached through libcurl over one connection that is kept
+// between the operations. Each operation throws UploadError in the user's words, EAbort when
+// the user stopped it, or ConnectionLost once the connection is gone.
+class RemoteFolder
+{
+public:
+    // The connection ended (or stalled) after it had worked: the caller knows what was done.
+    class ConnectionLost : public std::exception
+    {
+    public:
+        const char *what() const noexcept override { return "connection lost"; }
+    };
+
+    RemoteFolder(const ServerAddress &address, const QString &user, const Secret &password,
+                 const UploadOptions &options, UploadQuestions &questions);
+    ~RemoteFolder();
+    RemoteFolder(const RemoteFolder &) = delete;
+    RemoteFolder &operator=(const RemoteFolder &) = delete;
+
+    // Writes the local file to `name` in the folder, telling the questions' progress under
+    // `shownName`. Throws EReadError when the local file cannot be read whole.
+    void put(const QString &name, const QString &localPath, const QString &shownName);
+    // The size of `name` on the server; nothing when there is no such file.
+    std::optional<qint64> size(const QString &name);
+    // Renames `from` to `to`, replacing `to` in one step where the protocol can. Where it
+    // cannot (SFTP servers of version 3 refuse to rename over a file) the old file is moved
+    // aside, the new one put in its place and the old one removed; a failure in between puts
+    // the old one back.
+    void replace(const QString &from, const QString &to);
+    // Removes `name`, quietly: for the temporary files left by a failure.
+    void removeQuietly(const QString &name) noexcept;
+    // Drops the connection, so that the next operation opens a new one.
+    void reconnect();
+
+private:
+    struct Curl;
+
+    void rename(const QString &from, const QString &to);
+    void putBack(const QString &aside, const QString &name) noexcept;
+    void runCommands(const QStringList &commands);
+    void perform(bool transfer);
+    QString path(const QString &name) const;
+
+    ServerAddress m_address;
+    QString m_user;
+    const Secret &m_password;
+    UploadOptions m_options;
+    UploadQuestions &m_questions;
+    std::unique_ptr<Curl> m_curl;
+    // The one key the user trusted: a new connection in the same upload does not ask again.
+    QString m_trustedFingerprint;
+    bool m_refused = false;
+    bool m_connected = false;
+};

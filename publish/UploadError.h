@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "Errors.h"
+
+#include <QStringList>
+
+// Why an upload stopped, in words a beginner can act on. The dispatcher adds the full stop.
+class UploadError : public VantrelError
+{
+public:
+    using VantrelError::VantrelError;
+
+    static UploadError noAddress();
+    static UploadError unknownScheme(const QString &scheme);
+    static UploadError noHost();
+    static UploadError passwordInClear();
+    static UploadError nameDoesNotResolve(const QString &host);
+    static UploadError cannotReach(const QString &host);
+    static UploadError wrongLogin();
+    static UploadError folderMissing(const QString &folder);
+    static UploadError folderNotWritable(const QString &folder);
+    static UploadError spaceFull();
+    static UploadError hostKeyChanged(const QString &host);
+    static UploadError notTrusted(const QString &host, const QString &reason);
+    static UploadError incomplete(const QString &name);
+    static UploadError other(const QString &reason);
+    // The connection ended before every file was in place: which already are and which are
+    // still the old ones (or missing, when they are new).
+    static UploadError connectionBroke(const QStringList &replaced, const QStringList &notReplaced);
+    // The same words ahead of another reason, for a failure after some files were replaced.
+    static UploadError partly(const UploadError &reason, const QStringList &replaced,
+                              const QStringList &notReplaced);
+};

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+
+#include "UploadOptions.h"
+
+#include <QDir>
+
+UploadOptions UploadOptions::forUser()
+{
+    UploadOptions options;
+    options.sshFolder = QDir::homePath() + QStringLiteral("/.ssh");
+    options.knownHostsFile = options.sshFolder + QStringLiteral("/known_hosts");
+    return options;
+}

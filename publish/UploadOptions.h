@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QString>
+
+// Where an upload finds the user's trust and keys, and how long it waits. The program takes
+// them from the user's home; tests point them at their own servers' files.
+struct UploadOptions
+{
+    // Read only: a server not listed is asked about, a changed key is refused.
+    QString knownHostsFile;
+    // The folder of the user's SSH keys (id_ed25519, id_ecdsa, id_rsa).
+    QString sshFolder;
+    // Certificate authorities to trust in place of the system's store; empty for the store.
+    QString caFile;
+    int connectTimeoutSeconds = 20;
+    // A connection through which nothing moves for this long counts as broken.
+    int stallSeconds = 60;
+
+    // The user's ~/.ssh and the system's certificate store.
+    static UploadOptions forUser();
+};

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QString>
+
+// What an upload needs from the user while it runs. It calls these on its own thread; the
+// window brings each to the user and waits for the answer.
+class UploadQuestions
+{
+public:
+    virtual ~UploadQuestions() = default;
+
+    // An SFTP server whose key is not in known_hosts: go on only on true.
+    virtual bool trustUnknownServer(const QString &host, const QString &fingerprint) = 0;
+    // A plain ftp:// address, asked before anything is sent: go on only on true.
+    virtual bool sendPasswordUnencrypted() = 0;
+    // `done` of `total` bytes of the file `name`; false stops the upload.
+    virtual bool progress(const QString &name, qint64 done, qint64 total) = 0;
+};

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "Secret.h"
+#include "ServerAddress.h"
+#include "UploadOptions.h"
+
+#include <QList>
+#include <QString>
+
+class UploadQuestions;
+
+// One file to put on the server: the local copy and the name it gets in the target folder.
+struct UploadFile
+{
+    QString localPath;
+    QString name;
+};
+
+// Puts a page and its pictures into a folder on the server so that visitors never meet a
+// partial one: every file first goes up under a temporary name and its size is checked;
+// only when all are there are they renamed over the old ones, the pictures first and the page
+// last. A failure or a Cancel before that removes the temporary files and leaves the server as
+// it was; a break during the renames says which files are new and which are still old.
+class Uploader
+{
+public:
+    Uploader(ServerAddress address, QString user, Secret password, UploadOptions options,
+             UploadQuestions &questions);
+
+    // Throws UploadError, or EAbort when the user stopped it (Cancel, a No to a question). The
+    // password is overwritten at the end, whatever happened.
+    void upload(const QList<UploadFile> &pictures, const UploadFile &page);
+
+private:
+    ServerAddress m_address;
+    QString m_user;
+    Secret m_password;
+    UploadOptions m_options;
+    UploadQuestions &m_questions;
+};

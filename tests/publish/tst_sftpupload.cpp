@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: MIT
+
+// Uploads over SFTP to OpenSSH's sshd, started by the test on a free port of 127.0.0.1: the
+// files arrive whole, replace older ones, and a failure or a break leaves the old page in place
+// with no temporary file behind. The client's home is the test's own folder.
+
+#include "Command.h"
+#include "SshServer.h"
+#include "TestUser.h"
+#include "UploadFixture.h"
+
+#include <QFile>
+#include <QTest>
+
+class tst_SftpUpload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void upload_data();
+    void upload();
+    void unknownServer_data();
+    void unknownServer();
+    void changedKey();
+    void refused_data();
+    void refused();
+    void cutMidUpload();
+    void cancel();
+
+private:
+    void addLoginRows();
+    // An uploader as the row's login says: by key, or by password with no key to offer.
+    Uploader uploader(const QString &folder, const QString &password, TestQuestions &questions);
+    void knowServer(const QString &line);
+
+    QTemporaryDir m_root;
+    QString m_site;
+    std::unique_ptr<TestUser> m_user;
+    std::unique_ptr<SshServer> m_server;
+    QString m_clientKey;
+};
+
+void tst_SftpUpload::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    // The test's own user must reach its home inside.
+    QFile::setPermissions(m_root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                             QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                             QFile::ExeOther);
+    for (const char *dir : {"server", "home/.ssh", "nokeys", "user", "local"})
+        QVERIFY(QDir().mkpath(m_root.filePath(QLatin1String(dir))));
+    // No agent of the developer's own takes part.
+    qunsetenv("SSH_AUTH_SOCK");
+    m_clientKey = m_root.filePath(QStringLiteral("home/.ssh/id_ed25519"));
+    const Command keygen =
+        Command::run(QStringLiteral("ssh-keygen"),
+                     {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"),
+                      QStringLiteral("-N"), QString(), QStringLiteral("-f"), m_clientKey});
+    QVERIFY2(keygen.succeeded(), keygen.output.constData());
+
+    m_user = std::make_unique<TestUser>(m_root.filePath(QStringLiteral("user")));
+    QVERIFY2(m_user->isValid(), qPrintable(m_user->error()));
+    m_server = std::make_unique<SshServer>(m_root.filePath(QStringLiteral("server")));
+    QString error;
+    QVERIFY2(m_server->start(
+                 m_user->name(),
+                 QString::fromUtf8(TestFiles::read(m_clientKey + QStringLiteral(".pub"))), &error),
+             qPrintable(error));
+}
+
+void tst_SftpUpload::init()
+{
+    m_site = m_root.filePath(QStringLiteral("user/www"));
+    QDir(m_site).removeRecursively();
+    QVERIFY(QDir().mkpath(m_site));
+    m_user->own(m_site);
+    knowServer(m_server->knownHostsLine());
+}
+
+void tst_SftpUpload::cleanup()
+{
+    QFile::setPermissions(m_site, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_server->cutConnections();
+}
+
+void tst_SftpUpload::knowServer(const QString &line)
+{
+    QVERIFY(TestFiles::write(m_root.filePath(QStringLiteral("home/.ssh/known_hosts")),
+                             line.toUtf8() + '\n'));
+}
+
+Uploader tst_SftpUpload::uploader(const QString &folder, const QString &password,
+                                  TestQuestions &questions)
+{
+    UploadOptions options;
+    options.knownHostsFile = m_root.filePath(QStringLiteral("home/.ssh/known_hosts"));
+    options.sshFolder = m_root.filePath(password.isEmpty() ? QStringLiteral("home/.ssh")
+                                                           : QStringLiteral("nokeys"));
+    options.connectTimeoutSeconds = 10;
+    options.stallSeconds = 10;
+    const QString address = QStringLiteral("sftp://127.0.0.1:%1").arg(m_server->port()) + folder;
+    return Uploader(ServerAddress::parse(address), m_user->name(), Secret(password), options,
+                    questions);
+}
+
+void tst_SftpUpload::addLoginRows()
+{
+    QTest::addColumn<bool>("byPassword");
+    QTest::newRow("key") << false;
+    QTest::newRow("password") << true;
+}
+
+void tst_SftpUpload::upload_data()
+{
+    addLoginRows();
+}
+
+// A first upload and a second one over it, each leaving exactly the page and its pictures.
+void tst_SftpUpload::upload()
+{
+    QFETCH(bool, byPassword);
+    if (byPassword && !TestUser::isRoot())
+        QSKIP("Only a server run as root checks passwords, and only root may run one so");
+    const QString password = byPassword ? m_user->password() : QString();
+    TestQuestions questions;
+
+    const LocalSite first(m_root.filePath(QStringLiteral("local/first")), 1);
+    Uploader one = uploader(m_site, password, questions);
+    QCOMPARE(uploadError(one, first), QString());
+    QVERIFY(first.isOn(m_site));
+    // Pictures first, the page last.
+    QCOMPARE(questions.names,
+             (QStringList{QStringLiteral("photo one.jpg"), QStringLiteral("back.png"),
+                          QStringLiteral("index.html")}));
+
+    const LocalSite second(m_root.filePath(QStringLiteral("local/second")), 2);
+    Uploader two = uploader(m_site, password, questions);
+    QCOMPARE(uploadError(two, second), QString());
+    QVERIFY(second.isOn(m_site));
+    QVERIFY(questions.asked.isEmpty());
+}
+
+void tst_SftpUpload::unknownServer_data()
+{
+    QTest::addColumn<bool>("trust");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
+// A server missing from known_hosts is asked about with the fingerprint ssh-keygen shows;
+// known_hosts is only read, never written.
+void tst_SftpUpload::unknownServer()
+{
+    QFETCH(bool, trust);
+    knowServer(QStringLiteral("[127.0.0.1]:1 ") +
+               QString::fromUtf8(TestFiles::read(m_clientKey + QStringLiteral(".pub"))));
+    const QByteArray knownBefore =
+        TestFiles::read(m_root.filePath(QStringLiteral("home/.ssh/known_hosts")));
+    const Command fingerprint = Command::run(
+        QStringLiteral("ssh-keygen"),
+        {QStringLiteral("-l"), QStringLiteral("-E"), QStringLiteral("sha256"), QStringLiteral("-f"),
+         m_root.filePath(QStringLiteral("server/host_key.pub"))});
+    QVERIFY(fingerprint.succeeded());
+    const QString expected = QString::fromUtf8(fingerprint.output.split(' ').value(1));
+
+    TestQuestions questions;
+    questions.trust = trust;
+    const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    Uploader up = uploader(m_site, QString(), questions);
+    QCOMPARE(uploadError(up, site), trust ? QString() : QStringLiteral("aborted"));
+    QCOMPARE(questions.asked, QStringList(QStringLiteral("The server 127.0.0.1 is not known. Its "
+                                                         "key fingerprint is ") +
+                                          expected + QStringLiteral(". Do you trust it?")));
+    QCOMPARE(site.isOn(m_site), trust);
+    if (!trust)
+        QCOMPARE(TestFiles::entries(m_site), QStringList());
+    QCOMPARE(TestFiles::read(m_root.filePath(QStringLiteral("home/.ssh/known_hosts"))),
+             knownBefore);
+}
+
+// A key other than the one known is refused without a question, before anything is sent.
+void tst_SftpUpload::changedKey()
+{
+    knowServer(m_server->otherKeyLine());
+    TestQuestions questions;
+    questions.trust = true;
+    const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    Uploader up = uploader(m_site, QString(), questions);
+    QCOMPARE(uploadError(up, site), QStringLiteral("The server 127.0.0.1 presented a different "
+                                                   "key than before. The upload was stopped"));
+    QVERIFY(questions.asked.isEmpty());
+    QCOMPARE(TestFiles::entries(m_site), QStringList());
+}
+
+void tst_SftpUpload::refused_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("wrongPassword");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("wrong password")
+        << QString() << false << true << UploadError::wrongLogin().message();
+    QTest::newRow("missing folder")
+        << QStringLiteral("/gone/") << false << false << QStringLiteral("folderMissing");
+    QTest::newRow("read-only folder")
+        << QString() << true << false << QStringLiteral("folderNotWritable");
+}
+
+// Each refusal is told in its own words, and the old page stays as it was.
+void tst_SftpUpload::refused()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, wrongPassword);
+    QFETCH(QString, error);
+    if (wrongPassword && !TestUser::isRoot())
+        QSKIP("Only a server run as root checks passwords, and only root may run one so");
+    const LocalSite old(m_root.filePath(QStringLiteral("local/old")), 1);
+    TestQuestions questions;
+    Uploader first = uploader(m_site, QString(), questions);
+    QCOMPARE(uploadError(first, old), QString());
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(m_site, QFile::ReadOwner | QFile::ExeOwner));
+    const QString target = m_site + folder;
+    if (error == QLatin1String("folderMissing"))
+        error = UploadError::folderMissing(target + (target.endsWith('/') ? "" : "/")).message();
+    if (error == QLatin1String("folderNotWritable"))
+        error = UploadError::folderNotWritable(target + QLatin1Char('/')).message();
+
+    const LocalSite site(m_root.filePath(QStringLiteral("local/new")), 2);
+    Uploader up =
+        uploader(target, wrongPassword ? QStringLiteral("not-the-password") : QString(), questions);
+    QCOMPARE(uploadError(up, site), error);
+    QVERIFY(old.isOn(m_site));
+}
+
+// The connection cut while a big picture goes up: the old page and pictures stay, and the
+// partial file is removed through a new connection.
+void tst_SftpUpload::cutMidUpload()
+{
+    const LocalSite old(m_root.filePath(QStringLiteral("local/old")), 1);
+    TestQuestions questions;
+    Uploader first = uploader(m_site, QString(), questions);
+    QCOMPARE(uploadError(first, old), QString());
+
+    const LocalSite site(m_root.filePath(QStringLiteral("local/big")), 2, 16 * 1024 * 1024);
+    bool cut = false;
+    questions.onProgress = [&](const QString &, qint64 done, qint64) {
+        if (!cut && done > 1024 * 1024) {
+            cut = true;
+            m_server->cutConnections();
+        }
+        return true;
+    };
+    Uploader up = uploader(m_site, QString(), questions);
+    const QString error = uploadError(up, site);
+    QVERIFY(cut);
+    QCOMPARE(error, UploadError::connectionBroke({}, site.names()).message());
+    QVERIFY(old.isOn(m_site));
+}
+
+// Cancel midway leaves the old files and no temporary one.
+void tst_SftpUpload::cancel()
+{
+    const LocalSite old(m_root.filePath(QStringLiteral("local/old")), 1);
+    TestQuestions questions;
+    Uploader first = uploader(m_site, QString(), questions);
+    QCOMPARE(uploadError(first, old), QString());
+
+    const LocalSite site(m_root.filePath(QStringLiteral("local/big")), 2, 4 * 1024 * 1024);
+    questions.onProgress = [](const QString &name, qint64 done, qint64) {
+        return !(name == QLatin1String("back.png") && done > 0);
+    };
+    Uploader up = uploader(m_site, QString(), questions);
+    QCOMPARE(uploadError(up, site), QStringLiteral("aborted"));
+    QVERIFY(old.isOn(m_site));
+}
+
+QTEST_GUILESS_MAIN(tst_SftpUpload)
+#include "tst_sftpupload.moc"

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+
+#include "SshServer.h"
+
+#include "Command.h"
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+bool makeKey(const QString &path, QString *error)
+{
+    const Command keygen =
+        Command::run(QStringLiteral("ssh-keygen"),
+                     {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"),
+                      QStringLiteral("-N"), QString(), QStringLiteral("-f"), path});
+    if (!keygen.succeeded())
+        *error = QString::fromUtf8(keygen.output);
+    return keygen.succeeded();
+}
+
+QString publicKey(const QString &path)
+{
+    QFile file(path + QStringLiteral(".pub"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+} // namespace
+
+bool SshServer::start(const QString &user, const QString &authorizedKey, QString *error)
+{
+    const QString hostKey = m_folder + QStringLiteral("/host_key");
+    if (!QFile::exists(hostKey) &&
+        !(makeKey(hostKey, error) && makeKey(m_folder + QStringLiteral("/other_key"), error)))
+        return false;
+    const QString authorized = m_folder + QStringLiteral("/authorized_keys");
+    TestFiles::write(authorized, authorizedKey.toUtf8() + '\n');
+    QFile::setPermissions(authorized, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                          QFile::ReadOther);
+    m_port = ServerProcess::freePort();
+    const QString config = m_folder + QStringLiteral("/sshd_config");
+    TestFiles::write(config, QStringLiteral("ListenAddress 127.0.0.1:%1\n"
+                                            "HostKey %2\n"
+                                            "AuthorizedKeysFile %3\n"
+                                            "PidFile none\n"
+                                            "UsePAM no\n"
+                                            "StrictModes no\n"
+                                            "AllowUsers %4\n"
+                                            "PasswordAuthentication yes\n"
+                                            "KbdInteractiveAuthentication no\n"
+                                            "MaxAuthTries 10\n"
+                                            "LogLevel ERROR\n"
+                                            "Subsystem sftp internal-sftp\n"
+                                            "ForceCommand internal-sftp\n")
+                                 .arg(m_port)
+                                 .arg(hostKey, authorized, user)
+                                 .toUtf8());
+    // sshd run as root wants its empty privilege separation folder.
+    QDir().mkpath(QStringLiteral("/run/sshd"));
+    return m_process.start(
+        QStringLiteral("/usr/sbin/sshd"),
+        {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"), config}, m_port, error);
+}
+
+QString SshServer::knownHostsLine() const
+{
+    return QStringLiteral("[127.0.0.1]:%1 ").arg(m_port) +
+           publicKey(m_folder + QStringLiteral("/host_key"));
+}
+
+QString SshServer::otherKeyLine() const
+{
+    return QStringLiteral("[127.0.0.1]:%1 ").arg(m_port) +
+           publicKey(m_folder + QStringLiteral("/other_key"));
+}
