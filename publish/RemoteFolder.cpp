@@ -155,10 +155,9 @@ void RemoteFolder::reconnect()
 
 QString RemoteFolder::path(const QString &name) const
 {
-    if (isFtp(m_address.protocol())) {
-        // FTP commands run in the folder the login starts in, as the address's path does.
-        return m_address.folder().mid(1) + name;
-    }
+    // FTP commands run in the folder itself, once libcurl has changed into it.
+    if (isFtp(m_address.protocol()))
+        return name;
     return m_address.folder() + name;
 }
 
@@ -246,6 +245,11 @@ QString privateKey(const QString &folder)
 
 } // namespace
 
+static size_t discard(char *, size_t size, size_t count, void *)
+{
+    return size * count;
+}
+
 // Every operation starts from the same settings; libcurl keeps the connection across a reset.
 static void prepare(CURL *handle, char *errors, const ServerAddress &address, const QString &user,
                     const Secret &password, const UploadOptions &options)
@@ -254,6 +258,8 @@ static void prepare(CURL *handle, char *errors, const ServerAddress &address, co
     errors[0] = '\0';
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errors);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    // Nothing is downloaded; what an FTP server tells of a file's size is not for the terminal.
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &discard);
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "sftp,ftp,ftps,https,http");
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, long(options.connectTimeoutSeconds));
     curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(options.stallSeconds));
@@ -447,7 +453,9 @@ void RemoteFolder::runCommands(const QStringList &commands)
     for (const QString &command : commands)
         lines.append(command.toUtf8());
     curl.setList(lines);
-    curl_easy_setopt(curl.handle, CURLOPT_QUOTE, curl.list);
+    // SFTP commands name whole paths; FTP ones are sent after the change into the folder.
+    curl_easy_setopt(curl.handle, isFtp(m_address.protocol()) ? CURLOPT_POSTQUOTE : CURLOPT_QUOTE,
+                     curl.list);
     perform(false);
 }
 

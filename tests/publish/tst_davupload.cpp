@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+
+// Uploads over WebDAV to Apache's mod_dav over HTTPS, started by the test on a free port of
+// 127.0.0.1 with a certificate of the test's own authority, which the upload trusts in place of
+// the system's store.
+
+#include "DavServer.h"
+#include "TestAuthority.h"
+#include "TestUser.h"
+#include "UploadFixture.h"
+
+#include <QFile>
+#include <QTest>
+
+class tst_DavUpload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void uploadAndReplace();
+    void refused_data();
+    void refused();
+
+private:
+    Uploader uploader(const QString &folder, const QString &password, TestQuestions &questions);
+
+    QTemporaryDir m_root;
+    std::unique_ptr<TestUser> m_user;
+    std::unique_ptr<TestAuthority> m_authority;
+    std::unique_ptr<DavServer> m_server;
+    QString m_password = QStringLiteral("dav-Secret 1");
+};
+
+void tst_DavUpload::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    QFile::setPermissions(m_root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                             QFile::ReadOther | QFile::ExeOther);
+    for (const char *dir : {"dav", "ca", "user", "local"})
+        QVERIFY(QDir().mkpath(m_root.filePath(QLatin1String(dir))));
+    m_user = std::make_unique<TestUser>(m_root.filePath(QStringLiteral("user")));
+    QVERIFY2(m_user->isValid(), qPrintable(m_user->error()));
+    m_authority = std::make_unique<TestAuthority>(m_root.filePath(QStringLiteral("ca")));
+    QString error;
+    QVERIFY2(m_authority->create(&error), qPrintable(error));
+    m_server = std::make_unique<DavServer>(m_root.filePath(QStringLiteral("dav")));
+    QDir().mkpath(m_server->site());
+    m_user->own(m_root.filePath(QStringLiteral("dav")));
+    QVERIFY2(m_server->start(m_user->name(), m_password, m_authority->certificateFile(),
+                             m_authority->keyFile(), &error),
+             qPrintable(error));
+}
+
+void tst_DavUpload::init()
+{
+    const QString site = m_server->site();
+    QDir dir(site);
+    for (const QString &entry : TestFiles::entries(site))
+        QFile::remove(dir.filePath(entry));
+}
+
+Uploader tst_DavUpload::uploader(const QString &folder, const QString &password,
+                                 TestQuestions &questions)
+{
+    UploadOptions options;
+    options.caFile = m_authority->authorityFile();
+    options.connectTimeoutSeconds = 10;
+    options.stallSeconds = 10;
+    const QString address = QStringLiteral("https://127.0.0.1:%1").arg(m_server->port()) + folder;
+    return Uploader(ServerAddress::parse(address), m_user->name(), Secret(password), options,
+                    questions);
+}
+
+void tst_DavUpload::uploadAndReplace()
+{
+    TestQuestions questions;
+    const LocalSite first(m_root.filePath(QStringLiteral("local/first")), 1);
+    Uploader one = uploader(QStringLiteral("/"), m_password, questions);
+    QCOMPARE(uploadError(one, first), QString());
+    QVERIFY(first.isOn(m_server->site()));
+    const LocalSite second(m_root.filePath(QStringLiteral("local/second")), 2);
+    Uploader two = uploader(QStringLiteral("/"), m_password, questions);
+    QCOMPARE(uploadError(two, second), QString());
+    QVERIFY(second.isOn(m_server->site()));
+}
+
+void tst_DavUpload::refused_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("wrong password")
+        << QStringLiteral("/") << QStringLiteral("wrong") << UploadError::wrongLogin().message();
+    QTest::newRow("missing folder")
+        << QStringLiteral("/gone/") << QString()
+        << UploadError::folderMissing(QStringLiteral("/gone/")).message();
+}
+
+void tst_DavUpload::refused()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, password);
+    QFETCH(QString, error);
+    TestQuestions questions;
+    const LocalSite old(m_root.filePath(QStringLiteral("local/old")), 1);
+    Uploader first = uploader(QStringLiteral("/"), m_password, questions);
+    QCOMPARE(uploadError(first, old), QString());
+    const LocalSite site(m_root.filePath(QStringLiteral("local/new")), 2);
+    Uploader up = uploader(folder, password.isEmpty() ? m_password : password, questions);
+    QCOMPARE(uploadError(up, site), error);
+    QVERIFY(old.isOn(m_server->site()));
+}
+
+QTEST_GUILESS_MAIN(tst_DavUpload)
+#include "tst_davupload.moc"
