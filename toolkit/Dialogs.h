@@ -33,6 +33,17 @@ enum class Answer
     Closed
 };
 
+// What the user typed into "Put my page on the Web". The password is the caller's to overwrite
+// as soon as it has taken it.
+struct PublishForm
+{
+    QString server;
+    QString user;
+    QString password;
+    QString webAddress;
+    bool remember = false;
+};
+
 // Every question, notice and dialog of the program runs through this interface, so the
 // program shows Qt's own boxes and the tests answer from a script.
 class Dialogs
@@ -57,4 +68,14 @@ public:
     // Shows a modal progress dialog with `text` and a Cancel button; it closes when the object
     // goes. Cancel, Escape and a close from the window frame all cancel.
     virtual std::unique_ptr<Progress> showProgress(QWidget *parent, const QString &text) = 0;
+
+    // A modal notice with OK and, when `action` is not empty, a second button of that caption.
+    // Gives true when that button was pressed.
+    virtual bool inform(QWidget *parent, const QString &caption, const QString &text,
+                        const QString &action) = 0;
+
+    // The dialog "Put my page on the Web", opened on what `form` holds (its password empty).
+    // On Upload it gives true with `form` as the user left it; on Cancel false, and its
+    // password empty.
+    virtual bool runPublishDialog(QWidget *parent, PublishForm &form) = 0;
 };

@@ -7,6 +7,7 @@
 #include "FileDialog.h"
 #include "FileLayer.h"
 #include "ModalProgress.h"
+#include "PublishDialog.h"
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 
 namespace {
@@ -179,4 +181,23 @@ std::optional<QColor> QtDialogs::runColorDialog(QWidget *parent, const ColorDial
 std::unique_ptr<Progress> QtDialogs::showProgress(QWidget *parent, const QString &text)
 {
     return std::make_unique<ModalProgress>(parent, text);
+}
+
+bool QtDialogs::inform(QWidget *parent, const QString &caption, const QString &text,
+                       const QString &action)
+{
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, parent);
+    QAbstractButton *extra =
+        action.isEmpty() ? nullptr : box.addButton(action, QMessageBox::ActionRole);
+    box.exec();
+    return extra && box.clickedButton() == extra;
+}
+
+bool QtDialogs::runPublishDialog(QWidget *parent, PublishForm &form)
+{
+    PublishDialog dialog(parent, form);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    form = dialog.takeForm();
+    return true;
 }

@@ -22,4 +22,9 @@ public:
     std::optional<QColor> runColorDialog(QWidget *parent, const ColorDialog &dialog) override;
     // QProgressDialog, see ModalProgress.
     std::unique_ptr<Progress> showProgress(QWidget *parent, const QString &text) override;
+    // QMessageBox of the information kind, the action as a button of its own.
+    bool inform(QWidget *parent, const QString &caption, const QString &text,
+                const QString &action) override;
+    // PublishDialog.
+    bool runPublishDialog(QWidget *parent, PublishForm &form) override;
 };

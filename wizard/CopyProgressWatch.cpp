@@ -5,8 +5,9 @@
 #include "Dialogs.h"
 
 CopyProgressWatch::CopyProgressWatch(Dialogs &dialogs, QWidget *parent, const QString &fileName,
-                                     std::chrono::milliseconds delay)
-    : m_dialogs(dialogs), m_parent(parent), m_fileName(fileName), m_delay(delay)
+                                     std::chrono::milliseconds delay, const QString &doing)
+    : m_dialogs(dialogs), m_parent(parent), m_text(doing + fileName + QStringLiteral("...")),
+      m_delay(delay)
 {
     m_running.start();
     // A coarse timer may fire a little early; the dialog is due after the delay, not before.
@@ -37,7 +38,6 @@ void CopyProgressWatch::show()
     if (m_progress || m_opening)
         return;
     m_opening = true;
-    m_progress = m_dialogs.showProgress(m_parent, QStringLiteral("Copying ") + m_fileName +
-                                                      QStringLiteral("..."));
+    m_progress = m_dialogs.showProgress(m_parent, m_text);
     m_opening = false;
 }

@@ -13,15 +13,16 @@ class Progress;
 class QWidget;
 
 // Follows one picture copy for the wizard. A copy that has run for the delay opens the modal
-// progress dialog "Copying <name>...", which from then on shows how far the copy is, keeps the
-// window painted and takes the user's Cancel; a shorter copy shows nothing. While the copy runs
-// on another thread the dialog opens on time, when the event loop sees the delay over, even
-// between two updates.
+// progress dialog "Copying <name>..." (an upload's says "Uploading <name>..."), which from then on
+// shows how far the copy is, keeps the window painted and takes the user's Cancel; a shorter copy
+// shows nothing. While the copy runs on another thread the dialog opens on time, when the event
+// loop sees the delay over, even between two updates.
 class CopyProgressWatch
 {
 public:
     CopyProgressWatch(Dialogs &dialogs, QWidget *parent, const QString &fileName,
-                      std::chrono::milliseconds delay);
+                      std::chrono::milliseconds delay,
+                      const QString &doing = QStringLiteral("Copying "));
     ~CopyProgressWatch();
     CopyProgressWatch(const CopyProgressWatch &) = delete;
     CopyProgressWatch &operator=(const CopyProgressWatch &) = delete;
@@ -34,7 +35,7 @@ private:
 
     Dialogs &m_dialogs;
     QWidget *m_parent;
-    QString m_fileName;
+    QString m_text;
     std::chrono::milliseconds m_delay;
     QElapsedTimer m_running;
     QTimer m_due;

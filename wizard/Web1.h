@@ -17,6 +17,7 @@
 #include "RadioButton.h"
 #include "SpinEdit.h"
 #include "Style.h"
+#include "UploadOptions.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -88,6 +89,8 @@ public:
     // The page in the user's Web browser: the preview before Finish, the written page after.
     void previewbuttonClick(QObject *Sender);
     void viewbuttonClick(QObject *Sender);
+    // Puts the written page and its pictures on the user's Web space.
+    void publishbuttonClick(QObject *Sender);
     // Shows or hides the warning for a text colour that reads poorly on the background.
     void showContrast();
 
@@ -141,6 +144,8 @@ public:
     Lines Memo1; // the page generator's line buffer, never shown
     // How long a picture copy runs before it shows its progress dialog.
     std::chrono::milliseconds copyProgressDelay{500};
+    // Where an upload finds the user's known servers, keys and trusted authorities.
+    UploadOptions uploadOptions = UploadOptions::forUser();
 
     // Page 0, "Welcome".
     Label *Label8 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr;
@@ -275,6 +280,7 @@ public:
     Label *filelocation = nullptr;
     Label *Label26 = nullptr;
     QPushButton *viewbutton = nullptr;
+    QPushButton *publishbutton = nullptr;
 
     // The dialogs. An open dialog keeps the file name of its last run that ended with OK, so
     // locatepic and locatebgimage also tell the page generator which file was chosen last.

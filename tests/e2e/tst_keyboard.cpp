@@ -112,7 +112,7 @@ void tst_Keyboard::tabOrder_data()
     row("done, other style", toMicrosoft + QStringList{next, next, next, next}, Pages::Done,
         {"wantemail", "previewbutton"});
     row("end, other style", toMicrosoft + QStringList{next, next, next, next, next}, Pages::End,
-        {"viewbutton"});
+        {"viewbutton", "publishbutton"});
     row("Netscape", toNetscape, Pages::Netscape,
         {"title", "wantheadline", "headline", "wantsame1", "headlinecentered", "wantline1",
          "linewidth1"});
@@ -143,7 +143,8 @@ void tst_Keyboard::tabOrder_data()
          "wantline5"});
     row("done, all shown", toNetscape3 + QStringList{next, next, next, "wantemail"}, Pages::Done,
         {"wantemail", "email", "previewbutton"});
-    row("end", toNetscape3 + QStringList{next, next, next, next}, Pages::End, {"viewbutton"});
+    row("end", toNetscape3 + QStringList{next, next, next, next}, Pages::End,
+        {"viewbutton", "publishbutton"});
 }
 
 void tst_Keyboard::prepare()

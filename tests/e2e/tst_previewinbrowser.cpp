@@ -257,8 +257,10 @@ void tst_PreviewInBrowser::viewPageOpensTheWrittenDocument()
     QCOMPARE(user.page(), Pages::End);
     QVERIFY(opened().isEmpty());
 
-    // The keyboard reaches the button before Close.
+    // The keyboard reaches the buttons before Close.
     form.viewbutton->setFocus(Qt::TabFocusReason);
+    USER(user, key(Qt::Key_Tab));
+    QCOMPARE(QApplication::focusWidget(), form.publishbutton);
     USER(user, key(Qt::Key_Tab));
     QCOMPARE(QApplication::focusWidget(), form.NextButton);
 

@@ -10,7 +10,8 @@
 namespace {
 QString kindName(int kind)
 {
-    static const char *const names[] = {"confirm", "error", "file", "color", "progress"};
+    static const char *const names[] = {"confirm",  "error",  "file",   "color",
+                                        "progress", "inform", "publish"};
     return QString::fromLatin1(names[kind]);
 }
 
@@ -72,6 +73,27 @@ void ScriptedDialogs::expectProgress(const QString &text, int cancelAt)
     Step step{Kind::Progress, text, {}, Answer::No, {}, {}};
     step.cancelAt = cancelAt;
     m_script.append(step);
+}
+
+void ScriptedDialogs::expectInform(const QString &text, const QString &action, bool pressAction,
+                                   const QString &caption)
+{
+    Step step{Kind::Inform, text, caption, pressAction ? Answer::Yes : Answer::No, {}, {}};
+    step.action = action;
+    m_script.append(step);
+}
+
+void ScriptedDialogs::expectPublish(const PublishForm &typed)
+{
+    Step step{Kind::Publish, QStringLiteral("Put my page on the Web"), {}, Answer::Yes, {}, {}};
+    step.form = typed;
+    m_script.append(step);
+}
+
+void ScriptedDialogs::expectPublishCancel()
+{
+    m_script.append(
+        {Kind::Publish, QStringLiteral("Put my page on the Web"), {}, Answer::No, {}, {}});
 }
 
 std::optional<ScriptedDialogs::Step> ScriptedDialogs::next(Kind kind, const QString &text,
@@ -143,6 +165,34 @@ std::unique_ptr<Progress> ScriptedDialogs::showProgress(QWidget *, const QString
     return std::make_unique<ScriptedProgress>(step ? step->cancelAt : 1, m_progressUpdates);
 }
 
+bool ScriptedDialogs::inform(QWidget *, const QString &caption, const QString &text,
+                             const QString &action)
+{
+    const QString what = QStringLiteral("inform: %1: %2 [%3]").arg(caption, text, action);
+    m_log.append(what);
+    const std::optional<Step> step = next(Kind::Inform, text, what);
+    if (!step)
+        return false;
+    if (step->caption != caption || step->action != action) {
+        m_failures.append(QStringLiteral("%1 shown instead of the caption \"%2\" and button \"%3\"")
+                              .arg(what, step->caption, step->action));
+    }
+    return step->answer == Answer::Yes && !action.isEmpty();
+}
+
+bool ScriptedDialogs::runPublishDialog(QWidget *, PublishForm &form)
+{
+    const QString title = QStringLiteral("Put my page on the Web");
+    m_log.append(QStringLiteral("publish"));
+    m_offeredForms.append(form);
+    const std::optional<Step> step =
+        next(Kind::Publish, title, QStringLiteral("publish: ") + title);
+    if (!step || !step->form)
+        return false;
+    form = *step->form;
+    return true;
+}
+
 QString ScriptedDialogs::problems() const
 {
     QStringList lines = m_failures;
@@ -161,6 +211,7 @@ void ScriptedDialogs::reset()
     m_log.clear();
     m_offeredFileNames.clear();
     m_offeredColors.clear();
+    m_offeredForms.clear();
     m_progressUpdates.clear();
     m_failures.clear();
 }

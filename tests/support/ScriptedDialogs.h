@@ -31,16 +31,28 @@ public:
     // A progress dialog showing `text`; its Cancel is pressed at update number `cancelAt`
     // (counted from 1), never when it is 0.
     void expectProgress(const QString &text, int cancelAt = 0);
+    // A notice with OK and the second button `action` (none when empty), answered by pressing
+    // that button when `pressAction`, else OK.
+    void expectInform(const QString &text, const QString &action, bool pressAction,
+                      const QString &caption = QStringLiteral("HTML Vantrel"));
+    // "Put my page on the Web", left as `typed` with Upload, or cancelled.
+    void expectPublish(const PublishForm &typed);
+    void expectPublishCancel();
 
     Answer confirm(QWidget *parent, const QString &text) override;
     void error(QWidget *parent, const QString &caption, const QString &text) override;
     std::optional<QString> runFileDialog(QWidget *parent, const FileDialog &dialog) override;
     std::optional<QColor> runColorDialog(QWidget *parent, const ColorDialog &dialog) override;
     std::unique_ptr<Progress> showProgress(QWidget *parent, const QString &text) override;
+    bool inform(QWidget *parent, const QString &caption, const QString &text,
+                const QString &action) override;
+    bool runPublishDialog(QWidget *parent, PublishForm &form) override;
 
     // What was shown, one line each: "confirm: <text>", "error: <caption>: <text>",
     // "file: <title>", "color", "progress: <text>".
     const QStringList &log() const { return m_log; }
+    // What each "Put my page on the Web" opened with.
+    const QList<PublishForm> &offeredForms() const { return m_offeredForms; }
     // The file name each file dialog opened with, and the colour each colour chooser opened on.
     const QStringList &offeredFileNames() const { return m_offeredFileNames; }
     const QList<QColor> &offeredColors() const { return m_offeredColors; }
@@ -60,7 +72,9 @@ private:
         Error,
         File,
         Color,
-        Progress
+        Progress,
+        Inform,
+        Publish
     };
     struct Step
     {
@@ -71,6 +85,8 @@ private:
         std::optional<QString> path;
         std::optional<QColor> color;
         int cancelAt = 0;
+        QString action = QString();
+        std::optional<PublishForm> form = std::nullopt;
     };
     std::optional<Step> next(Kind kind, const QString &text, const QString &what);
 
@@ -78,6 +94,7 @@ private:
     QStringList m_log;
     QStringList m_offeredFileNames;
     QList<QColor> m_offeredColors;
+    QList<PublishForm> m_offeredForms;
     QStringList m_progressUpdates;
     QStringList m_failures;
 };

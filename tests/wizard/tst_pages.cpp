@@ -161,6 +161,7 @@ const Control Controls[] = {
     {12, "filelocation", "Label", nullptr, "filelocation", "", true, None, 13},
     {12, "Label26", "Label", nullptr, "Now you can view your page in any Web viewer such as Internet Explorer or Netscape Navigator. You can upload your HTML file to  a Web Server so others on the Internet can view your page.", "", true, None, 15},
     {12, "viewbutton", "QPushButton", nullptr, "&View page", "Click this to open your page in your Web browser", false, None, 15},
+    {12, "publishbutton", "QPushButton", nullptr, "Put on the &Web...", "Click this to copy your page and its pictures to your Web space", false, None, 15},
 };
 // clang-format on
 
@@ -550,7 +551,7 @@ void tst_Pages::tabOrder_data()
                                                        "addbutton", "ListBox1",      "linewidth5",
                                                        "wantline5"};
     QTest::newRow("done") << 11 << QStringList{"wantemail", "email", "previewbutton"};
-    QTest::newRow("end") << 12 << QStringList{"filelocation", "viewbutton"};
+    QTest::newRow("end") << 12 << QStringList{"filelocation", "viewbutton", "publishbutton"};
 }
 
 void tst_Pages::tabOrder()
@@ -584,7 +585,7 @@ void tst_Pages::tabKeyOnShownPage_data()
                                                        "addbutton", "ListBox1",      "linewidth5",
                                                        "wantline5"};
     // The path can be selected with the mouse, but the Tab key passes it by.
-    QTest::newRow("end") << 12 << QStringList{"viewbutton"};
+    QTest::newRow("end") << 12 << QStringList{"viewbutton", "publishbutton"};
 }
 
 void tst_Pages::tabKeyOnShownPage()

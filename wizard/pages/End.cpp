@@ -37,16 +37,26 @@ void TForm1::buildEndPage(QWidget *page)
                        "others on the Internet can view your page."),
         {Margin, 156, FullWidth, 92});
 
+    // The two buttons side by side, in the middle of the page.
+    constexpr int ViewWidth = 97;
+    constexpr int PublishWidth = 130;
+    constexpr int ButtonsLeft = (PageWidth - ViewWidth - Margin - PublishWidth) / 2;
     viewbutton = pushButton(page, "viewbutton", QStringLiteral("&View page"),
                             QStringLiteral("Click this to open your page in your Web browser"),
-                            {(PageWidth - 97) / 2, 252, 97, ButtonHeight});
+                            {ButtonsLeft, 252, ViewWidth, ButtonHeight});
     viewbutton->hide();
+    publishbutton = pushButton(
+        page, "publishbutton", QStringLiteral("Put on the &Web..."),
+        QStringLiteral("Click this to copy your page and its pictures to your Web space"),
+        {ButtonsLeft + ViewWidth + Margin, 252, PublishWidth, ButtonHeight});
+    publishbutton->hide();
 
-    // Before the button row, so that Tab reaches the button before Close. The path takes the
+    // Before the button row, so that Tab reaches the buttons before Close. The path takes the
     // focus only from a click, for copying.
-    addTabOrder({filelocation, viewbutton});
+    addTabOrder({filelocation, viewbutton, publishbutton});
 
     onClick(viewbutton, &TForm1::viewbuttonClick);
+    onClick(publishbutton, &TForm1::publishbuttonClick);
     namePage(page, Label24->text());
 }
 
@@ -54,4 +64,5 @@ void TForm1::showWhatWasWritten(const QString &documentPath)
 {
     filelocation->setCaption(documentPath);
     viewbutton->setVisible(!documentPath.isEmpty());
+    publishbutton->setVisible(!documentPath.isEmpty());
 }

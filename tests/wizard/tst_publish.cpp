@@ -1,0 +1,263 @@
+// SPDX-License-Identifier: MIT
+
+// "Put on the Web..." on "end": the dialog's answers, the upload of the written page and its
+// two pictures to a real sshd on 127.0.0.1, its questions and progress through the program's
+// dialogs, the end notice and its "View it on the Web", and what is remembered.
+
+#include "Command.h"
+#include "FinishFixture.h"
+#include "RememberedServer.h"
+#include "SshServer.h"
+#include "TestFiles.h"
+#include "TestUser.h"
+#include "UploadError.h"
+#include "Web1.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QTemporaryDir>
+#include <QTest>
+
+using DialogTexts::copyQuestion;
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { opened.append(url.toString(QUrl::FullyEncoded)); }
+
+public:
+    QStringList opened;
+};
+
+class tst_Publish : public QObject, private FinishFixture
+{
+    Q_OBJECT
+public:
+    tst_Publish() : FinishFixture(&TForm1::netscape) {}
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void uploadAndView();
+    void remembered();
+    void failureStaysOnEnd();
+    void cancelInProgress();
+
+private:
+    // Finish with both pictures copied beside the document: the wizard on "end".
+    void finishWithPictures();
+    QString address() const;
+    PublishForm typed(bool remember = false, const QString &web = QString()) const;
+    QString question() const;
+
+    QTemporaryDir m_root;
+    std::unique_ptr<TestUser> m_user;
+    std::unique_ptr<SshServer> m_server;
+    QString m_site;
+    QString m_fingerprint;
+    UrlCatcher m_urls;
+};
+
+void tst_Publish::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    QFile::setPermissions(m_root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                             QFile::ReadOther | QFile::ExeOther);
+    for (const char *dir : {"server", "home/.ssh", "config", "user"})
+        QVERIFY(QDir().mkpath(m_root.filePath(QLatin1String(dir))));
+    qunsetenv("SSH_AUTH_SOCK");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_root.filePath(QStringLiteral("config"))));
+    const QString key = m_root.filePath(QStringLiteral("home/.ssh/id_ed25519"));
+    const Command keygen =
+        Command::run(QStringLiteral("ssh-keygen"),
+                     {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"),
+                      QStringLiteral("-N"), QString(), QStringLiteral("-f"), key});
+    QVERIFY2(keygen.succeeded(), keygen.output.constData());
+    m_user = std::make_unique<TestUser>(m_root.filePath(QStringLiteral("user")));
+    QVERIFY2(m_user->isValid(), qPrintable(m_user->error()));
+    m_server = std::make_unique<SshServer>(m_root.filePath(QStringLiteral("server")));
+    QString error;
+    QVERIFY2(m_server->start(m_user->name(),
+                             QString::fromUtf8(TestFiles::read(key + QStringLiteral(".pub"))),
+                             &error),
+             qPrintable(error));
+    const Command fingerprint = Command::run(
+        QStringLiteral("ssh-keygen"),
+        {QStringLiteral("-l"), QStringLiteral("-E"), QStringLiteral("sha256"), QStringLiteral("-f"),
+         m_root.filePath(QStringLiteral("server/host_key.pub"))});
+    QVERIFY(fingerprint.succeeded());
+    m_fingerprint = QString::fromUtf8(fingerprint.output.split(' ').value(1));
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
+}
+
+void tst_Publish::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+void tst_Publish::init()
+{
+    m_site = m_root.filePath(QStringLiteral("user/www"));
+    QDir(m_site).removeRecursively();
+    QVERIFY(QDir().mkpath(m_site));
+    m_user->own(m_site);
+    QDir(m_root.filePath(QStringLiteral("config"))).removeRecursively();
+    QVERIFY(QDir().mkpath(m_root.filePath(QStringLiteral("config"))));
+    m_urls.opened.clear();
+    QVERIFY(openWizard());
+    // No progress dialog unless a test asks for one, however busy the machine.
+    m_form->copyProgressDelay = std::chrono::hours(1);
+    UploadOptions options;
+    options.sshFolder = m_root.filePath(QStringLiteral("home/.ssh"));
+    options.knownHostsFile = options.sshFolder + QStringLiteral("/known_hosts");
+    options.connectTimeoutSeconds = 10;
+    options.stallSeconds = 10;
+    m_form->uploadOptions = options;
+}
+
+void tst_Publish::cleanup()
+{
+    closeWizard();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+QString tst_Publish::address() const
+{
+    return QStringLiteral("sftp://127.0.0.1:%1").arg(m_server->port()) + m_site;
+}
+
+PublishForm tst_Publish::typed(bool remember, const QString &web) const
+{
+    return {address(), m_user->name(), QString(), web, remember};
+}
+
+QString tst_Publish::question() const
+{
+    return QStringLiteral("The server 127.0.0.1 is not known. Its key fingerprint is ") +
+           m_fingerprint + QStringLiteral(". Do you trust it?");
+}
+
+void tst_Publish::finishWithPictures()
+{
+    const QString images = m_dir->filePath(QStringLiteral("images"));
+    QVERIFY(QDir().mkpath(images));
+    QVERIFY(TestFiles::write(images + QStringLiteral("/back.png"), TestFiles::pattern(5000, 1)));
+    QVERIFY(TestFiles::write(images + QStringLiteral("/photo.jpg"), TestFiles::pattern(70000, 2)));
+    m_dialogs->expectFile(QStringLiteral("Locate Background Image"),
+                          images + QStringLiteral("/back.png"));
+    m_form->bgimage->choose();
+    m_form->piclocation->setText(images + QStringLiteral("/photo.jpg"));
+    m_form->wantpicture->setTicked(true);
+    // As the picture's dialog leaves it when it chose the file.
+    m_form->locatepic.setFileName(images + QStringLiteral("/photo.jpg"));
+    placeOnDone();
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("site"))));
+    m_dialogs->expectFile(DialogTexts::SaveTitle,
+                          m_dir->filePath(QStringLiteral("site/index.htm")));
+    m_dialogs->expectConfirm(copyQuestion(m_form->imagelocation->text()), Answer::Yes);
+    m_dialogs->expectConfirm(copyQuestion(m_form->piclocation->text()), Answer::Yes);
+    finish();
+    VERIFY_DIALOGS(*m_dialogs);
+    QCOMPARE(m_form->Notebook1->activePage(), Pages::End);
+    QVERIFY(m_form->publishbutton->isVisible());
+}
+
+// The page and both pictures go up byte for byte after the unknown server is trusted; the end
+// notice offers the page on the Web, which opens the Web folder's address and the document's
+// name. Nothing is remembered.
+void tst_Publish::uploadAndView()
+{
+    finishWithPictures();
+    QVERIFY(TestFiles::write(m_root.filePath(QStringLiteral("home/.ssh/known_hosts")), ""));
+    m_dialogs->expectPublish(typed(false, QStringLiteral("example.org/my site")));
+    m_dialogs->expectConfirm(question(), Answer::Yes);
+    m_dialogs->expectInform(QStringLiteral("Your page was put on ") + address() + QLatin1Char('.'),
+                            QStringLiteral("View it on the Web"), true);
+    QTest::mouseClick(m_form->publishbutton, Qt::LeftButton);
+    VERIFY_DIALOGS(*m_dialogs);
+
+    const QString local = m_dir->filePath(QStringLiteral("site/"));
+    QCOMPARE(TestFiles::entries(m_site), TestFiles::entries(local));
+    QCOMPARE(TestFiles::entries(m_site),
+             (QStringList{QStringLiteral("back.png"), QStringLiteral("index.htm"),
+                          QStringLiteral("photo.jpg")}));
+    for (const QString &name : TestFiles::entries(m_site))
+        QCOMPARE(TestFiles::read(m_site + QLatin1Char('/') + name), TestFiles::read(local + name));
+    QCOMPARE(m_urls.opened, QStringList(QStringLiteral("https://example.org/my%20site/index.htm")));
+    QCOMPARE(TestFiles::entries(m_root.filePath(QStringLiteral("config"))), QStringList());
+    QCOMPARE(m_dialogs->offeredForms().value(0).server, QString());
+}
+
+// Ticked, the server, user and Web address are kept (never the password) and offered next
+// time; unticked then, they are forgotten.
+void tst_Publish::remembered()
+{
+    finishWithPictures();
+    QVERIFY(TestFiles::write(m_root.filePath(QStringLiteral("home/.ssh/known_hosts")),
+                             m_server->knownHostsLine().toUtf8() + '\n'));
+    PublishForm form = typed(true, QStringLiteral("https://example.org/"));
+    form.password = QStringLiteral("secret-word");
+    m_dialogs->expectPublish(form);
+    m_dialogs->expectInform(QStringLiteral("Your page was put on ") + address() + QLatin1Char('.'),
+                            QStringLiteral("View it on the Web"), false);
+    m_form->publishbutton->click();
+    VERIFY_DIALOGS(*m_dialogs);
+    const QByteArray kept = TestFiles::read(RememberedServer::settingsFile());
+    QVERIFY2(kept.contains(m_user->name().toUtf8()), kept.constData());
+    QVERIFY(!kept.contains("secret-word"));
+
+    form.remember = false;
+    m_dialogs->expectPublish(form);
+    m_dialogs->expectInform(QStringLiteral("Your page was put on ") + address() + QLatin1Char('.'),
+                            QStringLiteral("View it on the Web"), false);
+    m_form->publishbutton->click();
+    VERIFY_DIALOGS(*m_dialogs);
+    const PublishForm offered = m_dialogs->offeredForms().value(1);
+    QCOMPARE(offered.server, address());
+    QCOMPARE(offered.user, m_user->name());
+    QCOMPARE(offered.webAddress, QStringLiteral("https://example.org/"));
+    QVERIFY(offered.password.isEmpty());
+    QVERIFY(offered.remember);
+    QVERIFY(!QFile::exists(RememberedServer::settingsFile()));
+}
+
+// A refused upload is told in the notice and leaves the wizard on "end" with its buttons.
+void tst_Publish::failureStaysOnEnd()
+{
+    finishWithPictures();
+    QVERIFY(TestFiles::write(m_root.filePath(QStringLiteral("home/.ssh/known_hosts")),
+                             m_server->knownHostsLine().toUtf8() + '\n'));
+    PublishForm form = typed();
+    form.server += QStringLiteral("/missing");
+    m_dialogs->expectPublish(form);
+    m_dialogs->expectError(
+        UploadError::folderMissing(m_site + QStringLiteral("/missing/")).message() +
+        QLatin1Char('.'));
+    m_form->publishbutton->click();
+    VERIFY_DIALOGS(*m_dialogs);
+    QCOMPARE(m_form->Notebook1->activePage(), Pages::End);
+    QVERIFY(m_form->publishbutton->isVisible());
+    QVERIFY(m_form->viewbutton->isVisible());
+    QVERIFY(m_form->NextButton->isVisible());
+}
+
+// Cancel in "Uploading <name>..." ends the upload without a notice; the server holds nothing.
+void tst_Publish::cancelInProgress()
+{
+    finishWithPictures();
+    QVERIFY(TestFiles::write(m_root.filePath(QStringLiteral("home/.ssh/known_hosts")),
+                             m_server->knownHostsLine().toUtf8() + '\n'));
+    m_form->copyProgressDelay = std::chrono::milliseconds(0);
+    m_dialogs->expectPublish(typed());
+    m_dialogs->expectProgress(QStringLiteral("Uploading back.png..."), 1);
+    m_form->publishbutton->click();
+    VERIFY_DIALOGS(*m_dialogs);
+    QCOMPARE(TestFiles::entries(m_site), QStringList());
+}
+
+QTEST_MAIN(tst_Publish)
+#include "tst_publish.moc"

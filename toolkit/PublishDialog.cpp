@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+
+#include "PublishDialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+namespace {
+
+QLineEdit *lineEdit(QWidget *parent, const char *name, const QString &text,
+                    const QString &placeholder)
+{
+    auto *edit = new QLineEdit(text, parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setPlaceholderText(placeholder);
+    return edit;
+}
+
+// Overwrites the characters of a string no one else shares, then empties it.
+void overwrite(QString &text)
+{
+    if (text.isDetached())
+        explicit_bzero(text.data(), std::size_t(text.size()) * sizeof(QChar));
+    text.clear();
+}
+
+} // namespace
+
+PublishDialog::PublishDialog(QWidget *parent, const PublishForm &offered) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Put my page on the Web"));
+    setObjectName(QStringLiteral("publishdialog"));
+    m_server = lineEdit(this, "serveraddress", offered.server,
+                        QStringLiteral("sftp://example.org/public_html/"));
+    m_user = lineEdit(this, "username", offered.user, QString());
+    m_password = lineEdit(this, "password", QString(), QString());
+    m_password->setEchoMode(QLineEdit::Password);
+    m_webAddress =
+        lineEdit(this, "webaddress", offered.webAddress, QStringLiteral("https://example.org/"));
+    m_remember = new QCheckBox(
+        QStringLiteral("Remember this server and user name (never the password)"), this);
+    m_remember->setObjectName(QStringLiteral("rememberserver"));
+    m_remember->setChecked(offered.remember);
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Server address"), m_server);
+    form->addRow(QStringLiteral("User name"), m_user);
+    form->addRow(QStringLiteral("Password"), m_password);
+    form->addRow(QStringLiteral("Address of that folder on the Web"), m_webAddress);
+
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *upload =
+        buttons->addButton(QStringLiteral("Upload"), QDialogButtonBox::AcceptRole);
+    upload->setObjectName(QStringLiteral("uploadbutton"));
+    upload->setDefault(true);
+    buttons->addButton(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_remember);
+    layout->addWidget(buttons);
+    // The first box still empty takes the typing.
+    for (QLineEdit *edit : {m_server, m_user, m_password}) {
+        if (edit->text().isEmpty()) {
+            edit->setFocus();
+            break;
+        }
+    }
+}
+
+PublishDialog::~PublishDialog()
+{
+    QString typed = m_password->text();
+    m_password->clear();
+    overwrite(typed);
+}
+
+PublishForm PublishDialog::takeForm()
+{
+    PublishForm form;
+    form.server = m_server->text();
+    form.user = m_user->text();
+    form.password = m_password->text();
+    m_password->clear();
+    form.webAddress = m_webAddress->text();
+    form.remember = m_remember->isChecked();
+    return form;
+}

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+
+// "Put my page on the Web": where the page goes, who logs in, and where it can be seen
+// afterwards. Upload is the default button. The password box shows dots and is emptied, its
+// characters overwritten, when the dialog goes.
+class PublishDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    PublishDialog(QWidget *parent, const PublishForm &offered);
+    ~PublishDialog() override;
+
+    // What the boxes hold; the password is moved out and the box emptied.
+    PublishForm takeForm();
+
+private:
+    QLineEdit *m_server;
+    QLineEdit *m_user;
+    QLineEdit *m_password;
+    QLineEdit *m_webAddress;
+    QCheckBox *m_remember;
+};

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+
+#include "Web1.h"
+
+#include "BackgroundUpload.h"
+#include "Dialogs.h"
+#include "ErrorDispatch.h"
+#include "Errors.h"
+#include "FileLayer.h"
+#include "RememberedServer.h"
+#include "Secret.h"
+#include "ServerAddress.h"
+#include "Uploader.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+// The written page on the user's Web space: the dialog, the upload and where to see it.
+
+namespace {
+
+// A picture goes up as it lies beside the document; one the user chose not to copy there goes
+// up from where it is, under the name the page gives it.
+QList<UploadFile> picturesOf(const QList<HtmlPageGenerator::Image> &images, const QString &folder)
+{
+    QList<UploadFile> pictures;
+    for (const HtmlPageGenerator::Image &image : images) {
+        if (image.name.isEmpty())
+            continue;
+        const QString beside = folder + image.name;
+        pictures.append(
+            {QFileInfo(beside).isFile() ? beside : FileLayer::expand(image.source), image.name});
+    }
+    return pictures;
+}
+
+} // namespace
+
+void TForm1::publishbuttonClick(QObject *)
+{
+    const std::optional<RememberedServer> remembered = RememberedServer::load();
+    PublishForm form;
+    if (remembered) {
+        form.server = remembered->server;
+        form.user = remembered->user;
+        form.webAddress = remembered->webAddress;
+        form.remember = true;
+    }
+    if (!dialogs().runPublishDialog(this, form))
+        return;
+    Secret password(form.password);
+    Secret::wipe(form.password);
+
+    // Asked for, or asked to be forgotten; otherwise nothing is written anywhere.
+    if (form.remember)
+        RememberedServer{form.server.trimmed(), form.user, form.webAddress.trimmed()}.save();
+    else if (remembered)
+        RememberedServer::forget();
+
+    const ServerAddress address = ServerAddress::parse(form.server);
+    const QString document = htmlfilename;
+    const UploadFile page{document, FileLayer::fileNamePart(document)};
+    const QList<UploadFile> pictures =
+        picturesOf(documentImages(), FileLayer::directoryPart(document));
+    BackgroundUpload background(dialogs(), this, copyProgressDelay);
+    background.run([&](UploadQuestions &questions) {
+        Uploader(address, form.user, std::move(password), uploadOptions, questions)
+            .upload(pictures, page);
+    });
+
+    const QUrl web = ServerAddress::webFolder(form.webAddress);
+    const QString text =
+        QStringLiteral("Your page was put on ") + address.typed() + QLatin1Char('.');
+    if (!dialogs().inform(this, ErrorDispatch::caption(), text,
+                          web.isEmpty() ? QString() : QStringLiteral("View it on the Web")))
+        return;
+    QUrl published = web;
+    published.setPath(web.path() + page.name);
+    if (!QDesktopServices::openUrl(published))
+        throw VantrelError(QStringLiteral("No Web browser could be started to show ") +
+                           published.toString());
+}
