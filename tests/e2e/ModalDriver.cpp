@@ -195,6 +195,16 @@ ModalDriver &ModalDriver::chooseCustomColour(const QColor &colour)
                [=, this](QWidget *w) { return answerColour(w, colour, false, true); });
 }
 
+ModalDriver &ModalDriver::dialog(const QString &title, std::function<QString(QWidget *)> act)
+{
+    return add(Step::Box, QStringLiteral("dialog %1").arg(quoted(title)), [=](QWidget *w) {
+        if (w->windowTitle() != title)
+            return QStringLiteral("expected dialog %1, got %2")
+                .arg(quoted(title), describeModal(w));
+        return act(w);
+    });
+}
+
 ModalDriver &ModalDriver::cancelColour()
 {
     return add(Step::Colour, QStringLiteral("colour chooser cancelled"),

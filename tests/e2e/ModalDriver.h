@@ -78,6 +78,9 @@ public:
     // The same, and the colour added to the chooser's custom colours before OK.
     ModalDriver &chooseCustomColour(const QColor &colour);
     ModalDriver &cancelColour();
+    // Any other dialog titled `title`, answered by `act`, which gives what went wrong (empty
+    // when all is well).
+    ModalDriver &dialog(const QString &title, std::function<QString(QWidget *)> act);
 
     // Runs `action` (typically a click that opens dialogs) and answers every dialog it opens
     // from the steps, in order; dialogs that come soon after the action returned are answered
