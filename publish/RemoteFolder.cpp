@@ -68,12 +68,11 @@ void initialiseCurl()
 }
 
 // A name or path inside an SFTP command, quoted as libcurl reads it.
-QByteArray quoted(const QString &path)
+QString quoted(QString path)
 {
-    QByteArray bytes = path.toUtf8();
-    bytes.replace('\\', "\\\\");
-    bytes.replace('"', "\\\"");
-    return '"' + bytes + '"';
+    path.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    path.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + path + QLatin1Char('"');
 }
 
 bool usesTls(ServerAddress::Protocol protocol)
@@ -463,25 +462,30 @@ void RemoteFolder::rename(const QString &from, const QString &to)
 {
     switch (m_address.protocol()) {
     case ServerAddress::Protocol::Sftp:
-        runCommands({QStringLiteral("rename ") + QString::fromUtf8(quoted(path(from))) +
-                     QLatin1Char(' ') + QString::fromUtf8(quoted(path(to)))});
+        runCommands(
+            {QStringLiteral("rename ") + quoted(path(from)) + QLatin1Char(' ') + quoted(path(to))});
         return;
     case ServerAddress::Protocol::Ftps:
     case ServerAddress::Protocol::Ftp:
         runCommands({QStringLiteral("RNFR ") + path(from), QStringLiteral("RNTO ") + path(to)});
         return;
     case ServerAddress::Protocol::Https:
-    case ServerAddress::Protocol::Http: {
-        Curl &curl = *m_curl;
-        prepare(curl.handle, curl.errors, m_address, m_user, m_password, m_options);
-        curl_easy_setopt(curl.handle, CURLOPT_URL, m_address.curlUrl(from).constData());
-        curl_easy_setopt(curl.handle, CURLOPT_CUSTOMREQUEST, "MOVE");
-        curl.setList({"Destination: " + m_address.curlUrl(to), "Overwrite: T"});
-        curl_easy_setopt(curl.handle, CURLOPT_HTTPHEADER, curl.list);
-        perform(false);
+    case ServerAddress::Protocol::Http:
+        davRequest("MOVE", from, {"Destination: " + m_address.curlUrl(to), "Overwrite: T"});
         return;
     }
-    }
+}
+
+void RemoteFolder::davRequest(const char *method, const QString &name,
+                              const QList<QByteArray> &headers)
+{
+    Curl &curl = *m_curl;
+    prepare(curl.handle, curl.errors, m_address, m_user, m_password, m_options);
+    curl_easy_setopt(curl.handle, CURLOPT_URL, m_address.curlUrl(name).constData());
+    curl_easy_setopt(curl.handle, CURLOPT_CUSTOMREQUEST, method);
+    curl.setList(headers);
+    curl_easy_setopt(curl.handle, CURLOPT_HTTPHEADER, curl.list);
+    perform(false);
 }
 
 void RemoteFolder::replace(const QString &from, const QString &to)
@@ -525,21 +529,16 @@ void RemoteFolder::removeQuietly(const QString &name) noexcept
     try {
         switch (m_address.protocol()) {
         case ServerAddress::Protocol::Sftp:
-            runCommands({QStringLiteral("rm ") + QString::fromUtf8(quoted(path(name)))});
+            runCommands({QStringLiteral("rm ") + quoted(path(name))});
             return;
         case ServerAddress::Protocol::Ftps:
         case ServerAddress::Protocol::Ftp:
             runCommands({QStringLiteral("DELE ") + path(name)});
             return;
         case ServerAddress::Protocol::Https:
-        case ServerAddress::Protocol::Http: {
-            Curl &curl = *m_curl;
-            prepare(curl.handle, curl.errors, m_address, m_user, m_password, m_options);
-            curl_easy_setopt(curl.handle, CURLOPT_URL, m_address.curlUrl(name).constData());
-            curl_easy_setopt(curl.handle, CURLOPT_CUSTOMREQUEST, "DELETE");
-            perform(false);
+        case ServerAddress::Protocol::Http:
+            davRequest("DELETE", name, {});
             return;
-        }
         }
     } catch (...) {
     }

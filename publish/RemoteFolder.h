@@ -52,6 +52,7 @@ private:
     void rename(const QString &from, const QString &to);
     void putBack(const QString &aside, const QString &name) noexcept;
     void runCommands(const QStringList &commands);
+    void davRequest(const char *method, const QString &name, const QList<QByteArray> &headers);
     void perform(bool transfer);
     QString path(const QString &name) const;
 

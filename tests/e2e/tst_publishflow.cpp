@@ -5,15 +5,13 @@
 // the files on a real sshd on 127.0.0.1 byte for byte, and "View it on the Web" opening the
 // page's address.
 
-#include "Command.h"
 #include "DialogTexts.h"
 #include "QtDialogs.h"
 #include "SiteFixture.h"
-#include "SshServer.h"
+#include "SshFixture.h"
 #include "StartUp.h"
 #include "TestFiles.h"
 #include "TestImages.h"
-#include "TestUser.h"
 #include "Web1.h"
 #include "WizardSession.h"
 
@@ -50,8 +48,7 @@ private slots:
 
 private:
     QTemporaryDir m_root;
-    std::unique_ptr<TestUser> m_user;
-    std::unique_ptr<SshServer> m_server;
+    SshFixture m_ssh;
     QByteArray m_home;
     UrlCatcher m_urls;
 };
@@ -59,29 +56,16 @@ private:
 void tst_PublishFlow::initTestCase()
 {
     QVERIFY(m_root.isValid());
-    QFile::setPermissions(m_root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                             QFile::ReadOther | QFile::ExeOther);
-    for (const char *dir : {"server", "home/.ssh", "user/www"})
-        QVERIFY(QDir().mkpath(m_root.filePath(QLatin1String(dir))));
     // The program finds known_hosts and the key in the home it is given.
     m_home = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(m_root.filePath(QStringLiteral("home"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_root.filePath(QStringLiteral("home/.config"))));
-    qunsetenv("SSH_AUTH_SOCK");
-    const QString key = m_root.filePath(QStringLiteral("home/.ssh/id_ed25519"));
-    const Command keygen =
-        Command::run(QStringLiteral("ssh-keygen"),
-                     {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"),
-                      QStringLiteral("-N"), QString(), QStringLiteral("-f"), key});
-    QVERIFY2(keygen.succeeded(), keygen.output.constData());
-    m_user = std::make_unique<TestUser>(m_root.filePath(QStringLiteral("user")));
-    QVERIFY2(m_user->isValid(), qPrintable(m_user->error()));
-    m_server = std::make_unique<SshServer>(m_root.filePath(QStringLiteral("server")));
     QString error;
-    QVERIFY2(m_server->start(m_user->name(),
-                             QString::fromUtf8(TestFiles::read(key + QStringLiteral(".pub"))),
-                             &error),
-             qPrintable(error));
+    QVERIFY2(m_ssh.start(m_root.path(), &error), qPrintable(error));
+    // The server is not known yet.
+    QVERIFY(m_ssh.knowOnly(QString()));
+    QVERIFY(QDir().mkpath(m_root.filePath(QStringLiteral("user/www"))));
+    m_ssh.user().own(m_root.filePath(QStringLiteral("user/www")));
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
 }
 
@@ -126,14 +110,8 @@ void tst_PublishFlow::finishThenPutOnTheWeb()
     QVERIFY(form.publishbutton->isVisible());
 
     const QString folder = m_root.filePath(QStringLiteral("user/www"));
-    const QString server = QStringLiteral("127.0.0.1:%1").arg(m_server->port()) + folder + '/';
-    const QString fingerprint = [&] {
-        const Command keygen = Command::run(
-            QStringLiteral("ssh-keygen"),
-            {QStringLiteral("-l"), QStringLiteral("-E"), QStringLiteral("sha256"),
-             QStringLiteral("-f"), m_root.filePath(QStringLiteral("server/host_key.pub"))});
-        return QString::fromUtf8(keygen.output.split(' ').value(1));
-    }();
+    const QString server = QStringLiteral("127.0.0.1:%1").arg(m_ssh.server().port()) + folder + '/';
+    const QString fingerprint = m_ssh.fingerprint();
     QString offeredTick;
     user.dialogs()
         .dialog(QStringLiteral("Put my page on the Web"),
@@ -147,7 +125,7 @@ void tst_PublishFlow::finishThenPutOnTheWeb()
                     // No scheme: SFTP.
                     for (const auto &[name, text] :
                          {std::pair{"serveraddress", server},
-                          {"username", m_user->name()},
+                          {"username", m_ssh.user().name()},
                           {"webaddress", QStringLiteral("https://example.org/~me/")}}) {
                         auto *edit = dialog->findChild<QLineEdit *>(QLatin1String(name));
                         if (!edit)

@@ -5,8 +5,8 @@
 // the system's store.
 
 #include "DavServer.h"
-#include "TestAuthority.h"
 #include "TestUser.h"
+#include "TestAuthority.h"
 #include "UploadFixture.h"
 
 #include <QFile>
@@ -37,8 +37,7 @@ private:
 void tst_DavUpload::initTestCase()
 {
     QVERIFY(m_root.isValid());
-    QFile::setPermissions(m_root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                             QFile::ReadOther | QFile::ExeOther);
+    TestUser::openToOthers(m_root.path());
     for (const char *dir : {"dav", "ca", "user", "local"})
         QVERIFY(QDir().mkpath(m_root.filePath(QLatin1String(dir))));
     m_user = std::make_unique<TestUser>(m_root.filePath(QStringLiteral("user")));

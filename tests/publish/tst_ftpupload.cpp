@@ -5,8 +5,8 @@
 // store. vsftpd logs users in through the system's accounts, so these tests run as root.
 
 #include "FtpServer.h"
-#include "TestAuthority.h"
 #include "TestUser.h"
+#include "TestAuthority.h"
 #include "UploadFixture.h"
 
 #include <QFile>
@@ -42,8 +42,7 @@ void tst_FtpUpload::initTestCase()
     if (!TestUser::isRoot())
         QSKIP("vsftpd checks the system's accounts and passwords, which takes root");
     QVERIFY(m_root.isValid());
-    QFile::setPermissions(m_root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                             QFile::ReadOther | QFile::ExeOther);
+    TestUser::openToOthers(m_root.path());
     for (const char *dir : {"tls", "plain", "ca", "user", "local"})
         QVERIFY(QDir().mkpath(m_root.filePath(QLatin1String(dir))));
     m_user = std::make_unique<TestUser>(m_root.filePath(QStringLiteral("user")));

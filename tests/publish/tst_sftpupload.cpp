@@ -4,9 +4,7 @@
 // files arrive whole, replace older ones, and a failure or a break leaves the old page in place
 // with no temporary file behind. The client's home is the test's own folder.
 
-#include "Command.h"
-#include "SshServer.h"
-#include "TestUser.h"
+#include "SshFixture.h"
 #include "UploadFixture.h"
 
 #include <QFile>
@@ -35,41 +33,20 @@ private:
     void addLoginRows();
     // An uploader as the row's login says: by key, or by password with no key to offer.
     Uploader uploader(const QString &folder, const QString &password, TestQuestions &questions);
-    void knowServer(const QString &line);
+    // The page and its pictures of generation 1, on the server as a first upload leaves them.
+    LocalSite putOldSite();
 
     QTemporaryDir m_root;
     QString m_site;
-    std::unique_ptr<TestUser> m_user;
-    std::unique_ptr<SshServer> m_server;
-    QString m_clientKey;
+    SshFixture m_ssh;
 };
 
 void tst_SftpUpload::initTestCase()
 {
     QVERIFY(m_root.isValid());
-    // The test's own user must reach its home inside.
-    QFile::setPermissions(m_root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                             QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                                             QFile::ExeOther);
-    for (const char *dir : {"server", "home/.ssh", "nokeys", "user", "local"})
-        QVERIFY(QDir().mkpath(m_root.filePath(QLatin1String(dir))));
-    // No agent of the developer's own takes part.
-    qunsetenv("SSH_AUTH_SOCK");
-    m_clientKey = m_root.filePath(QStringLiteral("home/.ssh/id_ed25519"));
-    const Command keygen =
-        Command::run(QStringLiteral("ssh-keygen"),
-                     {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"),
-                      QStringLiteral("-N"), QString(), QStringLiteral("-f"), m_clientKey});
-    QVERIFY2(keygen.succeeded(), keygen.output.constData());
-
-    m_user = std::make_unique<TestUser>(m_root.filePath(QStringLiteral("user")));
-    QVERIFY2(m_user->isValid(), qPrintable(m_user->error()));
-    m_server = std::make_unique<SshServer>(m_root.filePath(QStringLiteral("server")));
+    QVERIFY(QDir().mkpath(m_root.filePath(QStringLiteral("nokeys"))));
     QString error;
-    QVERIFY2(m_server->start(
-                 m_user->name(),
-                 QString::fromUtf8(TestFiles::read(m_clientKey + QStringLiteral(".pub"))), &error),
-             qPrintable(error));
+    QVERIFY2(m_ssh.start(m_root.path(), &error), qPrintable(error));
 }
 
 void tst_SftpUpload::init()
@@ -77,33 +54,39 @@ void tst_SftpUpload::init()
     m_site = m_root.filePath(QStringLiteral("user/www"));
     QDir(m_site).removeRecursively();
     QVERIFY(QDir().mkpath(m_site));
-    m_user->own(m_site);
-    knowServer(m_server->knownHostsLine());
+    m_ssh.user().own(m_site);
+    QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine()));
 }
 
 void tst_SftpUpload::cleanup()
 {
     QFile::setPermissions(m_site, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    m_server->cutConnections();
+    m_ssh.server().cutConnections();
 }
 
-void tst_SftpUpload::knowServer(const QString &line)
+LocalSite tst_SftpUpload::putOldSite()
 {
-    QVERIFY(TestFiles::write(m_root.filePath(QStringLiteral("home/.ssh/known_hosts")),
-                             line.toUtf8() + '\n'));
+    const LocalSite old(m_root.filePath(QStringLiteral("local/old")), 1);
+    TestQuestions questions;
+    Uploader first = uploader(m_site, QString(), questions);
+    const QString error = uploadError(first, old);
+    if (!error.isEmpty())
+        QTest::qFail(qPrintable(error), __FILE__, __LINE__);
+    return old;
 }
 
 Uploader tst_SftpUpload::uploader(const QString &folder, const QString &password,
                                   TestQuestions &questions)
 {
     UploadOptions options;
-    options.knownHostsFile = m_root.filePath(QStringLiteral("home/.ssh/known_hosts"));
-    options.sshFolder = m_root.filePath(password.isEmpty() ? QStringLiteral("home/.ssh")
-                                                           : QStringLiteral("nokeys"));
+    options.knownHostsFile = m_ssh.knownHostsFile();
+    options.sshFolder =
+        password.isEmpty() ? m_ssh.sshFolder() : m_root.filePath(QStringLiteral("nokeys"));
     options.connectTimeoutSeconds = 10;
     options.stallSeconds = 10;
-    const QString address = QStringLiteral("sftp://127.0.0.1:%1").arg(m_server->port()) + folder;
-    return Uploader(ServerAddress::parse(address), m_user->name(), Secret(password), options,
+    const QString address =
+        QStringLiteral("sftp://127.0.0.1:%1").arg(m_ssh.server().port()) + folder;
+    return Uploader(ServerAddress::parse(address), m_ssh.user().name(), Secret(password), options,
                     questions);
 }
 
@@ -125,7 +108,7 @@ void tst_SftpUpload::upload()
     QFETCH(bool, byPassword);
     if (byPassword && !TestUser::isRoot())
         QSKIP("Only a server run as root checks passwords, and only root may run one so");
-    const QString password = byPassword ? m_user->password() : QString();
+    const QString password = byPassword ? m_ssh.user().password() : QString();
     TestQuestions questions;
 
     const LocalSite first(m_root.filePath(QStringLiteral("local/first")), 1);
@@ -156,16 +139,10 @@ void tst_SftpUpload::unknownServer_data()
 void tst_SftpUpload::unknownServer()
 {
     QFETCH(bool, trust);
-    knowServer(QStringLiteral("[127.0.0.1]:1 ") +
-               QString::fromUtf8(TestFiles::read(m_clientKey + QStringLiteral(".pub"))));
-    const QByteArray knownBefore =
-        TestFiles::read(m_root.filePath(QStringLiteral("home/.ssh/known_hosts")));
-    const Command fingerprint = Command::run(
-        QStringLiteral("ssh-keygen"),
-        {QStringLiteral("-l"), QStringLiteral("-E"), QStringLiteral("sha256"), QStringLiteral("-f"),
-         m_root.filePath(QStringLiteral("server/host_key.pub"))});
-    QVERIFY(fingerprint.succeeded());
-    const QString expected = QString::fromUtf8(fingerprint.output.split(' ').value(1));
+    QVERIFY(m_ssh.knowOnly(QStringLiteral("[127.0.0.1]:1 ") +
+                           QString::fromUtf8(TestFiles::read(m_ssh.clientKey() + ".pub"))));
+    const QByteArray knownBefore = TestFiles::read(m_ssh.knownHostsFile());
+    const QString expected = m_ssh.fingerprint();
 
     TestQuestions questions;
     questions.trust = trust;
@@ -178,14 +155,13 @@ void tst_SftpUpload::unknownServer()
     QCOMPARE(site.isOn(m_site), trust);
     if (!trust)
         QCOMPARE(TestFiles::entries(m_site), QStringList());
-    QCOMPARE(TestFiles::read(m_root.filePath(QStringLiteral("home/.ssh/known_hosts"))),
-             knownBefore);
+    QCOMPARE(TestFiles::read(m_ssh.knownHostsFile()), knownBefore);
 }
 
 // A key other than the one known is refused without a question, before anything is sent.
 void tst_SftpUpload::changedKey()
 {
-    knowServer(m_server->otherKeyLine());
+    QVERIFY(m_ssh.knowOnly(m_ssh.server().otherKeyLine()));
     TestQuestions questions;
     questions.trust = true;
     const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
@@ -219,10 +195,8 @@ void tst_SftpUpload::refused()
     QFETCH(QString, error);
     if (wrongPassword && !TestUser::isRoot())
         QSKIP("Only a server run as root checks passwords, and only root may run one so");
-    const LocalSite old(m_root.filePath(QStringLiteral("local/old")), 1);
+    const LocalSite old = putOldSite();
     TestQuestions questions;
-    Uploader first = uploader(m_site, QString(), questions);
-    QCOMPARE(uploadError(first, old), QString());
     if (readOnly)
         QVERIFY(QFile::setPermissions(m_site, QFile::ReadOwner | QFile::ExeOwner));
     const QString target = m_site + folder;
@@ -242,17 +216,15 @@ void tst_SftpUpload::refused()
 // partial file is removed through a new connection.
 void tst_SftpUpload::cutMidUpload()
 {
-    const LocalSite old(m_root.filePath(QStringLiteral("local/old")), 1);
+    const LocalSite old = putOldSite();
     TestQuestions questions;
-    Uploader first = uploader(m_site, QString(), questions);
-    QCOMPARE(uploadError(first, old), QString());
 
     const LocalSite site(m_root.filePath(QStringLiteral("local/big")), 2, 16 * 1024 * 1024);
     bool cut = false;
     questions.onProgress = [&](const QString &, qint64 done, qint64) {
         if (!cut && done > 1024 * 1024) {
             cut = true;
-            m_server->cutConnections();
+            m_ssh.server().cutConnections();
         }
         return true;
     };
@@ -266,10 +238,8 @@ void tst_SftpUpload::cutMidUpload()
 // Cancel midway leaves the old files and no temporary one.
 void tst_SftpUpload::cancel()
 {
-    const LocalSite old(m_root.filePath(QStringLiteral("local/old")), 1);
+    const LocalSite old = putOldSite();
     TestQuestions questions;
-    Uploader first = uploader(m_site, QString(), questions);
-    QCOMPARE(uploadError(first, old), QString());
 
     const LocalSite site(m_root.filePath(QStringLiteral("local/big")), 2, 4 * 1024 * 1024);
     questions.onProgress = [](const QString &name, qint64 done, qint64) {

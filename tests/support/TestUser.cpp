@@ -5,6 +5,7 @@
 #include "Command.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <pwd.h>
@@ -53,6 +54,13 @@ TestUser::~TestUser()
 bool TestUser::isRoot()
 {
     return ::geteuid() == 0;
+}
+
+void TestUser::openToOthers(const QString &folder)
+{
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                      QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                      QFile::ExeOther);
 }
 
 void TestUser::own(const QString &path) const

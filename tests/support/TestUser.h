@@ -18,6 +18,8 @@ public:
     TestUser &operator=(const TestUser &) = delete;
 
     static bool isRoot();
+    // Opens a folder of the test to the test user, who must reach its home inside.
+    static void openToOthers(const QString &folder);
     bool isValid() const { return !m_name.isEmpty(); }
     QString error() const { return m_error; }
     QString name() const { return m_name; }

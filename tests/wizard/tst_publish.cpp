@@ -4,12 +4,10 @@
 // two pictures to a real sshd on 127.0.0.1, its questions and progress through the program's
 // dialogs, the end notice and its "View it on the Web", and what is remembered.
 
-#include "Command.h"
 #include "FinishFixture.h"
 #include "RememberedServer.h"
-#include "SshServer.h"
+#include "SshFixture.h"
 #include "TestFiles.h"
-#include "TestUser.h"
 #include "UploadError.h"
 #include "Web1.h"
 
@@ -55,42 +53,18 @@ private:
     QString question() const;
 
     QTemporaryDir m_root;
-    std::unique_ptr<TestUser> m_user;
-    std::unique_ptr<SshServer> m_server;
+    SshFixture m_ssh;
     QString m_site;
-    QString m_fingerprint;
     UrlCatcher m_urls;
 };
 
 void tst_Publish::initTestCase()
 {
     QVERIFY(m_root.isValid());
-    QFile::setPermissions(m_root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                             QFile::ReadOther | QFile::ExeOther);
-    for (const char *dir : {"server", "home/.ssh", "config", "user"})
-        QVERIFY(QDir().mkpath(m_root.filePath(QLatin1String(dir))));
-    qunsetenv("SSH_AUTH_SOCK");
+    QVERIFY(QDir().mkpath(m_root.filePath(QStringLiteral("config"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_root.filePath(QStringLiteral("config"))));
-    const QString key = m_root.filePath(QStringLiteral("home/.ssh/id_ed25519"));
-    const Command keygen =
-        Command::run(QStringLiteral("ssh-keygen"),
-                     {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"),
-                      QStringLiteral("-N"), QString(), QStringLiteral("-f"), key});
-    QVERIFY2(keygen.succeeded(), keygen.output.constData());
-    m_user = std::make_unique<TestUser>(m_root.filePath(QStringLiteral("user")));
-    QVERIFY2(m_user->isValid(), qPrintable(m_user->error()));
-    m_server = std::make_unique<SshServer>(m_root.filePath(QStringLiteral("server")));
     QString error;
-    QVERIFY2(m_server->start(m_user->name(),
-                             QString::fromUtf8(TestFiles::read(key + QStringLiteral(".pub"))),
-                             &error),
-             qPrintable(error));
-    const Command fingerprint = Command::run(
-        QStringLiteral("ssh-keygen"),
-        {QStringLiteral("-l"), QStringLiteral("-E"), QStringLiteral("sha256"), QStringLiteral("-f"),
-         m_root.filePath(QStringLiteral("server/host_key.pub"))});
-    QVERIFY(fingerprint.succeeded());
-    m_fingerprint = QString::fromUtf8(fingerprint.output.split(' ').value(1));
+    QVERIFY2(m_ssh.start(m_root.path(), &error), qPrintable(error));
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
 }
 
@@ -104,7 +78,7 @@ void tst_Publish::init()
     m_site = m_root.filePath(QStringLiteral("user/www"));
     QDir(m_site).removeRecursively();
     QVERIFY(QDir().mkpath(m_site));
-    m_user->own(m_site);
+    m_ssh.user().own(m_site);
     QDir(m_root.filePath(QStringLiteral("config"))).removeRecursively();
     QVERIFY(QDir().mkpath(m_root.filePath(QStringLiteral("config"))));
     m_urls.opened.clear();
@@ -112,8 +86,8 @@ void tst_Publish::init()
     // No progress dialog unless a test asks for one, however busy the machine.
     m_form->copyProgressDelay = std::chrono::hours(1);
     UploadOptions options;
-    options.sshFolder = m_root.filePath(QStringLiteral("home/.ssh"));
-    options.knownHostsFile = options.sshFolder + QStringLiteral("/known_hosts");
+    options.sshFolder = m_ssh.sshFolder();
+    options.knownHostsFile = m_ssh.knownHostsFile();
     options.connectTimeoutSeconds = 10;
     options.stallSeconds = 10;
     m_form->uploadOptions = options;
@@ -127,18 +101,18 @@ void tst_Publish::cleanup()
 
 QString tst_Publish::address() const
 {
-    return QStringLiteral("sftp://127.0.0.1:%1").arg(m_server->port()) + m_site;
+    return QStringLiteral("sftp://127.0.0.1:%1").arg(m_ssh.server().port()) + m_site;
 }
 
 PublishForm tst_Publish::typed(bool remember, const QString &web) const
 {
-    return {address(), m_user->name(), QString(), web, remember};
+    return {address(), m_ssh.user().name(), QString(), web, remember};
 }
 
 QString tst_Publish::question() const
 {
     return QStringLiteral("The server 127.0.0.1 is not known. Its key fingerprint is ") +
-           m_fingerprint + QStringLiteral(". Do you trust it?");
+           m_ssh.fingerprint() + QStringLiteral(". Do you trust it?");
 }
 
 void tst_Publish::finishWithPictures()
@@ -172,7 +146,7 @@ void tst_Publish::finishWithPictures()
 void tst_Publish::uploadAndView()
 {
     finishWithPictures();
-    QVERIFY(TestFiles::write(m_root.filePath(QStringLiteral("home/.ssh/known_hosts")), ""));
+    QVERIFY(m_ssh.knowOnly(QString()));
     m_dialogs->expectPublish(typed(false, QStringLiteral("example.org/my site")));
     m_dialogs->expectConfirm(question(), Answer::Yes);
     m_dialogs->expectInform(QStringLiteral("Your page was put on ") + address() + QLatin1Char('.'),
@@ -197,8 +171,7 @@ void tst_Publish::uploadAndView()
 void tst_Publish::remembered()
 {
     finishWithPictures();
-    QVERIFY(TestFiles::write(m_root.filePath(QStringLiteral("home/.ssh/known_hosts")),
-                             m_server->knownHostsLine().toUtf8() + '\n'));
+    QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine()));
     PublishForm form = typed(true, QStringLiteral("https://example.org/"));
     form.password = QStringLiteral("secret-word");
     m_dialogs->expectPublish(form);
@@ -207,7 +180,7 @@ void tst_Publish::remembered()
     m_form->publishbutton->click();
     VERIFY_DIALOGS(*m_dialogs);
     const QByteArray kept = TestFiles::read(RememberedServer::settingsFile());
-    QVERIFY2(kept.contains(m_user->name().toUtf8()), kept.constData());
+    QVERIFY2(kept.contains(m_ssh.user().name().toUtf8()), kept.constData());
     QVERIFY(!kept.contains("secret-word"));
 
     form.remember = false;
@@ -218,7 +191,7 @@ void tst_Publish::remembered()
     VERIFY_DIALOGS(*m_dialogs);
     const PublishForm offered = m_dialogs->offeredForms().value(1);
     QCOMPARE(offered.server, address());
-    QCOMPARE(offered.user, m_user->name());
+    QCOMPARE(offered.user, m_ssh.user().name());
     QCOMPARE(offered.webAddress, QStringLiteral("https://example.org/"));
     QVERIFY(offered.password.isEmpty());
     QVERIFY(offered.remember);
@@ -229,8 +202,7 @@ void tst_Publish::remembered()
 void tst_Publish::failureStaysOnEnd()
 {
     finishWithPictures();
-    QVERIFY(TestFiles::write(m_root.filePath(QStringLiteral("home/.ssh/known_hosts")),
-                             m_server->knownHostsLine().toUtf8() + '\n'));
+    QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine()));
     PublishForm form = typed();
     form.server += QStringLiteral("/missing");
     m_dialogs->expectPublish(form);
@@ -249,8 +221,7 @@ void tst_Publish::failureStaysOnEnd()
 void tst_Publish::cancelInProgress()
 {
     finishWithPictures();
-    QVERIFY(TestFiles::write(m_root.filePath(QStringLiteral("home/.ssh/known_hosts")),
-                             m_server->knownHostsLine().toUtf8() + '\n'));
+    QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine()));
     m_form->copyProgressDelay = std::chrono::milliseconds(0);
     m_dialogs->expectPublish(typed());
     m_dialogs->expectProgress(QStringLiteral("Uploading back.png..."), 1);
