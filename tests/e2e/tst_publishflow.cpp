@@ -6,6 +6,7 @@
 // page's address.
 
 #include "DialogTexts.h"
+#include "OpenedUrls.h"
 #include "QtDialogs.h"
 #include "SiteFixture.h"
 #include "SshFixture.h"
@@ -17,7 +18,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,16 +25,6 @@
 
 using DialogTexts::copyQuestion;
 using DialogTexts::SaveTitle;
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public slots:
-    void open(const QUrl &url) { opened.append(url.toString(QUrl::FullyEncoded)); }
-
-public:
-    QStringList opened;
-};
 
 class tst_PublishFlow : public QObject, private SiteFixture
 {
@@ -50,7 +40,7 @@ private:
     QTemporaryDir m_root;
     SshFixture m_ssh;
     QByteArray m_home;
-    UrlCatcher m_urls;
+    OpenedUrls m_urls{QStringLiteral("https")};
 };
 
 void tst_PublishFlow::initTestCase()
@@ -66,12 +56,10 @@ void tst_PublishFlow::initTestCase()
     QVERIFY(m_ssh.knowOnly(QString()));
     QVERIFY(QDir().mkpath(m_root.filePath(QStringLiteral("user/www"))));
     m_ssh.user().own(m_root.filePath(QStringLiteral("user/www")));
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
 }
 
 void tst_PublishFlow::cleanupTestCase()
 {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     qputenv("HOME", m_home);
 }
 

@@ -5,6 +5,7 @@
 // dialogs, the end notice and its "View it on the Web", and what is remembered.
 
 #include "FinishFixture.h"
+#include "OpenedUrls.h"
 #include "RememberedServer.h"
 #include "SshFixture.h"
 #include "TestFiles.h"
@@ -12,21 +13,10 @@
 #include "Web1.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QTemporaryDir>
 #include <QTest>
 
 using DialogTexts::copyQuestion;
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public slots:
-    void open(const QUrl &url) { opened.append(url.toString(QUrl::FullyEncoded)); }
-
-public:
-    QStringList opened;
-};
 
 class tst_Publish : public QObject, private FinishFixture
 {
@@ -38,7 +28,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void uploadAndView();
     void remembered();
@@ -55,7 +44,7 @@ private:
     QTemporaryDir m_root;
     SshFixture m_ssh;
     QString m_site;
-    UrlCatcher m_urls;
+    OpenedUrls m_urls{QStringLiteral("https")};
 };
 
 void tst_Publish::initTestCase()
@@ -65,12 +54,6 @@ void tst_Publish::initTestCase()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_root.filePath(QStringLiteral("config"))));
     QString error;
     QVERIFY2(m_ssh.start(m_root.path(), &error), qPrintable(error));
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
-}
-
-void tst_Publish::cleanupTestCase()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 void tst_Publish::init()
