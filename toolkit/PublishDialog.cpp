@@ -79,7 +79,8 @@ PublishDialog::PublishDialog(QWidget *parent, const PublishForm &offered) : QDia
 PublishDialog::~PublishDialog()
 {
     QString typed = m_password->text();
-    m_password->clear();
+    // Setting the text, unlike clear(), also drops the box's undo history of the keys typed.
+    m_password->setText(QString());
     overwrite(typed);
 }
 
@@ -89,7 +90,7 @@ PublishForm PublishDialog::takeForm()
     form.server = m_server->text();
     form.user = m_user->text();
     form.password = m_password->text();
-    m_password->clear();
+    m_password->setText(QString());
     form.webAddress = m_webAddress->text();
     form.remember = m_remember->isChecked();
     return form;

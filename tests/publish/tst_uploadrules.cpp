@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+
+// What the upload makes of the addresses the user types, and the refusals that need no
+// server: an unknown protocol, a password over http://, a server nobody answers for.
+
+#include "ServerProcess.h"
+#include "UploadFixture.h"
+
+#include <QTest>
+
+class tst_UploadRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void address_data();
+    void address();
+    void badAddress_data();
+    void badAddress();
+    void webFolder_data();
+    void webFolder();
+    void refusedBeforeSending_data();
+    void refusedBeforeSending();
+};
+
+void tst_UploadRules::address_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QByteArray>("fileUrl");
+    using P = ServerAddress::Protocol;
+    QTest::newRow("no scheme is SFTP")
+        << " example.org/public_html " << int(P::Sftp) << "/public_html/"
+        << QByteArray("sftp://example.org/public_html/a%20b.htm");
+    QTest::newRow("home folder") << "sftp://example.org/~/www/" << int(P::Sftp) << "/~/www/"
+                                 << QByteArray("sftp://example.org/~/www/a%20b.htm");
+    QTest::newRow("no folder") << "sftp://example.org" << int(P::Sftp) << "/"
+                               << QByteArray("sftp://example.org/a%20b.htm");
+    QTest::newRow("FTPS switches to TLS") << "ftps://ftp.example.org/www" << int(P::Ftps) << "/www/"
+                                          << QByteArray("ftp://ftp.example.org/www/a%20b.htm");
+    QTest::newRow("FTPS on 990 starts in TLS")
+        << "FTPS://ftp.example.org:990/www/" << int(P::Ftps) << "/www/"
+        << QByteArray("ftps://ftp.example.org:990/www/a%20b.htm");
+    QTest::newRow("FTP") << "ftp://ftp.example.org/" << int(P::Ftp) << "/"
+                         << QByteArray("ftp://ftp.example.org/a%20b.htm");
+    QTest::newRow("WebDAV, query dropped")
+        << "https://user@dav.example.org/site/?x#y" << int(P::Https) << "/site/"
+        << QByteArray("https://dav.example.org/site/a%20b.htm");
+}
+
+// The protocol, the folder and where a file of it is, whatever the name holds.
+void tst_UploadRules::address()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, protocol);
+    QFETCH(QString, folder);
+    QFETCH(QByteArray, fileUrl);
+    const ServerAddress address = ServerAddress::parse(typed);
+    QCOMPARE(int(address.protocol()), protocol);
+    QCOMPARE(address.folder(), folder);
+    QCOMPARE(address.typed(), typed.trimmed());
+    QCOMPARE(address.curlUrl(QStringLiteral("a b.htm")), fileUrl);
+    QVERIFY(address.curlUrl(QStringLiteral("100%#1?.gif")).endsWith("/100%25%231%3F.gif"));
+}
+
+void tst_UploadRules::badAddress_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("empty") << "  " << UploadError::noAddress().message();
+    QTest::newRow("unknown scheme")
+        << "gopher://example.org/"
+        << UploadError::unknownScheme(QStringLiteral("gopher")).message();
+    QTest::newRow("no server") << "sftp:///var/www/" << UploadError::noHost().message();
+}
+
+void tst_UploadRules::badAddress()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, error);
+    try {
+        ServerAddress::parse(typed);
+        QFAIL("accepted");
+    } catch (const UploadError &refused) {
+        QCOMPARE(refused.message(), error);
+    }
+}
+
+void tst_UploadRules::webFolder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("no scheme") << "example.org/my site"
+                               << "https://example.org/my%20site/";
+    QTest::newRow("as typed") << "http://example.org/~me/"
+                              << "http://example.org/~me/";
+}
+
+void tst_UploadRules::webFolder()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, folder);
+    QCOMPARE(ServerAddress::webFolder(typed).toString(QUrl::FullyEncoded), folder);
+}
+
+void tst_UploadRules::refusedBeforeSending_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("error");
+    const QString closed = QStringLiteral("127.0.0.1:%1").arg(ServerProcess::freePort());
+    QTest::newRow("password over http") << "http://" + closed + "/"
+                                        << "secret" << UploadError::passwordInClear().message();
+    QTest::newRow("nobody answers, SFTP") << "sftp://" + closed + "/www/"
+                                          << "" << UploadError::cannotReach("127.0.0.1").message();
+    QTest::newRow("nobody answers, WebDAV")
+        << "https://" + closed + "/"
+        << "secret" << UploadError::cannotReach("127.0.0.1").message();
+}
+
+// Refused before anything reaches a server, and nothing asked.
+void tst_UploadRules::refusedBeforeSending()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, password);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const LocalSite site(dir.filePath(QStringLiteral("site")));
+    TestQuestions questions;
+    UploadOptions options;
+    options.sshFolder = dir.path();
+    options.knownHostsFile = dir.filePath(QStringLiteral("known_hosts"));
+    options.connectTimeoutSeconds = 10;
+    Uploader uploader(ServerAddress::parse(address), QStringLiteral("me"), Secret(password),
+                      options, questions);
+    QCOMPARE(uploadError(uploader, site), error);
+    QVERIFY(questions.asked.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_UploadRules)
+#include "tst_uploadrules.moc"
