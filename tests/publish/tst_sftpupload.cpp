@@ -4,6 +4,7 @@
 // files arrive whole, replace older ones, and a failure or a break leaves the old page in place
 // with no temporary file behind. The client's home is the test's own folder.
 
+#include "Command.h"
 #include "SshFixture.h"
 #include "UploadFixture.h"
 
@@ -24,6 +25,7 @@ private slots:
     void unknownServer_data();
     void unknownServer();
     void changedKey();
+    void hashedKnownHosts();
     void refused_data();
     void refused();
     void cutMidUpload();
@@ -170,6 +172,22 @@ void tst_SftpUpload::changedKey()
                                                    "key than before. The upload was stopped"));
     QVERIFY(questions.asked.isEmpty());
     QCOMPARE(TestFiles::entries(m_site), QStringList());
+}
+
+// Debian's ssh writes known_hosts with hashed names, which name the port too.
+void tst_SftpUpload::hashedKnownHosts()
+{
+    const Command hash =
+        Command::run(QStringLiteral("ssh-keygen"),
+                     {QStringLiteral("-H"), QStringLiteral("-f"), m_ssh.knownHostsFile()});
+    QVERIFY2(hash.succeeded(), hash.output.constData());
+    QVERIFY(TestFiles::read(m_ssh.knownHostsFile()).startsWith("|1|"));
+    TestQuestions questions;
+    const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    Uploader up = uploader(m_site, QString(), questions);
+    QCOMPARE(uploadError(up, site), QString());
+    QVERIFY(questions.asked.isEmpty());
+    QVERIFY(site.isOn(m_site));
 }
 
 void tst_SftpUpload::refused_data()

@@ -7,6 +7,7 @@
 #include "FinishFixture.h"
 #include "OpenedUrls.h"
 #include "RememberedServer.h"
+#include "ServerProcess.h"
 #include "SshFixture.h"
 #include "TestFiles.h"
 #include "UploadError.h"
@@ -33,6 +34,8 @@ private slots:
     void remembered();
     void failureStaysOnEnd();
     void cancelInProgress();
+    void plainFtpAsksFirst_data();
+    void plainFtpAsksFirst();
 
 private:
     // Finish with both pictures copied beside the document: the wizard on "end".
@@ -211,6 +214,33 @@ void tst_Publish::cancelInProgress()
     m_form->publishbutton->click();
     VERIFY_DIALOGS(*m_dialogs);
     QCOMPARE(TestFiles::entries(m_site), QStringList());
+}
+
+void tst_Publish::plainFtpAsksFirst_data()
+{
+    QTest::addColumn<Answer>("answer");
+    QTest::newRow("yes") << Answer::Yes;
+    QTest::newRow("no") << Answer::No;
+    QTest::newRow("closed") << Answer::Closed;
+}
+
+// Plain FTP is asked about before anything is sent: only Yes goes on (here to a port where
+// nothing answers); No and a closed box end it without a notice.
+void tst_Publish::plainFtpAsksFirst()
+{
+    QFETCH(Answer, answer);
+    finishWithPictures();
+    m_dialogs->expectPublish(
+        {QStringLiteral("ftp://127.0.0.1:%1/www/").arg(ServerProcess::freePort()),
+         QStringLiteral("me"), QStringLiteral("pw"), QString(), false});
+    m_dialogs->expectConfirm(QStringLiteral("This server address sends your password unencrypted. "
+                                            "Do you want to continue?"),
+                             answer);
+    if (answer == Answer::Yes)
+        m_dialogs->expectError(UploadError::cannotReach(QStringLiteral("127.0.0.1")).message() +
+                               QLatin1Char('.'));
+    m_form->publishbutton->click();
+    VERIFY_DIALOGS(*m_dialogs);
 }
 
 QTEST_MAIN(tst_Publish)
