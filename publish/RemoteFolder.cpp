@@ -249,6 +249,13 @@ static size_t discard(char *, size_t size, size_t count, void *)
     return size * count;
 }
 
+// What SFTP commands answer comes as header lines.
+static size_t keepHeader(char *data, size_t size, size_t count, void *lines)
+{
+    static_cast<QByteArray *>(lines)->append(data, qsizetype(size * count));
+    return size * count;
+}
+
 // Every operation starts from the same settings; libcurl keeps the connection across a reset.
 static void prepare(CURL *handle, char *errors, const ServerAddress &address, const QString &user,
                     const Secret &password, const UploadOptions &options)
@@ -442,12 +449,16 @@ std::optional<qint64> RemoteFolder::size(const QString &name)
     return qint64(length);
 }
 
-void RemoteFolder::runCommands(const QStringList &commands)
+void RemoteFolder::runCommands(const QStringList &commands, QByteArray *answer)
 {
     Curl &curl = *m_curl;
     prepare(curl.handle, curl.errors, m_address, m_user, m_password, m_options);
     curl_easy_setopt(curl.handle, CURLOPT_URL, m_address.curlUrl().constData());
     curl_easy_setopt(curl.handle, CURLOPT_NOBODY, 1L);
+    if (answer) {
+        curl_easy_setopt(curl.handle, CURLOPT_HEADERFUNCTION, &keepHeader);
+        curl_easy_setopt(curl.handle, CURLOPT_HEADERDATA, answer);
+    }
     QList<QByteArray> lines;
     for (const QString &command : commands)
         lines.append(command.toUtf8());
@@ -514,6 +525,31 @@ void RemoteFolder::replace(const QString &from, const QString &to)
         throw;
     }
     removeQuietly(aside);
+}
+
+std::optional<qint64> RemoteFolder::freeSpace() noexcept
+{
+    if (m_address.protocol() != ServerAddress::Protocol::Sftp)
+        return std::nullopt;
+    try {
+        // libcurl hands the answer of "statvfs" over as header lines "f_bavail: <blocks>".
+        QByteArray answer;
+        runCommands({QStringLiteral("statvfs ") + quoted(m_address.folder())}, &answer);
+        qint64 blocks = -1;
+        qint64 blockSize = -1;
+        for (const QByteArray &line : answer.split('\n')) {
+            const QList<QByteArray> field = line.trimmed().split(' ');
+            if (field.size() == 2 && field[0] == "f_bavail:")
+                blocks = field[1].toLongLong();
+            if (field.size() == 2 && field[0] == "f_frsize:")
+                blockSize = field[1].toLongLong();
+        }
+        if (blocks < 0 || blockSize <= 0)
+            return std::nullopt;
+        return blocks * blockSize;
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
 void RemoteFolder::putBack(const QString &aside, const QString &name) noexcept

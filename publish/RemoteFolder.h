@@ -41,6 +41,9 @@ public:
     // aside, the new one put in its place and the old one removed; a failure in between puts
     // the old one back.
     void replace(const QString &from, const QString &to);
+    // The room left in the folder where the server tells it (SFTP servers that offer statvfs);
+    // nothing elsewhere or when it cannot be had.
+    std::optional<qint64> freeSpace() noexcept;
     // Removes `name`, quietly: for the temporary files left by a failure.
     void removeQuietly(const QString &name) noexcept;
     // Drops the connection, so that the next operation opens a new one.
@@ -51,7 +54,8 @@ private:
 
     void rename(const QString &from, const QString &to);
     void putBack(const QString &aside, const QString &name) noexcept;
-    void runCommands(const QStringList &commands);
+    // Runs commands on the folder; what they answer is added to `answer` when given.
+    void runCommands(const QStringList &commands, QByteArray *answer = nullptr);
     void davRequest(const char *method, const QString &name, const QList<QByteArray> &headers);
     void perform(bool transfer);
     QString path(const QString &name) const;

@@ -72,6 +72,7 @@ void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
     RemoteFolder folder(m_address, m_user, m_password, m_options, m_questions);
     qsizetype sent = 0;
     qsizetype replaced = 0;
+    bool sending = false;
     const auto removeTemporaries = [&] {
         for (qsizetype i = replaced; i < sent; ++i)
             folder.removeQuietly(files[i].temporary);
@@ -81,7 +82,9 @@ void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
             pending.size = QFileInfo(pending.file.localPath).size();
             // Counted before it is sent, so that a break midway removes what reached the server.
             ++sent;
+            sending = true;
             folder.put(pending.temporary, pending.file.localPath, pending.file.name);
+            sending = false;
             if (folder.size(pending.temporary) != pending.size)
                 throw UploadError::incomplete(pending.file.name);
         }
@@ -94,6 +97,13 @@ void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
     } catch (const RemoteFolder::ConnectionLost &) {
         folder.reconnect();
         removeTemporaries();
+        // An SFTP server ends a write it has no room for as it ends a broken one; with the
+        // partial file gone, less room than the file needs tells which it was.
+        if (sending) {
+            const std::optional<qint64> room = folder.freeSpace();
+            if (room && *room < files[sent - 1].size)
+                throw UploadError::spaceFull();
+        }
         throw UploadError::connectionBroke(namesOf(files, 0, replaced),
                                            namesOf(files, replaced, files.size()));
     } catch (const UploadError &error) {

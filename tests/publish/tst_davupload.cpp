@@ -4,13 +4,16 @@
 // 127.0.0.1 with a certificate of the test's own authority, which the upload trusts in place of
 // the system's store.
 
+#include "Command.h"
 #include "DavServer.h"
-#include "TestUser.h"
 #include "TestAuthority.h"
+#include "TestUser.h"
 #include "UploadFixture.h"
 
 #include <QFile>
 #include <QTest>
+
+#include <sys/mount.h>
 
 class tst_DavUpload : public QObject
 {
@@ -19,10 +22,12 @@ class tst_DavUpload : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
 
     void uploadAndReplace();
     void refused_data();
     void refused();
+    void spaceFull();
 
 private:
     Uploader uploader(const QString &folder, const QString &password, TestQuestions &questions);
@@ -32,6 +37,7 @@ private:
     std::unique_ptr<TestAuthority> m_authority;
     std::unique_ptr<DavServer> m_server;
     QString m_password = QStringLiteral("dav-Secret 1");
+    QString m_mounted;
 };
 
 void tst_DavUpload::initTestCase()
@@ -53,12 +59,19 @@ void tst_DavUpload::initTestCase()
              qPrintable(error));
 }
 
+void tst_DavUpload::cleanup()
+{
+    if (!m_mounted.isEmpty())
+        umount2(QFile::encodeName(m_mounted).constData(), MNT_DETACH);
+    m_mounted.clear();
+}
+
 void tst_DavUpload::init()
 {
     const QString site = m_server->site();
-    QDir dir(site);
-    for (const QString &entry : TestFiles::entries(site))
-        QFile::remove(dir.filePath(entry));
+    QDir(site).removeRecursively();
+    QVERIFY(QDir().mkpath(site));
+    m_user->own(site);
 }
 
 Uploader tst_DavUpload::uploader(const QString &folder, const QString &password,
@@ -111,6 +124,27 @@ void tst_DavUpload::refused()
     Uploader up = uploader(folder, password.isEmpty() ? m_password : password, questions);
     QCOMPARE(uploadError(up, site), error);
     QVERIFY(old.isOn(m_server->site()));
+}
+
+// A folder with too little room: the server says so, and nothing is left there.
+void tst_DavUpload::spaceFull()
+{
+    if (!TestUser::isRoot())
+        QSKIP("Only root may mount the small file system that fills up");
+    const QString small = m_server->site() + QStringLiteral("/small");
+    QVERIFY(QDir().mkpath(small));
+    const Command mount =
+        Command::run(QStringLiteral("mount"),
+                     {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                      QStringLiteral("size=64k"), QStringLiteral("tmpfs"), small});
+    QVERIFY2(mount.succeeded(), mount.output.constData());
+    m_mounted = small;
+    m_user->own(small);
+    const LocalSite site(m_root.filePath(QStringLiteral("local/big")), 2, 200 * 1024);
+    TestQuestions questions;
+    Uploader up = uploader(QStringLiteral("/small/"), m_password, questions);
+    QCOMPARE(uploadError(up, site), UploadError::spaceFull().message());
+    QCOMPARE(TestFiles::entries(small), QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_DavUpload)

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <sys/mount.h>
+
 class tst_SftpUpload : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,7 @@ private slots:
     void refused();
     void cutMidUpload();
     void cancel();
+    void spaceFull();
 
 private:
     void addLoginRows();
@@ -41,6 +44,7 @@ private:
     QTemporaryDir m_root;
     QString m_site;
     SshFixture m_ssh;
+    QString m_mounted;
 };
 
 void tst_SftpUpload::initTestCase()
@@ -64,6 +68,9 @@ void tst_SftpUpload::cleanup()
 {
     QFile::setPermissions(m_site, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_ssh.server().cutConnections();
+    if (!m_mounted.isEmpty())
+        umount2(QFile::encodeName(m_mounted).constData(), MNT_DETACH);
+    m_mounted.clear();
 }
 
 LocalSite tst_SftpUpload::putOldSite()
@@ -266,6 +273,28 @@ void tst_SftpUpload::cancel()
     Uploader up = uploader(m_site, QString(), questions);
     QCOMPARE(uploadError(up, site), QStringLiteral("aborted"));
     QVERIFY(old.isOn(m_site));
+}
+
+// A folder with too little room: the server ends the write as it ends a broken connection,
+// and the room it reports afterwards tells that the space is full.
+void tst_SftpUpload::spaceFull()
+{
+    if (!TestUser::isRoot())
+        QSKIP("Only root may mount the small file system that fills up");
+    const QString small = m_site + QStringLiteral("/small");
+    QVERIFY(QDir().mkpath(small));
+    const Command mount =
+        Command::run(QStringLiteral("mount"),
+                     {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                      QStringLiteral("size=64k"), QStringLiteral("tmpfs"), small});
+    QVERIFY2(mount.succeeded(), mount.output.constData());
+    m_mounted = small;
+    m_ssh.user().own(small);
+    const LocalSite site(m_root.filePath(QStringLiteral("local/big")), 2, 200 * 1024);
+    TestQuestions questions;
+    Uploader up = uploader(small, QString(), questions);
+    QCOMPARE(uploadError(up, site), UploadError::spaceFull().message());
+    QCOMPARE(TestFiles::entries(small), QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_SftpUpload)
