@@ -352,6 +352,10 @@ void RemoteFolder::perform(bool transfer)
         throw UploadError::hostKeyChanged(host);
     if (curl.keyRefused || result == CURLE_ABORTED_BY_CALLBACK)
         throw EAbort();
+    // An FTP server that runs out of room ends the data connection and says why: 452 and 552
+    // by the standard, 451 ("local error") as vsftpd and others do when a write fails.
+    if (isFtp(m_address.protocol()) && (response == 451 || response == 452 || response == 552))
+        throw UploadError::spaceFull();
     switch (result) {
     case CURLE_COULDNT_RESOLVE_HOST:
         throw UploadError::nameDoesNotResolve(host);
@@ -382,8 +386,6 @@ void RemoteFolder::perform(bool transfer)
             throw UploadError::folderMissing(m_address.folder());
         throw UploadError::folderNotWritable(m_address.folder());
     case CURLE_UPLOAD_FAILED:
-        if (response == 452 || response == 552)
-            throw UploadError::spaceFull();
         throw UploadError::folderNotWritable(m_address.folder());
     case CURLE_REMOTE_DISK_FULL:
         throw UploadError::spaceFull();

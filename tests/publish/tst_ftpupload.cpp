@@ -4,13 +4,16 @@
 // certificate of the test's own authority, which the upload trusts in place of the system's
 // store. vsftpd logs users in through the system's accounts, so these tests run as root.
 
+#include "Command.h"
 #include "FtpServer.h"
-#include "TestUser.h"
 #include "TestAuthority.h"
+#include "TestUser.h"
 #include "UploadFixture.h"
 
 #include <QFile>
 #include <QTest>
+
+#include <sys/mount.h>
 
 class tst_FtpUpload : public QObject
 {
@@ -19,15 +22,21 @@ class tst_FtpUpload : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
 
     void ftps();
     void plainAfterQuestion_data();
     void plainAfterQuestion();
     void untrusted();
+    void spaceFull();
+    void refused_data();
+    void refused();
 
 private:
+    // To www/ + `folder` in the user's home, with the user's password unless another is given.
     Uploader uploader(const QString &scheme, quint16 port, const QString &caFile,
-                      TestQuestions &questions);
+                      TestQuestions &questions, const QString &folder = QString(),
+                      const QString &password = QString());
 
     QTemporaryDir m_root;
     QString m_site;
@@ -35,6 +44,7 @@ private:
     std::unique_ptr<TestAuthority> m_authority;
     std::unique_ptr<FtpServer> m_ftps;
     std::unique_ptr<FtpServer> m_ftp;
+    QString m_mounted;
 };
 
 void tst_FtpUpload::initTestCase()
@@ -57,6 +67,13 @@ void tst_FtpUpload::initTestCase()
     QVERIFY2(m_ftp->start(QString(), QString(), &error), qPrintable(error));
 }
 
+void tst_FtpUpload::cleanup()
+{
+    if (!m_mounted.isEmpty())
+        umount2(QFile::encodeName(m_mounted).constData(), MNT_DETACH);
+    m_mounted.clear();
+}
+
 void tst_FtpUpload::init()
 {
     m_site = m_root.filePath(QStringLiteral("user/www"));
@@ -66,16 +83,17 @@ void tst_FtpUpload::init()
 }
 
 Uploader tst_FtpUpload::uploader(const QString &scheme, quint16 port, const QString &caFile,
-                                 TestQuestions &questions)
+                                 TestQuestions &questions, const QString &folder,
+                                 const QString &password)
 {
     UploadOptions options;
     options.caFile = caFile;
     options.connectTimeoutSeconds = 10;
     options.stallSeconds = 10;
     // The login starts in the user's home, where the address's folder lies.
-    const QString address = scheme + QStringLiteral("://127.0.0.1:%1/www/").arg(port);
-    return Uploader(ServerAddress::parse(address), m_user->name(), Secret(m_user->password()),
-                    options, questions);
+    const QString address = scheme + QStringLiteral("://127.0.0.1:%1/www/").arg(port) + folder;
+    return Uploader(ServerAddress::parse(address), m_user->name(),
+                    Secret(password.isEmpty() ? m_user->password() : password), options, questions);
 }
 
 // FTPS: a first upload and a replacing one, each leaving exactly the page and its pictures.
@@ -130,6 +148,64 @@ void tst_FtpUpload::untrusted()
                                            "sent")),
              qPrintable(error));
     QCOMPARE(TestFiles::entries(m_site), QStringList());
+}
+
+// A folder with too little room: told as a full space, and nothing is left there.
+void tst_FtpUpload::spaceFull()
+{
+    const QString small = m_site + QStringLiteral("/small");
+    QVERIFY(QDir().mkpath(small));
+    const Command mount =
+        Command::run(QStringLiteral("mount"),
+                     {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                      QStringLiteral("size=64k"), QStringLiteral("tmpfs"), small});
+    QVERIFY2(mount.succeeded(), mount.output.constData());
+    m_mounted = small;
+    m_user->own(small);
+    const LocalSite site(m_root.filePath(QStringLiteral("local/big")), 2, 200 * 1024);
+    TestQuestions questions;
+    Uploader up = uploader(QStringLiteral("ftps"), m_ftps->port(), m_authority->authorityFile(),
+                           questions, QStringLiteral("small/"));
+    QCOMPARE(uploadError(up, site), UploadError::spaceFull().message());
+    QCOMPARE(TestFiles::entries(small), QStringList());
+}
+
+void tst_FtpUpload::refused_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("wrong password")
+        << QString() << false << QStringLiteral("wrong") << UploadError::wrongLogin().message();
+    QTest::newRow("missing folder")
+        << QStringLiteral("gone/") << false << QString()
+        << UploadError::folderMissing(QStringLiteral("/www/gone/")).message();
+    QTest::newRow("read-only folder")
+        << QString() << true << QString()
+        << UploadError::folderNotWritable(QStringLiteral("/www/")).message();
+}
+
+// Each refusal in its own words, the old page left as it was.
+void tst_FtpUpload::refused()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, password);
+    QFETCH(QString, error);
+    TestQuestions questions;
+    const LocalSite old(m_root.filePath(QStringLiteral("local/old")), 1);
+    Uploader first =
+        uploader(QStringLiteral("ftps"), m_ftps->port(), m_authority->authorityFile(), questions);
+    QCOMPARE(uploadError(first, old), QString());
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(m_site, QFile::ReadOwner | QFile::ExeOwner |
+                                                  QFile::ReadOther | QFile::ExeOther));
+    const LocalSite site(m_root.filePath(QStringLiteral("local/new")), 2);
+    Uploader up = uploader(QStringLiteral("ftps"), m_ftps->port(), m_authority->authorityFile(),
+                           questions, folder, password);
+    QCOMPARE(uploadError(up, site), error);
+    QVERIFY(old.isOn(m_site));
 }
 
 QTEST_GUILESS_MAIN(tst_FtpUpload)
