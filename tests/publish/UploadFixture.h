@@ -88,3 +88,24 @@ inline QString uploadError(Uploader &uploader, const LocalSite &site)
     }
     return {};
 }
+
+// A first upload into the empty `folder` on the server and a second one over it, each leaving
+// exactly the page and its pictures, the pictures sent first and the page last, nothing asked.
+// The sites are made below `local`.
+inline void uploadAndReplace(const std::function<Uploader(TestQuestions &)> &uploader,
+                             const QString &local, const QString &folder)
+{
+    TestQuestions questions;
+    const LocalSite first(local + QStringLiteral("/first"), 1);
+    Uploader one = uploader(questions);
+    QCOMPARE(uploadError(one, first), QString());
+    QVERIFY(first.isOn(folder));
+    QCOMPARE(questions.names,
+             (QStringList{QStringLiteral("photo one.jpg"), QStringLiteral("back.png"),
+                          QStringLiteral("index.html")}));
+    const LocalSite second(local + QStringLiteral("/second"), 2);
+    Uploader two = uploader(questions);
+    QCOMPARE(uploadError(two, second), QString());
+    QVERIFY(second.isOn(folder));
+    QVERIFY(questions.asked.isEmpty());
+}

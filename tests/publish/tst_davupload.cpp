@@ -4,16 +4,14 @@
 // 127.0.0.1 with a certificate of the test's own authority, which the upload trusts in place of
 // the system's store.
 
-#include "Command.h"
 #include "DavServer.h"
+#include "SmallFolder.h"
 #include "TestAuthority.h"
 #include "TestUser.h"
 #include "UploadFixture.h"
 
 #include <QFile>
 #include <QTest>
-
-#include <sys/mount.h>
 
 class tst_DavUpload : public QObject
 {
@@ -22,7 +20,6 @@ class tst_DavUpload : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
 
     void uploadAndReplace();
     void refused_data();
@@ -37,7 +34,6 @@ private:
     std::unique_ptr<TestAuthority> m_authority;
     std::unique_ptr<DavServer> m_server;
     QString m_password = QStringLiteral("dav-Secret 1");
-    QString m_mounted;
 };
 
 void tst_DavUpload::initTestCase()
@@ -57,13 +53,6 @@ void tst_DavUpload::initTestCase()
     QVERIFY2(m_server->start(m_user->name(), m_password, m_authority->certificateFile(),
                              m_authority->keyFile(), &error),
              qPrintable(error));
-}
-
-void tst_DavUpload::cleanup()
-{
-    if (!m_mounted.isEmpty())
-        umount2(QFile::encodeName(m_mounted).constData(), MNT_DETACH);
-    m_mounted.clear();
 }
 
 void tst_DavUpload::init()
@@ -88,15 +77,11 @@ Uploader tst_DavUpload::uploader(const QString &folder, const QString &password,
 
 void tst_DavUpload::uploadAndReplace()
 {
-    TestQuestions questions;
-    const LocalSite first(m_root.filePath(QStringLiteral("local/first")), 1);
-    Uploader one = uploader(QStringLiteral("/"), m_password, questions);
-    QCOMPARE(uploadError(one, first), QString());
-    QVERIFY(first.isOn(m_server->site()));
-    const LocalSite second(m_root.filePath(QStringLiteral("local/second")), 2);
-    Uploader two = uploader(QStringLiteral("/"), m_password, questions);
-    QCOMPARE(uploadError(two, second), QString());
-    QVERIFY(second.isOn(m_server->site()));
+    ::uploadAndReplace(
+        [&](TestQuestions &questions) {
+            return uploader(QStringLiteral("/"), m_password, questions);
+        },
+        m_root.filePath(QStringLiteral("local")), m_server->site());
 }
 
 void tst_DavUpload::refused_data()
@@ -132,14 +117,8 @@ void tst_DavUpload::spaceFull()
     if (!TestUser::isRoot())
         QSKIP("Only root may mount the small file system that fills up");
     const QString small = m_server->site() + QStringLiteral("/small");
-    QVERIFY(QDir().mkpath(small));
-    const Command mount =
-        Command::run(QStringLiteral("mount"),
-                     {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                      QStringLiteral("size=64k"), QStringLiteral("tmpfs"), small});
-    QVERIFY2(mount.succeeded(), mount.output.constData());
-    m_mounted = small;
-    m_user->own(small);
+    const SmallFolder room(small, m_user->name());
+    QVERIFY2(room.isMounted(), qPrintable(room.error()));
     const LocalSite site(m_root.filePath(QStringLiteral("local/big")), 2, 200 * 1024);
     TestQuestions questions;
     Uploader up = uploader(QStringLiteral("/small/"), m_password, questions);

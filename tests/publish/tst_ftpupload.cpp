@@ -4,16 +4,14 @@
 // certificate of the test's own authority, which the upload trusts in place of the system's
 // store. vsftpd logs users in through the system's accounts, so these tests run as root.
 
-#include "Command.h"
 #include "FtpServer.h"
+#include "SmallFolder.h"
 #include "TestAuthority.h"
 #include "TestUser.h"
 #include "UploadFixture.h"
 
 #include <QFile>
 #include <QTest>
-
-#include <sys/mount.h>
 
 class tst_FtpUpload : public QObject
 {
@@ -22,7 +20,6 @@ class tst_FtpUpload : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
 
     void ftps();
     void plainAfterQuestion_data();
@@ -44,7 +41,6 @@ private:
     std::unique_ptr<TestAuthority> m_authority;
     std::unique_ptr<FtpServer> m_ftps;
     std::unique_ptr<FtpServer> m_ftp;
-    QString m_mounted;
 };
 
 void tst_FtpUpload::initTestCase()
@@ -65,13 +61,6 @@ void tst_FtpUpload::initTestCase()
              qPrintable(error));
     m_ftp = std::make_unique<FtpServer>(m_root.filePath(QStringLiteral("plain")));
     QVERIFY2(m_ftp->start(QString(), QString(), &error), qPrintable(error));
-}
-
-void tst_FtpUpload::cleanup()
-{
-    if (!m_mounted.isEmpty())
-        umount2(QFile::encodeName(m_mounted).constData(), MNT_DETACH);
-    m_mounted.clear();
 }
 
 void tst_FtpUpload::init()
@@ -99,18 +88,12 @@ Uploader tst_FtpUpload::uploader(const QString &scheme, quint16 port, const QStr
 // FTPS: a first upload and a replacing one, each leaving exactly the page and its pictures.
 void tst_FtpUpload::ftps()
 {
-    TestQuestions questions;
-    const LocalSite first(m_root.filePath(QStringLiteral("local/first")), 1);
-    Uploader one =
-        uploader(QStringLiteral("ftps"), m_ftps->port(), m_authority->authorityFile(), questions);
-    QCOMPARE(uploadError(one, first), QString());
-    QVERIFY(first.isOn(m_site));
-    const LocalSite second(m_root.filePath(QStringLiteral("local/second")), 2);
-    Uploader two =
-        uploader(QStringLiteral("ftps"), m_ftps->port(), m_authority->authorityFile(), questions);
-    QCOMPARE(uploadError(two, second), QString());
-    QVERIFY(second.isOn(m_site));
-    QVERIFY(questions.asked.isEmpty());
+    uploadAndReplace(
+        [&](TestQuestions &questions) {
+            return uploader(QStringLiteral("ftps"), m_ftps->port(), m_authority->authorityFile(),
+                            questions);
+        },
+        m_root.filePath(QStringLiteral("local")), m_site);
 }
 
 void tst_FtpUpload::plainAfterQuestion_data()
@@ -154,14 +137,8 @@ void tst_FtpUpload::untrusted()
 void tst_FtpUpload::spaceFull()
 {
     const QString small = m_site + QStringLiteral("/small");
-    QVERIFY(QDir().mkpath(small));
-    const Command mount =
-        Command::run(QStringLiteral("mount"),
-                     {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                      QStringLiteral("size=64k"), QStringLiteral("tmpfs"), small});
-    QVERIFY2(mount.succeeded(), mount.output.constData());
-    m_mounted = small;
-    m_user->own(small);
+    const SmallFolder room(small, m_user->name());
+    QVERIFY2(room.isMounted(), qPrintable(room.error()));
     const LocalSite site(m_root.filePath(QStringLiteral("local/big")), 2, 200 * 1024);
     TestQuestions questions;
     Uploader up = uploader(QStringLiteral("ftps"), m_ftps->port(), m_authority->authorityFile(),

@@ -5,13 +5,12 @@
 // with no temporary file behind. The client's home is the test's own folder.
 
 #include "Command.h"
+#include "SmallFolder.h"
 #include "SshFixture.h"
 #include "UploadFixture.h"
 
 #include <QFile>
 #include <QTest>
-
-#include <sys/mount.h>
 
 class tst_SftpUpload : public QObject
 {
@@ -44,7 +43,6 @@ private:
     QTemporaryDir m_root;
     QString m_site;
     SshFixture m_ssh;
-    QString m_mounted;
 };
 
 void tst_SftpUpload::initTestCase()
@@ -68,9 +66,6 @@ void tst_SftpUpload::cleanup()
 {
     QFile::setPermissions(m_site, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_ssh.server().cutConnections();
-    if (!m_mounted.isEmpty())
-        umount2(QFile::encodeName(m_mounted).constData(), MNT_DETACH);
-    m_mounted.clear();
 }
 
 LocalSite tst_SftpUpload::putOldSite()
@@ -118,22 +113,9 @@ void tst_SftpUpload::upload()
     if (byPassword && !TestUser::isRoot())
         QSKIP("Only a server run as root checks passwords, and only root may run one so");
     const QString password = byPassword ? m_ssh.user().password() : QString();
-    TestQuestions questions;
-
-    const LocalSite first(m_root.filePath(QStringLiteral("local/first")), 1);
-    Uploader one = uploader(m_site, password, questions);
-    QCOMPARE(uploadError(one, first), QString());
-    QVERIFY(first.isOn(m_site));
-    // Pictures first, the page last.
-    QCOMPARE(questions.names,
-             (QStringList{QStringLiteral("photo one.jpg"), QStringLiteral("back.png"),
-                          QStringLiteral("index.html")}));
-
-    const LocalSite second(m_root.filePath(QStringLiteral("local/second")), 2);
-    Uploader two = uploader(m_site, password, questions);
-    QCOMPARE(uploadError(two, second), QString());
-    QVERIFY(second.isOn(m_site));
-    QVERIFY(questions.asked.isEmpty());
+    uploadAndReplace(
+        [&](TestQuestions &questions) { return uploader(m_site, password, questions); },
+        m_root.filePath(QStringLiteral("local")), m_site);
 }
 
 void tst_SftpUpload::unknownServer_data()
@@ -282,14 +264,8 @@ void tst_SftpUpload::spaceFull()
     if (!TestUser::isRoot())
         QSKIP("Only root may mount the small file system that fills up");
     const QString small = m_site + QStringLiteral("/small");
-    QVERIFY(QDir().mkpath(small));
-    const Command mount =
-        Command::run(QStringLiteral("mount"),
-                     {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                      QStringLiteral("size=64k"), QStringLiteral("tmpfs"), small});
-    QVERIFY2(mount.succeeded(), mount.output.constData());
-    m_mounted = small;
-    m_ssh.user().own(small);
+    const SmallFolder room(small, m_ssh.user().name());
+    QVERIFY2(room.isMounted(), qPrintable(room.error()));
     const LocalSite site(m_root.filePath(QStringLiteral("local/big")), 2, 200 * 1024);
     TestQuestions questions;
     Uploader up = uploader(small, QString(), questions);
