@@ -24,6 +24,29 @@ void BackgroundUpload::run(const std::function<void(UploadQuestions &)> &upload)
         m_changed.notify_all();
     });
 
+    try {
+        follow();
+    } catch (...) {
+        // The thread must end before it goes: stop the upload and wait for it, still taking
+        // a question it may be asking.
+        m_cancelled = true;
+        for (;;) {
+            std::unique_lock lock(m_mutex);
+            if (m_finished)
+                break;
+            lock.unlock();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+        }
+        worker.join();
+        throw;
+    }
+    worker.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void BackgroundUpload::follow()
+{
     std::unique_ptr<CopyProgressWatch> watch;
     QString watched;
     for (;;) {
@@ -52,9 +75,6 @@ void BackgroundUpload::run(const std::function<void(UploadQuestions &)> &upload)
         if (!watch->update(done, total))
             m_cancelled = true;
     }
-    worker.join();
-    if (failure)
-        std::rethrow_exception(failure);
 }
 
 bool BackgroundUpload::ask(const QString &question)

@@ -35,6 +35,9 @@ public:
     bool progress(const QString &name, qint64 done, qint64 total) override;
 
 private:
+    // Keeps the window painted, brings the questions in and follows the progress until the
+    // upload ends.
+    void follow();
     // Asks on the window's thread, waiting for the answer; a box closed from its frame is No.
     bool ask(const QString &question);
 
