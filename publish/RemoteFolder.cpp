@@ -157,7 +157,12 @@ QString RemoteFolder::path(const QString &name) const
     // FTP commands run in the folder itself, once libcurl has changed into it.
     if (isFtp(m_address.protocol()))
         return name;
-    return m_address.folder() + name;
+    // SFTP commands take a path relative to the home for one below "/~/", which libcurl
+    // expands in addresses but not in quoted names.
+    const QString folder = m_address.folder();
+    if (folder.startsWith(QLatin1String("/~/")))
+        return folder.mid(3) + name;
+    return folder + name;
 }
 
 size_t RemoteFolder::Curl::read(char *buffer, size_t size, size_t count, void *data)
@@ -379,6 +384,10 @@ void RemoteFolder::perform(bool transfer)
     case CURLE_SSL_ISSUER_ERROR:
         throw UploadError::notTrusted(host, reason);
     case CURLE_REMOTE_FILE_NOT_FOUND:
+        // SFTP paths start at the server's root, where Web hosts seldom keep the user's folder.
+        if (m_address.protocol() == ServerAddress::Protocol::Sftp &&
+            !m_address.folder().startsWith(QLatin1String("/~/")))
+            throw UploadError::folderMissingFromRoot(m_address.host(), m_address.folder());
         throw UploadError::folderMissing(m_address.folder());
     case CURLE_REMOTE_ACCESS_DENIED:
         // An FTP server answers so when it cannot change into the folder.
@@ -536,7 +545,10 @@ std::optional<qint64> RemoteFolder::freeSpace() noexcept
     try {
         // libcurl hands the answer of "statvfs" over as header lines "f_bavail: <blocks>".
         QByteArray answer;
-        runCommands({QStringLiteral("statvfs ") + quoted(m_address.folder())}, &answer);
+        const QString folder = path(QString());
+        runCommands(
+            {QStringLiteral("statvfs ") + quoted(folder.isEmpty() ? QStringLiteral(".") : folder)},
+            &answer);
         qint64 blocks = -1;
         qint64 blockSize = -1;
         for (const QByteArray &line : answer.split('\n')) {

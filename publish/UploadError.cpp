@@ -77,6 +77,14 @@ UploadError UploadError::folderMissing(const QString &folder)
                                       "server address, or create the folder first"));
 }
 
+UploadError UploadError::folderMissingFromRoot(const QString &host, const QString &folder)
+{
+    return UploadError(folderMissing(folder).message() +
+                       QStringLiteral(". If it lies in your home folder on the server, write ~ "
+                                      "before it, as in sftp://") +
+                       host + QStringLiteral("/~") + folder);
+}
+
 UploadError UploadError::folderNotWritable(const QString &folder)
 {
     return UploadError(QStringLiteral("You may not put files in the folder ") + folder +

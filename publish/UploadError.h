@@ -20,6 +20,8 @@ public:
     static UploadError cannotReach(const QString &host);
     static UploadError wrongLogin();
     static UploadError folderMissing(const QString &folder);
+    // The same for a folder named from the server's root, with the hint to name it in the home.
+    static UploadError folderMissingFromRoot(const QString &host, const QString &folder);
     static UploadError folderNotWritable(const QString &folder);
     static UploadError spaceFull();
     static UploadError hostKeyChanged(const QString &host);

@@ -27,6 +27,7 @@ private slots:
     void unknownServer();
     void changedKey();
     void hashedKnownHosts();
+    void homeFolder();
     void refused_data();
     void refused();
     void cutMidUpload();
@@ -179,6 +180,18 @@ void tst_SftpUpload::hashedKnownHosts()
     QVERIFY(site.isOn(m_site));
 }
 
+// "/~/" starts in the user's home on the server.
+void tst_SftpUpload::homeFolder()
+{
+    if (!TestUser::isRoot())
+        QSKIP("Only the test's own user, made as root, has its home in the test's folder");
+    TestQuestions questions;
+    const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    Uploader up = uploader(QStringLiteral("/~/www/"), QString(), questions);
+    QCOMPARE(uploadError(up, site), QString());
+    QVERIFY(site.isOn(m_site));
+}
+
 void tst_SftpUpload::refused_data()
 {
     QTest::addColumn<QString>("folder");
@@ -208,7 +221,7 @@ void tst_SftpUpload::refused()
         QVERIFY(QFile::setPermissions(m_site, QFile::ReadOwner | QFile::ExeOwner));
     const QString target = m_site + folder;
     if (error == QLatin1String("folderMissing"))
-        error = UploadError::folderMissing(target + (target.endsWith('/') ? "" : "/")).message();
+        error = UploadError::folderMissingFromRoot(QStringLiteral("127.0.0.1"), target).message();
     if (error == QLatin1String("folderNotWritable"))
         error = UploadError::folderNotWritable(target + QLatin1Char('/')).message();
 

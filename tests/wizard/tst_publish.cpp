@@ -192,9 +192,10 @@ void tst_Publish::failureStaysOnEnd()
     PublishForm form = typed();
     form.server += QStringLiteral("/missing");
     m_dialogs->expectPublish(form);
-    m_dialogs->expectError(
-        UploadError::folderMissing(m_site + QStringLiteral("/missing/")).message() +
-        QLatin1Char('.'));
+    m_dialogs->expectError(UploadError::folderMissingFromRoot(QStringLiteral("127.0.0.1"),
+                                                              m_site + QStringLiteral("/missing/"))
+                               .message() +
+                           QLatin1Char('.'));
     m_form->publishbutton->click();
     VERIFY_DIALOGS(*m_dialogs);
     QCOMPARE(m_form->Notebook1->activePage(), Pages::End);
