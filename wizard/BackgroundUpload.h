@@ -2,32 +2,30 @@
 
 #pragma once
 
+#include "CopyProgressWatch.h"
 #include "UploadQuestions.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <exception>
 #include <functional>
-#include <mutex>
+#include <memory>
 
 class Dialogs;
 class QWidget;
 
-// Runs an upload on a thread of its own while the window stays painted. The upload's questions
-// are brought to the user through the program's dialogs on the window's thread; its progress
-// opens "Uploading <name>..." after the copies' delay, whose Cancel stops it. Input to the
-// window waits until the upload ends, so nothing else starts meanwhile.
+// Runs an upload as the copies run, on a thread of its own while the window stays painted and
+// takes no input. The upload's questions are brought to the user through the program's
+// dialogs on the window's thread; its progress opens "Uploading <name>..." after the copies'
+// delay, whose Cancel stops it.
 class BackgroundUpload : public UploadQuestions
 {
 public:
-    BackgroundUpload(Dialogs &dialogs, QWidget *window, std::chrono::milliseconds delay)
-        : m_dialogs(dialogs), m_window(window), m_delay(delay)
-    {
-    }
+    BackgroundUpload(Dialogs &dialogs, QWidget *window, std::chrono::milliseconds delay);
+    ~BackgroundUpload() override;
 
-    // Runs `upload` on the thread and returns when it ended, rethrowing what it threw.
+    // Runs `upload` on the thread and returns when it ended, raising again what it raised.
     void run(const std::function<void(UploadQuestions &)> &upload);
 
     bool trustUnknownServer(const QString &host, const QString &fingerprint) override;
@@ -35,21 +33,18 @@ public:
     bool progress(const QString &name, qint64 done, qint64 total) override;
 
 private:
-    // Keeps the window painted, brings the questions in and follows the progress until the
-    // upload ends.
-    void follow();
-    // Asks on the window's thread, waiting for the answer; a box closed from its frame is No.
+    // Asks on the window's thread; a box closed from its frame is No.
     bool ask(const QString &question);
 
     Dialogs &m_dialogs;
     QWidget *m_window;
     std::chrono::milliseconds m_delay;
 
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_finished = false;
-    QString m_name;
-    qint64 m_done = 0;
-    qint64 m_total = 0;
+    // On the window's thread only.
+    std::unique_ptr<CopyProgressWatch> m_watch;
+    QString m_watched;
+    // On the upload's thread only.
+    QString m_lastName;
+    QElapsedTimer m_sinceShown;
     std::atomic<bool> m_cancelled = false;
 };
