@@ -92,7 +92,8 @@ void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
             folder.replace(pending.temporary, pending.file.name);
             ++replaced;
             if (folder.size(pending.file.name) != pending.size)
-                throw UploadError::incomplete(pending.file.name);
+                throw UploadError::other(QStringLiteral("the server shows ") + pending.file.name +
+                                         QStringLiteral(" with another size than was sent"));
         }
     } catch (const RemoteFolder::ConnectionLost &) {
         folder.reconnect();
