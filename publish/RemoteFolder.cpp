@@ -357,10 +357,13 @@ void RemoteFolder::perform(bool transfer)
         throw UploadError::hostKeyChanged(host);
     if (curl.keyRefused || result == CURLE_ABORTED_BY_CALLBACK)
         throw EAbort();
-    // An FTP server that runs out of room ends the data connection and says why: 452 and 552
-    // by the standard, 451 ("local error") as vsftpd and others do when a write fails.
-    if (isFtp(m_address.protocol()) && (response == 451 || response == 452 || response == 552))
+    // An FTP server that runs out of room says so with 452 or 552. vsftpd and others end the
+    // data connection and answer 451 ("local error") when a write fails, which often arrives
+    // too late to be read: either way it looks like a broken connection.
+    if (isFtp(m_address.protocol()) && (response == 452 || response == 552))
         throw UploadError::spaceFull();
+    if (isFtp(m_address.protocol()) && response == 451)
+        throw ConnectionLost();
     switch (result) {
     case CURLE_COULDNT_RESOLVE_HOST:
         throw UploadError::nameDoesNotResolve(host);
@@ -574,22 +577,23 @@ void RemoteFolder::putBack(const QString &aside, const QString &name) noexcept
     }
 }
 
-void RemoteFolder::removeQuietly(const QString &name) noexcept
+bool RemoteFolder::removeQuietly(const QString &name) noexcept
 {
     try {
         switch (m_address.protocol()) {
         case ServerAddress::Protocol::Sftp:
             runCommands({QStringLiteral("rm ") + quoted(path(name))});
-            return;
+            return true;
         case ServerAddress::Protocol::Ftps:
         case ServerAddress::Protocol::Ftp:
             runCommands({QStringLiteral("DELE ") + path(name)});
-            return;
+            return true;
         case ServerAddress::Protocol::Https:
         case ServerAddress::Protocol::Http:
             davRequest("DELETE", name, {});
-            return;
+            return true;
         }
     } catch (...) {
     }
+    return false;
 }

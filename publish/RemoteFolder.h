@@ -44,8 +44,9 @@ public:
     // The room left in the folder where the server tells it (SFTP servers that offer statvfs);
     // nothing elsewhere or when it cannot be had.
     std::optional<qint64> freeSpace() noexcept;
-    // Removes `name`, quietly: for the temporary files left by a failure.
-    void removeQuietly(const QString &name) noexcept;
+    // Removes `name`, quietly: for the temporary files left by a failure. Gives whether the
+    // server did it.
+    bool removeQuietly(const QString &name) noexcept;
     // Drops the connection, so that the next operation opens a new one.
     void reconnect();
 

@@ -98,6 +98,15 @@ UploadError UploadError::spaceFull()
                                       "files there, or ask your Web host for more space"));
 }
 
+UploadError UploadError::stoppedTaking(const QString &name)
+{
+    return UploadError(QStringLiteral("The server stopped taking ") + name +
+                       QStringLiteral(" before it had all of it: your Web space there may be "
+                                      "full, or the connection broke off. ") +
+                       whatWasReplaced({}, {}) +
+                       QStringLiteral(". Make room there if it is full, then try again"));
+}
+
 UploadError UploadError::hostKeyChanged(const QString &host)
 {
     return UploadError(QStringLiteral("The server ") + host +

@@ -24,6 +24,8 @@ public:
     static UploadError folderMissingFromRoot(const QString &host, const QString &folder);
     static UploadError folderNotWritable(const QString &folder);
     static UploadError spaceFull();
+    // The server ended a file midway but answers again: full, or a short break.
+    static UploadError stoppedTaking(const QString &name);
     static UploadError hostKeyChanged(const QString &host);
     static UploadError notTrusted(const QString &host, const QString &reason);
     static UploadError incomplete(const QString &name);

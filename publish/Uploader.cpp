@@ -73,9 +73,12 @@ void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
     qsizetype sent = 0;
     qsizetype replaced = 0;
     bool sending = false;
+    // Gives whether the server answered.
     const auto removeTemporaries = [&] {
+        bool answered = false;
         for (qsizetype i = replaced; i < sent; ++i)
-            folder.removeQuietly(files[i].temporary);
+            answered = folder.removeQuietly(files[i].temporary) || answered;
+        return answered;
     };
     try {
         for (Pending &pending : files) {
@@ -97,13 +100,18 @@ void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
         }
     } catch (const RemoteFolder::ConnectionLost &) {
         folder.reconnect();
-        removeTemporaries();
-        // An SFTP server ends a write it has no room for as it ends a broken one; with the
-        // partial file gone, less room than the file needs tells which it was.
+        const bool answered = removeTemporaries();
+        // A server ends a write it has no room for as it ends a broken one. SFTP tells the
+        // room left: with the partial file gone, less than the file needs tells which it was.
+        // FTP cannot; a server that answers again at once may well be full.
         if (sending) {
-            const std::optional<qint64> room = folder.freeSpace();
-            if (room && *room < files[sent - 1].size)
-                throw UploadError::spaceFull();
+            const QString name = files[sent - 1].file.name;
+            if (const std::optional<qint64> room = folder.freeSpace())
+                if (*room < files[sent - 1].size)
+                    throw UploadError::spaceFull();
+            if (answered && (protocol == ServerAddress::Protocol::Ftps ||
+                             protocol == ServerAddress::Protocol::Ftp))
+                throw UploadError::stoppedTaking(name);
         }
         throw UploadError::connectionBroke(namesOf(files, 0, replaced),
                                            namesOf(files, replaced, files.size()));

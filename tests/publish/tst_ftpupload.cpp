@@ -133,7 +133,8 @@ void tst_FtpUpload::untrusted()
     QCOMPARE(TestFiles::entries(m_site), QStringList());
 }
 
-// A folder with too little room: told as a full space, and nothing is left there.
+// A folder with too little room: vsftpd ends the file as a broken connection would, but
+// answers again at once, which is told as a full space or a break; nothing is left there.
 void tst_FtpUpload::spaceFull()
 {
     const QString small = m_site + QStringLiteral("/small");
@@ -143,7 +144,8 @@ void tst_FtpUpload::spaceFull()
     TestQuestions questions;
     Uploader up = uploader(QStringLiteral("ftps"), m_ftps->port(), m_authority->authorityFile(),
                            questions, QStringLiteral("small/"));
-    QCOMPARE(uploadError(up, site), UploadError::spaceFull().message());
+    QCOMPARE(uploadError(up, site),
+             UploadError::stoppedTaking(QStringLiteral("photo one.jpg")).message());
     QCOMPARE(TestFiles::entries(small), QStringList());
 }
 
