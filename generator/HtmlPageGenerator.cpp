@@ -160,6 +160,33 @@ QString HtmlPageGenerator::replaceQuestion(const QString &destination)
                             QStringLiteral(" already exists. Do you want to replace it?")});
 }
 
+QString HtmlPageGenerator::viewportLine()
+{
+    return QStringLiteral(
+        "<META NAME=\"viewport\" CONTENT=\"width=device-width, initial-scale=1\">");
+}
+
+QString HtmlPageGenerator::pictureWidthLine()
+{
+    // A browser that knows no style sheets would show the rule as text; the comment hides it.
+    return QStringLiteral(
+        "<STYLE TYPE=\"text/css\"><!-- IMG { max-width: 100%; height: auto } --></STYLE>");
+}
+
+void HtmlPageGenerator::appendHead(const QString &title, bool forPhones, Lines &buffer)
+{
+    if (!forPhones) {
+        add(buffer, {QStringLiteral("<HEAD><TITLE>"), title, QStringLiteral("</TITLE></HEAD>")});
+        return;
+    }
+    // The phone lines come before the title: a title cut at the line limit loses its end tag,
+    // and a browser then takes the rest of the document as the title.
+    buffer.append(QStringLiteral("<HEAD>"));
+    buffer.append(viewportLine());
+    buffer.append(pictureWidthLine());
+    add(buffer, {QStringLiteral("<TITLE>"), title, QStringLiteral("</TITLE></HEAD>")});
+}
+
 void HtmlPageGenerator::appendParagraph(const QStringList &paragraph, Lines &buffer)
 {
     // Read as the box's lines are: each cut to the limit, those past the last one empty.
@@ -180,8 +207,7 @@ void HtmlPageGenerator::assemble(const PageContent &content, const QString &docu
     buffer.append(QStringLiteral("<HTML>"));
     buffer.append(QStringLiteral("<!This page was created with ") + Program::Name +
                   QLatin1Char('>'));
-    add(buffer,
-        {QStringLiteral("<HEAD><TITLE>"), content.title, QStringLiteral("</TITLE></HEAD>")});
+    appendHead(content.title, content.wantPhones, buffer);
     // A refused background image leaves the page without a body tag.
     if (content.background != PageContent::Background::Image ||
         offerCopy(content.imageLocation, directory, askCopy, copy, slowWork))

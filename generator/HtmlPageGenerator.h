@@ -42,6 +42,12 @@ public:
     // The copy question for an image path.
     static QString copyQuestion(const QString &location);
 
+    // The head that every style's page opens with, after its first two lines. A page for
+    // phones names the screen's width as its layout width and holds its pictures within it.
+    static void appendHead(const QString &title, bool forPhones, Lines &buffer);
+    static QString viewportLine();
+    static QString pictureWidthLine();
+
     // The lines that every style's page shares: the e-mail invitation, the footer that names
     // the date and links to the product page, and the paragraph.
     static QString emailLine(const QString &email);

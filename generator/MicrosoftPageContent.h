@@ -37,5 +37,7 @@ struct MicrosoftPageContent
     bool wantEmail = false;
     QString email;
 
+    bool wantPhones = false; // laid out for a phone's screen, pictures held to its width
+
     QString date; // today's date in the user's short date format
 };

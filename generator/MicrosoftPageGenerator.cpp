@@ -35,7 +35,7 @@ void MicrosoftPageGenerator::assemble(const MicrosoftPageContent &content, Lines
 
     add({QStringLiteral("<HTML>")});
     add({QStringLiteral("<!This page was created with ") + Program::Name + QLatin1Char('>')});
-    add({QStringLiteral("<HEAD><TITLE>"), content.title, QStringLiteral("</TITLE></HEAD>")});
+    HtmlPageGenerator::appendHead(content.title, content.wantPhones, buffer);
 
     QStringList body = {QStringLiteral("<BODY")};
     if (content.customBackground)

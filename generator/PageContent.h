@@ -58,5 +58,7 @@ struct PageContent
     bool wantEmail = false;
     QString email;
 
+    bool wantPhones = false; // laid out for a phone's screen, pictures held to its width
+
     QString date; // today's date in the user's short date format
 };

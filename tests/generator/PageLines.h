@@ -30,6 +30,26 @@ inline QStringList head(const QString &title = StartTitle)
             QStringLiteral("<HEAD><TITLE>") + title + QStringLiteral("</TITLE></HEAD>")};
 }
 
+// The head of a page for phones: the viewport and the rule that holds pictures to the screen's
+// width, before the title.
+inline QStringList phoneHead(const QString &title = StartTitle)
+{
+    return {
+        QStringLiteral("<HTML>"),
+        QStringLiteral("<!This page was created with HTML Vantrel>"),
+        QStringLiteral("<HEAD>"),
+        QStringLiteral("<META NAME=\"viewport\" CONTENT=\"width=device-width, initial-scale=1\">"),
+        QStringLiteral("<STYLE TYPE=\"text/css\"><!-- IMG { max-width: 100%; height: auto } "
+                       "--></STYLE>"),
+        QStringLiteral("<TITLE>") + title + QStringLiteral("</TITLE></HEAD>")};
+}
+
+// The lines of `page`, written with the head of a page for phones.
+inline QStringList onPhones(const QStringList &page, const QString &title = StartTitle)
+{
+    return phoneHead(title) + page.mid(head(title).size());
+}
+
 // The rule, the line that names the program and the date, and the empty line after them.
 inline QStringList credit()
 {

@@ -23,6 +23,7 @@ namespace {
 
 using PageLines::Date;
 using PageLines::head;
+using PageLines::onPhones;
 const QString DocumentPath = QStringLiteral("/docs/page.html");
 
 // Answers the copy questions from a list (No once it runs out) and records the questions and
@@ -540,6 +541,39 @@ void tst_HtmlPageGenerator::document_data()
         QStringList dropped = page(QStringLiteral("<BODY>"), {});
         dropped[2] = QStringLiteral("<HEAD><TITLE>") + QString(242, QChar(u'a'));
         QTest::newRow("emoji as 256th character") << c << noAnswers << dropped << none << none;
+    }
+    {
+        // The phone lines change the head only; the picture line stays as it is.
+        PageContent c = defaults();
+        c.wantPhones = true;
+        const QStringList headline{QStringLiteral("<CENTER>"),
+                                   QString(),
+                                   QStringLiteral("<H1>My Headline</H1>"),
+                                   QString(),
+                                   QStringLiteral("<HR WIDTH=50%>"),
+                                   QStringLiteral("</CENTER>"),
+                                   QString()};
+        QTest::newRow("for phones, defaults")
+            << c << noAnswers << onPhones(page(QStringLiteral("<BODY>"), headline)) << none << none;
+        c = bare();
+        c.wantPhones = true;
+        choosePicture(c, QStringLiteral("/pics/wide.png"));
+        c.wantLine3 = false;
+        QTest::newRow("for phones, picture")
+            << c << QList<bool>{true}
+            << onPhones(page(QStringLiteral("<BODY>"),
+                             {QStringLiteral("<CENTER>"), QStringLiteral("<img src=\"wide.png\">"),
+                              QStringLiteral("</CENTER>")}))
+            << QStringList{copyQuestion(QStringLiteral("/pics/wide.png"))}
+            << QStringList{QStringLiteral("/pics/wide.png -> /docs/")};
+        // A title cut at the limit loses its end tag, never the lines before it.
+        c = bare();
+        c.wantPhones = true;
+        c.title = QString(250, QChar(u't'));
+        QStringList cut = onPhones(page(QStringLiteral("<BODY>"), {}));
+        cut[5] = QStringLiteral("<TITLE>") + QString(248, QChar(u't'));
+        QTest::newRow("for phones, title of 250 characters")
+            << c << noAnswers << cut << none << none;
     }
     {
         // A long path makes a long question, cut like every text.

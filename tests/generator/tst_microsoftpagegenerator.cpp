@@ -91,6 +91,11 @@ void tst_MicrosoftPageGenerator::document_data()
     const QString headline = QStringLiteral("<H1 ALIGN=CENTER>My Headline</H1>");
     QTest::newRow("defaults") << defaults() << page({headline, QString()});
     QTest::newRow("no headline") << bare() << page({});
+    {
+        MicrosoftPageContent c = defaults();
+        c.wantPhones = true;
+        QTest::newRow("for phones") << c << PageLines::onPhones(page({headline, QString()}));
+    }
 
     for (const char *font :
          {"Arial", "Times New Roman", "Courier New", "Verdana", "Georgia", "Comic Sans MS"}) {
@@ -169,6 +174,11 @@ void tst_MicrosoftPageGenerator::document_data()
         QStringList lines = page({});
         lines[2] = QStringLiteral("<HEAD><TITLE>") + QString(242, QChar(u't'));
         QTest::newRow("title of 250 characters") << c << lines;
+        c.wantPhones = true;
+        lines = PageLines::onPhones(page({}), c.title);
+        lines[5] = QStringLiteral("<TITLE>") + QString(248, QChar(u't'));
+        QTest::newRow("for phones, title of 250 characters") << c << lines;
+        c.wantPhones = false;
         c.title = QStringLiteral("Home");
         c.wantMarquee = true;
         c.marqueeText = QString(240, QChar(u'm'));
