@@ -2,6 +2,8 @@
 
 #include "Chromium.h"
 
+#include "DevToolsPipe.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -82,33 +84,27 @@ document.body.appendChild(frame);
 </script></body></html>
 )js";
 
-QString run(const QString &address, const QStringList &extra, QString *error)
+// The arguments every run starts with, on a fresh profile in `profile`.
+QStringList baseArguments(const QString &profile)
 {
-    const QString browser = Chromium::executable();
-    if (browser.isEmpty()) {
-        *error = QStringLiteral("chromium is not on PATH");
-        return {};
-    }
-    QTemporaryDir profile;
-    if (!profile.isValid()) {
-        *error = QStringLiteral("no temporary directory for the browser's profile");
-        return {};
-    }
     QStringList arguments = {QStringLiteral("--headless"),
                              QStringLiteral("--disable-gpu"),
                              QStringLiteral("--no-first-run"),
                              QStringLiteral("--disable-background-networking"),
                              QStringLiteral("--disable-component-update"),
                              QStringLiteral("--disable-sync"),
-                             QStringLiteral("--user-data-dir=") + profile.path()};
+                             QStringLiteral("--user-data-dir=") + profile};
     // The browser refuses to start its sandbox as root.
     if (geteuid() == 0)
         arguments << QStringLiteral("--no-sandbox");
-    arguments << extra << QStringLiteral("--dump-dom") << address;
+    return arguments;
+}
 
-    // Its own home too: besides the profile, the browser keeps crash report settings under
-    // the home's configuration folder and GLib keeps a settings cache under its cache folder.
-    // Nothing of a test run may stay in the user's home, nor a session bus started for it.
+// Its own home too: besides the profile, the browser keeps crash report settings under the
+// home's configuration folder and GLib keeps a settings cache under its cache folder. Nothing
+// of a test run may stay in the user's home, nor a session bus started for it.
+QProcessEnvironment browserEnvironment(const QTemporaryDir &profile)
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), profile.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
@@ -119,6 +115,63 @@ QString run(const QString &address, const QStringList &extra, QString *error)
                        profile.filePath(QStringLiteral(".local/share")));
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                        QStringLiteral("unix:path=/dev/null"));
+    return environment;
+}
+
+// The browser and a fresh profile for it, or false with `error` set.
+bool prepare(QString *browser, QTemporaryDir &profile, QString *error)
+{
+    *browser = Chromium::executable();
+    if (browser->isEmpty()) {
+        *error = QStringLiteral("chromium is not on PATH");
+        return false;
+    }
+    if (!profile.isValid()) {
+        *error = QStringLiteral("no temporary directory for the browser's profile");
+        return false;
+    }
+    return true;
+}
+
+// Measures the page as laid out: the layout viewport's width, the width of what it holds, the
+// visual scale, the smallest text as it reaches the screen (its size times the scale) and the
+// element that reaches furthest to the right, with every picture's natural and shown width.
+const char LayoutMeasure[] = R"js((function () {
+  var d = document, root = d.documentElement;
+  var scale = window.visualViewport ? visualViewport.scale : 1;
+  var smallest = 0;
+  var walker = d.createTreeWalker(d.body, NodeFilter.SHOW_TEXT);
+  for (var n = walker.nextNode(); n; n = walker.nextNode()) {
+    if (!n.textContent.trim())
+      continue;
+    var size = parseFloat(getComputedStyle(n.parentElement).fontSize);
+    if (!smallest || size < smallest)
+      smallest = size;
+  }
+  var widest = {element: '', right: 0, width: 0};
+  Array.from(d.querySelectorAll('*')).forEach(function (e) {
+    var r = e.getBoundingClientRect();
+    if (r.right + scrollX > widest.right)
+      widest = {element: e.tagName, right: r.right + scrollX, width: r.width};
+  });
+  return JSON.stringify({
+    layoutWidth: root.clientWidth, contentWidth: root.scrollWidth, scale: scale,
+    textSize: smallest * scale, widest: widest,
+    images: Array.from(d.images).map(function (i) {
+      return {natural: i.naturalWidth, shown: i.getBoundingClientRect().width};
+    })
+  });
+})())js";
+
+QString run(const QString &address, const QStringList &extra, QString *error)
+{
+    QString browser;
+    QTemporaryDir profile;
+    if (!prepare(&browser, profile, error))
+        return {};
+    const QStringList arguments =
+        baseArguments(profile.path()) + extra + QStringList{QStringLiteral("--dump-dom"), address};
+    const QProcessEnvironment environment = browserEnvironment(profile);
 
     QProcess process;
     process.setProgram(browser);
@@ -208,6 +261,64 @@ QJsonObject inspect(const QString &path, QString *error)
     if (!document.isObject()) {
         *error = QStringLiteral("the checking page's result is not JSON: %1")
                      .arg(QString::fromUtf8(json.left(2000)));
+        return {};
+    }
+    return document.object();
+}
+
+QJsonObject layout(const QString &path, const Screen &screen, QString *error)
+{
+    QString browser;
+    QTemporaryDir profile;
+    if (!prepare(&browser, profile, error))
+        return {};
+    // The screen is set over the browser's remote debugging pipe: no command-line switch makes
+    // a phone of it, with its viewport rules.
+    DevToolsPipe pipe;
+    if (!pipe.start(browser,
+                    baseArguments(profile.path()) +
+                        QStringList{QStringLiteral("--remote-debugging-pipe"),
+                                    QStringLiteral("about:blank")},
+                    browserEnvironment(profile), error))
+        return {};
+    QJsonObject target;
+    QJsonObject attached;
+    if (!pipe.call(QStringLiteral("Target.createTarget"),
+                   {{QStringLiteral("url"), QStringLiteral("about:blank")}}, {}, &target, error) ||
+        !pipe.call(QStringLiteral("Target.attachToTarget"),
+                   {{QStringLiteral("targetId"), target.value(QStringLiteral("targetId"))},
+                    {QStringLiteral("flatten"), true}},
+                   {}, &attached, error))
+        return {};
+    const QString session = attached.value(QStringLiteral("sessionId")).toString();
+    QJsonObject evaluated;
+    if (!pipe.call(QStringLiteral("Emulation.setDeviceMetricsOverride"),
+                   {{QStringLiteral("width"), screen.width},
+                    {QStringLiteral("height"), screen.height},
+                    {QStringLiteral("deviceScaleFactor"), screen.deviceScale},
+                    {QStringLiteral("mobile"), screen.mobile}},
+                   session, nullptr, error) ||
+        !pipe.call(QStringLiteral("Page.enable"), {}, session, nullptr, error) ||
+        !pipe.call(
+            QStringLiteral("Page.navigate"),
+            {{QStringLiteral("url"), QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)}},
+            session, nullptr, error) ||
+        !pipe.waitForEvent(QStringLiteral("Page.loadEventFired"), session, error) ||
+        !pipe.call(QStringLiteral("Runtime.evaluate"),
+                   {{QStringLiteral("expression"), QString::fromUtf8(LayoutMeasure)},
+                    {QStringLiteral("returnByValue"), true}},
+                   session, &evaluated, error))
+        return {};
+    pipe.close();
+
+    const QString json = evaluated.value(QStringLiteral("result"))
+                             .toObject()
+                             .value(QStringLiteral("value"))
+                             .toString();
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
+    if (!document.isObject()) {
+        *error = QStringLiteral("the measure gave no result: %1")
+                     .arg(QString::fromUtf8(QJsonDocument(evaluated).toJson().left(2000)));
         return {};
     }
     return document.object();

@@ -33,4 +33,24 @@ QString dumpDom(const QUrl &address, QString *error);
 // name, as "HTMLMarqueeElement", and what the browser made of its attributes).
 QJsonObject inspect(const QString &path, QString *error);
 
+// A screen to lay a page out on, in CSS pixels; a mobile one follows a page's viewport line and
+// lays out a page without one at the width phones' browsers take for it.
+struct Screen
+{
+    int width;
+    int height;
+    bool mobile;
+    double deviceScale;
+};
+inline constexpr Screen Phone{390, 844, true, 3};
+inline constexpr Screen Desktop{1280, 800, false, 1};
+
+// Opens the file on `screen` and measures its layout once loaded: "layoutWidth" (the width the
+// page is laid out at), "contentWidth" (the width of what it holds), "scale" (how much it is
+// shrunk to fit the screen), "textSize" (the smallest text, in pixels as it reaches the
+// screen), "widest" ({element, right, width}: the element that reaches furthest to the right)
+// and "images" ([{natural, shown}]: each picture's natural and shown width). On failure gives
+// an empty object and sets `error`.
+QJsonObject layout(const QString &path, const Screen &screen, QString *error);
+
 } // namespace Chromium
