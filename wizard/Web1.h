@@ -270,6 +270,7 @@ public:
     // Page 11, "done".
     CheckBox *wantemail = nullptr;
     QLineEdit *email = nullptr;
+    CheckBox *wantphones = nullptr;
     QFrame *Bevel3 = nullptr;
     Label *Label15 = nullptr;
     QPushButton *previewbutton = nullptr;

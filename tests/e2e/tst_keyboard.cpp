@@ -110,7 +110,7 @@ void tst_Keyboard::tabOrder_data()
     row("lastMicrosoft, all shown", toMicrosoft + QStringList{next, next, next, "wantmsparagraph"},
         Pages::LastMicrosoft, {"wantmsparagraph", "msparagraph"});
     row("done, other style", toMicrosoft + QStringList{next, next, next, next}, Pages::Done,
-        {"wantemail", "previewbutton"});
+        {"wantemail", "wantphones", "previewbutton"});
     row("end, other style", toMicrosoft + QStringList{next, next, next, next, next}, Pages::End,
         {"viewbutton", "publishbutton"});
     row("Netscape", toNetscape, Pages::Netscape,
@@ -142,7 +142,7 @@ void tst_Keyboard::tabOrder_data()
         {"wantlinks", "linktitletext", "linkurltext", "addbutton", "ListBox1", "linewidth5",
          "wantline5"});
     row("done, all shown", toNetscape3 + QStringList{next, next, next, "wantemail"}, Pages::Done,
-        {"wantemail", "email", "previewbutton"});
+        {"wantemail", "email", "wantphones", "previewbutton"});
     row("end", toNetscape3 + QStringList{next, next, next, next}, Pages::End,
         {"viewbutton", "publishbutton"});
 }

@@ -219,6 +219,7 @@ void tst_Generate::everyControlReachesThePage()
     on(11);
     form.wantemail->setTicked(true);
     form.email->setText("e@x");
+    form.wantphones->setTicked(true);
     placeOnDone();
 
     const QString path = m_dir->filePath("all.htm");
@@ -229,7 +230,12 @@ void tst_Generate::everyControlReachesThePage()
 
     QStringList expected = {"<HTML>",
                             "<!This page was created with HTML Vantrel>",
-                            "<HEAD><TITLE>T</TITLE></HEAD>",
+                            "<HEAD>",
+                            "<META NAME=\"viewport\" CONTENT=\"width=device-width, "
+                            "initial-scale=1\">",
+                            "<STYLE TYPE=\"text/css\"><!-- IMG { max-width: 100%; height: "
+                            "auto } --></STYLE>",
+                            "<TITLE>T</TITLE></HEAD>",
                             "<BODY BGCOLOR=\"#102030\" TEXT=\"#A0B0C0\">",
                             "",
                             "",

@@ -144,6 +144,7 @@ void tst_GenerateMicrosoft::everyControlReachesThePage()
     on(11);
     form.wantemail->setTicked(true);
     form.email->setText("e@x");
+    form.wantphones->setTicked(true);
     placeOnDone();
 
     const QString path = m_dir->filePath("all.htm");
@@ -153,7 +154,12 @@ void tst_GenerateMicrosoft::everyControlReachesThePage()
 
     QStringList expected = {"<HTML>",
                             "<!This page was created with HTML Vantrel>",
-                            "<HEAD><TITLE>T</TITLE></HEAD>",
+                            "<HEAD>",
+                            "<META NAME=\"viewport\" CONTENT=\"width=device-width, "
+                            "initial-scale=1\">",
+                            "<STYLE TYPE=\"text/css\"><!-- IMG { max-width: 100%; height: "
+                            "auto } --></STYLE>",
+                            "<TITLE>T</TITLE></HEAD>",
                             "<BODY BGCOLOR=\"#102030\" LEFTMARGIN=0 TOPMARGIN=0>",
                             "<FONT FACE=\"Courier New\">",
                             "",

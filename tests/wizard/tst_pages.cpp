@@ -152,6 +152,7 @@ const Control Controls[] = {
 
     {11, "wantemail", "CheckBox", nullptr, "I want to include my e-mail address...", "Check this to include an e-mail address", true, Off, 13},
     {11, "email", "QLineEdit", nullptr, "", "Enter an e-mail address here", false, None, 15},
+    {11, "wantphones", "CheckBox", nullptr, "Make my page easy to read on &phones", "Check this so that your page fits the screen of a phone", true, Off, 13},
     {11, "Bevel3", "QFrame", nullptr, "", "", true, None, 0},
     {11, "Label15", "Label", nullptr, "There, wasn't that easy. Now all you have to do is press Fi&nish to choose a filename for your HTML document, and then you are free to master the World Wide Web.", "", true, None, 15},
     {11, "previewbutton", "QPushButton", nullptr, "Pre&view", "Click this to see your page in your Web browser before you save it", true, None, 15},
@@ -550,7 +551,7 @@ void tst_Pages::tabOrder_data()
     QTest::newRow("lastNetscape") << 10 << QStringList{"wantlinks", "linktitletext", "linkurltext",
                                                        "addbutton", "ListBox1",      "linewidth5",
                                                        "wantline5"};
-    QTest::newRow("done") << 11 << QStringList{"wantemail", "email", "previewbutton"};
+    QTest::newRow("done") << 11 << QStringList{"wantemail", "email", "wantphones", "previewbutton"};
     QTest::newRow("end") << 12 << QStringList{"filelocation", "viewbutton", "publishbutton"};
 }
 
@@ -672,7 +673,7 @@ void tst_Pages::layout()
 void tst_Pages::accessLettersAreUnique_data()
 {
     QTest::addColumn<int>("page");
-    for (int i = 2; i <= 5; ++i)
+    for (int i : {2, 3, 4, 5, 11})
         QTest::newRow(qPrintable(QStringLiteral("page %1").arg(i))) << i;
 }
 
@@ -713,6 +714,7 @@ void tst_Pages::accessLetterTicksOption_data()
     QTest::newRow("scrolling text") << 3 << "wantmarquee" << int(Qt::Key_S) << "marqueetext";
     QTest::newRow("margins") << 4 << "wantnomargins" << int(Qt::Key_E) << "";
     QTest::newRow("paragraph") << 5 << "wantmsparagraph" << int(Qt::Key_P) << "msparagraph";
+    QTest::newRow("phones") << 11 << "wantphones" << int(Qt::Key_P) << "";
 }
 
 void tst_Pages::accessLetterTicksOption()

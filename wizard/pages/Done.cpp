@@ -10,7 +10,8 @@
 #include "Questions.h"
 #include "TextLimit.h"
 
-// The page both styles end on: the e-mail address and the invitation to finish.
+// The page both styles end on: the e-mail address, the choice of a page that phones show at
+// their screen's width, and the invitation to finish.
 
 using namespace PageControls;
 
@@ -25,22 +26,28 @@ void TForm1::buildDonePage(QWidget *page)
                     QStringLiteral("Enter an e-mail address here"),
                     {Indent, 29, IndentedWidth, TextBoxHeight});
     email->hide();
+    // Below the room of the address, which shows only once its option is ticked.
+    wantphones =
+        checkBox(page, "wantphones", QStringLiteral("Make my page easy to read on &phones"),
+                 QStringLiteral("Check this so that your page fits the screen of a phone"), false,
+                 {Margin, 58, FullWidth, CheckBoxHeight});
+    wantphones->setFont(Fonts::arial(13));
 
-    Bevel3 = line(page, "Bevel3", {Margin, 62, FullWidth, 2});
+    Bevel3 = line(page, "Bevel3", {Margin, 90, FullWidth, 2});
     Label15 = wrappedLabel(
         page, "Label15",
         QStringLiteral(
             "There, wasn't that easy. Now all you have to do is press Fi&nish to choose a "
             "filename for your HTML document, and then you are free to master the World "
             "Wide Web."),
-        {Margin, 74, FullWidth, 110});
+        {Margin, 100, FullWidth, 110});
 
     previewbutton = pushButton(
         page, "previewbutton", QStringLiteral("Pre&view"),
         QStringLiteral("Click this to see your page in your Web browser before you save it"),
-        {(PageWidth - 97) / 2, 200, 97, ButtonHeight});
+        {(PageWidth - 97) / 2, 224, 97, ButtonHeight});
 
-    addTabOrder({wantemail, email, previewbutton});
+    addTabOrder({wantemail, email, wantphones, previewbutton});
 
     onTick(wantemail, &TForm1::wantemailClick);
     onClick(previewbutton, &TForm1::previewbuttonClick);
@@ -68,10 +75,12 @@ void TForm1::doneContent(PageContent &c) const
 {
     c.wantEmail = wantemail->ticked();
     c.email = TextLimit::cut(email->text());
+    c.wantPhones = wantphones->ticked();
 }
 
 void TForm1::doneContent(MicrosoftPageContent &c) const
 {
     c.wantEmail = wantemail->ticked();
     c.email = TextLimit::cut(email->text());
+    c.wantPhones = wantphones->ticked();
 }
