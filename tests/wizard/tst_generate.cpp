@@ -231,10 +231,8 @@ void tst_Generate::everyControlReachesThePage()
     QStringList expected = {"<HTML>",
                             "<!This page was created with HTML Vantrel>",
                             "<HEAD>",
-                            "<META NAME=\"viewport\" CONTENT=\"width=device-width, "
-                            "initial-scale=1\">",
-                            "<STYLE TYPE=\"text/css\"><!-- IMG { max-width: 100%; height: "
-                            "auto } --></STYLE>",
+                            HtmlPageGenerator::viewportLine(),
+                            HtmlPageGenerator::pictureWidthLine(),
                             "<TITLE>T</TITLE></HEAD>",
                             "<BODY BGCOLOR=\"#102030\" TEXT=\"#A0B0C0\">",
                             "",

@@ -155,10 +155,8 @@ void tst_GenerateMicrosoft::everyControlReachesThePage()
     QStringList expected = {"<HTML>",
                             "<!This page was created with HTML Vantrel>",
                             "<HEAD>",
-                            "<META NAME=\"viewport\" CONTENT=\"width=device-width, "
-                            "initial-scale=1\">",
-                            "<STYLE TYPE=\"text/css\"><!-- IMG { max-width: 100%; height: "
-                            "auto } --></STYLE>",
+                            HtmlPageGenerator::viewportLine(),
+                            HtmlPageGenerator::pictureWidthLine(),
                             "<TITLE>T</TITLE></HEAD>",
                             "<BODY BGCOLOR=\"#102030\" LEFTMARGIN=0 TOPMARGIN=0>",
                             "<FONT FACE=\"Courier New\">",
