@@ -62,9 +62,9 @@ Tsplashform::Tsplashform(QWidget *parent)
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
-    Label2 = centredLabel(Program::VersionLine, timesNewRoman(16), 196, 22, this);
+    Label2 = centredLabel(Program::versionLine(), timesNewRoman(16), 196, 22, this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label3 = centredLabel(QStringLiteral("by the Dorvel team"), timesNewRoman(16), 222, 22, this);
+    Label3 = centredLabel(tr("by the Dorvel team"), timesNewRoman(16), 222, 22, this);
     Label3->setObjectName(QStringLiteral("Label3"));
 
     Image1->setPixmap(QPixmap::fromImage(picture.get()));

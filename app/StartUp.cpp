@@ -4,12 +4,14 @@
 #include "Program.h"
 
 #include "DrawnIcon.h"
+#include "Language.h"
 #include "Pictures.h"
 #include "Splash.h"
 #include "Web1.h"
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QLocale>
 #include <thread>
 
 namespace StartUp {
@@ -17,6 +19,11 @@ namespace StartUp {
 std::unique_ptr<TForm1> createMainWindow(Dialogs &dialogs)
 {
     return std::make_unique<TForm1>(dialogs);
+}
+
+void speakUserLanguage()
+{
+    Language::install(Language::choose(QLocale::system().uiLanguages()));
 }
 
 void nameApplication()

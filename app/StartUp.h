@@ -18,6 +18,11 @@ using MainWindowFactory = std::function<std::unique_ptr<TForm1>(Dialogs &)>;
 // The program's own main window, Form1.
 std::unique_ptr<TForm1> createMainWindow(Dialogs &dialogs);
 
+// Speaks the user's language: installs the catalogues of the language the locale asks for
+// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as Qt reads them), and none when it asks for one the
+// program does not speak. The program's own start-up; runProgram() leaves the language as is.
+void speakUserLanguage();
+
 // Names the program to the desktop (application name, desktop file id). The run gives the
 // program its window icon once the splash is gone.
 void nameApplication();

@@ -21,6 +21,7 @@ int main(int argc, char **argv)
         const DisplayCheck check;
         app = std::make_unique<QApplication>(argc, argv);
     }
+    StartUp::speakUserLanguage();
     QtDialogs dialogs;
     return StartUp::runProgram(*app, dialogs);
 }

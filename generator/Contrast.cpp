@@ -2,6 +2,7 @@
 
 #include "Contrast.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -32,19 +33,21 @@ double ratio(const QString &text, const QString &background)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-QString shown(double ratio)
+QString shown(double ratio, const QLocale &locale)
 {
     // The small allowance keeps a ratio of exactly 1 from reading 0.9 through rounding error.
-    return QString::number(std::floor(ratio * 10 + 1e-9) / 10, 'f', 1);
+    return locale.toString(std::floor(ratio * 10 + 1e-9) / 10, 'f', 1);
 }
 
-QString warning(const QString &text, const QString &background)
+QString warning(const QString &text, const QString &background, const QLocale &locale)
 {
     const double r = ratio(text, background);
     if (r >= Readable)
         return {};
-    return QStringLiteral("Hard to read: these colors have a contrast of only ") + shown(r) +
-           QStringLiteral(":1.");
+    //: Shown under the colour choices; %1 is the contrast ratio, as in "1.5:1".
+    return QCoreApplication::translate("Contrast",
+                                       "Hard to read: these colors have a contrast of only %1:1.")
+        .arg(shown(r, locale));
 }
 
 } // namespace Contrast

@@ -103,13 +103,13 @@ void heading(Lines &buffer, int level, const QString &text, bool centred, bool r
 
 // The list of links: the maker's home page first, then every slot with a title. Each slot
 // stands on its own: an empty one between used ones is passed over.
-void appendLinks(const PageContent &content, Lines &buffer)
+void appendLinks(const PageContent &content, const PageLanguage &language, Lines &buffer)
 {
-    buffer.append(QStringLiteral("<H3>Here are some links:</H3>"));
+    add(buffer, {QStringLiteral("<H3>"), language.linksHeading(), QStringLiteral("</H3>")});
     buffer.append(QStringLiteral("<UL>"));
     add(buffer, {QStringLiteral("<LI><A HREF=\""),
                  AttributeValue::escaped(HtmlPageGenerator::makerHomePage()),
-                 QStringLiteral("\">Dorvel's Homepage</a>")});
+                 QStringLiteral("\">"), language.makerLinkTitle(), QStringLiteral("</a>")});
     for (std::size_t k = 0; k < content.linkTitles.size(); ++k) {
         if (!content.linkTitles[k].isEmpty())
             add(buffer,
@@ -133,31 +133,32 @@ QString HtmlPageGenerator::productPage()
 
 QString HtmlPageGenerator::copyQuestion(const QString &location)
 {
-    return TextLimit::join({QStringLiteral("Is it ok to copy the picture: "),
-                            FileLayer::expand(location),
-                            QStringLiteral(" to the location of the HTML file?")});
+    //: Asked before a picture or background image is copied beside the written page;
+    //: %1 is the image's full path.
+    return TextLimit::cut(tr("Is it ok to copy the picture: %1 to the location of the HTML file?")
+                              .arg(FileLayer::expand(location)));
 }
 
-QString HtmlPageGenerator::emailLine(const QString &email)
+QString HtmlPageGenerator::emailLine(const QString &email, const PageLanguage &language)
 {
     // The address shown stays as typed, as every text between tags.
-    return TextLimit::join({QStringLiteral("You can reach me by e-mail at: <A HREF=\"mailto:"),
-                            AttributeValue::escaped(email), QStringLiteral("\">"), email,
-                            QStringLiteral("</A>")});
+    const QString link = QStringLiteral("<A HREF=\"mailto:") + AttributeValue::escaped(email) +
+                         QStringLiteral("\">") + email + QStringLiteral("</A>");
+    return TextLimit::cut(language.emailInvitation(link));
 }
 
-QString HtmlPageGenerator::footerLine(const QString &date)
+QString HtmlPageGenerator::footerLine(const QString &date, const PageLanguage &language)
 {
-    return TextLimit::join({QStringLiteral("This Web Page was created on "), date,
-                            QStringLiteral(" with "), QStringLiteral("<A HREF=\""),
-                            AttributeValue::escaped(productPage()),
-                            QStringLiteral("\">HTML <i>Vantrel</i></A>")});
+    const QString link = QStringLiteral("<A HREF=\"") + AttributeValue::escaped(productPage()) +
+                         QStringLiteral("\">HTML <i>Vantrel</i></A>");
+    return TextLimit::cut(language.footer(date, link));
 }
 
 QString HtmlPageGenerator::replaceQuestion(const QString &destination)
 {
-    return TextLimit::join({QStringLiteral("The file "), FileLayer::expand(destination),
-                            QStringLiteral(" already exists. Do you want to replace it?")});
+    //: %1 is the full path of a file beside the written page.
+    return TextLimit::cut(tr("The file %1 already exists. Do you want to replace it?")
+                              .arg(FileLayer::expand(destination)));
 }
 
 QString HtmlPageGenerator::viewportLine()
@@ -203,8 +204,9 @@ void HtmlPageGenerator::assemble(const PageContent &content, const QString &docu
                                  const SlowWork &slowWork)
 {
     const QString directory = FileLayer::directoryPart(documentPath);
+    const PageLanguage language(content.language);
 
-    buffer.append(QStringLiteral("<HTML>"));
+    buffer.append(language.htmlLine());
     buffer.append(QStringLiteral("<!This page was created with ") + Program::Name +
                   QLatin1Char('>'));
     appendHead(content.title, content.wantPhones, buffer);
@@ -244,18 +246,18 @@ void HtmlPageGenerator::assemble(const PageContent &content, const QString &docu
 
     if (content.wantLinks) {
         buffer.append(QString());
-        appendLinks(content, buffer);
+        appendLinks(content, language, buffer);
         if (content.wantLine5)
             buffer.append(rule(content.lineWidth5));
     }
 
     if (content.wantEmail) {
-        buffer.append(emailLine(content.email));
+        buffer.append(emailLine(content.email, language));
         buffer.append(QString());
     }
 
     buffer.append(QStringLiteral("<HR>"));
-    buffer.append(footerLine(content.date));
+    buffer.append(footerLine(content.date, language));
     buffer.append(QString());
     buffer.append(QStringLiteral("</BODY>"));
     buffer.append(QStringLiteral("</HTML>"));

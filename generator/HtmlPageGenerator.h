@@ -3,7 +3,9 @@
 #pragma once
 
 #include "PageContent.h"
+#include "PageLanguage.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -16,6 +18,8 @@ class Lines;
 // which returns true only for the user's Yes.
 class HtmlPageGenerator
 {
+    Q_DECLARE_TR_FUNCTIONS(HtmlPageGenerator)
+
 public:
     using CopyQuestion = std::function<bool(const QString &question)>;
     using Copier = std::function<void(const QString &source, const QString &destination)>;
@@ -39,7 +43,7 @@ public:
                          const CopyQuestion &askCopy, const Copier &copy,
                          const SlowWork &slowWork = {});
 
-    // The copy question for an image path.
+    // The copy question for an image path, in the interface language.
     static QString copyQuestion(const QString &location);
 
     // The head that every style's page opens with, after its first two lines. A page for
@@ -49,13 +53,14 @@ public:
     static QString pictureWidthLine();
 
     // The lines that every style's page shares: the e-mail invitation, the footer that names
-    // the date and links to the product page, and the paragraph.
-    static QString emailLine(const QString &email);
-    static QString footerLine(const QString &date);
+    // the date and links to the product page, each in the page's language, and the paragraph.
+    static QString emailLine(const QString &email, const PageLanguage &language = {});
+    static QString footerLine(const QString &date, const PageLanguage &language = {});
     // The paragraph box's lines 0 to 100 that hold text; later lines never go into a page.
     static void appendParagraph(const QStringList &paragraph, Lines &buffer);
 
-    // The question before a copy replaces a different file at its destination path.
+    // The question before a copy replaces a different file at its destination path, in the
+    // interface language.
     static QString replaceQuestion(const QString &destination);
 
     // An image the document names: the file it is copied from and the name the page uses.

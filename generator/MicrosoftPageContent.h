@@ -40,4 +40,6 @@ struct MicrosoftPageContent
     bool wantPhones = false; // laid out for a phone's screen, pictures held to its width
 
     QString date; // today's date in the user's short date format
+
+    QString language; // the page's language code ("de"), empty for English (PageLanguage)
 };

@@ -28,12 +28,13 @@ QString marqueeStart(MicrosoftPageContent::Direction direction)
 void MicrosoftPageGenerator::assemble(const MicrosoftPageContent &content, Lines &buffer)
 {
     const QString empty;
+    const PageLanguage language(content.language);
     // Every line is one text: joined from its pieces and cut at the limit, later pieces lost.
     const auto add = [&buffer](const QStringList &pieces) {
         buffer.append(TextLimit::join(pieces));
     };
 
-    add({QStringLiteral("<HTML>")});
+    add({language.htmlLine()});
     add({QStringLiteral("<!This page was created with ") + Program::Name + QLatin1Char('>')});
     HtmlPageGenerator::appendHead(content.title, content.wantPhones, buffer);
 
@@ -64,12 +65,12 @@ void MicrosoftPageGenerator::assemble(const MicrosoftPageContent &content, Lines
     }
 
     if (content.wantEmail) {
-        buffer.append(HtmlPageGenerator::emailLine(content.email));
+        buffer.append(HtmlPageGenerator::emailLine(content.email, language));
         add({empty});
     }
 
     add({QStringLiteral("<HR>")});
-    buffer.append(HtmlPageGenerator::footerLine(content.date));
+    buffer.append(HtmlPageGenerator::footerLine(content.date, language));
     add({empty});
     add({QStringLiteral("</FONT>")});
     add({QStringLiteral("</BODY>")});

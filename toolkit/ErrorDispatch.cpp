@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "Errors.h"
 
+#include <QCoreApplication>
 #include <new>
 
 bool ErrorDispatch::run(const std::function<void()> &handler)
@@ -19,11 +20,11 @@ bool ErrorDispatch::run(const std::function<void()> &handler)
     } catch (const VantrelError &error) {
         message = error.message();
     } catch (const std::bad_alloc &) {
-        message = QStringLiteral("Out of memory");
+        message = QCoreApplication::translate("Errors", "Out of memory");
     } catch (const std::exception &error) {
         message = QString::fromUtf8(error.what());
     } catch (...) {
-        message = QStringLiteral("Unknown error");
+        message = QCoreApplication::translate("Errors", "Unknown error");
     }
     // Shown outside the catch blocks, so the notice's own event loop runs with no exception
     // in flight.

@@ -2,11 +2,13 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 
-// The errors of the program's component layer. Each carries the text the user sees; the
-// dispatcher shows it followed by a full stop. Handlers never catch them themselves.
+// The errors of the program's component layer. Each carries the text the user sees, in the
+// interface language; the dispatcher shows it followed by a full stop. Handlers never catch
+// them themselves.
 class VantrelError : public std::exception
 {
 public:
@@ -26,7 +28,7 @@ class EFOpenError : public VantrelError
 {
 public:
     explicit EFOpenError(const QString &path)
-        : VantrelError(QStringLiteral("Cannot open file %1").arg(path))
+        : VantrelError(QCoreApplication::translate("Errors", "Cannot open file %1").arg(path))
     {
     }
 };
@@ -35,7 +37,7 @@ class EFCreateError : public VantrelError
 {
 public:
     explicit EFCreateError(const QString &path)
-        : VantrelError(QStringLiteral("Cannot create file %1").arg(path))
+        : VantrelError(QCoreApplication::translate("Errors", "Cannot create file %1").arg(path))
     {
     }
 };
@@ -43,13 +45,13 @@ public:
 class EWriteError : public VantrelError
 {
 public:
-    EWriteError() : VantrelError(QStringLiteral("Stream write error")) {}
+    EWriteError() : VantrelError(QCoreApplication::translate("Errors", "Stream write error")) {}
 };
 
 class EReadError : public VantrelError
 {
 public:
-    EReadError() : VantrelError(QStringLiteral("Stream read error")) {}
+    EReadError() : VantrelError(QCoreApplication::translate("Errors", "Stream read error")) {}
 };
 
 class EOutOfResources : public VantrelError
@@ -58,11 +60,11 @@ public:
     using VantrelError::VantrelError;
     static EOutOfResources insertLine()
     {
-        return EOutOfResources(QStringLiteral("Unable to insert a line"));
+        return EOutOfResources(QCoreApplication::translate("Errors", "Unable to insert a line"));
     }
     static EOutOfResources textTooLarge()
     {
-        return EOutOfResources(QStringLiteral("Text greater than 32K"));
+        return EOutOfResources(QCoreApplication::translate("Errors", "Text greater than 32K"));
     }
 };
 
@@ -70,7 +72,8 @@ class EInvalidOperation : public VantrelError
 {
 public:
     EInvalidOperation()
-        : VantrelError(QStringLiteral("Cannot focus a disabled or invisible window"))
+        : VantrelError(
+              QCoreApplication::translate("Errors", "Cannot focus a disabled or invisible window"))
     {
     }
 };
@@ -80,5 +83,5 @@ public:
 class EAbort : public VantrelError
 {
 public:
-    EAbort() : VantrelError(QStringLiteral("Operation aborted")) {}
+    EAbort() : VantrelError(QCoreApplication::translate("Errors", "Operation aborted")) {}
 };

@@ -14,7 +14,7 @@ constexpr int BarSteps = 1000;
 } // namespace
 
 ModalProgress::ModalProgress(QWidget *parent, const QString &text)
-    : m_dialog(text, QStringLiteral("Cancel"), 0, BarSteps, parent)
+    : m_dialog(text, QCoreApplication::translate("ModalProgress", "Cancel"), 0, BarSteps, parent)
 {
     m_dialog.setWindowModality(Qt::ApplicationModal);
     // The work says when it is over; the dialog neither closes nor rewinds by itself.

@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -28,8 +29,8 @@ class ConfirmBox : public QMessageBox
 {
 public:
     ConfirmBox(QWidget *parent, const QString &text)
-        : QMessageBox(QMessageBox::Question, QStringLiteral("Confirm"), text,
-                      QMessageBox::Yes | QMessageBox::No, parent)
+        : QMessageBox(QMessageBox::Question, QCoreApplication::translate("QtDialogs", "Confirm"),
+                      text, QMessageBox::Yes | QMessageBox::No, parent)
     {
         setDefaultButton(QMessageBox::Yes);
         setEscapeButton(QMessageBox::No);
@@ -109,10 +110,12 @@ private:
     // list, and the name field has the focus with its text selected for typing over.
     void refuse(const QString &path)
     {
-        m_notices.error(this, Program::Name,
-                        QStringLiteral("The path ") + path + QStringLiteral(" is longer than ") +
-                            QString::number(FileLayer::MaxPathLength) +
-                            QStringLiteral(" characters. Please choose a shorter one."));
+        m_notices.error(
+            this, Program::Name,
+            QCoreApplication::translate(
+                "QtDialogs",
+                "The path %1 is longer than %2 characters. Please choose a shorter one.")
+                .arg(path, QString::number(FileLayer::MaxPathLength)));
         if (auto *list = findChild<QAbstractItemView *>(QStringLiteral("listView")))
             list->selectionModel()->clearSelection();
         // Not every window system gives the activation back once the notice has gone, and the

@@ -62,7 +62,7 @@ void TForm1::buildFrame()
     Label2->setFont(Fonts::arial(32, Fonts::Bold | Fonts::Italic | Fonts::Underline));
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Label4 = label(this, "Label4", Program::VersionLine, {8, 112, 137, 17});
+    Label4 = label(this, "Label4", Program::versionLine(), {8, 112, 137, 17});
     Label4->setAlignment(Qt::AlignCenter);
     Label3 = label(this, "Label3", QStringLiteral("by the Dorvel team"), {8, 131, 137, 17});
     Label3->setAlignment(Qt::AlignCenter);

@@ -24,6 +24,8 @@ private slots:
     void iconsAreTheWindowIcon_data();
     void iconsAreTheWindowIcon();
     void metainfoNamesLicenceAndVersion();
+    void speaksEveryLanguage_data();
+    void speaksEveryLanguage();
     void iconWriterNamesWhatItCannotCreate_data();
     void iconWriterNamesWhatItCannotCreate();
 
@@ -220,6 +222,44 @@ void tst_Desktop::metainfoNamesLicenceAndVersion()
     StartUp::nameApplication();
     QVERIFY(!QCoreApplication::applicationVersion().isEmpty());
     QCOMPARE(release, QCoreApplication::applicationVersion());
+}
+
+void tst_Desktop::speaksEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"de", "fr", "es"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The menu shows the entry, and the software centre the description, in each language the
+// program speaks: every text of the English has its translation.
+void tst_Desktop::speaksEveryLanguage()
+{
+    QFETCH(QString, language);
+    const QStringList lines =
+        readAll(installedPath("share/applications/" + appId() + ".desktop")).split(u'\n');
+    for (const char *key : {"Name", "GenericName", "Comment", "Keywords"}) {
+        const QString translated = QStringLiteral("%1[%2]=").arg(QLatin1String(key), language);
+        const auto found = std::find_if(lines.begin(), lines.end(), [&](const QString &line) {
+            return line.startsWith(translated) && line.size() > translated.size();
+        });
+        QVERIFY2(found != lines.end(), qPrintable(translated));
+    }
+
+    QXmlStreamReader xml(readAll(installedPath("share/metainfo/" + appId() + ".metainfo.xml")));
+    QMap<QString, int> summaries, paragraphs; // by language, "" for English
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString lang = xml.attributes().value(QLatin1String("xml:lang")).toString();
+        if (xml.name() == QLatin1String("summary"))
+            summaries[lang] += !xml.readElementText().trimmed().isEmpty();
+        else if (xml.name() == QLatin1String("p"))
+            paragraphs[lang] += !xml.readElementText().trimmed().isEmpty();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(summaries.value(language), 1);
+    QCOMPARE(paragraphs.value(language), paragraphs.value(QString()));
 }
 
 void tst_Desktop::iconWriterNamesWhatItCannotCreate_data()

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QTranslator;
+
+// The language a page is written in: the phrases the page itself says (the links' heading, the
+// maker's link title, the e-mail invitation, the footer) and the language named on its <HTML>
+// line. English is written as the phrases stand here and names no language, so an English page
+// is the one the program always wrote. Another language takes its phrases from the program's
+// catalogue of that language whatever the interface speaks, so a page is written again, and
+// read again, in the language it was first written in.
+class PageLanguage
+{
+public:
+    // English.
+    PageLanguage();
+    // The language of `code` ("de"); a code without a catalogue is English.
+    explicit PageLanguage(const QString &code);
+
+    // The language's code, empty for English.
+    QString code() const { return m_code; }
+
+    // The document's first line: "<HTML>", or with the language named: <HTML LANG="de">.
+    QString htmlLine() const;
+    // The heading above the list of links, without its tags.
+    QString linksHeading() const;
+    // The title of the first link of the list, the maker's home page.
+    QString makerLinkTitle() const;
+    // The sentence before the e-mail address, with `link` (the address's link) in its place.
+    QString emailInvitation(const QString &link) const;
+    // The footer's sentence with the date and `link` (the product's link) in their places.
+    QString footer(const QString &date, const QString &link) const;
+
+private:
+    QString phrase(const char *english) const;
+
+    QString m_code;
+    std::shared_ptr<const QTranslator> m_catalogue;
+};

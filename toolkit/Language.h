@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QTranslator;
+
+// The languages the program speaks. English is the language of the sources and needs no
+// catalogue; German, French and Spanish come from catalogues built into the program. A
+// language is named by its ISO 639 code ("de"); English is the empty code.
+namespace Language {
+
+// The codes of the languages that have a catalogue, sorted.
+QStringList translated();
+
+// The interface language for a locale's languages, best first, as QLocale::uiLanguages()
+// gives them ("de-DE", "de"): the first that is English or has a catalogue, so "it:de"
+// speaks German and "en:de" English. English when none is.
+QString choose(const QStringList &uiLanguages);
+
+// The program's catalogue for `code`; null for English and for a code without one.
+std::unique_ptr<QTranslator> catalogue(const QString &code);
+
+// Makes `code` the interface language: installs the program's catalogue and Qt's own (its
+// buttons and dialogs, from Qt's translations folder where the system has them) into the
+// application, in place of those a previous call installed. English installs none.
+void install(const QString &code);
+
+// The interface language installed last, English before any.
+QString current();
+
+// The locale that numbers within the interface's texts are written in, so a sentence never
+// mixes two languages: the user's own where it speaks the interface language, else that
+// language's; as the program's sources write them ("4.4") for English.
+QLocale numbers();
+
+} // namespace Language
