@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Errors.h"
+#include "FileLayer.h"
 #include "Language.h"
 
 #include <QProcess>
@@ -19,6 +20,8 @@ private slots:
     void choose();
     void followsTheEnvironment_data();
     void followsTheEnvironment();
+    void datesFollowTheLocale_data();
+    void datesFollowTheLocale();
     void install_data();
     void install();
 };
@@ -76,23 +79,56 @@ void tst_Language::followsTheEnvironment_data()
     QTest::newRow("Italian") << QStringList{"LANG=it_IT.UTF-8"} << "";
 }
 
-// The locale is read once per process, so each row asks a process of its own.
-void tst_Language::followsTheEnvironment()
+namespace {
+// The locale is read once per process, so each asks a process of its own: this test itself,
+// which prints the language it chooses and today's date as the page writes it.
+QMap<QString, QString> askChild(const QStringList &environment)
 {
-    QFETCH(QStringList, environment);
-    QFETCH(QString, chosen);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_TIME", "LANG"})
         env.remove(QString::fromLatin1(name));
     for (const QString &setting : std::as_const(environment))
         env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
     env.insert(QStringLiteral("VANTREL_TEST_CHOOSE"), QStringLiteral("1"));
     QProcess child;
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("printChoice")});
-    QVERIFY(child.waitForFinished(30000));
-    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(),
-             QStringLiteral("chosen:") + chosen);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    child.waitForFinished(30000);
+    QMap<QString, QString> answers;
+    const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(u'\n');
+    for (const QString &line : lines)
+        answers.insert(line.section(u':', 0, 0), line.section(u':', 1));
+    return answers;
+}
+} // namespace
+
+void tst_Language::followsTheEnvironment()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, chosen);
+    const auto answers = askChild(environment);
+    QVERIFY(answers.contains(QStringLiteral("chosen")));
+    QCOMPARE(answers.value(QStringLiteral("chosen")), chosen);
+}
+
+void tst_Language::datesFollowTheLocale_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("German") << QStringList{"LANG=de_DE.UTF-8"} << "de_DE";
+    QTest::newRow("French") << QStringList{"LANG=fr_FR.UTF-8"} << "fr_FR";
+    QTest::newRow("Spanish") << QStringList{"LANG=es_ES.UTF-8"} << "es_ES";
+    QTest::newRow("US English") << QStringList{"LANG=en_US.UTF-8"} << "en_US";
+    QTest::newRow("LC_TIME over LANG")
+        << QStringList{"LANG=de_DE.UTF-8", "LC_TIME=fr_FR.UTF-8"} << "fr_FR";
+}
+
+void tst_Language::datesFollowTheLocale()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, locale);
+    const QString expected = QLocale(locale).toString(QDate::currentDate(), QLocale::ShortFormat);
+    QCOMPARE(askChild(environment).value(QStringLiteral("date")), expected);
 }
 
 void tst_Language::install_data()
@@ -141,6 +177,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (qEnvironmentVariableIsSet("VANTREL_TEST_CHOOSE")) {
         printf("chosen:%s\n", qPrintable(Language::choose(QLocale::system().uiLanguages())));
+        printf("date:%s\n", qPrintable(FileLayer::today()));
         return 0;
     }
     tst_Language test;
