@@ -16,7 +16,10 @@ QString DesktopOpener::program()
 
 QString DesktopOpener::failureMessage(const QString &path)
 {
-    return QStringLiteral("No Web browser could be started to show ") + path;
+    //: %1 is the full path of the page to be shown.
+    return QCoreApplication::translate("DesktopOpener",
+                                       "No Web browser could be started to show %1")
+        .arg(path);
 }
 
 void DesktopOpener::open(const QString &path, QObject *context,

@@ -10,6 +10,14 @@
     </message>
 </context>
 <context>
+    <name>CopyProgressWatch</name>
+    <message>
+        <source>Copying %1...</source>
+        <extracomment>%1 is the name of the picture being copied.</extracomment>
+        <translation>%1 wird kopiert ...</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Out of memory</source>
@@ -73,6 +81,59 @@
     </message>
 </context>
 <context>
+    <name>PageControls</name>
+    <message>
+        <source>with a width of</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Change this to change the width of the line</source>
+        <translation>Ändern Sie das, um die Breite der Linie zu ändern</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <extracomment>The letter before the colour&apos;s red box.</extracomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>%1 red</source>
+        <extracomment>The name of a colour&apos;s red box; %1 is the colour&apos;s name, as &quot;Text color&quot;.</extracomment>
+        <translation>%1 Rot</translation>
+    </message>
+    <message>
+        <source>Change the red value</source>
+        <translation>Ändern Sie den Rotanteil</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <extracomment>The letter before the colour&apos;s green box.</extracomment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>%1 green</source>
+        <extracomment>The name of a colour&apos;s green box; %1 is the colour&apos;s name, as &quot;Text color&quot;.</extracomment>
+        <translation>%1 Grün</translation>
+    </message>
+    <message>
+        <source>Change the green value</source>
+        <translation>Ändern Sie den Grünanteil</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>The letter before the colour&apos;s blue box.</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>%1 blue</source>
+        <extracomment>The name of a colour&apos;s blue box; %1 is the colour&apos;s name, as &quot;Text color&quot;.</extracomment>
+        <translation>%1 Blau</translation>
+    </message>
+    <message>
+        <source>Change the blue value</source>
+        <translation>Ändern Sie den Blauanteil</translation>
+    </message>
+</context>
+<context>
     <name>PageLanguage</name>
     <message>
         <source>Here are some links:</source>
@@ -96,6 +157,13 @@
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>Version %1 16-bit</source>
+        <translation>Version %1 16 Bit</translation>
+    </message>
+</context>
+<context>
     <name>QtDialogs</name>
     <message>
         <source>Confirm</source>
@@ -107,14 +175,584 @@
     </message>
 </context>
 <context>
-    <name>Tsplashform</name>
+    <name>TForm1</name>
     <message>
-        <source>Version 1.0 16-bit</source>
-        <translation>Version 1.0 16 Bit</translation>
+        <source>All Images|*.gif;*.jpg|GIF Images|*.gif|JPG Images|*.jpg|All files|*.*</source>
+        <extracomment>Filters of the picture dialogs: a description, &quot;|&quot;, its patterns, &quot;|&quot;, and so on.</extracomment>
+        <translation>Alle Bilder|*.gif;*.jpg|GIF-Bilder|*.gif|JPG-Bilder|*.jpg|Alle Dateien|*.*</translation>
+    </message>
+    <message>
+        <source>Locate Picture</source>
+        <translation>Bild suchen</translation>
+    </message>
+    <message>
+        <source>Locate Background Image</source>
+        <translation>Hintergrundbild suchen</translation>
+    </message>
+    <message>
+        <source>Load Text From File</source>
+        <translation>Text aus Datei laden</translation>
+    </message>
+    <message>
+        <source>Text files|*.txt|All files|*.*</source>
+        <translation>Textdateien|*.txt|Alle Dateien|*.*</translation>
+    </message>
+    <message>
+        <source>Save HTML As</source>
+        <translation>HTML speichern unter</translation>
+    </message>
+    <message>
+        <source>HTML files|*.htm|All files|*.*</source>
+        <translation>HTML-Dateien|*.htm|Alle Dateien|*.*</translation>
     </message>
     <message>
         <source>by the Dorvel team</source>
         <translation>vom Dorvel-Team</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Begi&amp;n</source>
+        <translation>&amp;Beginnen</translation>
+    </message>
+    <message>
+        <source>Do you really want to Quit?</source>
+        <translation>Möchten Sie das Programm wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nish</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>No Web browser could be started to show %1</source>
+        <translation>Es konnte kein Browser gestartet werden, um %1 zu zeigen</translation>
+    </message>
+    <message>
+        <source>I want the standard background color.</source>
+        <translation>Die normale Hintergrundfarbe.</translation>
+    </message>
+    <message>
+        <source>Check this to use the standard background color</source>
+        <translation>Kreuzen Sie das an, um die normale Hintergrundfarbe zu nehmen</translation>
+    </message>
+    <message>
+        <source>I want a custom background color...</source>
+        <translation>Eine eigene Hintergrundfarbe ...</translation>
+    </message>
+    <message>
+        <source>Check this to choose a custom background color</source>
+        <translation>Kreuzen Sie das an, um eine eigene Hintergrundfarbe zu wählen</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Choose background color</source>
+        <translation>Hintergrundfarbe wählen</translation>
+    </message>
+    <message>
+        <source>Click this to select a custom color</source>
+        <translation>Klicken Sie hier, um eine eigene Farbe zu wählen</translation>
+    </message>
+    <message>
+        <source>I want a background image...</source>
+        <translation>Ein Hintergrundbild ...</translation>
+    </message>
+    <message>
+        <source>Check this to choose a background image</source>
+        <translation>Kreuzen Sie das an, um ein Hintergrundbild zu wählen</translation>
+    </message>
+    <message>
+        <source>Background image location</source>
+        <translation>Ort des Hintergrundbildes</translation>
+    </message>
+    <message>
+        <source>I want a different color text...</source>
+        <translation>Ich möchte eine andere Textfarbe ...</translation>
+    </message>
+    <message>
+        <source>Check this to choose a custom text color</source>
+        <translation>Kreuzen Sie das an, um eine eigene Textfarbe zu wählen</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Choose text color</source>
+        <translation>Textfarbe wählen</translation>
+    </message>
+    <message>
+        <source>Click this to select a custom text color</source>
+        <translation>Klicken Sie hier, um eine eigene Textfarbe zu wählen</translation>
+    </message>
+    <message>
+        <source>I want to include my e-mail address...</source>
+        <translation>Ich möchte meine E-Mail angeben ...</translation>
+    </message>
+    <message>
+        <source>Check this to include an e-mail address</source>
+        <translation>Kreuzen Sie das an, um eine E-Mail-Adresse anzugeben</translation>
+    </message>
+    <message>
+        <source>E-mail address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Enter an e-mail address here</source>
+        <translation>Geben Sie hier eine E-Mail-Adresse ein</translation>
+    </message>
+    <message>
+        <source>There, wasn&apos;t that easy. Now all you have to do is press Fi&amp;nish to choose a filename for your HTML document, and then you are free to master the World Wide Web.</source>
+        <translation>Na, war das nicht einfach? Jetzt klicken Sie nur noch auf &amp;Fertig und wählen einen Dateinamen für Ihr HTML-Dokument, und schon kann Ihnen das World Wide Web gehören.</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>Click this to see your page in your Web browser before you save it</source>
+        <translation>Klicken Sie hier, um Ihre Seite vor dem Speichern im Browser anzusehen</translation>
+    </message>
+    <message>
+        <source>You have not entered your e-mail address. Do you want to continue?</source>
+        <translation>Sie haben Ihre E-Mail-Adresse nicht eingegeben. Möchten Sie trotzdem weitermachen?</translation>
+    </message>
+    <message>
+        <source>Thank You for using %1.</source>
+        <translation>Danke, dass Sie %1 benutzen.</translation>
+    </message>
+    <message>
+        <source>Your HTML document was created succcesfully. It is located at:</source>
+        <translation>Ihr HTML-Dokument wurde erstellt. Sie finden es hier:</translation>
+    </message>
+    <message>
+        <source>Now you can view your page in any Web viewer such as Internet Explorer or Netscape Navigator. You can upload your HTML file to  a Web Server so others on the Internet can view your page.</source>
+        <translation>Jetzt können Sie Ihre Seite in jedem Browser ansehen, etwa im Internet Explorer oder Netscape Navigator. Legen Sie die HTML-Datei auf einen Webserver, dann sieht sie jeder im Internet.</translation>
+    </message>
+    <message>
+        <source>&amp;View page</source>
+        <translation>&amp;Ansehen</translation>
+    </message>
+    <message>
+        <source>Click this to open your page in your Web browser</source>
+        <translation>Klicken Sie hier, um Ihre Seite im Browser zu öffnen</translation>
+    </message>
+    <message>
+        <source>Please Select the type of HTML formatting you want to have in your Web page.</source>
+        <translation>Bitte wählen Sie, für welchen Browser Ihre Webseite gestaltet werden soll.</translation>
+    </message>
+    <message>
+        <source>N&amp;etscape Navigator</source>
+        <translation>N&amp;etscape Navigator</translation>
+    </message>
+    <message>
+        <source>&amp;Microsoft Internet Explorer</source>
+        <translation>&amp;Microsoft Internet Explorer</translation>
+    </message>
+    <message>
+        <source>I want a list of links...</source>
+        <translation>Ich möchte eine Liste mit Links ...</translation>
+    </message>
+    <message>
+        <source>Check this to include a list of links</source>
+        <translation>Kreuzen Sie das an, um eine Liste mit Links einzufügen</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Link title</source>
+        <translation>Titel des Links</translation>
+    </message>
+    <message>
+        <source>Enter the link title here</source>
+        <translation>Geben Sie hier den Titel des Links ein</translation>
+    </message>
+    <message>
+        <source>Link URL</source>
+        <translation>Adresse des Links</translation>
+    </message>
+    <message>
+        <source>Enter the link URL here</source>
+        <translation>Geben Sie hier die Adresse des Links ein</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Click here to add the title and URL to the list</source>
+        <translation>Klicken Sie hier, um Titel und Adresse in die Liste aufzunehmen</translation>
+    </message>
+    <message>
+        <source>Links added</source>
+        <translation>Hinzugefügte Links</translation>
+    </message>
+    <message>
+        <source>I want a line below my links</source>
+        <translation>Eine Linie unter den Links</translation>
+    </message>
+    <message>
+        <source>Check this to include a line below the links</source>
+        <translation>Kreuzen Sie das an, um eine Linie unter die Links zu setzen</translation>
+    </message>
+    <message>
+        <source>Links rule width</source>
+        <translation>Breite der Linie unter den Links</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>There is a limit of 10 links.</source>
+        <translation>Es sind höchstens 10 Links möglich.</translation>
+    </message>
+    <message>
+        <source>You have not entered any links. Do you want to continue?</source>
+        <translation>Sie haben keine Links eingegeben. Möchten Sie trotzdem weitermachen?</translation>
+    </message>
+    <message>
+        <source>Choose the background of your page:</source>
+        <translation>Wählen Sie den Hintergrund Ihrer Seite:</translation>
+    </message>
+    <message>
+        <source>Microsoft background color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Choose microsoft background color</source>
+        <translation>Hintergrundfarbe wählen</translation>
+    </message>
+    <message>
+        <source>I want my page to start right at the window&apos;s &amp;edge</source>
+        <translation>Meine Seite soll direkt am Fenster&amp;rand beginnen</translation>
+    </message>
+    <message>
+        <source>Almost done! You can add a paragraph to your page.</source>
+        <translation>Fast geschafft! Sie können Ihrer Seite noch einen Absatz geben.</translation>
+    </message>
+    <message>
+        <source>I want to include a &amp;paragraph...</source>
+        <translation>Ich möchte einen &amp;Absatz einfügen ...</translation>
+    </message>
+    <message>
+        <source>Type your paragraph here</source>
+        <translation>Schreiben Sie hier Ihren Absatz</translation>
+    </message>
+    <message>
+        <source>Microsoft paragraph</source>
+        <translation>Absatz</translation>
+    </message>
+    <message>
+        <source>You have not entered a paragraph. Do you want to continue?</source>
+        <translation>Sie haben keinen Absatz eingegeben. Möchten Sie trotzdem weitermachen?</translation>
+    </message>
+    <message>
+        <source>Internet Explorer can move a line of text across your page.</source>
+        <translation>Der Internet Explorer kann eine Textzeile über Ihre Seite wandern lassen.</translation>
+    </message>
+    <message>
+        <source>I want a &amp;scrolling text...</source>
+        <translation>Ich möchte einen Lauf&amp;text ...</translation>
+    </message>
+    <message>
+        <source>Microsoft scrolling text</source>
+        <translation>Lauftext</translation>
+    </message>
+    <message>
+        <source>Welcome to my Home Page!</source>
+        <translation>Willkommen auf meiner Homepage!</translation>
+    </message>
+    <message>
+        <source>Enter the text that scrolls across your page</source>
+        <translation>Geben Sie den Text ein, der über Ihre Seite läuft</translation>
+    </message>
+    <message>
+        <source>It scrolls from right to &amp;left</source>
+        <translation>Er läuft von rechts nach &amp;links</translation>
+    </message>
+    <message>
+        <source>It scrolls from left to &amp;right</source>
+        <translation>Er läuft von links nach &amp;rechts</translation>
+    </message>
+    <message>
+        <source>It goes back and &amp;forth</source>
+        <translation>Er läuft &amp;hin und her</translation>
+    </message>
+    <message>
+        <source>You have not entered a scrolling text. Do you want to continue?</source>
+        <translation>Sie haben keinen Lauftext eingegeben. Möchten Sie trotzdem weitermachen?</translation>
+    </message>
+    <message>
+        <source>I want my title to be:</source>
+        <translation>Der Titel meiner Seite soll sein:</translation>
+    </message>
+    <message>
+        <source>Microsoft title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>My very own Home Page</source>
+        <translation>Meine eigene Homepage</translation>
+    </message>
+    <message>
+        <source>Enter the title of your page here</source>
+        <translation>Geben Sie hier den Titel Ihrer Seite ein</translation>
+    </message>
+    <message>
+        <source>I want a &amp;headline...</source>
+        <translation>Ich möchte eine Ü&amp;berschrift ...</translation>
+    </message>
+    <message>
+        <source>Microsoft headline</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>My Headline</source>
+        <translation>Meine Überschrift</translation>
+    </message>
+    <message>
+        <source>Enter your headline here</source>
+        <translation>Geben Sie hier Ihre Überschrift ein</translation>
+    </message>
+    <message>
+        <source>I want my page written in the font:</source>
+        <translation>Meine Seite soll diese Schrift haben:</translation>
+    </message>
+    <message>
+        <source>Choose the font of your page</source>
+        <translation>Wählen Sie die Schrift Ihrer Seite</translation>
+    </message>
+    <message>
+        <source>Microsoft font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Internet Explorer: %1</source>
+        <extracomment>The name assistive tools give the first page of the Internet Explorer style; %1 is its first label.</extracomment>
+        <translation>Internet Explorer: %1</translation>
+    </message>
+    <message>
+        <source>I want to include a paragraph...</source>
+        <translation>Ich möchte einen Absatz einfügen ...</translation>
+    </message>
+    <message>
+        <source>Check this to include a paragraph</source>
+        <translation>Kreuzen Sie das an, um einen Absatz einzufügen</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Laden ...</translation>
+    </message>
+    <message>
+        <source>Click this to import text from a file</source>
+        <translation>Klicken Sie hier, um Text aus einer Datei zu holen</translation>
+    </message>
+    <message>
+        <source>Enter the paragraph here</source>
+        <translation>Geben Sie hier den Absatz ein</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Absatz</translation>
+    </message>
+    <message>
+        <source>I want a line below my paragraph</source>
+        <translation>Eine Linie unter dem Absatz</translation>
+    </message>
+    <message>
+        <source>Check this to include a line below the paragraph</source>
+        <translation>Kreuzen Sie das an, um eine Linie unter den Absatz zu setzen</translation>
+    </message>
+    <message>
+        <source>Paragraph rule width</source>
+        <translation>Breite der Linie unter dem Absatz</translation>
+    </message>
+    <message>
+        <source>You have not entered a title. Do you want to continue?</source>
+        <translation>Sie haben keinen Titel eingegeben. Möchten Sie trotzdem weitermachen?</translation>
+    </message>
+    <message>
+        <source>You have not entered a headline. Do you want to continue?</source>
+        <translation>Sie haben keine Überschrift eingegeben. Möchten Sie trotzdem weitermachen?</translation>
+    </message>
+    <message>
+        <source>I want a sub-headline...</source>
+        <translation>Ich möchte einen Untertitel ...</translation>
+    </message>
+    <message>
+        <source>Check this to have a sub-headline</source>
+        <translation>Kreuzen Sie das an, um einen Untertitel zu haben</translation>
+    </message>
+    <message>
+        <source>Sub-headline</source>
+        <translation>Untertitel</translation>
+    </message>
+    <message>
+        <source>My sub-headline</source>
+        <translation>Mein Untertitel</translation>
+    </message>
+    <message>
+        <source>Enter the sub-headline here</source>
+        <translation>Geben Sie hier den Untertitel ein</translation>
+    </message>
+    <message>
+        <source>I want a line below my sub-headline</source>
+        <translation>Eine Linie unter dem Untertitel</translation>
+    </message>
+    <message>
+        <source>Check this to include a line below the sub-headline</source>
+        <translation>Kreuzen Sie das an, um eine Linie unter den Untertitel zu setzen</translation>
+    </message>
+    <message>
+        <source>Sub-headline rule width</source>
+        <translation>Breite der Linie unter dem Untertitel</translation>
+    </message>
+    <message>
+        <source>I want a picture on my page...</source>
+        <translation>Ich möchte ein Bild auf meiner Seite ...</translation>
+    </message>
+    <message>
+        <source>Check this to include a picture</source>
+        <translation>Kreuzen Sie das an, um ein Bild einzufügen</translation>
+    </message>
+    <message>
+        <source>Picture location</source>
+        <translation>Ort des Bildes</translation>
+    </message>
+    <message>
+        <source>I want my picture centered.</source>
+        <translation>Das Bild in die Mitte.</translation>
+    </message>
+    <message>
+        <source>Check this to center the picture</source>
+        <translation>Kreuzen Sie das an, um das Bild in die Mitte zu setzen</translation>
+    </message>
+    <message>
+        <source>I want a line below my picture</source>
+        <translation>Eine Linie unter dem Bild</translation>
+    </message>
+    <message>
+        <source>Check this to include a line below the picture</source>
+        <translation>Kreuzen Sie das an, um eine Linie unter das Bild zu setzen</translation>
+    </message>
+    <message>
+        <source>Picture rule width</source>
+        <translation>Breite der Linie unter dem Bild</translation>
+    </message>
+    <message>
+        <source>You have not entered a sub-headline. Do you want to continue?</source>
+        <translation>Sie haben keinen Untertitel eingegeben. Möchten Sie trotzdem weitermachen?</translation>
+    </message>
+    <message>
+        <source>You have not entered a picture location. Do you want to continue?</source>
+        <translation>Sie haben nicht angegeben, wo das Bild liegt. Möchten Sie trotzdem weitermachen?</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Enter title here</source>
+        <translation>Geben Sie hier den Titel ein</translation>
+    </message>
+    <message>
+        <source>I want a headline...</source>
+        <translation>Ich möchte eine Überschrift ...</translation>
+    </message>
+    <message>
+        <source>Check this to have a headline</source>
+        <translation>Kreuzen Sie das an, um eine Überschrift zu haben</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>Enter headline here</source>
+        <translation>Geben Sie hier die Überschrift ein</translation>
+    </message>
+    <message>
+        <source>Make my headline the same as my title</source>
+        <translation>Die Überschrift soll wie der Titel lauten</translation>
+    </message>
+    <message>
+        <source>Click to make the headline the same as the title</source>
+        <translation>Klicken Sie hier, damit die Überschrift wie der Titel lautet</translation>
+    </message>
+    <message>
+        <source>I want my headline centered.</source>
+        <translation>Die Überschrift in die Mitte.</translation>
+    </message>
+    <message>
+        <source>Check this to center the headline</source>
+        <translation>Kreuzen Sie das an, um die Überschrift in die Mitte zu setzen</translation>
+    </message>
+    <message>
+        <source>I want a line below my headline</source>
+        <translation>Eine Linie unter der Überschrift</translation>
+    </message>
+    <message>
+        <source>Check this to include a line below the headline</source>
+        <translation>Kreuzen Sie das an, um eine Linie unter die Überschrift zu setzen</translation>
+    </message>
+    <message>
+        <source>Headline rule width</source>
+        <translation>Breite der Linie unter der Überschrift</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <extracomment>The greeting&apos;s first letter, drawn large; the rest of the word follows it.</extracomment>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>elcome to:</source>
+        <extracomment>The rest of the greeting&apos;s first word, after its first letter drawn large.</extracomment>
+        <translation>illkommen bei:</translation>
+    </message>
+    <message>
+        <source>Follow the simple step by step wizard to create a professional looking Web page.</source>
+        <translation>Folgen Sie dem einfachen Assistenten Schritt für Schritt, und Sie erhalten eine Webseite, die professionell aussieht.</translation>
+    </message>
+    <message>
+        <source>Press &amp;Begin to continue</source>
+        <translation>Klicken Sie auf &amp;Beginnen</translation>
+    </message>
+</context>
+<context>
+    <name>Tsplashform</name>
+    <message>
+        <source>by the Dorvel team</source>
+        <translation>vom Dorvel-Team</translation>
+    </message>
+</context>
+<context>
+    <name>WrappedText</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
     </message>
 </context>
 </TS>

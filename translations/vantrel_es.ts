@@ -10,6 +10,14 @@
     </message>
 </context>
 <context>
+    <name>CopyProgressWatch</name>
+    <message>
+        <source>Copying %1...</source>
+        <extracomment>%1 is the name of the picture being copied.</extracomment>
+        <translation>Copiando %1...</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Out of memory</source>
@@ -73,6 +81,59 @@
     </message>
 </context>
 <context>
+    <name>PageControls</name>
+    <message>
+        <source>with a width of</source>
+        <translation>con ancho de</translation>
+    </message>
+    <message>
+        <source>Change this to change the width of the line</source>
+        <translation>Cambie esto para cambiar el ancho de la línea</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <extracomment>The letter before the colour&apos;s red box.</extracomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>%1 red</source>
+        <extracomment>The name of a colour&apos;s red box; %1 is the colour&apos;s name, as &quot;Text color&quot;.</extracomment>
+        <translation>%1 rojo</translation>
+    </message>
+    <message>
+        <source>Change the red value</source>
+        <translation>Cambie la cantidad de rojo</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <extracomment>The letter before the colour&apos;s green box.</extracomment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>%1 green</source>
+        <extracomment>The name of a colour&apos;s green box; %1 is the colour&apos;s name, as &quot;Text color&quot;.</extracomment>
+        <translation>%1 verde</translation>
+    </message>
+    <message>
+        <source>Change the green value</source>
+        <translation>Cambie la cantidad de verde</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>The letter before the colour&apos;s blue box.</extracomment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>%1 blue</source>
+        <extracomment>The name of a colour&apos;s blue box; %1 is the colour&apos;s name, as &quot;Text color&quot;.</extracomment>
+        <translation>%1 azul</translation>
+    </message>
+    <message>
+        <source>Change the blue value</source>
+        <translation>Cambie la cantidad de azul</translation>
+    </message>
+</context>
+<context>
     <name>PageLanguage</name>
     <message>
         <source>Here are some links:</source>
@@ -96,6 +157,13 @@
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>Version %1 16-bit</source>
+        <translation>Versión %1, 16 bits</translation>
+    </message>
+</context>
+<context>
     <name>QtDialogs</name>
     <message>
         <source>Confirm</source>
@@ -107,14 +175,584 @@
     </message>
 </context>
 <context>
-    <name>Tsplashform</name>
+    <name>TForm1</name>
     <message>
-        <source>Version 1.0 16-bit</source>
-        <translation>Versión 1.0 de 16 bits</translation>
+        <source>All Images|*.gif;*.jpg|GIF Images|*.gif|JPG Images|*.jpg|All files|*.*</source>
+        <extracomment>Filters of the picture dialogs: a description, &quot;|&quot;, its patterns, &quot;|&quot;, and so on.</extracomment>
+        <translation>Todas las imágenes|*.gif;*.jpg|Imágenes GIF|*.gif|Imágenes JPG|*.jpg|Todos los archivos|*.*</translation>
+    </message>
+    <message>
+        <source>Locate Picture</source>
+        <translation>Buscar la imagen</translation>
+    </message>
+    <message>
+        <source>Locate Background Image</source>
+        <translation>Buscar la imagen de fondo</translation>
+    </message>
+    <message>
+        <source>Load Text From File</source>
+        <translation>Cargar el texto de un archivo</translation>
+    </message>
+    <message>
+        <source>Text files|*.txt|All files|*.*</source>
+        <translation>Archivos de texto|*.txt|Todos los archivos|*.*</translation>
+    </message>
+    <message>
+        <source>Save HTML As</source>
+        <translation>Guardar el HTML como</translation>
+    </message>
+    <message>
+        <source>HTML files|*.htm|All files|*.*</source>
+        <translation>Archivos HTML|*.htm|Todos los archivos|*.*</translation>
     </message>
     <message>
         <source>by the Dorvel team</source>
         <translation>del equipo Dorvel</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>Begi&amp;n</source>
+        <translation>&amp;Empezar</translation>
+    </message>
+    <message>
+        <source>Do you really want to Quit?</source>
+        <translation>¿Seguro que quiere salir?</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nish</source>
+        <translation>&amp;Terminar</translation>
+    </message>
+    <message>
+        <source>No Web browser could be started to show %1</source>
+        <translation>No se ha podido abrir ningún navegador para mostrar %1</translation>
+    </message>
+    <message>
+        <source>I want the standard background color.</source>
+        <translation>Quiero el color de fondo normal.</translation>
+    </message>
+    <message>
+        <source>Check this to use the standard background color</source>
+        <translation>Marque esto para usar el color de fondo normal</translation>
+    </message>
+    <message>
+        <source>I want a custom background color...</source>
+        <translation>Quiero un color de fondo propio...</translation>
+    </message>
+    <message>
+        <source>Check this to choose a custom background color</source>
+        <translation>Marque esto para elegir su color de fondo</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Choose background color</source>
+        <translation>Elegir el color de fondo</translation>
+    </message>
+    <message>
+        <source>Click this to select a custom color</source>
+        <translation>Pulse aquí para elegir un color</translation>
+    </message>
+    <message>
+        <source>I want a background image...</source>
+        <translation>Quiero una imagen de fondo...</translation>
+    </message>
+    <message>
+        <source>Check this to choose a background image</source>
+        <translation>Marque esto para elegir una imagen de fondo</translation>
+    </message>
+    <message>
+        <source>Background image location</source>
+        <translation>Ubicación de la imagen de fondo</translation>
+    </message>
+    <message>
+        <source>I want a different color text...</source>
+        <translation>Quiero otro color de texto...</translation>
+    </message>
+    <message>
+        <source>Check this to choose a custom text color</source>
+        <translation>Marque esto para elegir el color del texto</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Choose text color</source>
+        <translation>Elegir el color del texto</translation>
+    </message>
+    <message>
+        <source>Click this to select a custom text color</source>
+        <translation>Pulse aquí para elegir el color del texto</translation>
+    </message>
+    <message>
+        <source>I want to include my e-mail address...</source>
+        <translation>Quiero poner mi dirección de correo...</translation>
+    </message>
+    <message>
+        <source>Check this to include an e-mail address</source>
+        <translation>Marque esto para poner una dirección de correo</translation>
+    </message>
+    <message>
+        <source>E-mail address</source>
+        <translation>Dirección de correo</translation>
+    </message>
+    <message>
+        <source>Enter an e-mail address here</source>
+        <translation>Escriba aquí una dirección de correo</translation>
+    </message>
+    <message>
+        <source>There, wasn&apos;t that easy. Now all you have to do is press Fi&amp;nish to choose a filename for your HTML document, and then you are free to master the World Wide Web.</source>
+        <translation>¿Ve qué fácil? Ahora solo tiene que pulsar &amp;Terminar para elegir un nombre para su documento HTML, y la World Wide Web será suya.</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Vista previa</translation>
+    </message>
+    <message>
+        <source>Click this to see your page in your Web browser before you save it</source>
+        <translation>Pulse aquí para ver su página en el navegador antes de guardarla</translation>
+    </message>
+    <message>
+        <source>You have not entered your e-mail address. Do you want to continue?</source>
+        <translation>No ha escrito su dirección de correo. ¿Quiere continuar?</translation>
+    </message>
+    <message>
+        <source>Thank You for using %1.</source>
+        <translation>Gracias por usar %1.</translation>
+    </message>
+    <message>
+        <source>Your HTML document was created succcesfully. It is located at:</source>
+        <translation>Su documento HTML se ha creado correctamente. Está aquí:</translation>
+    </message>
+    <message>
+        <source>Now you can view your page in any Web viewer such as Internet Explorer or Netscape Navigator. You can upload your HTML file to  a Web Server so others on the Internet can view your page.</source>
+        <translation>Ya puede ver su página en cualquier navegador, como Internet Explorer o Netscape Navigator. Suba su archivo HTML a un servidor web para que otras personas puedan verla en Internet.</translation>
+    </message>
+    <message>
+        <source>&amp;View page</source>
+        <translation>&amp;Ver la página</translation>
+    </message>
+    <message>
+        <source>Click this to open your page in your Web browser</source>
+        <translation>Pulse aquí para abrir su página en el navegador</translation>
+    </message>
+    <message>
+        <source>Please Select the type of HTML formatting you want to have in your Web page.</source>
+        <translation>Elija el tipo de formato HTML que quiere para su página web.</translation>
+    </message>
+    <message>
+        <source>N&amp;etscape Navigator</source>
+        <translation>N&amp;etscape Navigator</translation>
+    </message>
+    <message>
+        <source>&amp;Microsoft Internet Explorer</source>
+        <translation>&amp;Microsoft Internet Explorer</translation>
+    </message>
+    <message>
+        <source>I want a list of links...</source>
+        <translation>Quiero una lista de enlaces...</translation>
+    </message>
+    <message>
+        <source>Check this to include a list of links</source>
+        <translation>Marque esto para añadir una lista de enlaces</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Link title</source>
+        <translation>Título del enlace</translation>
+    </message>
+    <message>
+        <source>Enter the link title here</source>
+        <translation>Escriba aquí el título del enlace</translation>
+    </message>
+    <message>
+        <source>Link URL</source>
+        <translation>Dirección del enlace</translation>
+    </message>
+    <message>
+        <source>Enter the link URL here</source>
+        <translation>Escriba aquí la dirección del enlace</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>A&amp;ñadir</translation>
+    </message>
+    <message>
+        <source>Click here to add the title and URL to the list</source>
+        <translation>Pulse aquí para añadir el título y la dirección a la lista</translation>
+    </message>
+    <message>
+        <source>Links added</source>
+        <translation>Enlaces añadidos</translation>
+    </message>
+    <message>
+        <source>I want a line below my links</source>
+        <translation>Quiero una línea bajo los enlaces</translation>
+    </message>
+    <message>
+        <source>Check this to include a line below the links</source>
+        <translation>Marque esto para poner una línea bajo los enlaces</translation>
+    </message>
+    <message>
+        <source>Links rule width</source>
+        <translation>Ancho de la línea bajo los enlaces</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>There is a limit of 10 links.</source>
+        <translation>No puede haber más de 10 enlaces.</translation>
+    </message>
+    <message>
+        <source>You have not entered any links. Do you want to continue?</source>
+        <translation>No ha añadido ningún enlace. ¿Quiere continuar?</translation>
+    </message>
+    <message>
+        <source>Choose the background of your page:</source>
+        <translation>Elija el fondo de su página:</translation>
+    </message>
+    <message>
+        <source>Microsoft background color</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Choose microsoft background color</source>
+        <translation>Elegir el color de fondo</translation>
+    </message>
+    <message>
+        <source>I want my page to start right at the window&apos;s &amp;edge</source>
+        <translation>Quiero que mi página empiece justo en el &amp;borde de la ventana</translation>
+    </message>
+    <message>
+        <source>Almost done! You can add a paragraph to your page.</source>
+        <translation>¡Ya casi está! Puede añadir un párrafo a su página.</translation>
+    </message>
+    <message>
+        <source>I want to include a &amp;paragraph...</source>
+        <translation>Quiero añadir un &amp;párrafo...</translation>
+    </message>
+    <message>
+        <source>Type your paragraph here</source>
+        <translation>Escriba aquí su párrafo</translation>
+    </message>
+    <message>
+        <source>Microsoft paragraph</source>
+        <translation>Párrafo</translation>
+    </message>
+    <message>
+        <source>You have not entered a paragraph. Do you want to continue?</source>
+        <translation>No ha escrito ningún párrafo. ¿Quiere continuar?</translation>
+    </message>
+    <message>
+        <source>Internet Explorer can move a line of text across your page.</source>
+        <translation>Internet Explorer puede mover una línea de texto por su página.</translation>
+    </message>
+    <message>
+        <source>I want a &amp;scrolling text...</source>
+        <translation>Quiero un texto en &amp;movimiento...</translation>
+    </message>
+    <message>
+        <source>Microsoft scrolling text</source>
+        <translation>Texto en movimiento</translation>
+    </message>
+    <message>
+        <source>Welcome to my Home Page!</source>
+        <translation>¡Bienvenido a mi página personal!</translation>
+    </message>
+    <message>
+        <source>Enter the text that scrolls across your page</source>
+        <translation>Escriba el texto que se mueve por su página</translation>
+    </message>
+    <message>
+        <source>It scrolls from right to &amp;left</source>
+        <translation>Va de derecha a &amp;izquierda</translation>
+    </message>
+    <message>
+        <source>It scrolls from left to &amp;right</source>
+        <translation>Va de izquierda a &amp;derecha</translation>
+    </message>
+    <message>
+        <source>It goes back and &amp;forth</source>
+        <translation>Va y &amp;vuelve</translation>
+    </message>
+    <message>
+        <source>You have not entered a scrolling text. Do you want to continue?</source>
+        <translation>No ha escrito ningún texto en movimiento. ¿Quiere continuar?</translation>
+    </message>
+    <message>
+        <source>I want my title to be:</source>
+        <translation>Quiero que el título de mi página sea:</translation>
+    </message>
+    <message>
+        <source>Microsoft title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>My very own Home Page</source>
+        <translation>Mi propia página personal</translation>
+    </message>
+    <message>
+        <source>Enter the title of your page here</source>
+        <translation>Escriba aquí el título de su página</translation>
+    </message>
+    <message>
+        <source>I want a &amp;headline...</source>
+        <translation>Quiero un &amp;encabezado...</translation>
+    </message>
+    <message>
+        <source>Microsoft headline</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <source>My Headline</source>
+        <translation>Mi encabezado</translation>
+    </message>
+    <message>
+        <source>Enter your headline here</source>
+        <translation>Escriba aquí su encabezado</translation>
+    </message>
+    <message>
+        <source>I want my page written in the font:</source>
+        <translation>Quiero escribir mi página con la letra:</translation>
+    </message>
+    <message>
+        <source>Choose the font of your page</source>
+        <translation>Elija la letra de su página</translation>
+    </message>
+    <message>
+        <source>Microsoft font</source>
+        <translation>Letra</translation>
+    </message>
+    <message>
+        <source>Internet Explorer: %1</source>
+        <extracomment>The name assistive tools give the first page of the Internet Explorer style; %1 is its first label.</extracomment>
+        <translation>Internet Explorer: %1</translation>
+    </message>
+    <message>
+        <source>I want to include a paragraph...</source>
+        <translation>Quiero añadir un párrafo...</translation>
+    </message>
+    <message>
+        <source>Check this to include a paragraph</source>
+        <translation>Marque esto para añadir un párrafo</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Cargar...</translation>
+    </message>
+    <message>
+        <source>Click this to import text from a file</source>
+        <translation>Pulse aquí para traer el texto de un archivo</translation>
+    </message>
+    <message>
+        <source>Enter the paragraph here</source>
+        <translation>Escriba aquí el párrafo</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Párrafo</translation>
+    </message>
+    <message>
+        <source>I want a line below my paragraph</source>
+        <translation>Quiero una línea bajo el párrafo</translation>
+    </message>
+    <message>
+        <source>Check this to include a line below the paragraph</source>
+        <translation>Marque esto para poner una línea bajo el párrafo</translation>
+    </message>
+    <message>
+        <source>Paragraph rule width</source>
+        <translation>Ancho de la línea bajo el párrafo</translation>
+    </message>
+    <message>
+        <source>You have not entered a title. Do you want to continue?</source>
+        <translation>No ha escrito ningún título. ¿Quiere continuar?</translation>
+    </message>
+    <message>
+        <source>You have not entered a headline. Do you want to continue?</source>
+        <translation>No ha escrito ningún encabezado. ¿Quiere continuar?</translation>
+    </message>
+    <message>
+        <source>I want a sub-headline...</source>
+        <translation>Quiero un subtítulo...</translation>
+    </message>
+    <message>
+        <source>Check this to have a sub-headline</source>
+        <translation>Marque esto para tener un subtítulo</translation>
+    </message>
+    <message>
+        <source>Sub-headline</source>
+        <translation>Subtítulo</translation>
+    </message>
+    <message>
+        <source>My sub-headline</source>
+        <translation>Mi subtítulo</translation>
+    </message>
+    <message>
+        <source>Enter the sub-headline here</source>
+        <translation>Escriba aquí el subtítulo</translation>
+    </message>
+    <message>
+        <source>I want a line below my sub-headline</source>
+        <translation>Quiero una línea bajo el subtítulo</translation>
+    </message>
+    <message>
+        <source>Check this to include a line below the sub-headline</source>
+        <translation>Marque esto para poner una línea bajo el subtítulo</translation>
+    </message>
+    <message>
+        <source>Sub-headline rule width</source>
+        <translation>Ancho de la línea bajo el subtítulo</translation>
+    </message>
+    <message>
+        <source>I want a picture on my page...</source>
+        <translation>Quiero una imagen en mi página...</translation>
+    </message>
+    <message>
+        <source>Check this to include a picture</source>
+        <translation>Marque esto para añadir una imagen</translation>
+    </message>
+    <message>
+        <source>Picture location</source>
+        <translation>Ubicación de la imagen</translation>
+    </message>
+    <message>
+        <source>I want my picture centered.</source>
+        <translation>Quiero la imagen centrada.</translation>
+    </message>
+    <message>
+        <source>Check this to center the picture</source>
+        <translation>Marque esto para centrar la imagen</translation>
+    </message>
+    <message>
+        <source>I want a line below my picture</source>
+        <translation>Quiero una línea bajo la imagen</translation>
+    </message>
+    <message>
+        <source>Check this to include a line below the picture</source>
+        <translation>Marque esto para poner una línea bajo la imagen</translation>
+    </message>
+    <message>
+        <source>Picture rule width</source>
+        <translation>Ancho de la línea bajo la imagen</translation>
+    </message>
+    <message>
+        <source>You have not entered a sub-headline. Do you want to continue?</source>
+        <translation>No ha escrito ningún subtítulo. ¿Quiere continuar?</translation>
+    </message>
+    <message>
+        <source>You have not entered a picture location. Do you want to continue?</source>
+        <translation>No ha indicado dónde está la imagen. ¿Quiere continuar?</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Enter title here</source>
+        <translation>Escriba aquí el título</translation>
+    </message>
+    <message>
+        <source>I want a headline...</source>
+        <translation>Quiero un encabezado...</translation>
+    </message>
+    <message>
+        <source>Check this to have a headline</source>
+        <translation>Marque esto para tener un encabezado</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <source>Enter headline here</source>
+        <translation>Escriba aquí el encabezado</translation>
+    </message>
+    <message>
+        <source>Make my headline the same as my title</source>
+        <translation>Usar el título como encabezado</translation>
+    </message>
+    <message>
+        <source>Click to make the headline the same as the title</source>
+        <translation>Pulse para que el encabezado sea igual que el título</translation>
+    </message>
+    <message>
+        <source>I want my headline centered.</source>
+        <translation>Quiero el encabezado centrado.</translation>
+    </message>
+    <message>
+        <source>Check this to center the headline</source>
+        <translation>Marque esto para centrar el encabezado</translation>
+    </message>
+    <message>
+        <source>I want a line below my headline</source>
+        <translation>Quiero una línea bajo el encabezado</translation>
+    </message>
+    <message>
+        <source>Check this to include a line below the headline</source>
+        <translation>Marque esto para poner una línea bajo el encabezado</translation>
+    </message>
+    <message>
+        <source>Headline rule width</source>
+        <translation>Ancho de la línea bajo el encabezado</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <extracomment>The greeting&apos;s first letter, drawn large; the rest of the word follows it.</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>elcome to:</source>
+        <extracomment>The rest of the greeting&apos;s first word, after its first letter drawn large.</extracomment>
+        <translation>ienvenido a:</translation>
+    </message>
+    <message>
+        <source>Follow the simple step by step wizard to create a professional looking Web page.</source>
+        <translation>Siga paso a paso este sencillo asistente para crear una página web de aspecto profesional.</translation>
+    </message>
+    <message>
+        <source>Press &amp;Begin to continue</source>
+        <translation>Pulse &amp;Empezar para seguir</translation>
+    </message>
+</context>
+<context>
+    <name>Tsplashform</name>
+    <message>
+        <source>by the Dorvel team</source>
+        <translation>del equipo Dorvel</translation>
+    </message>
+</context>
+<context>
+    <name>WrappedText</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
     </message>
 </context>
 </TS>

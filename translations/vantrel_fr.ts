@@ -10,6 +10,14 @@
     </message>
 </context>
 <context>
+    <name>CopyProgressWatch</name>
+    <message>
+        <source>Copying %1...</source>
+        <extracomment>%1 is the name of the picture being copied.</extracomment>
+        <translation>Copie de %1…</translation>
+    </message>
+</context>
+<context>
     <name>Errors</name>
     <message>
         <source>Out of memory</source>
@@ -73,6 +81,59 @@
     </message>
 </context>
 <context>
+    <name>PageControls</name>
+    <message>
+        <source>with a width of</source>
+        <translation>largeur :</translation>
+    </message>
+    <message>
+        <source>Change this to change the width of the line</source>
+        <translation>Modifiez ceci pour changer la largeur de la ligne</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <extracomment>The letter before the colour&apos;s red box.</extracomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>%1 red</source>
+        <extracomment>The name of a colour&apos;s red box; %1 is the colour&apos;s name, as &quot;Text color&quot;.</extracomment>
+        <translation>%1 rouge</translation>
+    </message>
+    <message>
+        <source>Change the red value</source>
+        <translation>Modifiez la part de rouge</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <extracomment>The letter before the colour&apos;s green box.</extracomment>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>%1 green</source>
+        <extracomment>The name of a colour&apos;s green box; %1 is the colour&apos;s name, as &quot;Text color&quot;.</extracomment>
+        <translation>%1 vert</translation>
+    </message>
+    <message>
+        <source>Change the green value</source>
+        <translation>Modifiez la part de vert</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>The letter before the colour&apos;s blue box.</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>%1 blue</source>
+        <extracomment>The name of a colour&apos;s blue box; %1 is the colour&apos;s name, as &quot;Text color&quot;.</extracomment>
+        <translation>%1 bleu</translation>
+    </message>
+    <message>
+        <source>Change the blue value</source>
+        <translation>Modifiez la part de bleu</translation>
+    </message>
+</context>
+<context>
     <name>PageLanguage</name>
     <message>
         <source>Here are some links:</source>
@@ -96,6 +157,13 @@
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>Version %1 16-bit</source>
+        <translation>Version %1 16 bits</translation>
+    </message>
+</context>
+<context>
     <name>QtDialogs</name>
     <message>
         <source>Confirm</source>
@@ -107,14 +175,584 @@
     </message>
 </context>
 <context>
-    <name>Tsplashform</name>
+    <name>TForm1</name>
     <message>
-        <source>Version 1.0 16-bit</source>
-        <translation>Version 1.0 16 bits</translation>
+        <source>All Images|*.gif;*.jpg|GIF Images|*.gif|JPG Images|*.jpg|All files|*.*</source>
+        <extracomment>Filters of the picture dialogs: a description, &quot;|&quot;, its patterns, &quot;|&quot;, and so on.</extracomment>
+        <translation>Toutes les images|*.gif;*.jpg|Images GIF|*.gif|Images JPG|*.jpg|Tous les fichiers|*.*</translation>
+    </message>
+    <message>
+        <source>Locate Picture</source>
+        <translation>Trouver l’image</translation>
+    </message>
+    <message>
+        <source>Locate Background Image</source>
+        <translation>Trouver l’image de fond</translation>
+    </message>
+    <message>
+        <source>Load Text From File</source>
+        <translation>Charger le texte d’un fichier</translation>
+    </message>
+    <message>
+        <source>Text files|*.txt|All files|*.*</source>
+        <translation>Fichiers texte|*.txt|Tous les fichiers|*.*</translation>
+    </message>
+    <message>
+        <source>Save HTML As</source>
+        <translation>Enregistrer le HTML sous</translation>
+    </message>
+    <message>
+        <source>HTML files|*.htm|All files|*.*</source>
+        <translation>Fichiers HTML|*.htm|Tous les fichiers|*.*</translation>
     </message>
     <message>
         <source>by the Dorvel team</source>
         <translation>par l’équipe Dorvel</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>Begi&amp;n</source>
+        <translation>&amp;Commencer</translation>
+    </message>
+    <message>
+        <source>Do you really want to Quit?</source>
+        <translation>Voulez-vous vraiment quitter ?</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nish</source>
+        <translation>&amp;Terminer</translation>
+    </message>
+    <message>
+        <source>No Web browser could be started to show %1</source>
+        <translation>Aucun navigateur n’a pu être lancé pour afficher %1</translation>
+    </message>
+    <message>
+        <source>I want the standard background color.</source>
+        <translation>Je veux la couleur de fond habituelle.</translation>
+    </message>
+    <message>
+        <source>Check this to use the standard background color</source>
+        <translation>Cochez ceci pour garder la couleur de fond habituelle</translation>
+    </message>
+    <message>
+        <source>I want a custom background color...</source>
+        <translation>Je veux une couleur de fond à moi…</translation>
+    </message>
+    <message>
+        <source>Check this to choose a custom background color</source>
+        <translation>Cochez ceci pour choisir votre couleur de fond</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Choose background color</source>
+        <translation>Choisir la couleur de fond</translation>
+    </message>
+    <message>
+        <source>Click this to select a custom color</source>
+        <translation>Cliquez ici pour choisir une couleur</translation>
+    </message>
+    <message>
+        <source>I want a background image...</source>
+        <translation>Je veux une image de fond…</translation>
+    </message>
+    <message>
+        <source>Check this to choose a background image</source>
+        <translation>Cochez ceci pour choisir une image de fond</translation>
+    </message>
+    <message>
+        <source>Background image location</source>
+        <translation>Emplacement de l’image de fond</translation>
+    </message>
+    <message>
+        <source>I want a different color text...</source>
+        <translation>Je veux une autre couleur de texte…</translation>
+    </message>
+    <message>
+        <source>Check this to choose a custom text color</source>
+        <translation>Cochez ceci pour choisir la couleur du texte</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Choose text color</source>
+        <translation>Choisir la couleur du texte</translation>
+    </message>
+    <message>
+        <source>Click this to select a custom text color</source>
+        <translation>Cliquez ici pour choisir la couleur du texte</translation>
+    </message>
+    <message>
+        <source>I want to include my e-mail address...</source>
+        <translation>Je veux indiquer mon adresse e-mail…</translation>
+    </message>
+    <message>
+        <source>Check this to include an e-mail address</source>
+        <translation>Cochez ceci pour indiquer une adresse e-mail</translation>
+    </message>
+    <message>
+        <source>E-mail address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Enter an e-mail address here</source>
+        <translation>Tapez une adresse e-mail ici</translation>
+    </message>
+    <message>
+        <source>There, wasn&apos;t that easy. Now all you have to do is press Fi&amp;nish to choose a filename for your HTML document, and then you are free to master the World Wide Web.</source>
+        <translation>Voilà, ce n’était pas si difficile ! Il ne vous reste qu’à cliquer sur &amp;Terminer pour choisir le nom de votre document HTML, et le World Wide Web est à vous.</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>&amp;Aperçu</translation>
+    </message>
+    <message>
+        <source>Click this to see your page in your Web browser before you save it</source>
+        <translation>Cliquez ici pour voir votre page dans le navigateur avant de l’enregistrer</translation>
+    </message>
+    <message>
+        <source>You have not entered your e-mail address. Do you want to continue?</source>
+        <translation>Vous n’avez pas tapé votre adresse e-mail. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Thank You for using %1.</source>
+        <translation>Merci d’avoir utilisé %1.</translation>
+    </message>
+    <message>
+        <source>Your HTML document was created succcesfully. It is located at:</source>
+        <translation>Votre document HTML a bien été créé. Il se trouve ici :</translation>
+    </message>
+    <message>
+        <source>Now you can view your page in any Web viewer such as Internet Explorer or Netscape Navigator. You can upload your HTML file to  a Web Server so others on the Internet can view your page.</source>
+        <translation>Vous pouvez voir votre page dans tout navigateur, comme Internet Explorer ou Netscape Navigator. Déposez le fichier HTML sur un serveur Web pour que tous la voient sur Internet.</translation>
+    </message>
+    <message>
+        <source>&amp;View page</source>
+        <translation>&amp;Voir la page</translation>
+    </message>
+    <message>
+        <source>Click this to open your page in your Web browser</source>
+        <translation>Cliquez ici pour ouvrir votre page dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Please Select the type of HTML formatting you want to have in your Web page.</source>
+        <translation>Veuillez choisir le type de mise en forme HTML de votre page Web.</translation>
+    </message>
+    <message>
+        <source>N&amp;etscape Navigator</source>
+        <translation>N&amp;etscape Navigator</translation>
+    </message>
+    <message>
+        <source>&amp;Microsoft Internet Explorer</source>
+        <translation>&amp;Microsoft Internet Explorer</translation>
+    </message>
+    <message>
+        <source>I want a list of links...</source>
+        <translation>Je veux une liste de liens…</translation>
+    </message>
+    <message>
+        <source>Check this to include a list of links</source>
+        <translation>Cochez ceci pour ajouter une liste de liens</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>Adresse :</translation>
+    </message>
+    <message>
+        <source>Link title</source>
+        <translation>Titre du lien</translation>
+    </message>
+    <message>
+        <source>Enter the link title here</source>
+        <translation>Tapez ici le titre du lien</translation>
+    </message>
+    <message>
+        <source>Link URL</source>
+        <translation>Adresse du lien</translation>
+    </message>
+    <message>
+        <source>Enter the link URL here</source>
+        <translation>Tapez ici l’adresse du lien</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>Click here to add the title and URL to the list</source>
+        <translation>Cliquez ici pour ajouter le titre et l’adresse à la liste</translation>
+    </message>
+    <message>
+        <source>Links added</source>
+        <translation>Liens ajoutés</translation>
+    </message>
+    <message>
+        <source>I want a line below my links</source>
+        <translation>Une ligne sous mes liens</translation>
+    </message>
+    <message>
+        <source>Check this to include a line below the links</source>
+        <translation>Cochez ceci pour mettre une ligne sous les liens</translation>
+    </message>
+    <message>
+        <source>Links rule width</source>
+        <translation>Largeur de la ligne sous les liens</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>There is a limit of 10 links.</source>
+        <translation>Vous ne pouvez pas avoir plus de 10 liens.</translation>
+    </message>
+    <message>
+        <source>You have not entered any links. Do you want to continue?</source>
+        <translation>Vous n’avez ajouté aucun lien. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Choose the background of your page:</source>
+        <translation>Choisissez le fond de votre page :</translation>
+    </message>
+    <message>
+        <source>Microsoft background color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Choose microsoft background color</source>
+        <translation>Choisir la couleur de fond</translation>
+    </message>
+    <message>
+        <source>I want my page to start right at the window&apos;s &amp;edge</source>
+        <translation>Je veux que ma page commence au &amp;bord de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Almost done! You can add a paragraph to your page.</source>
+        <translation>C’est presque fini ! Vous pouvez ajouter un paragraphe à votre page.</translation>
+    </message>
+    <message>
+        <source>I want to include a &amp;paragraph...</source>
+        <translation>Je veux ajouter un pa&amp;ragraphe…</translation>
+    </message>
+    <message>
+        <source>Type your paragraph here</source>
+        <translation>Tapez votre paragraphe ici</translation>
+    </message>
+    <message>
+        <source>Microsoft paragraph</source>
+        <translation>Paragraphe</translation>
+    </message>
+    <message>
+        <source>You have not entered a paragraph. Do you want to continue?</source>
+        <translation>Vous n’avez pas tapé de paragraphe. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Internet Explorer can move a line of text across your page.</source>
+        <translation>Internet Explorer peut faire défiler une ligne de texte sur votre page.</translation>
+    </message>
+    <message>
+        <source>I want a &amp;scrolling text...</source>
+        <translation>Je veux un &amp;texte défilant…</translation>
+    </message>
+    <message>
+        <source>Microsoft scrolling text</source>
+        <translation>Texte défilant</translation>
+    </message>
+    <message>
+        <source>Welcome to my Home Page!</source>
+        <translation>Bienvenue sur ma page perso !</translation>
+    </message>
+    <message>
+        <source>Enter the text that scrolls across your page</source>
+        <translation>Tapez le texte qui défile sur votre page</translation>
+    </message>
+    <message>
+        <source>It scrolls from right to &amp;left</source>
+        <translation>Il défile de droite à &amp;gauche</translation>
+    </message>
+    <message>
+        <source>It scrolls from left to &amp;right</source>
+        <translation>Il défile de gauche à &amp;droite</translation>
+    </message>
+    <message>
+        <source>It goes back and &amp;forth</source>
+        <translation>Il fait des &amp;allers-retours</translation>
+    </message>
+    <message>
+        <source>You have not entered a scrolling text. Do you want to continue?</source>
+        <translation>Vous n’avez pas tapé de texte défilant. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>I want my title to be:</source>
+        <translation>Je veux que le titre de ma page soit :</translation>
+    </message>
+    <message>
+        <source>Microsoft title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>My very own Home Page</source>
+        <translation>Ma page perso à moi</translation>
+    </message>
+    <message>
+        <source>Enter the title of your page here</source>
+        <translation>Tapez ici le titre de votre page</translation>
+    </message>
+    <message>
+        <source>I want a &amp;headline...</source>
+        <translation>Je veux un &amp;grand titre…</translation>
+    </message>
+    <message>
+        <source>Microsoft headline</source>
+        <translation>Grand titre</translation>
+    </message>
+    <message>
+        <source>My Headline</source>
+        <translation>Mon grand titre</translation>
+    </message>
+    <message>
+        <source>Enter your headline here</source>
+        <translation>Tapez votre grand titre ici</translation>
+    </message>
+    <message>
+        <source>I want my page written in the font:</source>
+        <translation>Je veux écrire ma page dans la police :</translation>
+    </message>
+    <message>
+        <source>Choose the font of your page</source>
+        <translation>Choisissez la police de votre page</translation>
+    </message>
+    <message>
+        <source>Microsoft font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Internet Explorer: %1</source>
+        <extracomment>The name assistive tools give the first page of the Internet Explorer style; %1 is its first label.</extracomment>
+        <translation>Internet Explorer : %1</translation>
+    </message>
+    <message>
+        <source>I want to include a paragraph...</source>
+        <translation>Je veux ajouter un paragraphe…</translation>
+    </message>
+    <message>
+        <source>Check this to include a paragraph</source>
+        <translation>Cochez ceci pour ajouter un paragraphe</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Charger…</translation>
+    </message>
+    <message>
+        <source>Click this to import text from a file</source>
+        <translation>Cliquez ici pour reprendre le texte d’un fichier</translation>
+    </message>
+    <message>
+        <source>Enter the paragraph here</source>
+        <translation>Tapez le paragraphe ici</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Paragraphe</translation>
+    </message>
+    <message>
+        <source>I want a line below my paragraph</source>
+        <translation>Une ligne sous mon paragraphe</translation>
+    </message>
+    <message>
+        <source>Check this to include a line below the paragraph</source>
+        <translation>Cochez ceci pour mettre une ligne sous le paragraphe</translation>
+    </message>
+    <message>
+        <source>Paragraph rule width</source>
+        <translation>Largeur de la ligne sous le paragraphe</translation>
+    </message>
+    <message>
+        <source>You have not entered a title. Do you want to continue?</source>
+        <translation>Vous n’avez pas tapé de titre. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>You have not entered a headline. Do you want to continue?</source>
+        <translation>Vous n’avez pas tapé de grand titre. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>I want a sub-headline...</source>
+        <translation>Je veux un sous-titre…</translation>
+    </message>
+    <message>
+        <source>Check this to have a sub-headline</source>
+        <translation>Cochez ceci pour avoir un sous-titre</translation>
+    </message>
+    <message>
+        <source>Sub-headline</source>
+        <translation>Sous-titre</translation>
+    </message>
+    <message>
+        <source>My sub-headline</source>
+        <translation>Mon sous-titre</translation>
+    </message>
+    <message>
+        <source>Enter the sub-headline here</source>
+        <translation>Tapez le sous-titre ici</translation>
+    </message>
+    <message>
+        <source>I want a line below my sub-headline</source>
+        <translation>Une ligne sous mon sous-titre</translation>
+    </message>
+    <message>
+        <source>Check this to include a line below the sub-headline</source>
+        <translation>Cochez ceci pour mettre une ligne sous le sous-titre</translation>
+    </message>
+    <message>
+        <source>Sub-headline rule width</source>
+        <translation>Largeur de la ligne sous le sous-titre</translation>
+    </message>
+    <message>
+        <source>I want a picture on my page...</source>
+        <translation>Je veux une image sur ma page…</translation>
+    </message>
+    <message>
+        <source>Check this to include a picture</source>
+        <translation>Cochez ceci pour ajouter une image</translation>
+    </message>
+    <message>
+        <source>Picture location</source>
+        <translation>Emplacement de l’image</translation>
+    </message>
+    <message>
+        <source>I want my picture centered.</source>
+        <translation>Je veux mon image centrée.</translation>
+    </message>
+    <message>
+        <source>Check this to center the picture</source>
+        <translation>Cochez ceci pour centrer l’image</translation>
+    </message>
+    <message>
+        <source>I want a line below my picture</source>
+        <translation>Une ligne sous mon image</translation>
+    </message>
+    <message>
+        <source>Check this to include a line below the picture</source>
+        <translation>Cochez ceci pour mettre une ligne sous l’image</translation>
+    </message>
+    <message>
+        <source>Picture rule width</source>
+        <translation>Largeur de la ligne sous l’image</translation>
+    </message>
+    <message>
+        <source>You have not entered a sub-headline. Do you want to continue?</source>
+        <translation>Vous n’avez pas tapé de sous-titre. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>You have not entered a picture location. Do you want to continue?</source>
+        <translation>Vous n’avez pas indiqué où se trouve l’image. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Enter title here</source>
+        <translation>Tapez le titre ici</translation>
+    </message>
+    <message>
+        <source>I want a headline...</source>
+        <translation>Je veux un grand titre…</translation>
+    </message>
+    <message>
+        <source>Check this to have a headline</source>
+        <translation>Cochez ceci pour avoir un grand titre</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Grand titre</translation>
+    </message>
+    <message>
+        <source>Enter headline here</source>
+        <translation>Tapez le grand titre ici</translation>
+    </message>
+    <message>
+        <source>Make my headline the same as my title</source>
+        <translation>Mon grand titre sera le titre de la page</translation>
+    </message>
+    <message>
+        <source>Click to make the headline the same as the title</source>
+        <translation>Cliquez pour reprendre le titre de la page comme grand titre</translation>
+    </message>
+    <message>
+        <source>I want my headline centered.</source>
+        <translation>Je veux mon grand titre centré.</translation>
+    </message>
+    <message>
+        <source>Check this to center the headline</source>
+        <translation>Cochez ceci pour centrer le grand titre</translation>
+    </message>
+    <message>
+        <source>I want a line below my headline</source>
+        <translation>Une ligne sous mon grand titre</translation>
+    </message>
+    <message>
+        <source>Check this to include a line below the headline</source>
+        <translation>Cochez ceci pour mettre une ligne sous le grand titre</translation>
+    </message>
+    <message>
+        <source>Headline rule width</source>
+        <translation>Largeur de la ligne sous le grand titre</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <extracomment>The greeting&apos;s first letter, drawn large; the rest of the word follows it.</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>elcome to:</source>
+        <extracomment>The rest of the greeting&apos;s first word, after its first letter drawn large.</extracomment>
+        <translation>ienvenue dans :</translation>
+    </message>
+    <message>
+        <source>Follow the simple step by step wizard to create a professional looking Web page.</source>
+        <translation>Suivez pas à pas cet assistant tout simple pour créer une page Web d’allure professionnelle.</translation>
+    </message>
+    <message>
+        <source>Press &amp;Begin to continue</source>
+        <translation>Cliquez sur &amp;Commencer</translation>
+    </message>
+</context>
+<context>
+    <name>Tsplashform</name>
+    <message>
+        <source>by the Dorvel team</source>
+        <translation>par l’équipe Dorvel</translation>
+    </message>
+</context>
+<context>
+    <name>WrappedText</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
 </context>
 </TS>

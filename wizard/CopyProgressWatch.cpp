@@ -4,9 +4,15 @@
 
 #include "Dialogs.h"
 
+#include <QCoreApplication>
+
 CopyProgressWatch::CopyProgressWatch(Dialogs &dialogs, QWidget *parent, const QString &fileName,
-                                     std::chrono::milliseconds delay, const QString &doing)
-    : m_dialogs(dialogs), m_parent(parent), m_text(doing + fileName + QStringLiteral("...")),
+                                     std::chrono::milliseconds delay, const QString &text)
+    : m_dialogs(dialogs), m_parent(parent),
+      //: The progress dialog of a long picture copy; %1 is the picture's name.
+      m_text((text.isEmpty() ? QCoreApplication::translate("CopyProgressWatch", "Copying %1...")
+                             : text)
+                 .arg(fileName)),
       m_delay(delay)
 {
     m_running.start();

@@ -13,7 +13,8 @@ class Progress;
 class QWidget;
 
 // Follows one picture copy for the wizard. A copy that has run for the delay opens the modal
-// progress dialog "Copying <name>..." (an upload's says "Uploading <name>..."), which from then on
+// progress dialog "Copying <name>..." (an upload's says "Uploading <name>...": `text` is the
+// dialog's text with %1 for the name, the copy's when empty), which from then on
 // shows how far the copy is, keeps the window painted and takes the user's Cancel; a shorter copy
 // shows nothing. While the copy runs on another thread the dialog opens on time, when the event
 // loop sees the delay over, even between two updates.
@@ -21,8 +22,7 @@ class CopyProgressWatch
 {
 public:
     CopyProgressWatch(Dialogs &dialogs, QWidget *parent, const QString &fileName,
-                      std::chrono::milliseconds delay,
-                      const QString &doing = QStringLiteral("Copying "));
+                      std::chrono::milliseconds delay, const QString &text = {});
     ~CopyProgressWatch();
     CopyProgressWatch(const CopyProgressWatch &) = delete;
     CopyProgressWatch &operator=(const CopyProgressWatch &) = delete;

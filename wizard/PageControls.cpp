@@ -11,16 +11,34 @@
 #include "WrappedText.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
+#include <algorithm>
 
 namespace PageControls {
 
 namespace {
+
+// A caption as a button shows it: "&x" shows x, "&&" shows one "&".
+QString shownCaption(const QString &caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&' && i + 1 < caption.size())
+            ++i;
+        else if (caption.at(i) == u'&')
+            continue;
+        shown += caption.at(i);
+    }
+    return shown;
+}
 
 template <typename W> W *named(W *control, const char *name, const QRect &place)
 {
@@ -133,6 +151,31 @@ QPushButton *pushButton(QWidget *parent, const char *name, const QString &captio
     return control;
 }
 
+void widenForCaptions(QPushButton *button, const QStringList &captions, bool keepRightEdge)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    // The caption stands beside the picture, with Qt's spacing of 4 pixels between them.
+    const int room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width() -
+        button->iconSize().width() - 4;
+    int needed = 0;
+    for (const QString &caption : captions) {
+        needed = std::max(needed, button->fontMetrics().horizontalAdvance(shownCaption(caption)));
+    }
+    const int lacking = needed - room;
+    if (lacking <= 0)
+        return;
+    QRect place = button->geometry();
+    if (keepRightEdge)
+        place.setLeft(place.left() - lacking);
+    else
+        place.setRight(place.right() + lacking);
+    button->setGeometry(place);
+}
+
 SpinEdit *spinBox(QWidget *parent, const char *name, const QString &accessibleName, int minimum,
                   int maximum, int value, const QString &hint, const QRect &place)
 {
@@ -171,10 +214,12 @@ WidthRow widthRow(QWidget *page, const char *labelName, const char *widthName,
 {
     // The labels sit on the spin box's text line.
     const int labelTop = y + (TextBoxHeight - 18) / 2;
-    return {label(page, labelName, QStringLiteral("with a width of"), {x, labelTop, 104, 18}),
+    return {label(page, labelName, QCoreApplication::translate("PageControls", "with a width of"),
+                  {x, labelTop, 104, 18}),
             spinBox(page, widthName, accessibleName, HtmlPageGenerator::MinimumRuleWidth,
                     HtmlPageGenerator::MaximumRuleWidth, 50,
-                    QStringLiteral("Change this to change the width of the line"),
+                    QCoreApplication::translate("PageControls",
+                                                "Change this to change the width of the line"),
                     {x + 106, y, 56, TextBoxHeight}),
             label(page, percentName, QStringLiteral("%"), {x + 166, labelTop, 16, 18})};
 }
@@ -202,32 +247,38 @@ void ColourRow::setColour(const QColor &colour) const
 }
 
 ColourRow colourRow(QFrame *panel, const ColourRowNames &names, const QString &colour,
-                    const QString &buttonHint)
+                    const QString &chooseName, const QString &buttonHint)
 {
     // Three "letter, box" pairs from the left, the button at the right edge.
     constexpr int Left = 6, LetterWidth = 12, BoxWidth = 52, PairWidth = 72;
     const int boxTop = (panel->height() - TextBoxHeight) / 2;
     const int letterTop = (panel->height() - 18) / 2;
-    auto letter = [&](const char *name, const char *caption, int pair) {
-        return label(panel, name, QString::fromLatin1(caption),
-                     {Left + pair * PairWidth, letterTop, LetterWidth, 18});
+    auto letter = [&](const char *name, const QString &caption, int pair) {
+        return label(panel, name, caption, {Left + pair * PairWidth, letterTop, LetterWidth, 18});
     };
-    auto box = [&](const char *name, const char *component, const char *hint, int pair) {
+    auto box = [&](const char *name, const QString &accessibleName, const QString &hint, int pair) {
         return spinBox(
-            panel, name, colour + QLatin1Char(' ') + QLatin1String(component), 0, 255, 0,
-            QString::fromLatin1(hint),
+            panel, name, accessibleName.arg(colour), 0, 255, 0, hint,
             {Left + pair * PairWidth + LetterWidth + 2, boxTop, BoxWidth, TextBoxHeight});
     };
     ColourRow row;
-    row.redLabel = letter(names.redLabel, "R", 0);
-    row.red = box(names.red, "red", "Change the red value", 0);
-    row.greenLabel = letter(names.greenLabel, "G", 1);
-    row.green = box(names.green, "green", "Change the green value", 1);
-    row.blueLabel = letter(names.blueLabel, "B", 2);
-    row.blue = box(names.blue, "blue", "Change the blue value", 2);
-    row.button =
-        colourButton(panel, names.button, QStringLiteral("Choose %1").arg(colour.toLower()),
-                     buttonHint, {panel->width() - 25 - 6, (panel->height() - 25) / 2, 25, 25});
+    //: The letter before the colour's red box.
+    row.redLabel = letter(names.redLabel, QCoreApplication::translate("PageControls", "R"), 0);
+    //: The name of a colour's red box; %1 is the colour's name, as "Text color".
+    row.red = box(names.red, QCoreApplication::translate("PageControls", "%1 red"),
+                  QCoreApplication::translate("PageControls", "Change the red value"), 0);
+    //: The letter before the colour's green box.
+    row.greenLabel = letter(names.greenLabel, QCoreApplication::translate("PageControls", "G"), 1);
+    //: The name of a colour's green box; %1 is the colour's name, as "Text color".
+    row.green = box(names.green, QCoreApplication::translate("PageControls", "%1 green"),
+                    QCoreApplication::translate("PageControls", "Change the green value"), 1);
+    //: The letter before the colour's blue box.
+    row.blueLabel = letter(names.blueLabel, QCoreApplication::translate("PageControls", "B"), 2);
+    //: The name of a colour's blue box; %1 is the colour's name, as "Text color".
+    row.blue = box(names.blue, QCoreApplication::translate("PageControls", "%1 blue"),
+                   QCoreApplication::translate("PageControls", "Change the blue value"), 2);
+    row.button = colourButton(panel, names.button, chooseName, buttonHint,
+                              {panel->width() - 25 - 6, (panel->height() - 25) / 2, 25, 25});
     return row;
 }
 

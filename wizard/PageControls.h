@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <initializer_list>
 #include <tuple>
@@ -43,6 +44,10 @@ QLineEdit *textBox(QWidget *parent, const char *name, const QString &accessibleN
 // Never a default button: Enter presses only the button that has the focus.
 QPushButton *pushButton(QWidget *parent, const char *name, const QString &caption,
                         const QString &hint, const QRect &place);
+// Widens a button with a picture by what the widest of the captions it shows in turn lacks of
+// room beside the picture, so that none is cut in a language of longer words: towards the left
+// when `keepRightEdge`, else towards the right. A button whose captions all fit keeps its size.
+void widenForCaptions(QPushButton *button, const QStringList &captions, bool keepRightEdge);
 SpinEdit *spinBox(QWidget *parent, const char *name, const QString &accessibleName, int minimum,
                   int maximum, int value, const QString &hint, const QRect &place);
 // A sunken horizontal rule; `place` gives its length and where it runs.
@@ -100,9 +105,9 @@ struct ColourRowNames
     const char *redLabel, *red, *greenLabel, *green, *blueLabel, *blue, *button;
 };
 // `colour` names the colour the row sets ("Background color"): its boxes are that colour's
-// red, green and blue, its button chooses it.
+// red, green and blue. Its button, named `chooseName`, chooses it.
 ColourRow colourRow(QFrame *panel, const ColourRowNames &names, const QString &colour,
-                    const QString &buttonHint);
+                    const QString &chooseName, const QString &buttonHint);
 
 // A colour value as the page names it: six upper-case hexadecimal digits, two per component,
 // red first (255, 128, 0 give FF8000).

@@ -12,20 +12,21 @@
 
 using namespace PageControls;
 
-namespace {
-const QString PictureFilter =
-    QStringLiteral("All Images|*.gif;*.jpg|GIF Images|*.gif|JPG Images|*.jpg|All files|*.*");
-} // namespace
+QString TForm1::pictureFilter()
+{
+    //: Filters of the picture dialogs: a description, "|", its patterns, "|", and so on.
+    return tr("All Images|*.gif;*.jpg|GIF Images|*.gif|JPG Images|*.jpg|All files|*.*");
+}
 
 TForm1::TForm1(Dialogs &dialogs, QWidget *parent)
-    : Form(parent), locatepic(FileDialog::Kind::Open, QStringLiteral("Locate Picture"),
-                              PictureFilter, QStringLiteral("gif")),
-      locatebgimage(FileDialog::Kind::Open, QStringLiteral("Locate Background Image"),
-                    PictureFilter, QStringLiteral("gif")),
-      locatetext(FileDialog::Kind::Open, QStringLiteral("Load Text From File"),
-                 QStringLiteral("Text files|*.txt|All files|*.*"), QStringLiteral("txt")),
-      htmlsave(FileDialog::Kind::Save, QStringLiteral("Save HTML As"),
-               QStringLiteral("HTML files|*.htm|All files|*.*"), QStringLiteral("htm")),
+    : Form(parent), locatepic(FileDialog::Kind::Open, tr("Locate Picture"), pictureFilter(),
+                              QStringLiteral("gif")),
+      locatebgimage(FileDialog::Kind::Open, tr("Locate Background Image"), pictureFilter(),
+                    QStringLiteral("gif")),
+      locatetext(FileDialog::Kind::Open, tr("Load Text From File"),
+                 tr("Text files|*.txt|All files|*.*"), QStringLiteral("txt")),
+      htmlsave(FileDialog::Kind::Save, tr("Save HTML As"), tr("HTML files|*.htm|All files|*.*"),
+               QStringLiteral("htm")),
       m_dialogs(dialogs), m_dispatch(dialogs, this)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -64,7 +65,7 @@ void TForm1::buildFrame()
 
     Label4 = label(this, "Label4", Program::versionLine(), {8, 112, 137, 17});
     Label4->setAlignment(Qt::AlignCenter);
-    Label3 = label(this, "Label3", QStringLiteral("by the Dorvel team"), {8, 131, 137, 17});
+    Label3 = label(this, "Label3", tr("by the Dorvel team"), {8, 131, 137, 17});
     Label3->setAlignment(Qt::AlignCenter);
 
     Bevel1 = verticalLine(this, "Bevel1", {159, 16, 4, 249});
@@ -74,22 +75,30 @@ void TForm1::buildFrame()
     Notebook1->setGeometry(176, 0, 297, 281);
     Notebook1->setFont(Fonts::arial(15));
 
-    closebutton = pushButton(this, "closebutton", QStringLiteral("&Close"), {}, {36, 290, 81, 25});
+    closebutton = pushButton(this, "closebutton", tr("&Close"), {}, {36, 290, 81, 25});
     closebutton->setIcon(Pictures::exitDoor());
     closebutton->setIconSize(QSize(18, 18));
 
-    BackButton = pushButton(this, "BackButton", QStringLiteral("&Back"), {}, {295, 290, 81, 25});
+    BackButton = pushButton(this, "BackButton", tr("&Back"), {}, {295, 290, 81, 25});
     BackButton->setFont(Fonts::system(16));
     BackButton->setIcon(Pictures::handPointingLeft());
     BackButton->setIconSize(QSize(18, 18));
     BackButton->hide();
 
-    NextButton = pushButton(this, "NextButton", QStringLiteral("Begi&n"), {}, {384, 290, 81, 25});
+    NextButton = pushButton(this, "NextButton", tr("Begi&n"), {}, {384, 290, 81, 25});
     NextButton->setFont(Fonts::system(16));
     NextButton->setIcon(Pictures::handPointingRight());
     NextButton->setIconSize(QSize(18, 18));
     // Right to left puts the picture after the caption, where the hand points onwards.
     NextButton->setLayoutDirection(Qt::RightToLeft);
+
+    // Longer words than the English ones widen the buttons into the free row between Close and
+    // Back; Next and Back keep their right edges and the gap between them.
+    widenForCaptions(closebutton, {closebutton->text()}, false);
+    widenForCaptions(NextButton, nextCaptions(), true);
+    constexpr int Gap = 8;
+    BackButton->move(NextButton->x() - Gap - BackButton->width(), BackButton->y());
+    widenForCaptions(BackButton, {BackButton->text()}, true);
 
     onClick(closebutton, &TForm1::closebuttonClick);
     // Back and Next share one handler, which tells them apart by the sender.
@@ -185,8 +194,7 @@ void TForm1::onColourBoxChange(const PageControls::ColourRow &row,
 bool TForm1::confirmQuit()
 {
     // Only a plain Yes quits; No, Escape or a closed box leave everything as it was.
-    m_quitConfirmed =
-        dialogs().confirm(this, QStringLiteral("Do you really want to Quit?")) == Answer::Yes;
+    m_quitConfirmed = dialogs().confirm(this, tr("Do you really want to Quit?")) == Answer::Yes;
     return m_quitConfirmed;
 }
 

@@ -320,6 +320,10 @@ private:
     };
     // The pages in the order they stand in the page container.
     static const std::vector<Step> &steps();
+    // The filter of both picture dialogs.
+    static QString pictureFilter();
+    // Every caption Next shows in turn: Begin, Next, Finish and Close.
+    static QStringList nextCaptions();
     // One style's page content: each page's share, as the table names it, and today's date.
     template <typename Content>
     Content gatherContent(void (TForm1::*Step::*share)(Content &) const) const;

@@ -104,7 +104,7 @@ void TForm1::GenerateHtmlPage()
     // The closing page is prepared only once the document is written: after an error the
     // wizard stays on "done" with Back and Close, so the user can mend what failed and finish
     // again.
-    NextButton->setText(QStringLiteral("&Close"));
+    NextButton->setText(tr("&Close"));
     BackButton->hide();
     closebutton->hide();
     showWhatWasWritten(htmlfilename);

@@ -8,9 +8,10 @@
 
 namespace {
 
-const QString BeginCaption = QStringLiteral("Begi&n");
-const QString NextCaption = QStringLiteral("&Next");
-const QString FinishCaption = QStringLiteral("Fi&nish");
+// The button row's captions, translated where they are shown.
+const char *const BeginCaption = QT_TRANSLATE_NOOP("TForm1", "Begi&n");
+const char *const NextCaption = QT_TRANSLATE_NOOP("TForm1", "&Next");
+const char *const FinishCaption = QT_TRANSLATE_NOOP("TForm1", "Fi&nish");
 
 // The same page in every style.
 constexpr std::array<const QString *, StyleCount> both(const QString *caption)
@@ -21,7 +22,7 @@ constexpr std::array<const QString *, StyleCount> both(const QString *caption)
 }
 
 // What Next is called on a page: Begin on the greeting, Finish from "done" on, Next between.
-const QString &nextCaptionOn(const QString &page)
+const char *nextCaptionOn(const QString &page)
 {
     if (page == Pages::Welcome)
         return BeginCaption;
@@ -85,16 +86,21 @@ const TForm1::Step *TForm1::stepShown() const
     return nullptr;
 }
 
+QStringList TForm1::nextCaptions()
+{
+    return {tr(BeginCaption), tr(NextCaption), tr(FinishCaption), tr("&Close")};
+}
+
 void TForm1::moveTo(const QString *caption)
 {
     if (!caption)
         return;
     // The button row changes where the caption of Next does; Back leads nowhere from the
     // greeting, so it is hidden there.
-    const QString &before = nextCaptionOn(Notebook1->activePage());
-    const QString &after = nextCaptionOn(*caption);
-    if (&before != &after) {
-        NextButton->setText(after);
+    const char *before = nextCaptionOn(Notebook1->activePage());
+    const char *after = nextCaptionOn(*caption);
+    if (before != after) {
+        NextButton->setText(tr(after));
         BackButton->setVisible(*caption != Pages::Welcome);
     }
     Notebook1->setActivePage(*caption);

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -137,9 +138,10 @@ bool WrappedText::eventFilter(QObject *, QEvent *event)
     }
     case QEvent::ContextMenu: {
         QMenu menu(m_label);
-        QAction *copyAction = menu.addAction(QStringLiteral("&Copy"), [this] { copy(); });
+        QAction *copyAction =
+            menu.addAction(QCoreApplication::translate("WrappedText", "&Copy"), [this] { copy(); });
         copyAction->setEnabled(!selectedText().isEmpty());
-        menu.addAction(QStringLiteral("Select &All"),
+        menu.addAction(QCoreApplication::translate("WrappedText", "Select &All"),
                        [this] { select(0, int(m_label->text().size())); });
         menu.exec(static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;

@@ -18,36 +18,34 @@ using namespace PageControls;
 
 void TForm1::buildColoursPage(QWidget *page)
 {
-    stdbgcolor =
-        radioButton(page, "stdbgcolor", QStringLiteral("I want the standard background color."),
-                    QStringLiteral("Check this to use the standard background color"), true,
-                    {Margin, 4, FullWidth, CheckBoxHeight});
-    RGBbgcolor =
-        radioButton(page, "RGBbgcolor", QStringLiteral("I want a custom background color..."),
-                    QStringLiteral("Check this to choose a custom background color"), false,
-                    {Margin, 28, FullWidth, CheckBoxHeight});
+    stdbgcolor = radioButton(page, "stdbgcolor", tr("I want the standard background color."),
+                             tr("Check this to use the standard background color"), true,
+                             {Margin, 4, FullWidth, CheckBoxHeight});
+    RGBbgcolor = radioButton(page, "RGBbgcolor", tr("I want a custom background color..."),
+                             tr("Check this to choose a custom background color"), false,
+                             {Margin, 28, FullWidth, CheckBoxHeight});
     RGBPanel = panel(page, "RGBPanel", {Indent, 53, IndentedWidth, 33});
     backgroundColour = colourRow(
         RGBPanel, {"Label20", "rvalue", "Label21", "gvalue", "Label22", "bvalue", "SpeedButton1"},
-        QStringLiteral("Background color"), QStringLiteral("Click this to select a custom color"));
+        tr("Background color"), tr("Choose background color"),
+        tr("Click this to select a custom color"));
     std::tie(Label20, rvalue, Label21, gvalue, Label22, bvalue, SpeedButton1) =
         backgroundColour.controls();
 
-    bgimage = radioButton(page, "bgimage", QStringLiteral("I want a background image..."),
-                          QStringLiteral("Check this to choose a background image"), false,
+    bgimage = radioButton(page, "bgimage", tr("I want a background image..."),
+                          tr("Check this to choose a background image"), false,
                           {Margin, 91, FullWidth, CheckBoxHeight});
-    imagelocation = textBox(page, "imagelocation", QStringLiteral("Background image location"), {},
-                            {}, {Indent, 116, IndentedWidth, 21});
+    imagelocation = textBox(page, "imagelocation", tr("Background image location"), {}, {},
+                            {Indent, 116, IndentedWidth, 21});
     imagelocation->setFont(Fonts::arial(13));
 
-    wanttextcolor =
-        checkBox(page, "wanttextcolor", QStringLiteral("I want a different color text..."),
-                 QStringLiteral("Check this to choose a custom text color"), false,
-                 {Margin, 146, FullWidth, CheckBoxHeight});
+    wanttextcolor = checkBox(page, "wanttextcolor", tr("I want a different color text..."),
+                             tr("Check this to choose a custom text color"), false,
+                             {Margin, 146, FullWidth, CheckBoxHeight});
     Panel3 = panel(page, "Panel3", {Indent, 171, IndentedWidth, 33});
     textColour = colourRow(
         Panel3, {"Label38", "rvalue2", "Label39", "gvalue2", "Label40", "bvalue2", "SpeedButton2"},
-        QStringLiteral("Text color"), QStringLiteral("Click this to select a custom text color"));
+        tr("Text color"), tr("Choose text color"), tr("Click this to select a custom text color"));
     std::tie(Label38, rvalue2, Label39, gvalue2, Label40, bvalue2, SpeedButton2) =
         textColour.controls();
 

@@ -17,35 +17,31 @@ using namespace PageControls;
 
 void TForm1::buildDonePage(QWidget *page)
 {
-    wantemail =
-        checkBox(page, "wantemail", QStringLiteral("I want to include my e-mail address..."),
-                 QStringLiteral("Check this to include an e-mail address"), false,
-                 {Margin, 4, FullWidth, CheckBoxHeight});
+    wantemail = checkBox(page, "wantemail", tr("I want to include my e-mail address..."),
+                         tr("Check this to include an e-mail address"), false,
+                         {Margin, 4, FullWidth, CheckBoxHeight});
     wantemail->setFont(Fonts::arial(13));
-    email = textBox(page, "email", QStringLiteral("E-mail address"), {},
-                    QStringLiteral("Enter an e-mail address here"),
+    email = textBox(page, "email", tr("E-mail address"), {}, tr("Enter an e-mail address here"),
                     {Indent, 29, IndentedWidth, TextBoxHeight});
     email->hide();
     // Below the room of the address, which shows only once its option is ticked.
-    wantphones =
-        checkBox(page, "wantphones", QStringLiteral("Make my page easy to read on &phones"),
-                 QStringLiteral("Check this so that your page fits the screen of a phone"), false,
-                 {Margin, 58, FullWidth, CheckBoxHeight});
+    wantphones = checkBox(page, "wantphones", tr("Make my page easy to read on &phones"),
+                          tr("Check this so that your page fits the screen of a phone"), false,
+                          {Margin, 58, FullWidth, CheckBoxHeight});
     wantphones->setFont(Fonts::arial(13));
 
     Bevel3 = line(page, "Bevel3", {Margin, 90, FullWidth, 2});
     Label15 = wrappedLabel(
         page, "Label15",
-        QStringLiteral(
-            "There, wasn't that easy. Now all you have to do is press Fi&nish to choose a "
-            "filename for your HTML document, and then you are free to master the World "
-            "Wide Web."),
+        tr("There, wasn't that easy. Now all you have to do is press Fi&nish to choose a "
+           "filename for your HTML document, and then you are free to master the World "
+           "Wide Web."),
         {Margin, 100, FullWidth, 110});
 
-    previewbutton = pushButton(
-        page, "previewbutton", QStringLiteral("Pre&view"),
-        QStringLiteral("Click this to see your page in your Web browser before you save it"),
-        {(PageWidth - 97) / 2, 224, 97, ButtonHeight});
+    previewbutton =
+        pushButton(page, "previewbutton", tr("Pre&view"),
+                   tr("Click this to see your page in your Web browser before you save it"),
+                   {(PageWidth - 97) / 2, 224, 97, ButtonHeight});
 
     addTabOrder({wantemail, email, wantphones, previewbutton});
 
@@ -68,7 +64,7 @@ bool TForm1::doneQuestions()
 {
     return Questions::givenOrGoOn(
         *this, wantemail, email->text(),
-        QStringLiteral("You have not entered your e-mail address. Do you want to continue?"));
+        tr("You have not entered your e-mail address. Do you want to continue?"));
 }
 
 void TForm1::doneContent(PageContent &c) const

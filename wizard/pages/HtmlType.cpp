@@ -13,13 +13,13 @@ using namespace PageControls;
 void TForm1::buildTypePage(QWidget *page)
 {
     Label12 = wrappedLabel(page, "Label12",
-                           QStringLiteral("Please Select the type of HTML formatting you want to "
-                                          "have in your Web page."),
+                           tr("Please Select the type of HTML formatting you want to "
+                              "have in your Web page."),
                            {8, 8, 281, 60});
-    netscape = radioButton(page, "netscape", QStringLiteral("N&etscape Navigator"), {}, true,
+    netscape = radioButton(page, "netscape", tr("N&etscape Navigator"), {}, true,
                            {24, 80, 265, CheckBoxHeight});
-    microsoft = radioButton(page, "microsoft", QStringLiteral("&Microsoft Internet Explorer"), {},
-                            false, {24, 106, 265, CheckBoxHeight});
+    microsoft = radioButton(page, "microsoft", tr("&Microsoft Internet Explorer"), {}, false,
+                            {24, 106, 265, CheckBoxHeight});
     addTabOrder({netscape, microsoft});
     namePage(page, Label12->text());
 }

@@ -17,39 +17,36 @@ using namespace PageControls;
 
 void TForm1::buildLinksPage(QWidget *page)
 {
-    wantlinks = checkBox(page, "wantlinks", QStringLiteral("I want a list of links..."),
-                         QStringLiteral("Check this to include a list of links"), false,
+    wantlinks = checkBox(page, "wantlinks", tr("I want a list of links..."),
+                         tr("Check this to include a list of links"), false,
                          {Margin, 4, FullWidth, CheckBoxHeight});
 
     Panel2 = panel(page, "Panel2", {Indent, 29, IndentedWidth, 182});
     constexpr int Inner = 6;
     constexpr int BoxWidth = (IndentedWidth - 3 * Inner) / 2;
-    Label16 = label(Panel2, "Label16", QStringLiteral("Title:"), {Inner, 4, BoxWidth, 18});
-    Label23 =
-        label(Panel2, "Label23", QStringLiteral("URL:"), {2 * Inner + BoxWidth, 4, BoxWidth, 18});
-    linktitletext =
-        textBox(Panel2, "linktitletext", QStringLiteral("Link title"), {},
-                QStringLiteral("Enter the link title here"), {Inner, 22, BoxWidth, TextBoxHeight});
-    linkurltext = textBox(Panel2, "linkurltext", QStringLiteral("Link URL"), {},
-                          QStringLiteral("Enter the link URL here"),
+    Label16 = label(Panel2, "Label16", tr("Title:"), {Inner, 4, BoxWidth, 18});
+    Label23 = label(Panel2, "Label23", tr("URL:"), {2 * Inner + BoxWidth, 4, BoxWidth, 18});
+    linktitletext = textBox(Panel2, "linktitletext", tr("Link title"), {},
+                            tr("Enter the link title here"), {Inner, 22, BoxWidth, TextBoxHeight});
+    linkurltext = textBox(Panel2, "linkurltext", tr("Link URL"), {}, tr("Enter the link URL here"),
                           {2 * Inner + BoxWidth, 22, BoxWidth, TextBoxHeight});
-    addbutton = pushButton(Panel2, "addbutton", QStringLiteral("&Add"),
-                           QStringLiteral("Click here to add the title and URL to the list"),
+    addbutton = pushButton(Panel2, "addbutton", tr("&Add"),
+                           tr("Click here to add the title and URL to the list"),
                            {(IndentedWidth - 81) / 2, 50, 81, ButtonHeight});
     ListBox1 = new QListWidget(Panel2);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setAccessibleName(QStringLiteral("Links added"));
+    ListBox1->setAccessibleName(tr("Links added"));
     ListBox1->setGeometry(Inner, 80, IndentedWidth - 2 * Inner, 96);
     // One line per title, 17 pixels high, the text 2 pixels in from the left edge.
     ListBox1->setStyleSheet(
         QStringLiteral("QListWidget::item { height: 17px; padding-left: 2px; }"));
     ListBox1->setSortingEnabled(false);
 
-    wantline5 = checkBox(page, "wantline5", QStringLiteral("I want a line below my links"),
-                         QStringLiteral("Check this to include a line below the links"), true,
+    wantline5 = checkBox(page, "wantline5", tr("I want a line below my links"),
+                         tr("Check this to include a line below the links"), true,
                          {Indent, 215, IndentedWidth, CheckBoxHeight});
-    linksRule = widthRow(page, "Label34", "linewidth5", "Label33",
-                         QStringLiteral("Links rule width"), WidthRowIndent, 241);
+    linksRule = widthRow(page, "Label34", "linewidth5", "Label33", tr("Links rule width"),
+                         WidthRowIndent, 241);
     std::tie(Label34, linewidth5, Label33) = linksRule.controls();
 
     setShown({Panel2, wantline5}, false);
@@ -89,8 +86,7 @@ void TForm1::wantline5Click(QObject *)
 void TForm1::addbuttonClick(QObject *)
 {
     if (!linktitles[10].isEmpty()) {
-        dialogs().error(this, QStringLiteral("Error"),
-                        QStringLiteral("There is a limit of 10 links."));
+        dialogs().error(this, tr("Error"), tr("There is a limit of 10 links."));
         return;
     }
     int target = 1;
@@ -111,8 +107,7 @@ void TForm1::addbuttonClick(QObject *)
 bool TForm1::linksQuestions()
 {
     return !wantlinks->ticked() || !linktitles[1].isEmpty() ||
-           Questions::goOn(
-               *this, QStringLiteral("You have not entered any links. Do you want to continue?"));
+           Questions::goOn(*this, tr("You have not entered any links. Do you want to continue?"));
 }
 
 void TForm1::linksContent(PageContent &c) const

@@ -17,32 +17,30 @@ using namespace PageControls;
 
 void TForm1::buildMicrosoftBackgroundPage(QWidget *page)
 {
-    Label19 = label(page, "Label19", QStringLiteral("Choose the background of your page:"),
+    Label19 = label(page, "Label19", tr("Choose the background of your page:"),
                     {Margin, 8, FullWidth, 18});
-    msstdbgcolor =
-        radioButton(page, "msstdbgcolor", QStringLiteral("I want the standard background color."),
-                    QStringLiteral("Check this to use the standard background color"), true,
-                    {Margin, 30, FullWidth, CheckBoxHeight});
+    msstdbgcolor = radioButton(page, "msstdbgcolor", tr("I want the standard background color."),
+                               tr("Check this to use the standard background color"), true,
+                               {Margin, 30, FullWidth, CheckBoxHeight});
     mscustombgcolor =
-        radioButton(page, "mscustombgcolor", QStringLiteral("I want a custom background color..."),
-                    QStringLiteral("Check this to choose a custom background color"), false,
+        radioButton(page, "mscustombgcolor", tr("I want a custom background color..."),
+                    tr("Check this to choose a custom background color"), false,
                     {Margin, 54, FullWidth, CheckBoxHeight});
     MSRGBPanel = panel(page, "MSRGBPanel", {Indent, 79, IndentedWidth, 33});
     msBackgroundColour = colourRow(
         MSRGBPanel,
         {"MSLabelR", "msrvalue", "MSLabelG", "msgvalue", "MSLabelB", "msbvalue", "MSSpeedButton"},
-        QStringLiteral("Microsoft background color"),
-        QStringLiteral("Click this to select a custom color"));
+        tr("Microsoft background color"), tr("Choose microsoft background color"),
+        tr("Click this to select a custom color"));
     std::tie(MSLabelR, msrvalue, MSLabelG, msgvalue, MSLabelB, msbvalue, MSSpeedButton) =
         msBackgroundColour.controls();
 
     // Too long for one line at the page's width, so its caption breaks in two.
-    wantnomargins = new WrappedCheckBox(
-        QStringLiteral("I want my page to start right at the window's &edge"), page);
+    wantnomargins =
+        new WrappedCheckBox(tr("I want my page to start right at the window's &edge"), page);
     wantnomargins->setObjectName(QStringLiteral("wantnomargins"));
     wantnomargins->setGeometry(Margin, 122, FullWidth, 2 * CheckBoxHeight);
-    wantnomargins->setToolTip(
-        QStringLiteral("Check this to start your page right at the window's edge"));
+    wantnomargins->setToolTip(tr("Check this to start your page right at the window's edge"));
 
     mscontrastwarning = wrappedLabel(page, "mscontrastwarning", {}, {Margin, 174, FullWidth, 40});
     mscontrastwarning->setTextFormat(Qt::PlainText);

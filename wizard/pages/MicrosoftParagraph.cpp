@@ -13,18 +13,17 @@ using namespace PageControls;
 
 void TForm1::buildMicrosoftParagraphPage(QWidget *page)
 {
-    Label17 = wrappedLabel(page, "Label17",
-                           QStringLiteral("Almost done! You can add a paragraph to your page."),
-                           {Margin, 8, FullWidth, 42});
-    wantmsparagraph =
-        checkBox(page, "wantmsparagraph", QStringLiteral("I want to include a &paragraph..."),
-                 QStringLiteral("Check this to include a paragraph"), false,
-                 {Margin, 58, FullWidth, CheckBoxHeight});
+    Label17 =
+        wrappedLabel(page, "Label17", tr("Almost done! You can add a paragraph to your page."),
+                     {Margin, 8, FullWidth, 42});
+    wantmsparagraph = checkBox(page, "wantmsparagraph", tr("I want to include a &paragraph..."),
+                               tr("Check this to include a paragraph"), false,
+                               {Margin, 58, FullWidth, CheckBoxHeight});
     msparagraph = new Memo(page);
     msparagraph->setObjectName(QStringLiteral("msparagraph"));
     msparagraph->setGeometry(Indent, 84, IndentedWidth, 180);
-    msparagraph->setToolTip(QStringLiteral("Type your paragraph here"));
-    msparagraph->setAccessibleName(QStringLiteral("Microsoft paragraph"));
+    msparagraph->setToolTip(tr("Type your paragraph here"));
+    msparagraph->setAccessibleName(tr("Microsoft paragraph"));
     msparagraph->hide();
 
     addTabOrder({wantmsparagraph, msparagraph});
@@ -43,8 +42,7 @@ void TForm1::wantmsparagraphClick(QObject *)
 bool TForm1::microsoftParagraphQuestions()
 {
     return !wantmsparagraph->ticked() || !msparagraph->toPlainText().isEmpty() ||
-           Questions::goOn(
-               *this, QStringLiteral("You have not entered a paragraph. Do you want to continue?"));
+           Questions::goOn(*this, tr("You have not entered a paragraph. Do you want to continue?"));
 }
 
 void TForm1::microsoftParagraphContent(MicrosoftPageContent &c) const

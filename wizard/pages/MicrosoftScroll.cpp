@@ -14,28 +14,25 @@ using namespace PageControls;
 
 void TForm1::buildMicrosoftScrollPage(QWidget *page)
 {
-    Label18 =
-        wrappedLabel(page, "Label18",
-                     QStringLiteral("Internet Explorer can move a line of text across your page."),
-                     {Margin, 8, FullWidth, 42});
-    wantmarquee = checkBox(page, "wantmarquee", QStringLiteral("I want a &scrolling text..."),
-                           QStringLiteral("Check this to have a scrolling text"), false,
+    Label18 = wrappedLabel(page, "Label18",
+                           tr("Internet Explorer can move a line of text across your page."),
+                           {Margin, 8, FullWidth, 42});
+    wantmarquee = checkBox(page, "wantmarquee", tr("I want a &scrolling text..."),
+                           tr("Check this to have a scrolling text"), false,
                            {Margin, 58, FullWidth, CheckBoxHeight});
-    marqueetext = textBox(page, "marqueetext", QStringLiteral("Microsoft scrolling text"),
-                          QStringLiteral("Welcome to my Home Page!"),
-                          QStringLiteral("Enter the text that scrolls across your page"),
-                          {Indent, 84, IndentedWidth, TextBoxHeight});
-    marqueeleft = radioButton(page, "marqueeleft", QStringLiteral("It scrolls from right to &left"),
-                              QStringLiteral("Check this to scroll the text from right to left"),
-                              true, {Indent, 114, IndentedWidth, CheckBoxHeight});
-    marqueeright =
-        radioButton(page, "marqueeright", QStringLiteral("It scrolls from left to &right"),
-                    QStringLiteral("Check this to scroll the text from left to right"), false,
-                    {Indent, 139, IndentedWidth, CheckBoxHeight});
-    marqueealternate =
-        radioButton(page, "marqueealternate", QStringLiteral("It goes back and &forth"),
-                    QStringLiteral("Check this to move the text back and forth"), false,
-                    {Indent, 164, IndentedWidth, CheckBoxHeight});
+    marqueetext =
+        textBox(page, "marqueetext", tr("Microsoft scrolling text"), tr("Welcome to my Home Page!"),
+                tr("Enter the text that scrolls across your page"),
+                {Indent, 84, IndentedWidth, TextBoxHeight});
+    marqueeleft = radioButton(page, "marqueeleft", tr("It scrolls from right to &left"),
+                              tr("Check this to scroll the text from right to left"), true,
+                              {Indent, 114, IndentedWidth, CheckBoxHeight});
+    marqueeright = radioButton(page, "marqueeright", tr("It scrolls from left to &right"),
+                               tr("Check this to scroll the text from left to right"), false,
+                               {Indent, 139, IndentedWidth, CheckBoxHeight});
+    marqueealternate = radioButton(page, "marqueealternate", tr("It goes back and &forth"),
+                                   tr("Check this to move the text back and forth"), false,
+                                   {Indent, 164, IndentedWidth, CheckBoxHeight});
 
     setShown({marqueetext, marqueeleft, marqueeright, marqueealternate}, false);
 
@@ -59,7 +56,7 @@ bool TForm1::microsoftScrollQuestions()
 {
     return Questions::givenOrGoOn(
         *this, wantmarquee, marqueetext->text(),
-        QStringLiteral("You have not entered a scrolling text. Do you want to continue?"));
+        tr("You have not entered a scrolling text. Do you want to continue?"));
 }
 
 void TForm1::microsoftScrollContent(MicrosoftPageContent &c) const

@@ -16,21 +16,19 @@ using namespace PageControls;
 
 void TForm1::buildMicrosoftTitlePage(QWidget *page)
 {
-    label14 = label(page, "label14", QStringLiteral("I want my title to be:"),
-                    {Margin, 8, FullWidth, 18});
-    mstitle = textBox(page, "mstitle", QStringLiteral("Microsoft title"),
-                      QStringLiteral("My very own Home Page"),
-                      QStringLiteral("Enter the title of your page here"),
-                      {Margin, 28, FullWidth, TextBoxHeight});
+    label14 = label(page, "label14", tr("I want my title to be:"), {Margin, 8, FullWidth, 18});
+    mstitle =
+        textBox(page, "mstitle", tr("Microsoft title"), tr("My very own Home Page"),
+                tr("Enter the title of your page here"), {Margin, 28, FullWidth, TextBoxHeight});
 
-    mswantheadline = checkBox(page, "mswantheadline", QStringLiteral("I want a &headline..."),
-                              QStringLiteral("Check this to have a headline"), true,
+    mswantheadline = checkBox(page, "mswantheadline", tr("I want a &headline..."),
+                              tr("Check this to have a headline"), true,
                               {Margin, 60, FullWidth, CheckBoxHeight});
-    msheadline = textBox(page, "msheadline", QStringLiteral("Microsoft headline"),
-                         QStringLiteral("My Headline"), QStringLiteral("Enter your headline here"),
-                         {Indent, 86, IndentedWidth, TextBoxHeight});
+    msheadline =
+        textBox(page, "msheadline", tr("Microsoft headline"), tr("My Headline"),
+                tr("Enter your headline here"), {Indent, 86, IndentedWidth, TextBoxHeight});
 
-    msfontlabel = label(page, "msfontlabel", QStringLiteral("I want my page written in the font:"),
+    msfontlabel = label(page, "msfontlabel", tr("I want my page written in the font:"),
                         {Margin, 120, FullWidth, 18});
     msfont = new QComboBox(page);
     msfont->setObjectName(QStringLiteral("msfont"));
@@ -40,14 +38,16 @@ void TForm1::buildMicrosoftTitlePage(QWidget *page)
                       QStringLiteral("Courier New"), QStringLiteral("Verdana"),
                       QStringLiteral("Georgia"), QStringLiteral("Comic Sans MS")});
     msfont->setCurrentIndex(0);
-    msfont->setToolTip(QStringLiteral("Choose the font of your page"));
-    msfont->setAccessibleName(QStringLiteral("Microsoft font"));
+    msfont->setToolTip(tr("Choose the font of your page"));
+    msfont->setAccessibleName(tr("Microsoft font"));
 
     addTabOrder({mstitle, mswantheadline, msheadline, msfont});
 
     onTick(mswantheadline, &TForm1::mswantheadlineClick);
     // The two styles' title pages begin alike, so the style tells them apart.
-    namePage(page, QStringLiteral("Internet Explorer: ") + label14->text());
+    //: The name assistive tools give the first page of the Internet Explorer style; %1 is its
+    //: first label.
+    namePage(page, tr("Internet Explorer: %1").arg(label14->text()));
 }
 
 void TForm1::mswantheadlineClick(QObject *)

@@ -16,23 +16,22 @@ using namespace PageControls;
 
 void TForm1::buildParagraphPage(QWidget *page)
 {
-    wantparagraph =
-        checkBox(page, "wantparagraph", QStringLiteral("I want to include a paragraph..."),
-                 QStringLiteral("Check this to include a paragraph"), false,
-                 {Margin, 4, FullWidth, CheckBoxHeight});
-    loadparagraph = pushButton(page, "loadparagraph", QStringLiteral("Load..."),
-                               QStringLiteral("Click this to import text from a file"),
-                               {Indent, 29, 81, ButtonHeight});
+    wantparagraph = checkBox(page, "wantparagraph", tr("I want to include a paragraph..."),
+                             tr("Check this to include a paragraph"), false,
+                             {Margin, 4, FullWidth, CheckBoxHeight});
+    loadparagraph =
+        pushButton(page, "loadparagraph", tr("Load..."),
+                   tr("Click this to import text from a file"), {Indent, 29, 81, ButtonHeight});
     paragraph = new Memo(page);
     paragraph->setObjectName(QStringLiteral("paragraph"));
     paragraph->setGeometry(Indent, 58, IndentedWidth, 138);
-    paragraph->setToolTip(QStringLiteral("Enter the paragraph here"));
-    paragraph->setAccessibleName(QStringLiteral("Paragraph"));
-    wantline4 = checkBox(page, "wantline4", QStringLiteral("I want a line below my paragraph"),
-                         QStringLiteral("Check this to include a line below the paragraph"), true,
+    paragraph->setToolTip(tr("Enter the paragraph here"));
+    paragraph->setAccessibleName(tr("Paragraph"));
+    wantline4 = checkBox(page, "wantline4", tr("I want a line below my paragraph"),
+                         tr("Check this to include a line below the paragraph"), true,
                          {Indent, 200, IndentedWidth, CheckBoxHeight});
-    paragraphRule = widthRow(page, "Label35", "linewidth4", "Label36",
-                             QStringLiteral("Paragraph rule width"), WidthRowIndent, 226);
+    paragraphRule = widthRow(page, "Label35", "linewidth4", "Label36", tr("Paragraph rule width"),
+                             WidthRowIndent, 226);
     std::tie(Label35, linewidth4, Label36) = paragraphRule.controls();
 
     setShown({loadparagraph, paragraph, wantline4}, false);

@@ -23,10 +23,10 @@ bool titleAndHeadlineGiven(TForm1 &form, QLineEdit *title, const CheckBox *wantH
 {
     Focus::give(title);
     if (title->text().isEmpty() &&
-        !goOn(form, QStringLiteral("You have not entered a title. Do you want to continue?")))
+        !goOn(form, TForm1::tr("You have not entered a title. Do you want to continue?")))
         return false;
     return givenOrGoOn(form, wantHeadline, headline->text(),
-                       QStringLiteral("You have not entered a headline. Do you want to continue?"));
+                       TForm1::tr("You have not entered a headline. Do you want to continue?"));
 }
 
 } // namespace Questions

@@ -21,35 +21,34 @@ using namespace PageControls;
 
 void TForm1::buildSubheadlinePicturePage(QWidget *page)
 {
-    wantsubheadline = checkBox(page, "wantsubheadline", QStringLiteral("I want a sub-headline..."),
-                               QStringLiteral("Check this to have a sub-headline"), false,
+    wantsubheadline = checkBox(page, "wantsubheadline", tr("I want a sub-headline..."),
+                               tr("Check this to have a sub-headline"), false,
                                {Margin, 4, FullWidth, CheckBoxHeight});
-    subheadline = textBox(
-        page, "subheadline", QStringLiteral("Sub-headline"), QStringLiteral("My sub-headline"),
-        QStringLiteral("Enter the sub-headline here"), {Indent, 29, IndentedWidth, TextBoxHeight});
-    wantline2 = checkBox(page, "wantline2", QStringLiteral("I want a line below my sub-headline"),
-                         QStringLiteral("Check this to include a line below the sub-headline"),
-                         true, {Indent, 54, IndentedWidth, CheckBoxHeight});
+    subheadline =
+        textBox(page, "subheadline", tr("Sub-headline"), tr("My sub-headline"),
+                tr("Enter the sub-headline here"), {Indent, 29, IndentedWidth, TextBoxHeight});
+    wantline2 = checkBox(page, "wantline2", tr("I want a line below my sub-headline"),
+                         tr("Check this to include a line below the sub-headline"), true,
+                         {Indent, 54, IndentedWidth, CheckBoxHeight});
     subheadlineRule = widthRow(page, "Label29", "linewidth2", "Label30",
-                               QStringLiteral("Sub-headline rule width"), WidthRowIndent, 79);
+                               tr("Sub-headline rule width"), WidthRowIndent, 79);
     std::tie(Label29, linewidth2, Label30) = subheadlineRule.controls();
 
     Bevel4 = line(page, "Bevel4", {Margin, 109, FullWidth, 2});
 
-    wantpicture = checkBox(page, "wantpicture", QStringLiteral("I want a picture on my page..."),
-                           QStringLiteral("Check this to include a picture"), false,
+    wantpicture = checkBox(page, "wantpicture", tr("I want a picture on my page..."),
+                           tr("Check this to include a picture"), false,
                            {Margin, 115, FullWidth, CheckBoxHeight});
-    piclocation = textBox(page, "piclocation", QStringLiteral("Picture location"), {}, {},
+    piclocation = textBox(page, "piclocation", tr("Picture location"), {}, {},
                           {Indent, 140, IndentedWidth, TextBoxHeight});
-    wantpiccentered =
-        checkBox(page, "wantpiccentered", QStringLiteral("I want my picture centered."),
-                 QStringLiteral("Check this to center the picture"), true,
-                 {Indent, 165, IndentedWidth, CheckBoxHeight});
-    wantline3 = checkBox(page, "wantline3", QStringLiteral("I want a line below my picture"),
-                         QStringLiteral("Check this to include a line below the picture"), true,
+    wantpiccentered = checkBox(page, "wantpiccentered", tr("I want my picture centered."),
+                               tr("Check this to center the picture"), true,
+                               {Indent, 165, IndentedWidth, CheckBoxHeight});
+    wantline3 = checkBox(page, "wantline3", tr("I want a line below my picture"),
+                         tr("Check this to include a line below the picture"), true,
                          {Indent, 190, IndentedWidth, CheckBoxHeight});
-    pictureRule = widthRow(page, "Label31", "linewidth3", "Label32",
-                           QStringLiteral("Picture rule width"), WidthRowIndent, 215);
+    pictureRule = widthRow(page, "Label31", "linewidth3", "Label32", tr("Picture rule width"),
+                           WidthRowIndent, 215);
     std::tie(Label31, linewidth3, Label32) = pictureRule.controls();
 
     setShown({subheadline, wantline2}, false);
@@ -121,12 +120,10 @@ void TForm1::wantline3Click(QObject *)
 bool TForm1::subheadlinePictureQuestions()
 {
     using Questions::givenOrGoOn;
-    return givenOrGoOn(
-               *this, wantsubheadline, subheadline->text(),
-               QStringLiteral("You have not entered a sub-headline. Do you want to continue?")) &&
-           givenOrGoOn(
-               *this, wantpicture, piclocation->text(),
-               QStringLiteral("You have not entered a picture location. Do you want to continue?"));
+    return givenOrGoOn(*this, wantsubheadline, subheadline->text(),
+                       tr("You have not entered a sub-headline. Do you want to continue?")) &&
+           givenOrGoOn(*this, wantpicture, piclocation->text(),
+                       tr("You have not entered a picture location. Do you want to continue?"));
 }
 
 void TForm1::subheadlinePictureContent(PageContent &c) const

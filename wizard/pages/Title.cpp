@@ -19,31 +19,27 @@ using namespace PageControls;
 
 void TForm1::buildTitlePage(QWidget *page)
 {
-    Label13 = label(page, "Label13", QStringLiteral("I want my title to be:"),
-                    {Margin, 8, FullWidth, 18});
-    title = textBox(page, "title", QStringLiteral("Title"), QStringLiteral("My very own Home Page"),
-                    QStringLiteral("Enter title here"), {Margin, 28, FullWidth, TextBoxHeight});
+    Label13 = label(page, "Label13", tr("I want my title to be:"), {Margin, 8, FullWidth, 18});
+    title = textBox(page, "title", tr("Title"), tr("My very own Home Page"), tr("Enter title here"),
+                    {Margin, 28, FullWidth, TextBoxHeight});
 
-    wantheadline = checkBox(page, "wantheadline", QStringLiteral("I want a headline..."),
-                            QStringLiteral("Check this to have a headline"), true,
+    wantheadline = checkBox(page, "wantheadline", tr("I want a headline..."),
+                            tr("Check this to have a headline"), true,
                             {Margin, 60, FullWidth, CheckBoxHeight});
-    headline =
-        textBox(page, "headline", QStringLiteral("Headline"), QStringLiteral("My Headline"),
-                QStringLiteral("Enter headline here"), {Indent, 86, IndentedWidth, TextBoxHeight});
-    wantsame1 =
-        pushButton(page, "wantsame1", QStringLiteral("Make my headline the same as my title"),
-                   QStringLiteral("Click to make the headline the same as the title"),
-                   {Indent, 113, IndentedWidth, ButtonHeight});
+    headline = textBox(page, "headline", tr("Headline"), tr("My Headline"),
+                       tr("Enter headline here"), {Indent, 86, IndentedWidth, TextBoxHeight});
+    wantsame1 = pushButton(page, "wantsame1", tr("Make my headline the same as my title"),
+                           tr("Click to make the headline the same as the title"),
+                           {Indent, 113, IndentedWidth, ButtonHeight});
     wantsame1->setFont(Fonts::arial(12));
-    headlinecentered =
-        checkBox(page, "headlinecentered", QStringLiteral("I want my headline centered."),
-                 QStringLiteral("Check this to center the headline"), true,
-                 {Indent, 141, IndentedWidth, CheckBoxHeight});
-    wantline1 = checkBox(page, "wantline1", QStringLiteral("I want a line below my headline"),
-                         QStringLiteral("Check this to include a line below the headline"), true,
+    headlinecentered = checkBox(page, "headlinecentered", tr("I want my headline centered."),
+                                tr("Check this to center the headline"), true,
+                                {Indent, 141, IndentedWidth, CheckBoxHeight});
+    wantline1 = checkBox(page, "wantline1", tr("I want a line below my headline"),
+                         tr("Check this to include a line below the headline"), true,
                          {Indent, 166, IndentedWidth, CheckBoxHeight});
-    headlineRule = widthRow(page, "Label27", "linewidth1", "Label28",
-                            QStringLiteral("Headline rule width"), WidthRowIndent, 192);
+    headlineRule = widthRow(page, "Label27", "linewidth1", "Label28", tr("Headline rule width"),
+                            WidthRowIndent, 192);
     std::tie(Label27, linewidth1, Label28) = headlineRule.controls();
 
     addTabOrder(

@@ -12,9 +12,17 @@ using namespace PageControls;
 void TForm1::buildWelcomePage(QWidget *page)
 {
     // A large "W" and "elcome to:" beside it on the same base line read as one word.
-    Label8 = label(page, "Label8", QStringLiteral("W"), {10, 6, 33, 40});
+    //: The greeting's first letter, drawn large; the rest of the word follows it.
+    Label8 = label(page, "Label8", tr("W"), {10, 6, 33, 40});
     Label8->setFont(Fonts::arial(33, Fonts::Bold));
-    Label5 = label(page, "Label5", QStringLiteral("elcome to:"), {43, 22, 150, 20});
+    //: The rest of the greeting's first word, after its first letter drawn large.
+    Label5 = label(page, "Label5", tr("elcome to:"), {43, 22, 150, 20});
+    // A translated first letter has a width of its own: the rest of the word keeps the
+    // distance it has from the "W".
+    const QFontMetrics large(Label8->font());
+    Label5->move(Label5->x() + large.horizontalAdvance(Label8->text()) -
+                     large.horizontalAdvance(QStringLiteral("W")),
+                 Label5->y());
 
     Label6 = label(page, "Label6", QStringLiteral("HTML"), {0, 53, 297, 48});
     Label6->setFont(Fonts::timesNewRoman(41, Fonts::Bold));
@@ -26,12 +34,10 @@ void TForm1::buildWelcomePage(QWidget *page)
     Bevel2 = line(page, "Bevel2", {8, 152, 281, 2});
     Label9 = wrappedLabel(
         page, "Label9",
-        QStringLiteral(
-            "Follow the simple step by step wizard to create a professional looking Web page."),
+        tr("Follow the simple step by step wizard to create a professional looking Web page."),
         {8, 164, 281, 60});
 
-    Label10 =
-        label(page, "Label10", QStringLiteral("Press &Begin to continue"), {100, 252, 189, 18});
+    Label10 = label(page, "Label10", tr("Press &Begin to continue"), {100, 252, 189, 18});
     Label10->setFont(Fonts::arial(13));
     Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
