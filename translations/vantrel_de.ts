@@ -153,7 +153,7 @@
     <message>
         <source>This Web Page was created on %1 with %2</source>
         <extracomment>The last line of every written Web page; %1 is today&apos;s date, %2 the program&apos;s name as a link to its home page.</extracomment>
-        <translation>Diese Webseite wurde am %1 erstellt mit %2</translation>
+        <translation>Diese Webseite wurde am %1 mit %2 erstellt</translation>
     </message>
 </context>
 <context>
@@ -211,14 +211,17 @@
     </message>
     <message>
         <source>&amp;Close</source>
+        <extracomment>A button of the window&apos;s lower row, beside a picture; &quot;&amp;&quot; marks its access letter, which no control of any page may share.</extracomment>
         <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>&amp;Back</source>
+        <extracomment>A button of the window&apos;s lower row, beside a picture; &quot;&amp;&quot; marks its access letter, which no control of any page may share.</extracomment>
         <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>Begi&amp;n</source>
+        <extracomment>A button of the window&apos;s lower row, beside a picture; &quot;&amp;&quot; marks its access letter, which no control of any page may share.</extracomment>
         <translation>&amp;Beginnen</translation>
     </message>
     <message>
@@ -479,6 +482,7 @@
     </message>
     <message>
         <source>Welcome to my Home Page!</source>
+        <extracomment>The box&apos;s starting text, which the written page shows unless the user changes it.</extracomment>
         <translation>Willkommen auf meiner Homepage!</translation>
     </message>
     <message>
@@ -511,6 +515,7 @@
     </message>
     <message>
         <source>My very own Home Page</source>
+        <extracomment>The box&apos;s starting text, which the written page shows unless the user changes it.</extracomment>
         <translation>Meine eigene Homepage</translation>
     </message>
     <message>
@@ -527,6 +532,7 @@
     </message>
     <message>
         <source>My Headline</source>
+        <extracomment>The box&apos;s starting text, which the written page shows unless the user changes it.</extracomment>
         <translation>Meine Überschrift</translation>
     </message>
     <message>
@@ -608,6 +614,7 @@
     </message>
     <message>
         <source>My sub-headline</source>
+        <extracomment>The box&apos;s starting text, which the written page shows unless the user changes it.</extracomment>
         <translation>Mein Untertitel</translation>
     </message>
     <message>

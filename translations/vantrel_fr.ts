@@ -211,14 +211,17 @@
     </message>
     <message>
         <source>&amp;Close</source>
+        <extracomment>A button of the window&apos;s lower row, beside a picture; &quot;&amp;&quot; marks its access letter, which no control of any page may share.</extracomment>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>&amp;Back</source>
+        <extracomment>A button of the window&apos;s lower row, beside a picture; &quot;&amp;&quot; marks its access letter, which no control of any page may share.</extracomment>
         <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>Begi&amp;n</source>
+        <extracomment>A button of the window&apos;s lower row, beside a picture; &quot;&amp;&quot; marks its access letter, which no control of any page may share.</extracomment>
         <translation>&amp;Commencer</translation>
     </message>
     <message>
@@ -479,6 +482,7 @@
     </message>
     <message>
         <source>Welcome to my Home Page!</source>
+        <extracomment>The box&apos;s starting text, which the written page shows unless the user changes it.</extracomment>
         <translation>Bienvenue sur ma page perso !</translation>
     </message>
     <message>
@@ -511,6 +515,7 @@
     </message>
     <message>
         <source>My very own Home Page</source>
+        <extracomment>The box&apos;s starting text, which the written page shows unless the user changes it.</extracomment>
         <translation>Ma page perso à moi</translation>
     </message>
     <message>
@@ -527,6 +532,7 @@
     </message>
     <message>
         <source>My Headline</source>
+        <extracomment>The box&apos;s starting text, which the written page shows unless the user changes it.</extracomment>
         <translation>Mon grand titre</translation>
     </message>
     <message>
@@ -608,6 +614,7 @@
     </message>
     <message>
         <source>My sub-headline</source>
+        <extracomment>The box&apos;s starting text, which the written page shows unless the user changes it.</extracomment>
         <translation>Mon sous-titre</translation>
     </message>
     <message>

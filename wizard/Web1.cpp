@@ -75,17 +75,26 @@ void TForm1::buildFrame()
     Notebook1->setGeometry(176, 0, 297, 281);
     Notebook1->setFont(Fonts::arial(15));
 
-    closebutton = pushButton(this, "closebutton", tr("&Close"), {}, {36, 290, 81, 25});
+    closebutton = pushButton(this, "closebutton",
+                             //: A button of the window's lower row, beside a picture; "&" marks its
+                             //: access letter, which no control of any page may share.
+                             tr("&Close"), {}, {36, 290, 81, 25});
     closebutton->setIcon(Pictures::exitDoor());
     closebutton->setIconSize(QSize(18, 18));
 
-    BackButton = pushButton(this, "BackButton", tr("&Back"), {}, {295, 290, 81, 25});
+    BackButton = pushButton(this, "BackButton",
+                            //: A button of the window's lower row, beside a picture; "&" marks its
+                            //: access letter, which no control of any page may share.
+                            tr("&Back"), {}, {295, 290, 81, 25});
     BackButton->setFont(Fonts::system(16));
     BackButton->setIcon(Pictures::handPointingLeft());
     BackButton->setIconSize(QSize(18, 18));
     BackButton->hide();
 
-    NextButton = pushButton(this, "NextButton", tr("Begi&n"), {}, {384, 290, 81, 25});
+    NextButton = pushButton(this, "NextButton",
+                            //: A button of the window's lower row, beside a picture; "&" marks its
+                            //: access letter, which no control of any page may share.
+                            tr("Begi&n"), {}, {384, 290, 81, 25});
     NextButton->setFont(Fonts::system(16));
     NextButton->setIcon(Pictures::handPointingRight());
     NextButton->setIconSize(QSize(18, 18));

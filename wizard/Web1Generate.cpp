@@ -9,6 +9,7 @@
 #include "Errors.h"
 #include "FileLayer.h"
 #include "HtmlPageGenerator.h"
+#include "Language.h"
 #include "MicrosoftPageContent.h"
 #include "MicrosoftPageGenerator.h"
 #include "PageContent.h"
@@ -25,6 +26,8 @@ Content TForm1::gatherContent(void (TForm1::*Step::*share)(Content &) const) con
             (this->*(step.*share))(c);
     }
     c.date = FileLayer::today();
+    // The page speaks the language the wizard speaks.
+    c.language = Language::current();
     return c;
 }
 

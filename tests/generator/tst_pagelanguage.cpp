@@ -90,7 +90,7 @@ void tst_PageLanguage::addRows()
                             << "Hier sind einige Links:"
                             << "Die Homepage von Dorvel"
                             << "Sie erreichen mich per E-Mail unter: %1"
-                            << "Diese Webseite wurde am %1 erstellt mit %2";
+                            << "Diese Webseite wurde am %1 mit %2 erstellt";
     QTest::newRow("French") << "fr"
                             << "<HTML LANG=\"fr\">"
                             << "Voici quelques liens :"

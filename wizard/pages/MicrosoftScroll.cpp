@@ -20,10 +20,11 @@ void TForm1::buildMicrosoftScrollPage(QWidget *page)
     wantmarquee = checkBox(page, "wantmarquee", tr("I want a &scrolling text..."),
                            tr("Check this to have a scrolling text"), false,
                            {Margin, 58, FullWidth, CheckBoxHeight});
-    marqueetext =
-        textBox(page, "marqueetext", tr("Microsoft scrolling text"), tr("Welcome to my Home Page!"),
-                tr("Enter the text that scrolls across your page"),
-                {Indent, 84, IndentedWidth, TextBoxHeight});
+    marqueetext = textBox(
+        page, "marqueetext", tr("Microsoft scrolling text"),
+        //: The box's starting text, which the written page shows unless the user changes it.
+        tr("Welcome to my Home Page!"), tr("Enter the text that scrolls across your page"),
+        {Indent, 84, IndentedWidth, TextBoxHeight});
     marqueeleft = radioButton(page, "marqueeleft", tr("It scrolls from right to &left"),
                               tr("Check this to scroll the text from right to left"), true,
                               {Indent, 114, IndentedWidth, CheckBoxHeight});

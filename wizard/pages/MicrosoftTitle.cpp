@@ -17,16 +17,20 @@ using namespace PageControls;
 void TForm1::buildMicrosoftTitlePage(QWidget *page)
 {
     label14 = label(page, "label14", tr("I want my title to be:"), {Margin, 8, FullWidth, 18});
-    mstitle =
-        textBox(page, "mstitle", tr("Microsoft title"), tr("My very own Home Page"),
-                tr("Enter the title of your page here"), {Margin, 28, FullWidth, TextBoxHeight});
+    mstitle = textBox(
+        page, "mstitle", tr("Microsoft title"),
+        //: The box's starting text, which the written page shows unless the user changes it.
+        tr("My very own Home Page"), tr("Enter the title of your page here"),
+        {Margin, 28, FullWidth, TextBoxHeight});
 
     mswantheadline = checkBox(page, "mswantheadline", tr("I want a &headline..."),
                               tr("Check this to have a headline"), true,
                               {Margin, 60, FullWidth, CheckBoxHeight});
-    msheadline =
-        textBox(page, "msheadline", tr("Microsoft headline"), tr("My Headline"),
-                tr("Enter your headline here"), {Indent, 86, IndentedWidth, TextBoxHeight});
+    msheadline = textBox(
+        page, "msheadline", tr("Microsoft headline"),
+        //: The box's starting text, which the written page shows unless the user changes it.
+        tr("My Headline"), tr("Enter your headline here"),
+        {Indent, 86, IndentedWidth, TextBoxHeight});
 
     msfontlabel = label(page, "msfontlabel", tr("I want my page written in the font:"),
                         {Margin, 120, FullWidth, 18});

@@ -24,9 +24,11 @@ void TForm1::buildSubheadlinePicturePage(QWidget *page)
     wantsubheadline = checkBox(page, "wantsubheadline", tr("I want a sub-headline..."),
                                tr("Check this to have a sub-headline"), false,
                                {Margin, 4, FullWidth, CheckBoxHeight});
-    subheadline =
-        textBox(page, "subheadline", tr("Sub-headline"), tr("My sub-headline"),
-                tr("Enter the sub-headline here"), {Indent, 29, IndentedWidth, TextBoxHeight});
+    subheadline = textBox(
+        page, "subheadline", tr("Sub-headline"),
+        //: The box's starting text, which the written page shows unless the user changes it.
+        tr("My sub-headline"), tr("Enter the sub-headline here"),
+        {Indent, 29, IndentedWidth, TextBoxHeight});
     wantline2 = checkBox(page, "wantline2", tr("I want a line below my sub-headline"),
                          tr("Check this to include a line below the sub-headline"), true,
                          {Indent, 54, IndentedWidth, CheckBoxHeight});

@@ -20,14 +20,19 @@ using namespace PageControls;
 void TForm1::buildTitlePage(QWidget *page)
 {
     Label13 = label(page, "Label13", tr("I want my title to be:"), {Margin, 8, FullWidth, 18});
-    title = textBox(page, "title", tr("Title"), tr("My very own Home Page"), tr("Enter title here"),
-                    {Margin, 28, FullWidth, TextBoxHeight});
+    title = textBox(
+        page, "title", tr("Title"),
+        //: The box's starting text, which the written page shows unless the user changes it.
+        tr("My very own Home Page"), tr("Enter title here"),
+        {Margin, 28, FullWidth, TextBoxHeight});
 
     wantheadline = checkBox(page, "wantheadline", tr("I want a headline..."),
                             tr("Check this to have a headline"), true,
                             {Margin, 60, FullWidth, CheckBoxHeight});
-    headline = textBox(page, "headline", tr("Headline"), tr("My Headline"),
-                       tr("Enter headline here"), {Indent, 86, IndentedWidth, TextBoxHeight});
+    headline = textBox(
+        page, "headline", tr("Headline"),
+        //: The box's starting text, which the written page shows unless the user changes it.
+        tr("My Headline"), tr("Enter headline here"), {Indent, 86, IndentedWidth, TextBoxHeight});
     wantsame1 = pushButton(page, "wantsame1", tr("Make my headline the same as my title"),
                            tr("Click to make the headline the same as the title"),
                            {Indent, 113, IndentedWidth, ButtonHeight});
