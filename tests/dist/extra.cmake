@@ -10,3 +10,5 @@ target_compile_definitions(tst_package PRIVATE VANTREL_CPACK="${CMAKE_CPACK_COMM
 set_tests_properties(dist.tst_package app.tst_desktop PROPERTIES RESOURCE_LOCK install)
 target_compile_definitions(tst_withouttests PRIVATE VANTREL_CMAKE="${CMAKE_COMMAND}"
                            VANTREL_CTEST="${CMAKE_CTEST_COMMAND}")
+# The catalogue check reads the sources again with the build's own lupdate.
+target_compile_definitions(tst_catalogues PRIVATE VANTREL_LUPDATE="$<TARGET_FILE:Qt6::lupdate>")
