@@ -26,20 +26,6 @@ namespace PageControls {
 
 namespace {
 
-// A caption as a button shows it: "&x" shows x, "&&" shows one "&".
-QString shownCaption(const QString &caption)
-{
-    QString shown;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == u'&' && i + 1 < caption.size())
-            ++i;
-        else if (caption.at(i) == u'&')
-            continue;
-        shown += caption.at(i);
-    }
-    return shown;
-}
-
 template <typename W> W *named(W *control, const char *name, const QRect &place)
 {
     control->setObjectName(QString::fromLatin1(name));
@@ -149,6 +135,19 @@ QPushButton *pushButton(QWidget *parent, const char *name, const QString &captio
     control->setDefault(false);
     control->installEventFilter(new EnterPressesFocusedButton(control));
     return control;
+}
+
+QString shownCaption(const QString &caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&' && i + 1 < caption.size())
+            ++i;
+        else if (caption.at(i) == u'&')
+            continue;
+        shown += caption.at(i);
+    }
+    return shown;
 }
 
 void widenForCaptions(QPushButton *button, const QStringList &captions, bool keepRightEdge)

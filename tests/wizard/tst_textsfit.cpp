@@ -2,6 +2,7 @@
 
 #include "Label.h"
 #include "Language.h"
+#include "PageControls.h"
 #include "Pages.h"
 #include "Wizard.h"
 #include "WrappedCheckBox.h"
@@ -29,20 +30,6 @@ private slots:
 };
 
 namespace {
-
-// The caption as it is shown: "&x" shows x, "&&" shows one "&".
-QString shownText(const QString &caption)
-{
-    QString shown;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == u'&' && i + 1 < caption.size())
-            ++i;
-        else if (caption.at(i) == u'&')
-            continue;
-        shown += caption.at(i);
-    }
-    return shown;
-}
 
 // The access letter a caption marks, lower-cased, or none.
 QString accessKey(const QString &caption)
@@ -95,7 +82,7 @@ QString misfit(QWidget *control)
             if (!button->icon().isNull())
                 room -= button->iconSize().width() + 4;
         }
-        const int needed = metrics.horizontalAdvance(shownText(button->text()));
+        const int needed = metrics.horizontalAdvance(PageControls::shownCaption(button->text()));
         if (needed > room)
             return QStringLiteral("%1: \"%2\" needs %3 pixels, has %4")
                 .arg(name, button->text())
