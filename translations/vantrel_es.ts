@@ -541,15 +541,15 @@
     </message>
     <message>
         <source>I want my page written in the font:</source>
-        <translation>Quiero escribir mi página con la letra:</translation>
+        <translation>Quiero mi página con el tipo de letra:</translation>
     </message>
     <message>
         <source>Choose the font of your page</source>
-        <translation>Elija la letra de su página</translation>
+        <translation>Elija el tipo de letra de su página</translation>
     </message>
     <message>
         <source>Microsoft font</source>
-        <translation>Letra</translation>
+        <translation>Tipo de letra</translation>
     </message>
     <message>
         <source>Internet Explorer: %1</source>
