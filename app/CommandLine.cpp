@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 
+#include "Language.h"
 #include "Program.h"
 
 #include <QFileInfo>
@@ -32,6 +33,13 @@ constexpr QtOption QtOptions[] = {
     {"cmap", false},         {"widgetcount", false},
 };
 
+// The command line is answered before the application exists, in the user's language all the
+// same.
+QString said(const char *source)
+{
+    return Language::beforeStart("CommandLine", source);
+}
+
 } // namespace
 
 CommandLine::CommandLine(const QStringList &arguments)
@@ -41,11 +49,13 @@ CommandLine::CommandLine(const QStringList &arguments)
     // Qt's options are single words after one dash ("-style"), so every option is read so.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.setApplicationDescription(
-        QStringLiteral("A wizard that builds one Web page without HTML."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and ends."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version and ends."));
+        said(QT_TRANSLATE_NOOP("CommandLine", "A wizard that builds one Web page without HTML.")));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        said(QT_TRANSLATE_NOOP("CommandLine", "Shows this help and ends.")));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        said(QT_TRANSLATE_NOOP("CommandLine", "Shows the version and ends.")));
     m_parser.addOption(help);
     m_parser.addOption(version);
     for (const QtOption &qt : QtOptions) {

@@ -2,6 +2,8 @@
 
 #include "DisplayCheck.h"
 
+#include "Language.h"
+
 #include "Program.h"
 
 #include <cstdio>
@@ -58,5 +60,9 @@ DisplayCheck::~DisplayCheck()
 
 QString DisplayCheck::noDisplayMessage()
 {
-    return QStringLiteral("HTML Vantrel needs a graphical desktop: no display could be opened.");
+    // Said while the application is being made, before any catalogue is installed.
+    return Language::beforeStart(
+        "DisplayCheck",
+        QT_TRANSLATE_NOOP("DisplayCheck",
+                          "HTML Vantrel needs a graphical desktop: no display could be opened."));
 }

@@ -91,6 +91,14 @@ void install(const QString &code)
         QCoreApplication::installTranslator(state.qt.get());
 }
 
+QString beforeStart(const char *context, const char *source)
+{
+    static const std::unique_ptr<QTranslator> user =
+        catalogue(choose(QLocale::system().uiLanguages()));
+    const QString translated = user ? user->translate(context, source) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+}
+
 QString current()
 {
     return installed().code;

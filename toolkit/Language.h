@@ -30,6 +30,12 @@ std::unique_ptr<QTranslator> catalogue(const QString &code);
 // application, in place of those a previous call installed. English installs none.
 void install(const QString &code);
 
+// A text of the program (`source`, marked with QT_TRANSLATE_NOOP in `context`) in the language
+// the user's locale asks for, for what the program says before the application exists and
+// any catalogue can be installed: the command line's answers and the message without a
+// display.
+QString beforeStart(const char *context, const char *source);
+
 // The interface language installed last, English before any.
 QString current();
 

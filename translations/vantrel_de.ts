@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A wizard that builds one Web page without HTML.</source>
+        <translation>Ein Assistent, der ganz ohne HTML eine Webseite erstellt.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Zeigt diese Hilfe und endet.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Zeigt die Version und endet.</translation>
+    </message>
+</context>
+<context>
     <name>Contrast</name>
     <message>
         <source>Hard to read: these colors have a contrast of only %1:1.</source>
@@ -15,6 +30,21 @@
         <source>Copying %1...</source>
         <extracomment>%1 is the name of the picture being copied.</extracomment>
         <translation>%1 wird kopiert ...</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpener</name>
+    <message>
+        <source>No Web browser could be started to show %1</source>
+        <extracomment>%1 is the full path of the page to be shown.</extracomment>
+        <translation>Es konnte kein Browser gestartet werden, um %1 zu zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>HTML Vantrel needs a graphical desktop: no display could be opened.</source>
+        <translation>HTML Vantrel braucht eine grafische Oberfläche: Es konnte kein Bildschirm geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -235,10 +265,6 @@
     <message>
         <source>Fi&amp;nish</source>
         <translation>&amp;Fertig</translation>
-    </message>
-    <message>
-        <source>No Web browser could be started to show %1</source>
-        <translation>Es konnte kein Browser gestartet werden, um %1 zu zeigen</translation>
     </message>
     <message>
         <source>I want the standard background color.</source>
@@ -742,6 +768,26 @@
     <message>
         <source>Press &amp;Begin to continue</source>
         <translation>Klicken Sie auf &amp;Beginnen</translation>
+    </message>
+    <message>
+        <source>Check this to start your page right at the window&apos;s edge</source>
+        <translation>Kreuzen Sie das an, damit Ihre Seite direkt am Fensterrand beginnt</translation>
+    </message>
+    <message>
+        <source>Check this to have a scrolling text</source>
+        <translation>Kreuzen Sie das an, um einen Lauftext zu haben</translation>
+    </message>
+    <message>
+        <source>Check this to scroll the text from right to left</source>
+        <translation>Kreuzen Sie das an, damit der Text von rechts nach links läuft</translation>
+    </message>
+    <message>
+        <source>Check this to scroll the text from left to right</source>
+        <translation>Kreuzen Sie das an, damit der Text von links nach rechts läuft</translation>
+    </message>
+    <message>
+        <source>Check this to move the text back and forth</source>
+        <translation>Kreuzen Sie das an, damit der Text hin und her läuft</translation>
     </message>
 </context>
 <context>

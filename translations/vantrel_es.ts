@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A wizard that builds one Web page without HTML.</source>
+        <translation>Un asistente que crea una página web sin HTML.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+</context>
+<context>
     <name>Contrast</name>
     <message>
         <source>Hard to read: these colors have a contrast of only %1:1.</source>
@@ -15,6 +30,21 @@
         <source>Copying %1...</source>
         <extracomment>%1 is the name of the picture being copied.</extracomment>
         <translation>Copiando %1...</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpener</name>
+    <message>
+        <source>No Web browser could be started to show %1</source>
+        <extracomment>%1 is the full path of the page to be shown.</extracomment>
+        <translation>No se ha podido abrir ningún navegador para mostrar %1</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>HTML Vantrel needs a graphical desktop: no display could be opened.</source>
+        <translation>HTML Vantrel necesita un escritorio gráfico: no se ha podido abrir ninguna pantalla.</translation>
     </message>
 </context>
 <context>
@@ -235,10 +265,6 @@
     <message>
         <source>Fi&amp;nish</source>
         <translation>&amp;Terminar</translation>
-    </message>
-    <message>
-        <source>No Web browser could be started to show %1</source>
-        <translation>No se ha podido abrir ningún navegador para mostrar %1</translation>
     </message>
     <message>
         <source>I want the standard background color.</source>
@@ -742,6 +768,26 @@
     <message>
         <source>Press &amp;Begin to continue</source>
         <translation>Pulse &amp;Empezar para seguir</translation>
+    </message>
+    <message>
+        <source>Check this to start your page right at the window&apos;s edge</source>
+        <translation>Marque esto para que su página empiece justo en el borde de la ventana</translation>
+    </message>
+    <message>
+        <source>Check this to have a scrolling text</source>
+        <translation>Marque esto para tener un texto en movimiento</translation>
+    </message>
+    <message>
+        <source>Check this to scroll the text from right to left</source>
+        <translation>Marque esto para que el texto vaya de derecha a izquierda</translation>
+    </message>
+    <message>
+        <source>Check this to scroll the text from left to right</source>
+        <translation>Marque esto para que el texto vaya de izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>Check this to move the text back and forth</source>
+        <translation>Marque esto para que el texto vaya y vuelva</translation>
     </message>
 </context>
 <context>

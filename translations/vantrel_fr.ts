@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>A wizard that builds one Web page without HTML.</source>
+        <translation>Un assistant qui crée une page Web sans HTML.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Affiche cette aide et se termine.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Affiche la version et se termine.</translation>
+    </message>
+</context>
+<context>
     <name>Contrast</name>
     <message>
         <source>Hard to read: these colors have a contrast of only %1:1.</source>
@@ -15,6 +30,21 @@
         <source>Copying %1...</source>
         <extracomment>%1 is the name of the picture being copied.</extracomment>
         <translation>Copie de %1…</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpener</name>
+    <message>
+        <source>No Web browser could be started to show %1</source>
+        <extracomment>%1 is the full path of the page to be shown.</extracomment>
+        <translation>Aucun navigateur n’a pu être lancé pour afficher %1</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>HTML Vantrel needs a graphical desktop: no display could be opened.</source>
+        <translation>HTML Vantrel a besoin d’un bureau graphique : aucun écran n’a pu être ouvert.</translation>
     </message>
 </context>
 <context>
@@ -235,10 +265,6 @@
     <message>
         <source>Fi&amp;nish</source>
         <translation>&amp;Terminer</translation>
-    </message>
-    <message>
-        <source>No Web browser could be started to show %1</source>
-        <translation>Aucun navigateur n’a pu être lancé pour afficher %1</translation>
     </message>
     <message>
         <source>I want the standard background color.</source>
@@ -742,6 +768,26 @@
     <message>
         <source>Press &amp;Begin to continue</source>
         <translation>Cliquez sur &amp;Commencer</translation>
+    </message>
+    <message>
+        <source>Check this to start your page right at the window&apos;s edge</source>
+        <translation>Cochez ceci pour que votre page commence au bord de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Check this to have a scrolling text</source>
+        <translation>Cochez ceci pour avoir un texte défilant</translation>
+    </message>
+    <message>
+        <source>Check this to scroll the text from right to left</source>
+        <translation>Cochez ceci pour faire défiler le texte de droite à gauche</translation>
+    </message>
+    <message>
+        <source>Check this to scroll the text from left to right</source>
+        <translation>Cochez ceci pour faire défiler le texte de gauche à droite</translation>
+    </message>
+    <message>
+        <source>Check this to move the text back and forth</source>
+        <translation>Cochez ceci pour que le texte fasse des allers-retours</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "CommandLine.h"
-#include "DisplayCheck.h"
 
 #include <QProcess>
 #include <QTest>
@@ -20,19 +19,25 @@ private slots:
     void qtOptionsAreQts_data();
     void qtOptionsAreQts();
     void noDisplay();
+    void speaksTheUsersLanguage_data();
+    void speaksTheUsersLanguage();
 
 private:
-    // Starts the program with `arguments`; without a display unless `platform` names one.
-    static void start(QProcess &process, const QStringList &arguments,
-                      const QString &platform = {});
+    // Starts the program with `arguments`, in English unless `locale` names another locale;
+    // without a display unless `platform` names one.
+    static void start(QProcess &process, const QStringList &arguments, const QString &platform = {},
+                      const QString &locale = {});
 };
 
 void tst_CommandLine::start(QProcess &process, const QStringList &arguments,
-                            const QString &platform)
+                            const QString &platform, const QString &locale)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char *name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"),
+                       locale.isEmpty() ? QStringLiteral("C.UTF-8") : locale);
     if (!platform.isEmpty())
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     process.setProcessEnvironment(environment);
@@ -119,8 +124,49 @@ void tst_CommandLine::noDisplay()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);
     QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()),
-             DisplayCheck::noDisplayMessage() + QLatin1Char('\n'));
+             QStringLiteral("HTML Vantrel needs a graphical desktop: no display could be "
+                            "opened.\n"));
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
+}
+
+void tst_CommandLine::speaksTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("description"); // the help's line that describes the program
+    QTest::addColumn<QString>("noDisplay");   // the first words without a display
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << "Ein Assistent, der ganz ohne HTML eine Webseite erstellt."
+                            << "HTML Vantrel braucht eine grafische Oberfläche";
+    QTest::newRow("French") << "fr_FR.UTF-8"
+                            << "Un assistant qui crée une page Web sans HTML."
+                            << "HTML Vantrel a besoin d’un bureau graphique";
+    QTest::newRow("Spanish") << "es_ES.UTF-8"
+                             << "Un asistente que crea una página web sin HTML."
+                             << "HTML Vantrel necesita un escritorio gráfico";
+    QTest::newRow("Italian, no catalogue") << "it_IT.UTF-8"
+                                           << "A wizard that builds one Web page without HTML."
+                                           << "HTML Vantrel needs a graphical desktop";
+}
+
+// What the program says before its window exists is said in the user's language too.
+void tst_CommandLine::speaksTheUsersLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, description);
+    QFETCH(QString, noDisplay);
+    QProcess help;
+    start(help, {QStringLiteral("--help")}, {}, locale);
+    QVERIFY(help.waitForFinished(20000));
+    QCOMPARE(help.exitCode(), 0);
+    const QString out = QString::fromUtf8(help.readAllStandardOutput());
+    QVERIFY2(out.split(u'\n').contains(description), qPrintable(out));
+
+    QProcess run;
+    start(run, {}, {}, locale);
+    QVERIFY(run.waitForFinished(20000));
+    QCOMPARE(run.exitCode(), 1);
+    const QString err = QString::fromUtf8(run.readAllStandardError());
+    QVERIFY2(err.startsWith(noDisplay), qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

@@ -94,9 +94,11 @@ void tst_Package::control_data()
     QTest::newRow("version") << "Version" << QByteArray(VANTREL_VERSION);
     QTest::newRow("section") << "Section" << QByteArray("web");
     QTest::newRow("homepage") << "Homepage" << QByteArray(VANTREL_PRODUCT_PAGE);
-    // A bare desktop gets the opener and a browser for Preview and View page.
+    // A bare desktop gets the opener and a browser for Preview and View page, and Qt's own
+    // catalogues for its dialogs in the user's language.
     QTest::newRow("recommends") << "Recommends"
-                                << QByteArray("xdg-utils, chromium | x-www-browser | www-browser");
+                                << QByteArray("xdg-utils, chromium | x-www-browser | www-browser, "
+                                              "qt6-translations-l10n");
     QTest::newRow("maintainer") << "Maintainer"
                                 << QByteArray(
                                        "The HTML Vantrel developers <vantrel@dorvel.example>");
@@ -150,8 +152,8 @@ void tst_Package::copyrightIsTheLicence()
 // no fault of the package.
 void tst_Package::lintianFindsNoError()
 {
-    const Command lintian = Command::run(
-        "lintian", {"--no-tag-display-limit", "--display-info", m_deb}, {}, 240000);
+    const Command lintian =
+        Command::run("lintian", {"--no-tag-display-limit", "--display-info", m_deb}, {}, 240000);
     QVERIFY2(lintian.exitCode >= 0, lintian.output.constData());
     QVERIFY2(!lintian.output.contains("E: "), lintian.output.constData());
     QVERIFY2(lintian.succeeded(), lintian.output.constData());
