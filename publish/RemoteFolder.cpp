@@ -6,6 +6,7 @@
 #include "UploadError.h"
 #include "UploadQuestions.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -97,7 +98,10 @@ struct RemoteFolder::Curl
     Curl() : handle(curl_easy_init())
     {
         if (!handle)
-            throw UploadError::other(QStringLiteral("the connection could not be prepared"));
+            throw UploadError::other(
+                //: Why an upload did not work.
+                QCoreApplication::translate("RemoteFolder",
+                                            "the connection could not be prepared"));
     }
     ~Curl()
     {
@@ -345,7 +349,9 @@ void RemoteFolder::perform(bool transfer)
             throw UploadError::spaceFull();
         default:
             throw UploadError::other(
-                QStringLiteral("the server answered with the code %1").arg(response));
+                //: Why an upload did not work; %1 is the number the server answered with.
+                QCoreApplication::translate("RemoteFolder", "the server answered with the code %1")
+                    .arg(response));
         }
     }
     const QString host = m_address.host();

@@ -2,6 +2,8 @@
 
 #include "UploadError.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString names(const QStringList &files)
@@ -12,11 +14,17 @@ QString names(const QStringList &files)
 QString whatWasReplaced(const QStringList &replaced, const QStringList &notReplaced)
 {
     if (replaced.isEmpty())
-        return QStringLiteral("Nothing on the server was changed: your old files are still "
-                              "there as they were");
-    QString text = QStringLiteral("These files are already new on the server: ") + names(replaced);
+        return QCoreApplication::translate("UploadError",
+                                           "Nothing on the server was changed: your old files "
+                                           "are still there as they were");
+    //: %1 lists the names of the files, separated by commas.
+    QString text =
+        QCoreApplication::translate("UploadError", "These files are already new on the server: %1")
+            .arg(names(replaced));
     if (!notReplaced.isEmpty())
-        text += QStringLiteral(". These are still the old ones: ") + names(notReplaced);
+        //: %1 lists the names of the files, separated by commas.
+        text += QCoreApplication::translate("UploadError", ". These are still the old ones: %1")
+                    .arg(names(notReplaced));
     return text;
 }
 
@@ -24,124 +32,155 @@ QString whatWasReplaced(const QStringList &replaced, const QStringList &notRepla
 
 UploadError UploadError::noAddress()
 {
-    return UploadError(QStringLiteral("Please type the address of your server first, for "
-                                      "instance sftp://example.org/public_html/"));
+    return UploadError(QCoreApplication::translate(
+        "UploadError", "Please type the address of your server first, for instance "
+                       "sftp://example.org/public_html/"));
 }
 
 UploadError UploadError::unknownScheme(const QString &scheme)
 {
-    return UploadError(QStringLiteral("The server address starts with \"") + scheme +
-                       QStringLiteral("://\", which this program cannot upload to. Use an "
-                                      "address that starts with sftp://, ftps://, ftp:// or "
-                                      "https://"));
+    //: %1 is the start of the typed address, as "http".
+    return UploadError(QCoreApplication::translate(
+                           "UploadError",
+                           "The server address starts with \"%1://\", which this program cannot "
+                           "upload to. Use an address that starts with sftp://, ftps://, ftp:// "
+                           "or https://")
+                           .arg(scheme));
 }
 
 UploadError UploadError::noHost()
 {
-    return UploadError(
-        QStringLiteral("The server address names no server. Type it as your Web "
-                       "host gave it, for instance sftp://example.org/public_html/"));
+    return UploadError(QCoreApplication::translate(
+        "UploadError", "The server address names no server. Type it as your Web host gave it, "
+                       "for instance sftp://example.org/public_html/"));
 }
 
 UploadError UploadError::passwordInClear()
 {
-    return UploadError(QStringLiteral("An address that starts with http:// would send your "
-                                      "password unencrypted, so it was not sent. Use the "
-                                      "address that starts with https:// instead"));
+    return UploadError(QCoreApplication::translate(
+        "UploadError", "An address that starts with http:// would send your password "
+                       "unencrypted, so it was not sent. Use the address that starts with "
+                       "https:// instead"));
 }
 
 UploadError UploadError::nameDoesNotResolve(const QString &host)
 {
-    return UploadError(QStringLiteral("No server called ") + host +
-                       QStringLiteral(" could be found. Check the spelling of the server "
-                                      "address and that you are connected to the Internet"));
+    //: %1 is the server's name.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "No server called %1 could be found. Check the "
+                                          "spelling of the server address and that you are "
+                                          "connected to the Internet")
+                           .arg(host));
 }
 
 UploadError UploadError::cannotReach(const QString &host)
 {
-    return UploadError(QStringLiteral("The server ") + host +
-                       QStringLiteral(" could not be reached. Check the server address and "
-                                      "your Internet connection, then try again"));
+    //: %1 is the server's name.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "The server %1 could not be reached. Check the server "
+                                          "address and your Internet connection, then try again")
+                           .arg(host));
 }
 
 UploadError UploadError::wrongLogin()
 {
-    return UploadError(QStringLiteral("The server did not accept your user name or password. "
-                                      "Check both (capital letters count) and try again"));
+    return UploadError(QCoreApplication::translate(
+        "UploadError", "The server did not accept your user name or password. Check both "
+                       "(capital letters count) and try again"));
 }
 
 UploadError UploadError::folderMissing(const QString &folder)
 {
-    return UploadError(QStringLiteral("The folder ") + folder +
-                       QStringLiteral(" does not exist on the server. Check the end of the "
-                                      "server address, or create the folder first"));
+    //: %1 is the folder's path on the server.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "The folder %1 does not exist on the server. Check the "
+                                          "end of the server address, or create the folder first")
+                           .arg(folder));
 }
 
 UploadError UploadError::folderMissingFromRoot(const QString &host, const QString &folder)
 {
+    //: Follows the sentence that the folder does not exist; %1 is the address to write instead.
     return UploadError(folderMissing(folder).message() +
-                       QStringLiteral(". If it lies in your home folder on the server, write ~ "
-                                      "before it, as in sftp://") +
-                       host + QStringLiteral("/~") + folder);
+                       QCoreApplication::translate("UploadError",
+                                                   ". If it lies in your home folder on the "
+                                                   "server, write ~ before it, as in %1")
+                           .arg(QStringLiteral("sftp://") + host + QStringLiteral("/~") + folder));
 }
 
 UploadError UploadError::folderNotWritable(const QString &folder)
 {
-    return UploadError(QStringLiteral("You may not put files in the folder ") + folder +
-                       QStringLiteral(" on the server. Check the end of the server address, "
-                                      "or ask your Web host which folder is yours"));
+    //: %1 is the folder's path on the server.
+    return UploadError(
+        QCoreApplication::translate("UploadError",
+                                    "You may not put files in the folder %1 on the server. Check "
+                                    "the end of the server address, or ask your Web host which "
+                                    "folder is yours")
+            .arg(folder));
 }
 
 UploadError UploadError::spaceFull()
 {
-    return UploadError(QStringLiteral("Your Web space on the server is full. Delete some old "
-                                      "files there, or ask your Web host for more space"));
+    return UploadError(QCoreApplication::translate(
+        "UploadError", "Your Web space on the server is full. Delete some old files there, or "
+                       "ask your Web host for more space"));
 }
 
 UploadError UploadError::stoppedTaking(const QString &name)
 {
-    return UploadError(QStringLiteral("The server stopped taking ") + name +
-                       QStringLiteral(" before it had all of it: your Web space there may be "
-                                      "full, or the connection broke off. ") +
-                       whatWasReplaced({}, {}) +
-                       QStringLiteral(". Make room there if it is full, then try again"));
+    //: %1 is a file's name; %2 says that nothing on the server was changed.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "The server stopped taking %1 before it had all of "
+                                          "it: your Web space there may be full, or the "
+                                          "connection broke off. %2. Make room there if it is "
+                                          "full, then try again")
+                           .arg(name, whatWasReplaced({}, {})));
 }
 
 UploadError UploadError::hostKeyChanged(const QString &host)
 {
-    return UploadError(QStringLiteral("The server ") + host +
-                       QStringLiteral(" presented a different key than before. The upload was "
-                                      "stopped"));
+    //: %1 is the server's name.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError",
+                           "The server %1 presented a different key than before. The upload "
+                           "was stopped")
+                           .arg(host));
 }
 
 UploadError UploadError::notTrusted(const QString &host, const QString &reason)
 {
-    return UploadError(QStringLiteral("The server ") + host +
-                       QStringLiteral(" could not prove that it really is ") + host +
-                       QStringLiteral(" (") + reason +
-                       QStringLiteral("). The upload was stopped and your password was not "
-                                      "sent"));
+    //: %1 is the server's name; %2 the reason the connection's library gave, in English.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "The server %1 could not prove that it really is %1 "
+                                          "(%2). The upload was stopped and your password was "
+                                          "not sent")
+                           .arg(host, reason));
 }
 
 UploadError UploadError::incomplete(const QString &name)
 {
-    return UploadError(QStringLiteral("The server did not keep all of ") + name +
-                       QStringLiteral(", so the file on the server was left as it was. Please "
-                                      "try again"));
+    //: %1 is a file's name.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "The server did not keep all of %1, so the file on "
+                                          "the server was left as it was. Please try again")
+                           .arg(name));
 }
 
 UploadError UploadError::other(const QString &reason)
 {
-    return UploadError(QStringLiteral("The upload did not work: ") + reason);
+    //: %1 is the reason, as the connection's library or the server gave it.
+    return UploadError(
+        QCoreApplication::translate("UploadError", "The upload did not work: %1").arg(reason));
 }
 
 UploadError UploadError::connectionBroke(const QStringList &replaced,
                                          const QStringList &notReplaced)
 {
-    return UploadError(QStringLiteral("The connection to the server broke off. ") +
-                       whatWasReplaced(replaced, notReplaced) +
-                       QStringLiteral(". Put the page on the Web again once the connection "
-                                      "works"));
+    //: %1 says which files on the server are new and which are still the old ones.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "The connection to the server broke off. %1. Put the "
+                                          "page on the Web again once the connection works")
+                           .arg(whatWasReplaced(replaced, notReplaced)));
 }
 
 UploadError UploadError::partly(const UploadError &reason, const QStringList &replaced,

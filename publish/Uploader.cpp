@@ -6,6 +6,7 @@
 #include "UploadError.h"
 #include "UploadQuestions.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -95,8 +96,12 @@ void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
             folder.replace(pending.temporary, pending.file.name);
             ++replaced;
             if (folder.size(pending.file.name) != pending.size)
-                throw UploadError::other(QStringLiteral("the server shows ") + pending.file.name +
-                                         QStringLiteral(" with another size than was sent"));
+                //: Why an upload did not work; %1 is a file's name.
+                throw UploadError::other(
+                    QCoreApplication::translate("Uploader",
+                                                "the server shows %1 with another size than was "
+                                                "sent")
+                        .arg(pending.file.name));
         }
     } catch (const RemoteFolder::ConnectionLost &) {
         folder.reconnect();

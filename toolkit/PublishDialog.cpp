@@ -34,7 +34,7 @@ void overwrite(QString &text)
 
 PublishDialog::PublishDialog(QWidget *parent, const PublishForm &offered) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Put my page on the Web"));
+    setWindowTitle(tr("Put my page on the Web"));
     setObjectName(QStringLiteral("publishdialog"));
     m_server = lineEdit(this, "serveraddress", offered.server,
                         QStringLiteral("sftp://example.org/public_html/"));
@@ -43,23 +43,21 @@ PublishDialog::PublishDialog(QWidget *parent, const PublishForm &offered) : QDia
     m_password->setEchoMode(QLineEdit::Password);
     m_webAddress =
         lineEdit(this, "webaddress", offered.webAddress, QStringLiteral("https://example.org/"));
-    m_remember = new QCheckBox(
-        QStringLiteral("Remember this server and user name (never the password)"), this);
+    m_remember = new QCheckBox(tr("Remember this server and user name (never the password)"), this);
     m_remember->setObjectName(QStringLiteral("rememberserver"));
     m_remember->setChecked(offered.remember);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Server address"), m_server);
-    form->addRow(QStringLiteral("User name"), m_user);
-    form->addRow(QStringLiteral("Password"), m_password);
-    form->addRow(QStringLiteral("Address of that folder on the Web"), m_webAddress);
+    form->addRow(tr("Server address"), m_server);
+    form->addRow(tr("User name"), m_user);
+    form->addRow(tr("Password"), m_password);
+    form->addRow(tr("Address of that folder on the Web"), m_webAddress);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *upload =
-        buttons->addButton(QStringLiteral("Upload"), QDialogButtonBox::AcceptRole);
+    QPushButton *upload = buttons->addButton(tr("Upload"), QDialogButtonBox::AcceptRole);
     upload->setObjectName(QStringLiteral("uploadbutton"));
     upload->setDefault(true);
-    buttons->addButton(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    buttons->addButton(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BackgroundUpload</name>
+    <message>
+        <source>The server %1 is not known. Its key fingerprint is %2. Do you trust it?</source>
+        <extracomment>%1 is the server&apos;s name, %2 its key&apos;s fingerprint.</extracomment>
+        <translation>Der Server %1 ist nicht bekannt. Sein Schlüssel hat den Fingerabdruck %2. Vertrauen Sie ihm?</translation>
+    </message>
+    <message>
+        <source>This server address sends your password unencrypted. Do you want to continue?</source>
+        <translation>Über diese Serveradresse wird Ihr Passwort unverschlüsselt gesendet. Möchten Sie trotzdem weitermachen?</translation>
+    </message>
+    <message>
+        <source>Uploading %1...</source>
+        <extracomment>The progress dialog of an upload; %1 is the name of the file going up.</extracomment>
+        <translation>%1 wird hochgeladen ...</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A wizard that builds one Web page without HTML.</source>
@@ -28,7 +45,7 @@
     <name>CopyProgressWatch</name>
     <message>
         <source>Copying %1...</source>
-        <extracomment>%1 is the name of the picture being copied.</extracomment>
+        <extracomment>The progress dialog of a long picture copy; %1 is the picture&apos;s name.</extracomment>
         <translation>%1 wird kopiert ...</translation>
     </message>
 </context>
@@ -194,6 +211,41 @@
     </message>
 </context>
 <context>
+    <name>PublishDialog</name>
+    <message>
+        <source>Put my page on the Web</source>
+        <translation>Meine Seite ins Web stellen</translation>
+    </message>
+    <message>
+        <source>Remember this server and user name (never the password)</source>
+        <translation>Server und Benutzernamen merken (nie das Passwort)</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Adresse des Servers</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Address of that folder on the Web</source>
+        <translation>Adresse dieses Ordners im Web</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>QtDialogs</name>
     <message>
         <source>Confirm</source>
@@ -202,6 +254,19 @@
     <message>
         <source>The path %1 is longer than %2 characters. Please choose a shorter one.</source>
         <translation>Der Pfad %1 ist länger als %2 Zeichen. Bitte wählen Sie einen kürzeren.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteFolder</name>
+    <message>
+        <source>the connection could not be prepared</source>
+        <extracomment>Why an upload did not work.</extracomment>
+        <translation>die Verbindung konnte nicht vorbereitet werden</translation>
+    </message>
+    <message>
+        <source>the server answered with the code %1</source>
+        <extracomment>Why an upload did not work; %1 is the number the server answered with.</extracomment>
+        <translation>der Server antwortete mit dem Code %1</translation>
     </message>
 </context>
 <context>
@@ -789,12 +854,134 @@
         <source>Check this to move the text back and forth</source>
         <translation>Kreuzen Sie das an, damit der Text hin und her läuft</translation>
     </message>
+    <message>
+        <source>Your page was put on %1.</source>
+        <extracomment>%1 is the server&apos;s address as the user typed it.</extracomment>
+        <translation>Ihre Seite liegt jetzt auf %1.</translation>
+    </message>
+    <message>
+        <source>View it on the Web</source>
+        <translation>Im Web ansehen</translation>
+    </message>
+    <message>
+        <source>Put on the &amp;Web...</source>
+        <translation>Ins &amp;Web stellen ...</translation>
+    </message>
+    <message>
+        <source>Click this to copy your page and its pictures to your Web space</source>
+        <translation>Klicken Sie hier, um Ihre Seite und ihre Bilder in Ihren Webspace zu kopieren</translation>
+    </message>
 </context>
 <context>
     <name>Tsplashform</name>
     <message>
         <source>by the Dorvel team</source>
         <translation>vom Dorvel-Team</translation>
+    </message>
+</context>
+<context>
+    <name>UploadError</name>
+    <message>
+        <source>Nothing on the server was changed: your old files are still there as they were</source>
+        <translation>Auf dem Server wurde nichts geändert: Ihre alten Dateien sind noch unverändert da</translation>
+    </message>
+    <message>
+        <source>These files are already new on the server: %1</source>
+        <extracomment>%1 lists the names of the files, separated by commas.</extracomment>
+        <translation>Diese Dateien sind auf dem Server schon neu: %1</translation>
+    </message>
+    <message>
+        <source>. These are still the old ones: %1</source>
+        <extracomment>%1 lists the names of the files, separated by commas.</extracomment>
+        <translation>. Diese sind noch die alten: %1</translation>
+    </message>
+    <message>
+        <source>Please type the address of your server first, for instance sftp://example.org/public_html/</source>
+        <translation>Bitte geben Sie zuerst die Adresse Ihres Servers ein, zum Beispiel sftp://example.org/public_html/</translation>
+    </message>
+    <message>
+        <source>The server address starts with &quot;%1://&quot;, which this program cannot upload to. Use an address that starts with sftp://, ftps://, ftp:// or https://</source>
+        <extracomment>%1 is the start of the typed address, as &quot;http&quot;.</extracomment>
+        <translation>Die Serveradresse beginnt mit „%1://“, dorthin kann dieses Programm nicht hochladen. Nehmen Sie eine Adresse, die mit sftp://, ftps://, ftp:// oder https:// beginnt</translation>
+    </message>
+    <message>
+        <source>The server address names no server. Type it as your Web host gave it, for instance sftp://example.org/public_html/</source>
+        <translation>Die Serveradresse nennt keinen Server. Geben Sie sie so ein, wie Ihr Webhoster sie Ihnen gegeben hat, zum Beispiel sftp://example.org/public_html/</translation>
+    </message>
+    <message>
+        <source>An address that starts with http:// would send your password unencrypted, so it was not sent. Use the address that starts with https:// instead</source>
+        <translation>Eine Adresse, die mit http:// beginnt, würde Ihr Passwort unverschlüsselt senden, darum wurde es nicht gesendet. Nehmen Sie stattdessen die Adresse, die mit https:// beginnt</translation>
+    </message>
+    <message>
+        <source>No server called %1 could be found. Check the spelling of the server address and that you are connected to the Internet</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>Es wurde kein Server namens %1 gefunden. Prüfen Sie die Schreibweise der Serveradresse und ob Sie mit dem Internet verbunden sind</translation>
+    </message>
+    <message>
+        <source>The server %1 could not be reached. Check the server address and your Internet connection, then try again</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>Der Server %1 ist nicht erreichbar. Prüfen Sie die Serveradresse und Ihre Internetverbindung und versuchen Sie es dann noch einmal</translation>
+    </message>
+    <message>
+        <source>The server did not accept your user name or password. Check both (capital letters count) and try again</source>
+        <translation>Der Server hat Ihren Benutzernamen oder Ihr Passwort nicht angenommen. Prüfen Sie beides (Groß- und Kleinschreibung zählt) und versuchen Sie es noch einmal</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist on the server. Check the end of the server address, or create the folder first</source>
+        <extracomment>%1 is the folder&apos;s path on the server.</extracomment>
+        <translation>Den Ordner %1 gibt es auf dem Server nicht. Prüfen Sie das Ende der Serveradresse, oder legen Sie den Ordner zuerst an</translation>
+    </message>
+    <message>
+        <source>. If it lies in your home folder on the server, write ~ before it, as in %1</source>
+        <extracomment>Follows the sentence that the folder does not exist; %1 is the address to write instead.</extracomment>
+        <translation>. Liegt er in Ihrem persönlichen Ordner auf dem Server, schreiben Sie ~ davor, etwa so: %1</translation>
+    </message>
+    <message>
+        <source>You may not put files in the folder %1 on the server. Check the end of the server address, or ask your Web host which folder is yours</source>
+        <extracomment>%1 is the folder&apos;s path on the server.</extracomment>
+        <translation>Sie dürfen in den Ordner %1 auf dem Server keine Dateien legen. Prüfen Sie das Ende der Serveradresse, oder fragen Sie Ihren Webhoster, welcher Ordner Ihrer ist</translation>
+    </message>
+    <message>
+        <source>Your Web space on the server is full. Delete some old files there, or ask your Web host for more space</source>
+        <translation>Ihr Webspace auf dem Server ist voll. Löschen Sie dort ein paar alte Dateien, oder bitten Sie Ihren Webhoster um mehr Platz</translation>
+    </message>
+    <message>
+        <source>The server stopped taking %1 before it had all of it: your Web space there may be full, or the connection broke off. %2. Make room there if it is full, then try again</source>
+        <extracomment>%1 is a file&apos;s name; %2 says that nothing on the server was changed.</extracomment>
+        <translation>Der Server hat %1 nicht ganz angenommen: Vielleicht ist Ihr Webspace dort voll, oder die Verbindung ist abgebrochen. %2. Schaffen Sie dort Platz, falls er voll ist, und versuchen Sie es dann noch einmal</translation>
+    </message>
+    <message>
+        <source>The server %1 presented a different key than before. The upload was stopped</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>Der Server %1 hat einen anderen Schlüssel gezeigt als zuvor. Das Hochladen wurde angehalten</translation>
+    </message>
+    <message>
+        <source>The server %1 could not prove that it really is %1 (%2). The upload was stopped and your password was not sent</source>
+        <extracomment>%1 is the server&apos;s name; %2 the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>Der Server %1 konnte nicht beweisen, dass er wirklich %1 ist (%2). Das Hochladen wurde angehalten, und Ihr Passwort wurde nicht gesendet</translation>
+    </message>
+    <message>
+        <source>The server did not keep all of %1, so the file on the server was left as it was. Please try again</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>Der Server hat %1 nicht vollständig behalten, darum blieb die Datei auf dem Server, wie sie war. Bitte versuchen Sie es noch einmal</translation>
+    </message>
+    <message>
+        <source>The upload did not work: %1</source>
+        <extracomment>%1 is the reason, as the connection&apos;s library or the server gave it.</extracomment>
+        <translation>Das Hochladen hat nicht geklappt: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the server broke off. %1. Put the page on the Web again once the connection works</source>
+        <extracomment>%1 says which files on the server are new and which are still the old ones.</extracomment>
+        <translation>Die Verbindung zum Server ist abgebrochen. %1. Stellen Sie die Seite noch einmal ins Web, sobald die Verbindung wieder geht</translation>
+    </message>
+</context>
+<context>
+    <name>Uploader</name>
+    <message>
+        <source>the server shows %1 with another size than was sent</source>
+        <extracomment>Why an upload did not work; %1 is a file&apos;s name.</extracomment>
+        <translation>der Server zeigt %1 mit einer anderen Größe als gesendet</translation>
     </message>
 </context>
 <context>

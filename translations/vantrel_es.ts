@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BackgroundUpload</name>
+    <message>
+        <source>The server %1 is not known. Its key fingerprint is %2. Do you trust it?</source>
+        <extracomment>%1 is the server&apos;s name, %2 its key&apos;s fingerprint.</extracomment>
+        <translation>El servidor %1 no es conocido. La huella de su clave es %2. ¿Confía en él?</translation>
+    </message>
+    <message>
+        <source>This server address sends your password unencrypted. Do you want to continue?</source>
+        <translation>Con esta dirección de servidor, su contraseña viaja sin cifrar. ¿Quiere continuar?</translation>
+    </message>
+    <message>
+        <source>Uploading %1...</source>
+        <extracomment>The progress dialog of an upload; %1 is the name of the file going up.</extracomment>
+        <translation>Subiendo %1...</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A wizard that builds one Web page without HTML.</source>
@@ -28,7 +45,7 @@
     <name>CopyProgressWatch</name>
     <message>
         <source>Copying %1...</source>
-        <extracomment>%1 is the name of the picture being copied.</extracomment>
+        <extracomment>The progress dialog of a long picture copy; %1 is the picture&apos;s name.</extracomment>
         <translation>Copiando %1...</translation>
     </message>
 </context>
@@ -194,6 +211,41 @@
     </message>
 </context>
 <context>
+    <name>PublishDialog</name>
+    <message>
+        <source>Put my page on the Web</source>
+        <translation>Publicar mi página en la Web</translation>
+    </message>
+    <message>
+        <source>Remember this server and user name (never the password)</source>
+        <translation>Recordar este servidor y el nombre de usuario (nunca la contraseña)</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Dirección del servidor</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Address of that folder on the Web</source>
+        <translation>Dirección de esa carpeta en la Web</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>QtDialogs</name>
     <message>
         <source>Confirm</source>
@@ -202,6 +254,19 @@
     <message>
         <source>The path %1 is longer than %2 characters. Please choose a shorter one.</source>
         <translation>La ruta %1 tiene más de %2 caracteres. Elija una más corta, por favor.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteFolder</name>
+    <message>
+        <source>the connection could not be prepared</source>
+        <extracomment>Why an upload did not work.</extracomment>
+        <translation>no se ha podido preparar la conexión</translation>
+    </message>
+    <message>
+        <source>the server answered with the code %1</source>
+        <extracomment>Why an upload did not work; %1 is the number the server answered with.</extracomment>
+        <translation>el servidor respondió con el código %1</translation>
     </message>
 </context>
 <context>
@@ -789,12 +854,134 @@
         <source>Check this to move the text back and forth</source>
         <translation>Marque esto para que el texto vaya y vuelva</translation>
     </message>
+    <message>
+        <source>Your page was put on %1.</source>
+        <extracomment>%1 is the server&apos;s address as the user typed it.</extracomment>
+        <translation>Su página se ha publicado en %1.</translation>
+    </message>
+    <message>
+        <source>View it on the Web</source>
+        <translation>Verla en la Web</translation>
+    </message>
+    <message>
+        <source>Put on the &amp;Web...</source>
+        <translation>Subir a la &amp;web...</translation>
+    </message>
+    <message>
+        <source>Click this to copy your page and its pictures to your Web space</source>
+        <translation>Pulse aquí para copiar su página y sus imágenes a su espacio web</translation>
+    </message>
 </context>
 <context>
     <name>Tsplashform</name>
     <message>
         <source>by the Dorvel team</source>
         <translation>del equipo Dorvel</translation>
+    </message>
+</context>
+<context>
+    <name>UploadError</name>
+    <message>
+        <source>Nothing on the server was changed: your old files are still there as they were</source>
+        <translation>No se ha cambiado nada en el servidor: sus archivos antiguos siguen ahí como estaban</translation>
+    </message>
+    <message>
+        <source>These files are already new on the server: %1</source>
+        <extracomment>%1 lists the names of the files, separated by commas.</extracomment>
+        <translation>Estos archivos ya son nuevos en el servidor: %1</translation>
+    </message>
+    <message>
+        <source>. These are still the old ones: %1</source>
+        <extracomment>%1 lists the names of the files, separated by commas.</extracomment>
+        <translation>. Estos siguen siendo los antiguos: %1</translation>
+    </message>
+    <message>
+        <source>Please type the address of your server first, for instance sftp://example.org/public_html/</source>
+        <translation>Escriba primero la dirección de su servidor, por ejemplo sftp://example.org/public_html/</translation>
+    </message>
+    <message>
+        <source>The server address starts with &quot;%1://&quot;, which this program cannot upload to. Use an address that starts with sftp://, ftps://, ftp:// or https://</source>
+        <extracomment>%1 is the start of the typed address, as &quot;http&quot;.</extracomment>
+        <translation>La dirección del servidor empieza por «%1://», adonde este programa no puede subir. Use una dirección que empiece por sftp://, ftps://, ftp:// o https://</translation>
+    </message>
+    <message>
+        <source>The server address names no server. Type it as your Web host gave it, for instance sftp://example.org/public_html/</source>
+        <translation>La dirección del servidor no nombra ningún servidor. Escríbala tal como se la dio su proveedor de alojamiento, por ejemplo sftp://example.org/public_html/</translation>
+    </message>
+    <message>
+        <source>An address that starts with http:// would send your password unencrypted, so it was not sent. Use the address that starts with https:// instead</source>
+        <translation>Una dirección que empieza por http:// enviaría su contraseña sin cifrar, así que no se ha enviado. Use en su lugar la dirección que empieza por https://</translation>
+    </message>
+    <message>
+        <source>No server called %1 could be found. Check the spelling of the server address and that you are connected to the Internet</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>No se ha encontrado ningún servidor llamado %1. Compruebe cómo ha escrito la dirección del servidor y que está conectado a Internet</translation>
+    </message>
+    <message>
+        <source>The server %1 could not be reached. Check the server address and your Internet connection, then try again</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>No se ha podido llegar al servidor %1. Compruebe la dirección del servidor y su conexión a Internet, y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>The server did not accept your user name or password. Check both (capital letters count) and try again</source>
+        <translation>El servidor no ha aceptado su nombre de usuario o su contraseña. Compruebe ambos (las mayúsculas cuentan) y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist on the server. Check the end of the server address, or create the folder first</source>
+        <extracomment>%1 is the folder&apos;s path on the server.</extracomment>
+        <translation>La carpeta %1 no existe en el servidor. Compruebe el final de la dirección del servidor, o cree antes la carpeta</translation>
+    </message>
+    <message>
+        <source>. If it lies in your home folder on the server, write ~ before it, as in %1</source>
+        <extracomment>Follows the sentence that the folder does not exist; %1 is the address to write instead.</extracomment>
+        <translation>. Si está en su carpeta personal del servidor, escriba ~ delante, como en %1</translation>
+    </message>
+    <message>
+        <source>You may not put files in the folder %1 on the server. Check the end of the server address, or ask your Web host which folder is yours</source>
+        <extracomment>%1 is the folder&apos;s path on the server.</extracomment>
+        <translation>No puede poner archivos en la carpeta %1 del servidor. Compruebe el final de la dirección del servidor, o pregunte a su proveedor de alojamiento cuál es su carpeta</translation>
+    </message>
+    <message>
+        <source>Your Web space on the server is full. Delete some old files there, or ask your Web host for more space</source>
+        <translation>Su espacio web en el servidor está lleno. Borre allí algunos archivos antiguos, o pida más espacio a su proveedor de alojamiento</translation>
+    </message>
+    <message>
+        <source>The server stopped taking %1 before it had all of it: your Web space there may be full, or the connection broke off. %2. Make room there if it is full, then try again</source>
+        <extracomment>%1 is a file&apos;s name; %2 says that nothing on the server was changed.</extracomment>
+        <translation>El servidor dejó de recibir %1 antes de tenerlo entero: puede que su espacio web esté lleno o que se haya cortado la conexión. %2. Haga sitio si está lleno y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>The server %1 presented a different key than before. The upload was stopped</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>El servidor %1 ha presentado una clave distinta de la de antes. La subida se ha detenido</translation>
+    </message>
+    <message>
+        <source>The server %1 could not prove that it really is %1 (%2). The upload was stopped and your password was not sent</source>
+        <extracomment>%1 is the server&apos;s name; %2 the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>El servidor %1 no ha podido demostrar que de verdad es %1 (%2). La subida se ha detenido y su contraseña no se ha enviado</translation>
+    </message>
+    <message>
+        <source>The server did not keep all of %1, so the file on the server was left as it was. Please try again</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>El servidor no ha guardado %1 entero, así que el archivo del servidor se ha quedado como estaba. Vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>The upload did not work: %1</source>
+        <extracomment>%1 is the reason, as the connection&apos;s library or the server gave it.</extracomment>
+        <translation>La subida no ha funcionado: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the server broke off. %1. Put the page on the Web again once the connection works</source>
+        <extracomment>%1 says which files on the server are new and which are still the old ones.</extracomment>
+        <translation>Se ha cortado la conexión con el servidor. %1. Vuelva a publicar la página cuando la conexión funcione</translation>
+    </message>
+</context>
+<context>
+    <name>Uploader</name>
+    <message>
+        <source>the server shows %1 with another size than was sent</source>
+        <extracomment>Why an upload did not work; %1 is a file&apos;s name.</extracomment>
+        <translation>el servidor muestra %1 con otro tamaño que el enviado</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BackgroundUpload</name>
+    <message>
+        <source>The server %1 is not known. Its key fingerprint is %2. Do you trust it?</source>
+        <extracomment>%1 is the server&apos;s name, %2 its key&apos;s fingerprint.</extracomment>
+        <translation>Le serveur %1 est inconnu. L’empreinte de sa clé est %2. Lui faites-vous confiance ?</translation>
+    </message>
+    <message>
+        <source>This server address sends your password unencrypted. Do you want to continue?</source>
+        <translation>Avec cette adresse de serveur, votre mot de passe circule sans chiffrement. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Uploading %1...</source>
+        <extracomment>The progress dialog of an upload; %1 is the name of the file going up.</extracomment>
+        <translation>Envoi de %1…</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A wizard that builds one Web page without HTML.</source>
@@ -28,7 +45,7 @@
     <name>CopyProgressWatch</name>
     <message>
         <source>Copying %1...</source>
-        <extracomment>%1 is the name of the picture being copied.</extracomment>
+        <extracomment>The progress dialog of a long picture copy; %1 is the picture&apos;s name.</extracomment>
         <translation>Copie de %1…</translation>
     </message>
 </context>
@@ -194,6 +211,41 @@
     </message>
 </context>
 <context>
+    <name>PublishDialog</name>
+    <message>
+        <source>Put my page on the Web</source>
+        <translation>Mettre ma page sur le Web</translation>
+    </message>
+    <message>
+        <source>Remember this server and user name (never the password)</source>
+        <translation>Retenir ce serveur et ce nom d’utilisateur (jamais le mot de passe)</translation>
+    </message>
+    <message>
+        <source>Server address</source>
+        <translation>Adresse du serveur</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nom d’utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Address of that folder on the Web</source>
+        <translation>Adresse de ce dossier sur le Web</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>QtDialogs</name>
     <message>
         <source>Confirm</source>
@@ -202,6 +254,19 @@
     <message>
         <source>The path %1 is longer than %2 characters. Please choose a shorter one.</source>
         <translation>Le chemin %1 dépasse %2 caractères. Veuillez en choisir un plus court.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteFolder</name>
+    <message>
+        <source>the connection could not be prepared</source>
+        <extracomment>Why an upload did not work.</extracomment>
+        <translation>la connexion n’a pas pu être préparée</translation>
+    </message>
+    <message>
+        <source>the server answered with the code %1</source>
+        <extracomment>Why an upload did not work; %1 is the number the server answered with.</extracomment>
+        <translation>le serveur a répondu avec le code %1</translation>
     </message>
 </context>
 <context>
@@ -789,12 +854,134 @@
         <source>Check this to move the text back and forth</source>
         <translation>Cochez ceci pour que le texte fasse des allers-retours</translation>
     </message>
+    <message>
+        <source>Your page was put on %1.</source>
+        <extracomment>%1 is the server&apos;s address as the user typed it.</extracomment>
+        <translation>Votre page a été mise sur %1.</translation>
+    </message>
+    <message>
+        <source>View it on the Web</source>
+        <translation>La voir sur le Web</translation>
+    </message>
+    <message>
+        <source>Put on the &amp;Web...</source>
+        <translation>Mettre en &amp;ligne…</translation>
+    </message>
+    <message>
+        <source>Click this to copy your page and its pictures to your Web space</source>
+        <translation>Cliquez ici pour copier votre page et ses images dans votre espace Web</translation>
+    </message>
 </context>
 <context>
     <name>Tsplashform</name>
     <message>
         <source>by the Dorvel team</source>
         <translation>par l’équipe Dorvel</translation>
+    </message>
+</context>
+<context>
+    <name>UploadError</name>
+    <message>
+        <source>Nothing on the server was changed: your old files are still there as they were</source>
+        <translation>Rien n’a été modifié sur le serveur : vos anciens fichiers y sont toujours, tels quels</translation>
+    </message>
+    <message>
+        <source>These files are already new on the server: %1</source>
+        <extracomment>%1 lists the names of the files, separated by commas.</extracomment>
+        <translation>Ces fichiers sont déjà nouveaux sur le serveur : %1</translation>
+    </message>
+    <message>
+        <source>. These are still the old ones: %1</source>
+        <extracomment>%1 lists the names of the files, separated by commas.</extracomment>
+        <translation>. Ceux-ci sont encore les anciens : %1</translation>
+    </message>
+    <message>
+        <source>Please type the address of your server first, for instance sftp://example.org/public_html/</source>
+        <translation>Veuillez d’abord taper l’adresse de votre serveur, par exemple sftp://example.org/public_html/</translation>
+    </message>
+    <message>
+        <source>The server address starts with &quot;%1://&quot;, which this program cannot upload to. Use an address that starts with sftp://, ftps://, ftp:// or https://</source>
+        <extracomment>%1 is the start of the typed address, as &quot;http&quot;.</extracomment>
+        <translation>L’adresse du serveur commence par « %1:// », vers laquelle ce programme ne sait pas envoyer. Utilisez une adresse qui commence par sftp://, ftps://, ftp:// ou https://</translation>
+    </message>
+    <message>
+        <source>The server address names no server. Type it as your Web host gave it, for instance sftp://example.org/public_html/</source>
+        <translation>L’adresse du serveur ne nomme aucun serveur. Tapez-la telle que votre hébergeur vous l’a donnée, par exemple sftp://example.org/public_html/</translation>
+    </message>
+    <message>
+        <source>An address that starts with http:// would send your password unencrypted, so it was not sent. Use the address that starts with https:// instead</source>
+        <translation>Une adresse qui commence par http:// enverrait votre mot de passe sans chiffrement : il n’a donc pas été envoyé. Utilisez plutôt l’adresse qui commence par https://</translation>
+    </message>
+    <message>
+        <source>No server called %1 could be found. Check the spelling of the server address and that you are connected to the Internet</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>Aucun serveur nommé %1 n’a été trouvé. Vérifiez l’orthographe de l’adresse du serveur et que vous êtes bien connecté à Internet</translation>
+    </message>
+    <message>
+        <source>The server %1 could not be reached. Check the server address and your Internet connection, then try again</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>Le serveur %1 est injoignable. Vérifiez l’adresse du serveur et votre connexion Internet, puis réessayez</translation>
+    </message>
+    <message>
+        <source>The server did not accept your user name or password. Check both (capital letters count) and try again</source>
+        <translation>Le serveur n’a pas accepté votre nom d’utilisateur ou votre mot de passe. Vérifiez les deux (les majuscules comptent) et réessayez</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist on the server. Check the end of the server address, or create the folder first</source>
+        <extracomment>%1 is the folder&apos;s path on the server.</extracomment>
+        <translation>Le dossier %1 n’existe pas sur le serveur. Vérifiez la fin de l’adresse du serveur, ou créez d’abord le dossier</translation>
+    </message>
+    <message>
+        <source>. If it lies in your home folder on the server, write ~ before it, as in %1</source>
+        <extracomment>Follows the sentence that the folder does not exist; %1 is the address to write instead.</extracomment>
+        <translation>. S’il se trouve dans votre dossier personnel sur le serveur, écrivez ~ devant, comme dans %1</translation>
+    </message>
+    <message>
+        <source>You may not put files in the folder %1 on the server. Check the end of the server address, or ask your Web host which folder is yours</source>
+        <extracomment>%1 is the folder&apos;s path on the server.</extracomment>
+        <translation>Vous n’avez pas le droit de mettre des fichiers dans le dossier %1 du serveur. Vérifiez la fin de l’adresse du serveur, ou demandez à votre hébergeur quel dossier est le vôtre</translation>
+    </message>
+    <message>
+        <source>Your Web space on the server is full. Delete some old files there, or ask your Web host for more space</source>
+        <translation>Votre espace Web sur le serveur est plein. Supprimez-y quelques anciens fichiers, ou demandez plus de place à votre hébergeur</translation>
+    </message>
+    <message>
+        <source>The server stopped taking %1 before it had all of it: your Web space there may be full, or the connection broke off. %2. Make room there if it is full, then try again</source>
+        <extracomment>%1 is a file&apos;s name; %2 says that nothing on the server was changed.</extracomment>
+        <translation>Le serveur a cessé de recevoir %1 avant de l’avoir en entier : votre espace Web y est peut-être plein, ou la connexion a été coupée. %2. Faites de la place s’il est plein, puis réessayez</translation>
+    </message>
+    <message>
+        <source>The server %1 presented a different key than before. The upload was stopped</source>
+        <extracomment>%1 is the server&apos;s name.</extracomment>
+        <translation>Le serveur %1 a présenté une autre clé qu’auparavant. L’envoi a été arrêté</translation>
+    </message>
+    <message>
+        <source>The server %1 could not prove that it really is %1 (%2). The upload was stopped and your password was not sent</source>
+        <extracomment>%1 is the server&apos;s name; %2 the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>Le serveur %1 n’a pas pu prouver qu’il est bien %1 (%2). L’envoi a été arrêté et votre mot de passe n’a pas été envoyé</translation>
+    </message>
+    <message>
+        <source>The server did not keep all of %1, so the file on the server was left as it was. Please try again</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>Le serveur n’a pas gardé tout %1 : le fichier sur le serveur est donc resté tel quel. Veuillez réessayer</translation>
+    </message>
+    <message>
+        <source>The upload did not work: %1</source>
+        <extracomment>%1 is the reason, as the connection&apos;s library or the server gave it.</extracomment>
+        <translation>L’envoi n’a pas fonctionné : %1</translation>
+    </message>
+    <message>
+        <source>The connection to the server broke off. %1. Put the page on the Web again once the connection works</source>
+        <extracomment>%1 says which files on the server are new and which are still the old ones.</extracomment>
+        <translation>La connexion au serveur a été coupée. %1. Remettez la page sur le Web dès que la connexion fonctionne</translation>
+    </message>
+</context>
+<context>
+    <name>Uploader</name>
+    <message>
+        <source>the server shows %1 with another size than was sent</source>
+        <extracomment>Why an upload did not work; %1 is a file&apos;s name.</extracomment>
+        <translation>le serveur indique pour %1 une autre taille que celle envoyée</translation>
     </message>
 </context>
 <context>

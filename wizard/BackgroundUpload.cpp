@@ -5,6 +5,8 @@
 #include "BackgroundTask.h"
 #include "Dialogs.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // libcurl tells the progress far more often than a dialog can show it.
@@ -34,15 +36,18 @@ bool BackgroundUpload::ask(const QString &question)
 
 bool BackgroundUpload::trustUnknownServer(const QString &host, const QString &fingerprint)
 {
-    return ask(QStringLiteral("The server ") + host +
-               QStringLiteral(" is not known. Its key fingerprint is ") + fingerprint +
-               QStringLiteral(". Do you trust it?"));
+    //: %1 is the server's name, %2 its key's fingerprint.
+    return ask(QCoreApplication::translate(
+                   "BackgroundUpload",
+                   "The server %1 is not known. Its key fingerprint is %2. Do you trust it?")
+                   .arg(host, fingerprint));
 }
 
 bool BackgroundUpload::sendPasswordUnencrypted()
 {
-    return ask(QStringLiteral("This server address sends your password unencrypted. Do you want "
-                              "to continue?"));
+    return ask(QCoreApplication::translate("BackgroundUpload",
+                                           "This server address sends your password unencrypted. "
+                                           "Do you want to continue?"));
 }
 
 bool BackgroundUpload::progress(const QString &name, qint64 done, qint64 total)
@@ -57,8 +62,10 @@ bool BackgroundUpload::progress(const QString &name, qint64 done, qint64 total)
         // Each file has its watch, made and kept on the window's thread with its timer.
         if (name != m_watched) {
             m_watch.reset();
-            m_watch = std::make_unique<CopyProgressWatch>(m_dialogs, m_window, name, m_delay,
-                                                          QStringLiteral("Uploading "));
+            m_watch = std::make_unique<CopyProgressWatch>(
+                m_dialogs, m_window, name, m_delay,
+                //: The progress dialog of an upload; %1 is the name of the file going up.
+                QCoreApplication::translate("BackgroundUpload", "Uploading %1..."));
             m_watched = name;
         }
         if (!m_watch->update(done, total))

@@ -3,6 +3,7 @@
 #include "Web1.h"
 
 #include "BackgroundUpload.h"
+#include "DesktopOpener.h"
 #include "Dialogs.h"
 #include "ErrorDispatch.h"
 #include "Errors.h"
@@ -70,14 +71,13 @@ void TForm1::publishbuttonClick(QObject *)
     });
 
     const QUrl web = ServerAddress::webFolder(form.webAddress);
-    const QString text =
-        QStringLiteral("Your page was put on ") + address.typed() + QLatin1Char('.');
+    //: %1 is the server's address as the user typed it.
+    const QString text = tr("Your page was put on %1.").arg(address.typed());
     if (!dialogs().inform(this, ErrorDispatch::caption(), text,
-                          web.isEmpty() ? QString() : QStringLiteral("View it on the Web")))
+                          web.isEmpty() ? QString() : tr("View it on the Web")))
         return;
     QUrl published = web;
     published.setPath(web.path() + page.name);
     if (!QDesktopServices::openUrl(published))
-        throw VantrelError(QStringLiteral("No Web browser could be started to show ") +
-                           published.toString());
+        throw VantrelError(DesktopOpener::failureMessage(published.toString()));
 }

@@ -126,7 +126,7 @@ void tst_Catalogues::holdEveryText()
     QVERIFY(QFile::copy(catalogue(language), copy));
     QStringList arguments{QStringLiteral("-locations"), QStringLiteral("none"),
                           QStringLiteral("-no-obsolete"), QStringLiteral("-silent")};
-    for (const char *folderName : {"toolkit", "generator", "wizard", "app"})
+    for (const char *folderName : {"toolkit", "generator", "publish", "wizard", "app"})
         arguments << sourceDir() + QLatin1Char('/') + QLatin1String(folderName);
     arguments << QStringLiteral("-ts") << copy;
     QProcess lupdate;

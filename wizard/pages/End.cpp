@@ -43,10 +43,10 @@ void TForm1::buildEndPage(QWidget *page)
                             tr("Click this to open your page in your Web browser"),
                             {ButtonsLeft, 252, ViewWidth, ButtonHeight});
     viewbutton->hide();
-    publishbutton = pushButton(
-        page, "publishbutton", tr("Put on the &Web..."),
-        tr("Click this to copy your page and its pictures to your Web space"),
-        {ButtonsLeft + ViewWidth + Margin, 252, PublishWidth, ButtonHeight});
+    publishbutton =
+        pushButton(page, "publishbutton", tr("Put on the &Web..."),
+                   tr("Click this to copy your page and its pictures to your Web space"),
+                   {ButtonsLeft + ViewWidth + Margin, 252, PublishWidth, ButtonHeight});
     publishbutton->hide();
 
     // Before the button row, so that Tab reaches the buttons before Close. The path takes the
