@@ -871,6 +871,14 @@
         <source>Click this to copy your page and its pictures to your Web space</source>
         <translation>Klicken Sie hier, um Ihre Seite und ihre Bilder in Ihren Webspace zu kopieren</translation>
     </message>
+    <message>
+        <source>Make my page easy to read on &amp;phones</source>
+        <translation>Meine Seite gut lesbar auf &amp;Handys</translation>
+    </message>
+    <message>
+        <source>Check this so that your page fits the screen of a phone</source>
+        <translation>Kreuzen Sie das an, damit Ihre Seite auf den Bildschirm eines Handys passt</translation>
+    </message>
 </context>
 <context>
     <name>Tsplashform</name>

@@ -871,6 +871,14 @@
         <source>Click this to copy your page and its pictures to your Web space</source>
         <translation>Pulse aquí para copiar su página y sus imágenes a su espacio web</translation>
     </message>
+    <message>
+        <source>Make my page easy to read on &amp;phones</source>
+        <translation>Mi página fácil de leer en el &amp;móvil</translation>
+    </message>
+    <message>
+        <source>Check this so that your page fits the screen of a phone</source>
+        <translation>Marque esto para que su página quepa en la pantalla de un móvil</translation>
+    </message>
 </context>
 <context>
     <name>Tsplashform</name>

@@ -871,6 +871,14 @@
         <source>Click this to copy your page and its pictures to your Web space</source>
         <translation>Cliquez ici pour copier votre page et ses images dans votre espace Web</translation>
     </message>
+    <message>
+        <source>Make my page easy to read on &amp;phones</source>
+        <translation>Ma page facile à lire sur &amp;mobile</translation>
+    </message>
+    <message>
+        <source>Check this so that your page fits the screen of a phone</source>
+        <translation>Cochez ceci pour que votre page tienne sur l’écran d’un téléphone</translation>
+    </message>
 </context>
 <context>
     <name>Tsplashform</name>
