@@ -3,10 +3,16 @@
 #pragma once
 
 #include "DialogTexts.h"
+#include "FileLayer.h"
+#include "HtmlPageGenerator.h"
+#include "Style.h"
 #include "WizardFixture.h"
 
 #include <QByteArray>
+#include <QMetaType>
 #include <QStringList>
+
+Q_DECLARE_METATYPE(Style)
 
 // The main window on "done" with one style, as Next leaves it, for the tests of Finish: the
 // document's bytes, a refused save, a paragraph too long for the page, and the two pages
@@ -14,8 +20,36 @@
 class FinishFixture : protected WizardFixture
 {
 protected:
-    // `style` is the style's choice on the first page.
-    explicit FinishFixture(RadioButton *TForm1::*style) : m_style(style) {}
+    explicit FinishFixture(Style style) : m_style(style) {}
+
+    // The style the next placeOnDone() chooses, for tests that run in either.
+    void useStyle(Style style) { m_style = style; }
+
+    // The page each style writes from what the wizard starts with.
+    static QStringList defaultLines(Style style)
+    {
+        const QStringList head = {"<HTML>", "<!This page was created with HTML Vantrel>",
+                                  "<HEAD><TITLE>My very own Home Page</TITLE></HEAD>"};
+        const QStringList credit = {"<HR>",
+                                    "This Web Page was created on " + FileLayer::today() +
+                                        " with <A HREF=\"" + HtmlPageGenerator::productPage() +
+                                        "\">HTML <i>Vantrel</i></A>",
+                                    ""};
+        switch (style) {
+        case Style::Microsoft:
+            return head +
+                   QStringList{"<BODY>", "<FONT FACE=\"Arial\">", "",
+                               "<H1 ALIGN=CENTER>My Headline</H1>", ""} +
+                   credit + QStringList{"</FONT>", "</BODY>", "</HTML>"};
+        case Style::Netscape:
+            break;
+        }
+        return head +
+               QStringList{
+                   "<BODY>",         "",          "<CENTER>", "", "<H1>My Headline</H1>", "",
+                   "<HR WIDTH=50%>", "</CENTER>", ""} +
+               credit + QStringList{"</BODY>", "</HTML>"};
+    }
 
     // The document as it is written: every line ended by CR LF.
     static QByteArray documentBytes(const QStringList &lines)
@@ -28,8 +62,8 @@ protected:
 
     void placeOnDone()
     {
-        (m_form->*m_style)->choose();
-        m_form->Notebook1->setPageIndex(11);
+        (m_style == Style::Microsoft ? m_form->microsoft : m_form->netscape)->choose();
+        m_form->Notebook1->setActivePage(Pages::Done);
         m_form->NextButton->setText("Fi&nish");
         m_form->BackButton->show();
     }
@@ -91,8 +125,11 @@ protected:
         QCOMPARE(form.htmlfilename, path);
         QCOMPARE(form.filelocation->caption(), path);
         QVERIFY(form.filelocation->isVisibleTo(&form));
+        QCOMPARE(form.Label25->caption(),
+                 QStringLiteral("Your HTML document was created succcesfully. It is located at:"));
+        QVERIFY(form.Label26->isVisibleTo(&form));
     }
 
 private:
-    RadioButton *TForm1::*m_style;
+    Style m_style;
 };

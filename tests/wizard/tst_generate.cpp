@@ -2,7 +2,6 @@
 
 #include "CopyFileTo.h"
 #include "DialogTexts.h"
-#include "FileLayer.h"
 #include "FinishFixture.h"
 #include "HtmlPageGenerator.h"
 #include "TestFiles.h"
@@ -23,28 +22,24 @@ using DialogTexts::copyQuestion;
 using DialogTexts::replaceQuestion;
 using DialogTexts::SaveTitle;
 
-// Finish on "done" with the Netscape style: the save dialog, the copy questions, the written
-// document and the closing page, and what a failure leaves behind.
+// Finish on "done" with the Netscape style: the copy questions, the document every option
+// gives, and what a failed copy or save leaves behind.
 
 class tst_Generate : public QObject, private FinishFixture
 {
     Q_OBJECT
 
 public:
-    tst_Generate() : FinishFixture(&TForm1::netscape) {}
+    tst_Generate() : FinishFixture(Style::Netscape) {}
 
 private slots:
     void init();
     void cleanup();
 
-    void defaultsGiveSeventeenLines();
-    void cancelChangesNothing();
     void everyControlReachesThePage();
     void colourPanelsGiveThePageTheirColours();
     void bothImagesCopiedAndNamedByTheirDialogs();
     void missingPictureStaysOnDoneThenSucceeds();
-    void secondFinishWritesOneGeneration();
-    void longDocumentPathRefusedBeforeAnyCopy();
     void saveFailureKeepsWizardOnDone_data();
     void saveFailureKeepsWizardOnDone();
     void imageOfTheSameNameIsReplacedOnlyOnYes_data();
@@ -57,7 +52,6 @@ private:
     void chooseBackgroundImage(const QString &location, const QString &dialogName);
     void choosePicture(const QString &location, const QString &dialogName);
     QString mountTmpfs(const QString &name, bool readOnly);
-    QStringList defaultLines() const;
 
     QStringList m_mounts;
 };
@@ -114,67 +108,6 @@ QString tst_Generate::mountTmpfs(const QString &name, bool readOnly)
     return path;
 }
 
-QStringList tst_Generate::defaultLines() const
-{
-    return {"<HTML>",
-            "<!This page was created with HTML Vantrel>",
-            "<HEAD><TITLE>My very own Home Page</TITLE></HEAD>",
-            "<BODY>",
-            "",
-            "<CENTER>",
-            "",
-            "<H1>My Headline</H1>",
-            "",
-            "<HR WIDTH=50%>",
-            "</CENTER>",
-            "",
-            "<HR>",
-            "This Web Page was created on " + FileLayer::today() + " with <A HREF=\"" +
-                HtmlPageGenerator::productPage() + "\">HTML <i>Vantrel</i></A>",
-            "",
-            "</BODY>",
-            "</HTML>"};
-}
-
-void tst_Generate::defaultsGiveSeventeenLines()
-{
-    TForm1 &form = *m_form;
-    const QString path = m_dir->filePath("page.htm");
-    const QString written = form.Label25->caption();
-    m_dialogs->expectFile(SaveTitle, path);
-    finish();
-    VERIFY_DIALOGS(*m_dialogs);
-
-    const QStringList lines = defaultLines();
-    QCOMPARE(lines.size(), 17);
-    QCOMPARE(TestFiles::read(path), documentBytes(lines));
-    QCOMPARE(form.Memo1.all(), lines);
-
-    verifyOnEnd(path);
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(form.Label25->caption(), written);
-    QCOMPARE(TestFiles::entries(m_dir->path()), QStringList{"page.htm"});
-}
-
-void tst_Generate::cancelChangesNothing()
-{
-    TForm1 &form = *m_form;
-    choosePicture(m_dir->filePath("pic.gif"), m_dir->filePath("pic.gif"));
-    form.Memo1.append("kept");
-    const QStringList before = TestFiles::entries(m_dir->path());
-
-    m_dialogs->expectFileCancel(SaveTitle);
-    finish();
-    VERIFY_DIALOGS(*m_dialogs);
-
-    verifyOnDone();
-    QCOMPARE(form.Memo1.all(), QStringList{"kept"});
-    QVERIFY(form.htmlfilename.isEmpty());
-    QCOMPARE(form.filelocation->caption(), QStringLiteral("filelocation"));
-    QCOMPARE(TestFiles::entries(m_dir->path()), before);
-}
-
 // Every option on, each with a value of its own, so that no control is read for another.
 void tst_Generate::everyControlReachesThePage()
 {
@@ -182,30 +115,30 @@ void tst_Generate::everyControlReachesThePage()
     const QString pic = m_dir->filePath("pic.gif");
     QVERIFY(TestFiles::write(pic, "GIF89a picture"));
     // Options are set on their own pages, as the user sets them.
-    auto on = [&form](int index) { form.Notebook1->setPageIndex(index); };
+    auto on = [&form](const QString &page) { form.Notebook1->setActivePage(page); };
 
-    on(6);
+    on(Pages::Netscape);
     form.title->setText("T");
     form.headline->setText("H");
     form.headlinecentered->setTicked(false);
     form.linewidth1->setValue(33);
-    on(7);
+    on(Pages::Netscape2);
     form.wantsubheadline->setTicked(true);
     form.subheadline->setText("S");
     form.linewidth2->setValue(44);
     choosePicture(pic, pic);
     form.linewidth3->setValue(55);
-    on(8);
+    on(Pages::Netscape3);
     form.RGBbgcolor->choose();
     form.color1 = "102030";
     form.wanttextcolor->setTicked(true);
     form.colortext = "A0B0C0";
-    on(9);
+    on(Pages::Netscape4);
     form.wantparagraph->setTicked(true);
     const QStringList paragraph = longParagraph();
     form.paragraph->setPlainText(paragraph.join('\n'));
     form.linewidth4->setValue(66);
-    on(10);
+    on(Pages::LastNetscape);
     form.wantlinks->setTicked(true);
     form.linktitles[1] = "t1";
     form.linkurls[1] = "u1";
@@ -216,7 +149,7 @@ void tst_Generate::everyControlReachesThePage()
     form.linewidth5->selectAll();
     QTest::keyClicks(form.linewidth5, "+7");
     QCOMPARE(form.linewidth5->text(), QStringLiteral("+7"));
-    on(11);
+    on(Pages::Done);
     form.wantemail->setTicked(true);
     form.email->setText("e@x");
     form.wantphones->setTicked(true);
@@ -263,7 +196,7 @@ void tst_Generate::everyControlReachesThePage()
              << "<HR WIDTH=7%>"
              << "You can reach me by e-mail at: <A HREF=\"mailto:e@x\">e@x</A>"
              << "";
-    expected << defaultLines().mid(12);
+    expected << defaultLines(Style::Netscape).mid(12);
     QCOMPARE(form.Memo1.all(), expected);
     QCOMPARE(TestFiles::read(path), documentBytes(expected));
 }
@@ -282,7 +215,7 @@ void tst_Generate::colourPanelsGiveThePageTheirColours()
     m_dialogs->expectFile(SaveTitle, path);
     finish();
     VERIFY_DIALOGS(*m_dialogs);
-    QStringList expected = defaultLines();
+    QStringList expected = defaultLines(Style::Netscape);
     expected[3] = "<BODY BGCOLOR=\"#000000\" TEXT=\"#000000\">";
     QCOMPARE(form.Memo1.all(), expected);
 }
@@ -382,37 +315,6 @@ void tst_Generate::missingPictureStaysOnDoneThenSucceeds()
              (QStringList{"bg.gif", "page.htm", "pic.gif"}));
     QCOMPARE(form.Notebook1->activePage(), Pages::End);
     QCOMPARE(form.filelocation->caption(), path);
-}
-
-void tst_Generate::secondFinishWritesOneGeneration()
-{
-    const QString first = m_dir->filePath("first.htm");
-    const QString second = m_dir->filePath("second.htm");
-    m_dialogs->expectFile(SaveTitle, first);
-    finish();
-    placeOnDone();
-    m_dialogs->expectFile(SaveTitle, second);
-    finish();
-    VERIFY_DIALOGS(*m_dialogs);
-
-    QCOMPARE(TestFiles::read(second), documentBytes(defaultLines()));
-    QCOMPARE(TestFiles::read(first), TestFiles::read(second));
-}
-
-void tst_Generate::longDocumentPathRefusedBeforeAnyCopy()
-{
-    const QString pic = m_dir->filePath("pic.gif");
-    QVERIFY(TestFiles::write(pic, "GIF89a picture"));
-    choosePicture(pic, pic);
-    const QString directory = m_dir->filePath(QString(60, 'd'));
-    QVERIFY(QDir().mkpath(directory));
-    const QString path = directory + "/page.htm";
-    QVERIFY(path.size() > FileLayer::MaxPathLength);
-
-    finishRefused(path);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(TestFiles::entries(directory).isEmpty());
 }
 
 void tst_Generate::saveFailureKeepsWizardOnDone_data()

@@ -1,66 +1,30 @@
 // SPDX-License-Identifier: MIT
 
 #include "DialogTexts.h"
-#include "FileLayer.h"
 #include "FinishFixture.h"
-#include "HtmlPageGenerator.h"
 #include "TestFiles.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QTest>
 
 using DialogTexts::SaveTitle;
 
-// Finish on "done" with the Internet Explorer style: the same save dialog, path rules, line
-// buffer and closing page as the other style, with this style's document, and what a failure
-// leaves behind.
-
-namespace {
-
-QStringList defaultLines()
-{
-    return {"<HTML>",
-            "<!This page was created with HTML Vantrel>",
-            "<HEAD><TITLE>My very own Home Page</TITLE></HEAD>",
-            "<BODY>",
-            "<FONT FACE=\"Arial\">",
-            "",
-            "<H1 ALIGN=CENTER>My Headline</H1>",
-            "",
-            "<HR>",
-            "This Web Page was created on " + FileLayer::today() + " with <A HREF=\"" +
-                HtmlPageGenerator::productPage() + "\">HTML <i>Vantrel</i></A>",
-            "",
-            "</FONT>",
-            "</BODY>",
-            "</HTML>"};
-}
-
-} // namespace
+// Finish on "done" with the Internet Explorer style: the document every option gives, and
+// that only this style's controls reach it.
 
 class tst_GenerateMicrosoft : public QObject, private FinishFixture
 {
     Q_OBJECT
 
 public:
-    tst_GenerateMicrosoft() : FinishFixture(&TForm1::microsoft) {}
+    tst_GenerateMicrosoft() : FinishFixture(Style::Microsoft) {}
 
 private slots:
     void init();
     void cleanup();
 
-    void defaultsGiveFourteenLines();
-    void cancelChangesNothing();
     void everyControlReachesThePage();
     void otherStyleControlsAreNotRead();
-    void secondFinishWritesOneGeneration();
-    void longDocumentPathRefused();
-    void saveFailureKeepsWizardOnDone();
-
-private:
-    void verifyOnEnd(const QString &path);
 };
 
 void tst_GenerateMicrosoft::init()
@@ -75,73 +39,30 @@ void tst_GenerateMicrosoft::cleanup()
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-// The closing page with this style's notice.
-void tst_GenerateMicrosoft::verifyOnEnd(const QString &path)
-{
-    TForm1 &form = *m_form;
-    FinishFixture::verifyOnEnd(path);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(form.Label26->isVisibleTo(&form));
-    QCOMPARE(form.Label25->caption(),
-             QStringLiteral("Your HTML document was created succcesfully. It is located at:"));
-}
-
-void tst_GenerateMicrosoft::defaultsGiveFourteenLines()
-{
-    const QString path = m_dir->filePath("page.htm");
-    m_dialogs->expectFile(SaveTitle, path);
-    finish();
-    VERIFY_DIALOGS(*m_dialogs);
-
-    const QStringList lines = defaultLines();
-    QCOMPARE(lines.size(), 14);
-    QCOMPARE(TestFiles::read(path), documentBytes(lines));
-    QCOMPARE(m_form->Memo1.all(), lines);
-    verifyOnEnd(path);
-    // Nothing but the document, no temporary file left beside it.
-    QCOMPARE(TestFiles::entries(m_dir->path()), QStringList{"page.htm"});
-}
-
-void tst_GenerateMicrosoft::cancelChangesNothing()
-{
-    TForm1 &form = *m_form;
-    form.Memo1.append("kept");
-    m_dialogs->expectFileCancel(SaveTitle);
-    finish();
-    VERIFY_DIALOGS(*m_dialogs);
-
-    verifyOnDone();
-    QCOMPARE(form.Memo1.all(), QStringList{"kept"});
-    QVERIFY(form.htmlfilename.isEmpty());
-    QCOMPARE(form.filelocation->caption(), QStringLiteral("filelocation"));
-    QVERIFY(TestFiles::entries(m_dir->path()).isEmpty());
-}
-
 // Every option on, each with a value of its own, set on its page as the user sets it.
 void tst_GenerateMicrosoft::everyControlReachesThePage()
 {
     TForm1 &form = *m_form;
-    auto on = [&form](int index) { form.Notebook1->setPageIndex(index); };
+    auto on = [&form](const QString &page) { form.Notebook1->setActivePage(page); };
 
-    on(2);
+    on(Pages::Microsoft);
     form.mstitle->setText("T");
     form.msheadline->setText("H");
     form.msfont->setCurrentIndex(form.msfont->findText("Courier New"));
-    on(3);
+    on(Pages::Microsoft1);
     form.wantmarquee->setTicked(true);
     form.marqueetext->setText("M");
     form.marqueeright->click();
-    on(4);
+    on(Pages::Microsoft2);
     form.mscustombgcolor->click();
     m_dialogs->expectColor(QColor(0x10, 0x20, 0x30));
     form.MSSpeedButton->click();
     form.wantnomargins->setTicked(true);
-    on(5);
+    on(Pages::LastMicrosoft);
     form.wantmsparagraph->setTicked(true);
     const QStringList paragraph = longParagraph();
     form.msparagraph->setPlainText(paragraph.join('\n'));
-    on(11);
+    on(Pages::Done);
     form.wantemail->setTicked(true);
     form.email->setText("e@x");
     form.wantphones->setTicked(true);
@@ -169,7 +90,7 @@ void tst_GenerateMicrosoft::everyControlReachesThePage()
     expected << ""
              << "You can reach me by e-mail at: <A HREF=\"mailto:e@x\">e@x</A>"
              << "";
-    expected << defaultLines().mid(8);
+    expected << defaultLines(Style::Microsoft).mid(8);
     QCOMPARE(form.Memo1.all(), expected);
     QCOMPARE(TestFiles::read(path), documentBytes(expected));
     verifyOnEnd(path);
@@ -180,14 +101,14 @@ void tst_GenerateMicrosoft::otherStyleControlsAreNotRead()
     // The other style's title, headline, colour and paragraph stay out of this style's page,
     // and the hidden controls of this style's options that are off stay out too.
     TForm1 &form = *m_form;
-    auto on = [&form](int index) { form.Notebook1->setPageIndex(index); };
-    on(6);
+    auto on = [&form](const QString &page) { form.Notebook1->setActivePage(page); };
+    on(Pages::Netscape);
     form.title->setText("other title");
     form.wantheadline->setTicked(false);
-    on(8);
+    on(Pages::Netscape3);
     form.RGBbgcolor->choose();
     form.color1 = "FFFFFF";
-    on(9);
+    on(Pages::Netscape4);
     form.paragraph->setPlainText("other paragraph");
     form.wantparagraph->setTicked(true);
     form.marqueetext->setText("not ticked");
@@ -199,55 +120,7 @@ void tst_GenerateMicrosoft::otherStyleControlsAreNotRead()
     m_dialogs->expectFile(SaveTitle, path);
     finish();
     VERIFY_DIALOGS(*m_dialogs);
-    QCOMPARE(TestFiles::read(path), documentBytes(defaultLines()));
-}
-
-void tst_GenerateMicrosoft::secondFinishWritesOneGeneration()
-{
-    // Memo1 starts empty each time: what an earlier Finish of either style left is not kept.
-    const QString first = m_dir->filePath("first.htm");
-    const QString second = m_dir->filePath("second.htm");
-    m_form->netscape->choose();
-    m_form->Memo1.append("stale");
-    m_dialogs->expectFile(SaveTitle, first);
-    finish();
-    placeOnDone();
-    m_dialogs->expectFile(SaveTitle, second);
-    finish();
-    VERIFY_DIALOGS(*m_dialogs);
-
-    QCOMPARE(m_form->Memo1.all(), defaultLines());
-    QCOMPARE(TestFiles::read(second), documentBytes(defaultLines()));
-    QVERIFY(!TestFiles::read(first).contains("stale"));
-    QVERIFY(!TestFiles::read(first).contains("FONT"));
-}
-
-void tst_GenerateMicrosoft::longDocumentPathRefused()
-{
-    const QString directory = m_dir->filePath(QString(60, 'd'));
-    QVERIFY(QDir().mkpath(directory));
-    const QString path = directory + "/page.htm";
-    QVERIFY(path.size() > FileLayer::MaxPathLength);
-
-    finishRefused(path);
-    if (QTest::currentTestFailed())
-        return;
-    QVERIFY(TestFiles::entries(directory).isEmpty());
-}
-
-void tst_GenerateMicrosoft::saveFailureKeepsWizardOnDone()
-{
-    // The path names a directory: the save is refused and the wizard stays where it was.
-    const QString path = m_dir->filePath("page.htm");
-    QVERIFY(QDir().mkpath(path));
-
-    finishRefused(path);
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(TestFiles::entries(m_dir->path()), QStringList{"page.htm"});
-    // Back leads to the style's last page, so the user can mend what failed.
-    m_form->BackButton->click();
-    QCOMPARE(m_form->Notebook1->activePage(), Pages::LastMicrosoft);
+    QCOMPARE(TestFiles::read(path), documentBytes(defaultLines(Style::Microsoft)));
 }
 
 QTEST_MAIN(tst_GenerateMicrosoft)
