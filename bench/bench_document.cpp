@@ -6,8 +6,8 @@
 
 #include "Errors.h"
 #include "HtmlPageGenerator.h"
+#include "LargestContent.h"
 #include "Lines.h"
-#include "PageContent.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,35 +22,6 @@ namespace {
 constexpr int Runs = 50;
 constexpr double GoalMs = 16.0;
 
-PageContent largest()
-{
-    PageContent c;
-    c.title = QString(255, QChar(u'T'));
-    c.background = PageContent::Background::Image;
-    c.imageLocation = QStringLiteral("/pictures/back.gif");
-    c.backgroundFileName = c.imageLocation;
-    c.wantTextColour = true;
-    c.textColour = QStringLiteral("FF8000");
-    c.headline = QString(255, QChar(u'H'));
-    c.wantSubheadline = true;
-    c.subheadline = QString(255, QChar(u'S'));
-    c.wantPicture = true;
-    c.picLocation = QStringLiteral("/pictures/me.png");
-    c.pictureFileName = c.picLocation;
-    c.wantParagraph = true;
-    for (int k = 0; k < 101; ++k)
-        c.paragraph << QString(255, QChar(u'a' + k % 26));
-    c.wantLinks = true;
-    for (int k = 0; k < 10; ++k) {
-        c.linkTitles[k] = QString(120, QChar(u'L'));
-        c.linkUrls[k] = QString(120, QChar(u'u'));
-    }
-    c.wantEmail = true;
-    c.email = QString(100, QChar(u'e'));
-    c.date = QStringLiteral("22/12/2026");
-    return c;
-}
-
 } // namespace
 
 int main()
@@ -61,7 +32,7 @@ int main()
         return 2;
     }
     const QString document = dir.filePath(QStringLiteral("page.html"));
-    const PageContent content = largest();
+    const PageContent content = largestContent();
     // The images are taken as copied: this measures the document, not the copies.
     const auto yes = [](const QString &) { return true; };
     const auto noCopy = [](const QString &, const QString &) {};

@@ -3,6 +3,7 @@
 #include "CopyFileTo.h"
 #include "Errors.h"
 #include "HtmlPageGenerator.h"
+#include "LargestContent.h"
 #include "Lines.h"
 #include "PageContent.h"
 #include "TestFiles.h"
@@ -113,24 +114,10 @@ private:
     void (*m_savedHandler)(int) = SIG_DFL;
 };
 
-// Every option on and 101 long paragraph lines: a document of some 30 KB.
+// The largest page, its images refused: a document of some 35 KB.
 Lines largestDocument()
 {
-    PageContent c;
-    c.title = QStringLiteral("Full");
-    c.headline = QStringLiteral("Disk");
-    c.wantSubheadline = true;
-    c.wantParagraph = true;
-    for (int k = 0; k < 101; ++k)
-        c.paragraph << QString(255, QChar(u'a' + k % 26));
-    c.wantLinks = true;
-    for (int k = 0; k < 10; ++k) {
-        c.linkTitles[k] = QStringLiteral("Link %1").arg(k);
-        c.linkUrls[k] = QStringLiteral("http://%1.example/").arg(k);
-    }
-    c.wantEmail = true;
-    c.email = QStringLiteral("me@home.example");
-    c.date = QStringLiteral("22/12/2026");
+    const PageContent c = largestContent();
     Lines lines;
     HtmlPageGenerator::assemble(
         c, QStringLiteral("/docs/page.html"), lines, [](const QString &) { return false; },

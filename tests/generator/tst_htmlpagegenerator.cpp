@@ -4,6 +4,7 @@
 #include "DialogTexts.h"
 #include "Errors.h"
 #include "HtmlPageGenerator.h"
+#include "LargestContent.h"
 #include "Lines.h"
 #include "PageContent.h"
 #include "PageLines.h"
@@ -124,29 +125,6 @@ void choosePicture(PageContent &c, const QString &path)
     c.wantPicture = true;
     c.picLocation = path;
     c.pictureFileName = path;
-}
-
-// Every option on, 101 paragraph lines and every link slot used.
-PageContent largest()
-{
-    PageContent c = defaults();
-    chooseBackgroundImage(c, QStringLiteral("/pics/back.gif"));
-    c.wantTextColour = true;
-    c.textColour = QStringLiteral("FF8000");
-    c.wantSubheadline = true;
-    c.subheadline = QStringLiteral("Sub");
-    choosePicture(c, QStringLiteral("/pics/me.png"));
-    c.wantParagraph = true;
-    for (int k = 0; k < 101; ++k)
-        c.paragraph << QString(255, QChar(u'a' + k % 26));
-    c.wantLinks = true;
-    for (int k = 0; k < 10; ++k) {
-        c.linkTitles[k] = QString(255, QChar(u'T'));
-        c.linkUrls[k] = QString(255, QChar(u'u'));
-    }
-    c.wantEmail = true;
-    c.email = QString(255, QChar(u'e'));
-    return c;
 }
 
 } // namespace
@@ -755,7 +733,8 @@ void tst_HtmlPageGenerator::largestDocument()
     Session session;
     session.answers = {true, true};
     Lines buffer;
-    HtmlPageGenerator::assemble(largest(), DocumentPath, buffer, session.asker(), session.copier());
+    HtmlPageGenerator::assemble(largestContent(), DocumentPath, buffer, session.asker(),
+                                session.copier());
     QCOMPARE(buffer.count(), 149);
     QCOMPARE(session.copies.size(), 2);
     for (const QString &line : buffer.all())
