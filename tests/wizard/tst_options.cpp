@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "CurrentTemporaryDirectory.h"
+#include "HtmlPageGenerator.h"
+#include "Lines.h"
+#include "MicrosoftPageGenerator.h"
 #include "TestFiles.h"
 #include "Wizard.h"
 
@@ -72,6 +75,23 @@ QString text(QWidget *control)
     if (auto *line = qobject_cast<QLineEdit *>(control))
         return line->text();
     return qobject_cast<QPlainTextEdit *>(control)->toPlainText();
+}
+
+// The body tag of the page each style would write now: where the colour controls reach it.
+QString bodyTag(const TForm1 &form)
+{
+    Lines page;
+    HtmlPageGenerator::assemble(
+        form.pageContent(), QStringLiteral("/docs/page.htm"), page,
+        [](const QString &) { return false; }, [](const QString &, const QString &) {});
+    return page.line(3);
+}
+
+QString microsoftBodyTag(const TForm1 &form)
+{
+    Lines page;
+    MicrosoftPageGenerator::assemble(form.microsoftPageContent(), page);
+    return page.line(3);
 }
 
 void setText(QWidget *control, const QString &value)
@@ -529,8 +549,9 @@ void tst_Options::colourButtonsWriteColourValue()
     w.dialogs.expectColor(chosen);
     w.click(textColour ? QStringLiteral("SpeedButton2") : QStringLiteral("SpeedButton1"));
 
-    QCOMPARE(textColour ? w.form.colortext : w.form.color1, value);
-    QVERIFY((textColour ? w.form.color1 : w.form.colortext).isEmpty());
+    // Only the row chosen reaches the page.
+    QCOMPARE(bodyTag(w.form),
+             QStringLiteral("<BODY %1=\"#%2\">").arg(textColour ? "TEXT" : "BGCOLOR", value));
     SpinEdit *red = textColour ? w.form.rvalue2 : w.form.rvalue;
     SpinEdit *green = textColour ? w.form.gvalue2 : w.form.gvalue;
     SpinEdit *blue = textColour ? w.form.bvalue2 : w.form.bvalue;
@@ -551,8 +572,7 @@ void tst_Options::colourChooserOpensOnLastColour()
 
     QCOMPARE(w.dialogs.offeredColors(), (QList<QColor>{Qt::black, QColor(15, 160, 255)}));
     // The cancel changed nothing.
-    QCOMPARE(w.form.color1, QStringLiteral("0FA0FF"));
-    QCOMPARE(w.form.colortext, QStringLiteral("000000"));
+    QCOMPARE(bodyTag(w.form), QStringLiteral("<BODY BGCOLOR=\"#0FA0FF\" TEXT=\"#000000\">"));
     QCOMPARE(w.form.gvalue2->text(), QStringLiteral("0"));
     VERIFY_DIALOGS(w.dialogs);
 }
@@ -562,8 +582,9 @@ void tst_Options::typedNumberUpdatesColourValue_data()
     QTest::addColumn<QColor>("chosenFirst"); // invalid: no colour chosen with the button
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed"); // empty: one press of the Up key
-    QTest::addColumn<QString>("color1");
-    QTest::addColumn<QString>("colortext");
+    // The page's background and text colours.
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<QString>("text");
 
     QTest::newRow("red typed") << QColor() << "rvalue"
                                << "200"
@@ -594,8 +615,8 @@ void tst_Options::typedNumberUpdatesColourValue()
     QFETCH(QColor, chosenFirst);
     QFETCH(QString, box);
     QFETCH(QString, typed);
-    QFETCH(QString, color1);
-    QFETCH(QString, colortext);
+    QFETCH(QString, background);
+    QFETCH(QString, text);
 
     Wizard w(8);
     w.click(QStringList{"RGBbgcolor", "wanttextcolor"});
@@ -613,8 +634,8 @@ void tst_Options::typedNumberUpdatesColourValue()
         QCOMPARE(spin->text(), typed);
     }
 
-    QCOMPARE(w.form.color1, color1);
-    QCOMPARE(w.form.colortext, colortext);
+    QCOMPARE(bodyTag(w.form),
+             QStringLiteral("<BODY BGCOLOR=\"#%1\" TEXT=\"#%2\">").arg(background, text));
     VERIFY_DIALOGS(w.dialogs);
 }
 
@@ -627,11 +648,11 @@ void tst_Options::untickedTextColourKeepsValue()
 
     w.click(QStringLiteral("wanttextcolor"));
     QVERIFY(!w.shown(w.form.Panel3));
-    QCOMPARE(w.form.colortext, QStringLiteral("FF8000"));
+    QCOMPARE(bodyTag(w.form), QStringLiteral("<BODY>"));
 
     w.click(QStringLiteral("wanttextcolor"));
     QVERIFY(w.shown(w.form.Panel3));
-    QCOMPARE(w.form.colortext, QStringLiteral("FF8000"));
+    QCOMPARE(bodyTag(w.form), QStringLiteral("<BODY TEXT=\"#FF8000\">"));
     QCOMPARE(w.form.gvalue2->text(), QStringLiteral("128"));
     VERIFY_DIALOGS(w.dialogs);
 }
@@ -641,9 +662,9 @@ void tst_Options::microsoftColourPanel_data()
     // Each step: "custom", "standard", "chooser=RRGGBB", "cancel", "netscape=RRGGBB" (the other
     // style's chooser), "type <box> <number>" or "up <box>".
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QString>("mscolor");
-    QTest::addColumn<QString>("boxes"); // red, green and blue as shown
-    QTest::addColumn<QString>("color1");
+    QTest::addColumn<QString>("colour");      // the page's background colour, empty for none
+    QTest::addColumn<QString>("boxes");       // red, green and blue as shown
+    QTest::addColumn<QString>("otherColour"); // the other style's page's
 
     QTest::newRow("shown at start") << QStringList{"custom"} << "000000"
                                     << "0 0 0" << QString();
@@ -656,9 +677,9 @@ void tst_Options::microsoftColourPanel_data()
                                << "200 0 0" << QString();
     QTest::newRow("blue stepped") << QStringList{"custom", "up msbvalue"} << "000005"
                                   << "0 0 5" << QString();
-    QTest::newRow("standard keeps the value")
-        << QStringList{"custom", "chooser=102030", "standard"} << "102030"
-        << "16 32 48" << QString();
+    QTest::newRow("standard writes none, the boxes keep theirs")
+        << QStringList{"custom", "chooser=102030", "standard"} << QString() << "16 32 48"
+        << QString();
     QTest::newRow("standard, then custom again")
         << QStringList{"custom", "chooser=102030", "standard", "custom"} << "102030"
         << "16 32 48" << QString();
@@ -673,9 +694,9 @@ void tst_Options::microsoftColourPanel_data()
 void tst_Options::microsoftColourPanel()
 {
     QFETCH(QStringList, steps);
-    QFETCH(QString, mscolor);
+    QFETCH(QString, colour);
     QFETCH(QString, boxes);
-    QFETCH(QString, color1);
+    QFETCH(QString, otherColour);
 
     Wizard w(4);
     QList<QColor> offered;
@@ -713,12 +734,16 @@ void tst_Options::microsoftColourPanel()
             }
         }
     }
-    QCOMPARE(w.form.mscolor, mscolor);
+    const auto body = [](const QString &colour) {
+        return colour.isEmpty() ? QStringLiteral("<BODY>")
+                                : QStringLiteral("<BODY BGCOLOR=\"#%1\">").arg(colour);
+    };
+    QCOMPARE(microsoftBodyTag(w.form), body(colour));
     QCOMPARE(
         QStringList({w.form.msrvalue->text(), w.form.msgvalue->text(), w.form.msbvalue->text()})
             .join(QLatin1Char(' ')),
         boxes);
-    QCOMPARE(w.form.color1, color1);
+    QCOMPARE(bodyTag(w.form), body(otherColour));
     // The chooser opened on the colour chosen last, whichever panel chose it.
     QCOMPARE(w.dialogs.offeredColors(), offered);
     VERIFY_DIALOGS(w.dialogs);
