@@ -10,9 +10,9 @@ Wizard::Wizard()
     form.finishBuilding();
 }
 
-Wizard::Wizard(int page) : Wizard()
+Wizard::Wizard(const QString &page) : Wizard()
 {
-    form.Notebook1->setPageIndex(page);
+    form.Notebook1->setActivePage(page);
 }
 
 QWidget *Wizard::named(const QString &name) const

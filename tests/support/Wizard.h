@@ -14,7 +14,7 @@ struct Wizard
 {
     // Built whole at once, as the program's window is right after its first paint.
     Wizard();
-    explicit Wizard(int page);
+    explicit Wizard(const QString &page);
 
     // The control of that name; a name that the window does not have ends the test run.
     QWidget *named(const QString &name) const;

@@ -182,27 +182,28 @@ void tst_Frame::noDefaultButton()
 
 void tst_Frame::enterAndEscapePressNothing_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("key");
-    QTest::newRow("title Return") << 6 << "title" << int(Qt::Key_Return);
-    QTest::newRow("title Enter") << 6 << "title" << int(Qt::Key_Enter);
-    QTest::newRow("title Escape") << 6 << "title" << int(Qt::Key_Escape);
-    QTest::newRow("link title Return") << 10 << "linktitletext" << int(Qt::Key_Return);
-    QTest::newRow("link URL Enter") << 10 << "linkurltext" << int(Qt::Key_Enter);
-    QTest::newRow("email Return") << 11 << "email" << int(Qt::Key_Return);
-    QTest::newRow("email Escape") << 11 << "email" << int(Qt::Key_Escape);
+    QTest::newRow("title Return") << Pages::Netscape << "title" << int(Qt::Key_Return);
+    QTest::newRow("title Enter") << Pages::Netscape << "title" << int(Qt::Key_Enter);
+    QTest::newRow("title Escape") << Pages::Netscape << "title" << int(Qt::Key_Escape);
+    QTest::newRow("link title Return")
+        << Pages::LastNetscape << "linktitletext" << int(Qt::Key_Return);
+    QTest::newRow("link URL Enter") << Pages::LastNetscape << "linkurltext" << int(Qt::Key_Enter);
+    QTest::newRow("email Return") << Pages::Done << "email" << int(Qt::Key_Return);
+    QTest::newRow("email Escape") << Pages::Done << "email" << int(Qt::Key_Escape);
 }
 
 void tst_Frame::enterAndEscapePressNothing()
 {
-    QFETCH(int, page);
+    QFETCH(QString, page);
     QFETCH(QString, box);
     QFETCH(int, key);
     Wizard wizard;
     TForm1 &form = wizard.form;
     showEverything(form);
-    form.Notebook1->setPageIndex(page);
+    form.Notebook1->setActivePage(page);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto *edit = form.findChild<QLineEdit *>(box);
@@ -216,7 +217,7 @@ void tst_Frame::enterAndEscapePressNothing()
     QTest::keyClick(edit, Qt::Key(key));
     for (const auto &[button, spy] : spies)
         QVERIFY2(spy->isEmpty(), qPrintable(button->objectName()));
-    QCOMPARE(form.Notebook1->pageIndex(), page);
+    QCOMPARE(form.Notebook1->activePage(), page);
     QVERIFY(form.isVisible());
     VERIFY_DIALOGS(wizard.dialogs);
 }
@@ -227,7 +228,7 @@ void tst_Frame::accessLetterPressesButton()
     Wizard wizard;
     wizard.dialogs.expectConfirm(QuitQuestion, Answer::No);
     TForm1 &form = wizard.form;
-    form.Notebook1->setPageIndex(6);
+    form.Notebook1->setActivePage(Pages::Netscape);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.title->setFocus();
@@ -295,7 +296,7 @@ void tst_Frame::frameTabOrder()
     TForm1 &form = wizard.form;
     form.BackButton->show();
     form.email->show();
-    form.Notebook1->setPageIndex(11);
+    form.Notebook1->setActivePage(Pages::Done);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.wantemail->setFocus(Qt::TabFocusReason);
@@ -333,7 +334,7 @@ void tst_Frame::quitQuestion()
     TForm1 &form = wizard.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.Notebook1->setPageIndex(6);
+    form.Notebook1->setActivePage(Pages::Netscape);
     form.title->setText(QStringLiteral("Edited title"));
     form.wantline1->setChecked(false);
 
@@ -342,7 +343,7 @@ void tst_Frame::quitQuestion()
     QCOMPARE(wizard.dialogs.log(), QStringList{QStringLiteral("confirm: ") + QuitQuestion});
     QCOMPARE(form.isVisible(), !closes);
     // Whatever the answer, nothing of the wizard's state changes.
-    QCOMPARE(form.Notebook1->pageIndex(), 6);
+    QCOMPARE(form.Notebook1->activePage(), Pages::Netscape);
     QCOMPARE(form.title->text(), QStringLiteral("Edited title"));
     QVERIFY(!form.wantline1->ticked());
     VERIFY_DIALOGS(wizard.dialogs);

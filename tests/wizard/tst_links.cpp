@@ -29,7 +29,7 @@ const QString limitText = QStringLiteral("There is a limit of 10 links.");
 // The window on the last options page, with the list of links turned on.
 struct LinksWizard : Wizard
 {
-    LinksWizard() : Wizard(10) { form.wantlinks->click(); }
+    LinksWizard() : Wizard(Pages::LastNetscape) { form.wantlinks->click(); }
 
     void add(const QString &title, const QString &url)
     {

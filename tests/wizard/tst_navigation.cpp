@@ -34,16 +34,12 @@ const QString ParagraphQuestion =
 const QString EmailQuestion =
     QStringLiteral("You have not entered your e-mail address. Do you want to continue?");
 
-const QStringList Captions = {
-    Pages::Welcome,       Pages::HtmlType, Pages::Microsoft, Pages::Microsoft1, Pages::Microsoft2,
-    Pages::LastMicrosoft, Pages::Netscape, Pages::Netscape2, Pages::Netscape3,  Pages::Netscape4,
-    Pages::LastNetscape,  Pages::Done,     Pages::End};
-
-// The button row a page has when the wizard is walked to it; "end" as it is before Finish.
-void setButtonRow(TForm1 &form, int index)
+// The Next caption a page has when the wizard is walked to it; "end" as it is before Finish.
+QString nextCaption(const QString &page)
 {
-    form.NextButton->setText(index == 0 ? "Begi&n" : index >= 11 ? "Fi&nish" : "&Next");
-    form.BackButton->setVisible(index != 0);
+    return page == Pages::Welcome                      ? "Begi&n"
+           : page == Pages::Done || page == Pages::End ? "Fi&nish"
+                                                       : "&Next";
 }
 
 } // namespace
@@ -71,7 +67,7 @@ private slots:
     void endPageAfterEitherStyle();
 
 private:
-    void place(int index, const QString &style);
+    void place(const QString &page, const QString &style);
     void next() { m_form->NextButton->click(); }
     void back() { m_form->BackButton->click(); }
     void verifyRow(const QString &page, const QString &caption, bool backShown, bool closeShown);
@@ -88,15 +84,16 @@ void tst_Navigation::cleanup()
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void tst_Navigation::place(int index, const QString &style)
+void tst_Navigation::place(const QString &page, const QString &style)
 {
     if (style == QLatin1String("microsoft"))
         m_form->microsoft->choose();
     else
         m_form->netscape->choose();
-    m_form->Notebook1->setPageIndex(index);
-    setButtonRow(*m_form, index);
-    QCOMPARE(m_form->Notebook1->pageIndex(), index);
+    m_form->Notebook1->setActivePage(page);
+    m_form->NextButton->setText(nextCaption(page));
+    m_form->BackButton->setVisible(page != Pages::Welcome);
+    QCOMPARE(m_form->Notebook1->activePage(), page);
 }
 
 void tst_Navigation::verifyRow(const QString &page, const QString &caption, bool backShown,
@@ -110,7 +107,7 @@ void tst_Navigation::verifyRow(const QString &page, const QString &caption, bool
 
 void tst_Navigation::transitions_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("style");
     // What is left empty or set before the press: title, spacetitle, headline, noheadline,
@@ -129,194 +126,213 @@ void tst_Navigation::transitions_data()
     const QString N = "Next", B = "Back";
 
     // Next, the pages without questions.
-    QTest::newRow("Welcome next") << 0 << N << ns << L{} << L{} << Pages::HtmlType << "&Next"
-                                  << true << true;
+    QTest::newRow("Welcome next") << Pages::Welcome << N << ns << L{} << L{} << Pages::HtmlType
+                                  << "&Next" << true << true;
     QTest::newRow("type next netscape")
-        << 1 << N << ns << L{} << L{} << Pages::Netscape << "&Next" << true << true;
+        << Pages::HtmlType << N << ns << L{} << L{} << Pages::Netscape << "&Next" << true << true;
     QTest::newRow("type next microsoft")
-        << 1 << N << ms << L{} << L{} << Pages::Microsoft << "&Next" << true << true;
-    QTest::newRow("Microsoft next")
-        << 2 << N << ms << L{} << L{} << Pages::Microsoft1 << "&Next" << true << true;
-    QTest::newRow("1 micro next") << 3 << N << ms << L{} << L{} << Pages::Microsoft2 << "&Next"
-                                  << true << true;
-    QTest::newRow("2micro next") << 4 << N << ms << L{} << L{} << Pages::LastMicrosoft << "&Next"
-                                 << true << true;
-    QTest::newRow("lastMicrosoft next")
-        << 5 << N << ms << L{} << L{} << Pages::Done << "Fi&nish" << true << true;
+        << Pages::HtmlType << N << ms << L{} << L{} << Pages::Microsoft << "&Next" << true << true;
+    QTest::newRow("Microsoft next") << Pages::Microsoft << N << ms << L{} << L{}
+                                    << Pages::Microsoft1 << "&Next" << true << true;
+    QTest::newRow("1 micro next") << Pages::Microsoft1 << N << ms << L{} << L{} << Pages::Microsoft2
+                                  << "&Next" << true << true;
+    QTest::newRow("2micro next") << Pages::Microsoft2 << N << ms << L{} << L{}
+                                 << Pages::LastMicrosoft << "&Next" << true << true;
+    QTest::newRow("lastMicrosoft next") << Pages::LastMicrosoft << N << ms << L{} << L{}
+                                        << Pages::Done << "Fi&nish" << true << true;
     // The Internet Explorer style's questions, with the rules of the other style's.
-    QTest::newRow("Microsoft title Yes") << 2 << N << ms << L{"mstitle"} << L{"title=Yes"}
-                                         << Pages::Microsoft1 << "&Next" << true << true;
-    QTest::newRow("Microsoft title No") << 2 << N << ms << L{"mstitle"} << L{"title=No"}
-                                        << Pages::Microsoft << "&Next" << true << true;
-    QTest::newRow("Microsoft title Closed") << 2 << N << ms << L{"mstitle"} << L{"title=Closed"}
-                                            << Pages::Microsoft1 << "&Next" << true << true;
-    QTest::newRow("Microsoft headline Yes") << 2 << N << ms << L{"msheadline"} << L{"headline=Yes"}
-                                            << Pages::Microsoft1 << "&Next" << true << true;
-    QTest::newRow("Microsoft headline No") << 2 << N << ms << L{"msheadline"} << L{"headline=No"}
-                                           << Pages::Microsoft << "&Next" << true << true;
-    QTest::newRow("Microsoft headline Closed")
-        << 2 << N << ms << L{"msheadline"} << L{"headline=Closed"} << Pages::Microsoft1 << "&Next"
-        << true << true;
-    QTest::newRow("Microsoft both empty, Yes then No")
-        << 2 << N << ms << L{"mstitle", "msheadline"} << L{"title=Yes", "headline=No"}
-        << Pages::Microsoft << "&Next" << true << true;
-    QTest::newRow("Microsoft title No asks no more")
-        << 2 << N << ms << L{"mstitle", "msheadline"} << L{"title=No"} << Pages::Microsoft
+    QTest::newRow("Microsoft title Yes")
+        << Pages::Microsoft << N << ms << L{"mstitle"} << L{"title=Yes"} << Pages::Microsoft1
         << "&Next" << true << true;
+    QTest::newRow("Microsoft title No")
+        << Pages::Microsoft << N << ms << L{"mstitle"} << L{"title=No"} << Pages::Microsoft
+        << "&Next" << true << true;
+    QTest::newRow("Microsoft title Closed")
+        << Pages::Microsoft << N << ms << L{"mstitle"} << L{"title=Closed"} << Pages::Microsoft1
+        << "&Next" << true << true;
+    QTest::newRow("Microsoft headline Yes")
+        << Pages::Microsoft << N << ms << L{"msheadline"} << L{"headline=Yes"} << Pages::Microsoft1
+        << "&Next" << true << true;
+    QTest::newRow("Microsoft headline No")
+        << Pages::Microsoft << N << ms << L{"msheadline"} << L{"headline=No"} << Pages::Microsoft
+        << "&Next" << true << true;
+    QTest::newRow("Microsoft headline Closed")
+        << Pages::Microsoft << N << ms << L{"msheadline"} << L{"headline=Closed"}
+        << Pages::Microsoft1 << "&Next" << true << true;
+    QTest::newRow("Microsoft both empty, Yes then No")
+        << Pages::Microsoft << N << ms << L{"mstitle", "msheadline"}
+        << L{"title=Yes", "headline=No"} << Pages::Microsoft << "&Next" << true << true;
+    QTest::newRow("Microsoft title No asks no more")
+        << Pages::Microsoft << N << ms << L{"mstitle", "msheadline"} << L{"title=No"}
+        << Pages::Microsoft << "&Next" << true << true;
     QTest::newRow("Microsoft headline unticked and empty")
-        << 2 << N << ms << L{"msnoheadline"} << L{} << Pages::Microsoft1 << "&Next" << true << true;
-    QTest::newRow("1 micro scrolling text Yes") << 3 << N << ms << L{"marquee"} << L{"marquee=Yes"}
-                                                << Pages::Microsoft2 << "&Next" << true << true;
-    QTest::newRow("1 micro scrolling text No") << 3 << N << ms << L{"marquee"} << L{"marquee=No"}
-                                               << Pages::Microsoft1 << "&Next" << true << true;
+        << Pages::Microsoft << N << ms << L{"msnoheadline"} << L{} << Pages::Microsoft1 << "&Next"
+        << true << true;
+    QTest::newRow("1 micro scrolling text Yes")
+        << Pages::Microsoft1 << N << ms << L{"marquee"} << L{"marquee=Yes"} << Pages::Microsoft2
+        << "&Next" << true << true;
+    QTest::newRow("1 micro scrolling text No")
+        << Pages::Microsoft1 << N << ms << L{"marquee"} << L{"marquee=No"} << Pages::Microsoft1
+        << "&Next" << true << true;
     QTest::newRow("1 micro scrolling text Closed")
-        << 3 << N << ms << L{"marquee"} << L{"marquee=Closed"} << Pages::Microsoft2 << "&Next"
-        << true << true;
+        << Pages::Microsoft1 << N << ms << L{"marquee"} << L{"marquee=Closed"} << Pages::Microsoft2
+        << "&Next" << true << true;
     QTest::newRow("1 micro scrolling text unticked and empty")
-        << 3 << N << ms << L{"marqueeoff"} << L{} << Pages::Microsoft2 << "&Next" << true << true;
+        << Pages::Microsoft1 << N << ms << L{"marqueeoff"} << L{} << Pages::Microsoft2 << "&Next"
+        << true << true;
     QTest::newRow("lastMicrosoft paragraph Yes")
-        << 5 << N << ms << L{"msparagraph"} << L{"paragraph=Yes"} << Pages::Done << "Fi&nish"
-        << true << true;
+        << Pages::LastMicrosoft << N << ms << L{"msparagraph"} << L{"paragraph=Yes"} << Pages::Done
+        << "Fi&nish" << true << true;
     QTest::newRow("lastMicrosoft paragraph No")
-        << 5 << N << ms << L{"msparagraph"} << L{"paragraph=No"} << Pages::LastMicrosoft << "&Next"
-        << true << true;
+        << Pages::LastMicrosoft << N << ms << L{"msparagraph"} << L{"paragraph=No"}
+        << Pages::LastMicrosoft << "&Next" << true << true;
     QTest::newRow("lastMicrosoft paragraph Closed")
-        << 5 << N << ms << L{"msparagraph"} << L{"paragraph=Closed"} << Pages::Done << "Fi&nish"
-        << true << true;
+        << Pages::LastMicrosoft << N << ms << L{"msparagraph"} << L{"paragraph=Closed"}
+        << Pages::Done << "Fi&nish" << true << true;
     QTest::newRow("lastMicrosoft paragraph unticked and empty")
-        << 5 << N << ms << L{"msparagraphoff"} << L{} << Pages::Done << "Fi&nish" << true << true;
+        << Pages::LastMicrosoft << N << ms << L{"msparagraphoff"} << L{} << Pages::Done << "Fi&nish"
+        << true << true;
     QTest::newRow("Netscape3 next")
-        << 8 << N << ns << L{} << L{} << Pages::Netscape4 << "&Next" << true << true;
-    QTest::newRow("Netscape4 next")
-        << 9 << N << ns << L{} << L{} << Pages::LastNetscape << "&Next" << true << true;
+        << Pages::Netscape3 << N << ns << L{} << L{} << Pages::Netscape4 << "&Next" << true << true;
+    QTest::newRow("Netscape4 next") << Pages::Netscape4 << N << ns << L{} << L{}
+                                    << Pages::LastNetscape << "&Next" << true << true;
 
     // "Netscape": the title and the headline question.
     QTest::newRow("Netscape defaults")
-        << 6 << N << ns << L{} << L{} << Pages::Netscape2 << "&Next" << true << true;
-    QTest::newRow("Netscape title spaces")
-        << 6 << N << ns << L{"spacetitle"} << L{} << Pages::Netscape2 << "&Next" << true << true;
+        << Pages::Netscape << N << ns << L{} << L{} << Pages::Netscape2 << "&Next" << true << true;
+    QTest::newRow("Netscape title spaces") << Pages::Netscape << N << ns << L{"spacetitle"} << L{}
+                                           << Pages::Netscape2 << "&Next" << true << true;
     QTest::newRow("Netscape headline unticked")
-        << 6 << N << ns << L{"noheadline"} << L{} << Pages::Netscape2 << "&Next" << true << true;
+        << Pages::Netscape << N << ns << L{"noheadline"} << L{} << Pages::Netscape2 << "&Next"
+        << true << true;
     for (const auto &[answer, page] :
          {std::pair{"Yes", Pages::Netscape2}, std::pair{"No", Pages::Netscape},
           std::pair{"Closed", Pages::Netscape2}}) {
         QTest::addRow("Netscape title %s", answer)
-            << 6 << N << ns << L{"title"} << L{QStringLiteral("title=%1").arg(answer)} << page
-            << "&Next" << true << true;
+            << Pages::Netscape << N << ns << L{"title"} << L{QStringLiteral("title=%1").arg(answer)}
+            << page << "&Next" << true << true;
         QTest::addRow("Netscape headline %s", answer)
-            << 6 << N << ns << L{"headline"} << L{QStringLiteral("headline=%1").arg(answer)} << page
-            << "&Next" << true << true;
+            << Pages::Netscape << N << ns << L{"headline"}
+            << L{QStringLiteral("headline=%1").arg(answer)} << page << "&Next" << true << true;
     }
     QTest::newRow("Netscape both, No on title")
-        << 6 << N << ns << L{"title", "headline"} << L{"title=No"} << Pages::Netscape << "&Next"
-        << true << true;
+        << Pages::Netscape << N << ns << L{"title", "headline"} << L{"title=No"} << Pages::Netscape
+        << "&Next" << true << true;
     QTest::newRow("Netscape both, No on headline")
-        << 6 << N << ns << L{"title", "headline"} << L{"title=Yes", "headline=No"}
+        << Pages::Netscape << N << ns << L{"title", "headline"} << L{"title=Yes", "headline=No"}
         << Pages::Netscape << "&Next" << true << true;
     QTest::newRow("Netscape both, closed")
-        << 6 << N << ns << L{"title", "headline"} << L{"title=Closed", "headline=Closed"}
-        << Pages::Netscape2 << "&Next" << true << true;
+        << Pages::Netscape << N << ns << L{"title", "headline"}
+        << L{"title=Closed", "headline=Closed"} << Pages::Netscape2 << "&Next" << true << true;
 
     // "Netscape2": the sub-headline and the picture question.
     QTest::newRow("Netscape2 defaults")
-        << 7 << N << ns << L{} << L{} << Pages::Netscape3 << "&Next" << true << true;
+        << Pages::Netscape2 << N << ns << L{} << L{} << Pages::Netscape3 << "&Next" << true << true;
     for (const auto &[answer, page] :
          {std::pair{"Yes", Pages::Netscape3}, std::pair{"No", Pages::Netscape2},
           std::pair{"Closed", Pages::Netscape3}}) {
         QTest::addRow("Netscape2 sub-headline %s", answer)
-            << 7 << N << ns << L{"subheadline"} << L{QStringLiteral("subheadline=%1").arg(answer)}
-            << page << "&Next" << true << true;
+            << Pages::Netscape2 << N << ns << L{"subheadline"}
+            << L{QStringLiteral("subheadline=%1").arg(answer)} << page << "&Next" << true << true;
         QTest::addRow("Netscape2 picture %s", answer)
-            << 7 << N << ns << L{"picture"} << L{QStringLiteral("picture=%1").arg(answer)} << page
-            << "&Next" << true << true;
+            << Pages::Netscape2 << N << ns << L{"picture"}
+            << L{QStringLiteral("picture=%1").arg(answer)} << page << "&Next" << true << true;
     }
     QTest::newRow("Netscape2 both, No on sub-headline")
-        << 7 << N << ns << L{"subheadline", "picture"} << L{"subheadline=No"} << Pages::Netscape2
-        << "&Next" << true << true;
-    QTest::newRow("Netscape2 both, No on picture")
-        << 7 << N << ns << L{"subheadline", "picture"} << L{"subheadline=Yes", "picture=No"}
+        << Pages::Netscape2 << N << ns << L{"subheadline", "picture"} << L{"subheadline=No"}
         << Pages::Netscape2 << "&Next" << true << true;
+    QTest::newRow("Netscape2 both, No on picture")
+        << Pages::Netscape2 << N << ns << L{"subheadline", "picture"}
+        << L{"subheadline=Yes", "picture=No"} << Pages::Netscape2 << "&Next" << true << true;
     QTest::newRow("Netscape2 both, Yes")
-        << 7 << N << ns << L{"subheadline", "picture"} << L{"subheadline=Yes", "picture=Yes"}
-        << Pages::Netscape3 << "&Next" << true << true;
+        << Pages::Netscape2 << N << ns << L{"subheadline", "picture"}
+        << L{"subheadline=Yes", "picture=Yes"} << Pages::Netscape3 << "&Next" << true << true;
 
     // "lastNetscape": the links question reads slot 1 only while the box is ticked.
     QTest::newRow("lastNetscape defaults")
-        << 10 << N << ns << L{} << L{} << Pages::Done << "Fi&nish" << true << true;
+        << Pages::LastNetscape << N << ns << L{} << L{} << Pages::Done << "Fi&nish" << true << true;
     QTest::newRow("lastNetscape link added, unticked")
-        << 10 << N << ns << L{"linkadded"} << L{} << Pages::Done << "Fi&nish" << true << true;
+        << Pages::LastNetscape << N << ns << L{"linkadded"} << L{} << Pages::Done << "Fi&nish"
+        << true << true;
     QTest::newRow("lastNetscape link added, ticked")
-        << 10 << N << ns << L{"links", "linkadded"} << L{} << Pages::Done << "Fi&nish" << true
-        << true;
-    QTest::newRow("lastNetscape links Yes") << 10 << N << ns << L{"links"} << L{"links=Yes"}
-                                            << Pages::Done << "Fi&nish" << true << true;
-    QTest::newRow("lastNetscape links No") << 10 << N << ns << L{"links"} << L{"links=No"}
-                                           << Pages::LastNetscape << "&Next" << true << true;
-    QTest::newRow("lastNetscape links Closed") << 10 << N << ns << L{"links"} << L{"links=Closed"}
-                                               << Pages::Done << "Fi&nish" << true << true;
+        << Pages::LastNetscape << N << ns << L{"links", "linkadded"} << L{} << Pages::Done
+        << "Fi&nish" << true << true;
+    QTest::newRow("lastNetscape links Yes")
+        << Pages::LastNetscape << N << ns << L{"links"} << L{"links=Yes"} << Pages::Done
+        << "Fi&nish" << true << true;
+    QTest::newRow("lastNetscape links No")
+        << Pages::LastNetscape << N << ns << L{"links"} << L{"links=No"} << Pages::LastNetscape
+        << "&Next" << true << true;
+    QTest::newRow("lastNetscape links Closed")
+        << Pages::LastNetscape << N << ns << L{"links"} << L{"links=Closed"} << Pages::Done
+        << "Fi&nish" << true << true;
 
     // "done": the e-mail question for both styles, before the save dialog.
     QTest::newRow("done netscape, save cancelled")
-        << 11 << N << ns << L{} << L{"save=cancel"} << Pages::Done << "Fi&nish" << true << true;
-    QTest::newRow("done netscape, written")
-        << 11 << N << ns << L{} << L{"save=ok"} << Pages::End << "&Close" << false << false;
+        << Pages::Done << N << ns << L{} << L{"save=cancel"} << Pages::Done << "Fi&nish" << true
+        << true;
+    QTest::newRow("done netscape, written") << Pages::Done << N << ns << L{} << L{"save=ok"}
+                                            << Pages::End << "&Close" << false << false;
     QTest::newRow("done netscape, e-mail Yes")
-        << 11 << N << ns << L{"email"} << L{"email=Yes", "save=cancel"} << Pages::Done << "Fi&nish"
-        << true << true;
+        << Pages::Done << N << ns << L{"email"} << L{"email=Yes", "save=cancel"} << Pages::Done
+        << "Fi&nish" << true << true;
     QTest::newRow("done netscape, e-mail Closed")
-        << 11 << N << ns << L{"email"} << L{"email=Closed", "save=ok"} << Pages::End << "&Close"
-        << false << false;
+        << Pages::Done << N << ns << L{"email"} << L{"email=Closed", "save=ok"} << Pages::End
+        << "&Close" << false << false;
     QTest::newRow("done netscape, e-mail No")
-        << 11 << N << ns << L{"email"} << L{"email=No"} << Pages::Done << "Fi&nish" << true << true;
+        << Pages::Done << N << ns << L{"email"} << L{"email=No"} << Pages::Done << "Fi&nish" << true
+        << true;
     QTest::newRow("done microsoft, save cancelled")
-        << 11 << N << ms << L{} << L{"save=cancel"} << Pages::Done << "Fi&nish" << true << true;
-    QTest::newRow("done microsoft, written")
-        << 11 << N << ms << L{} << L{"save=ok"} << Pages::End << "&Close" << false << false;
+        << Pages::Done << N << ms << L{} << L{"save=cancel"} << Pages::Done << "Fi&nish" << true
+        << true;
+    QTest::newRow("done microsoft, written") << Pages::Done << N << ms << L{} << L{"save=ok"}
+                                             << Pages::End << "&Close" << false << false;
     QTest::newRow("done microsoft, e-mail Yes")
-        << 11 << N << ms << L{"email"} << L{"email=Yes", "save=cancel"} << Pages::Done << "Fi&nish"
-        << true << true;
+        << Pages::Done << N << ms << L{"email"} << L{"email=Yes", "save=cancel"} << Pages::Done
+        << "Fi&nish" << true << true;
     QTest::newRow("done microsoft, e-mail Closed")
-        << 11 << N << ms << L{"email"} << L{"email=Closed", "save=ok"} << Pages::End << "&Close"
-        << false << false;
+        << Pages::Done << N << ms << L{"email"} << L{"email=Closed", "save=ok"} << Pages::End
+        << "&Close" << false << false;
     QTest::newRow("done microsoft, e-mail No")
-        << 11 << N << ms << L{"email"} << L{"email=No"} << Pages::Done << "Fi&nish" << true << true;
+        << Pages::Done << N << ms << L{"email"} << L{"email=No"} << Pages::Done << "Fi&nish" << true
+        << true;
 
     // Back asks nothing, also where Next would.
-    QTest::newRow("Welcome back") << 0 << B << ns << L{} << L{} << Pages::Welcome << "Begi&n"
-                                  << false << true;
-    QTest::newRow("type back") << 1 << B << ns << L{} << L{} << Pages::Welcome << "Begi&n" << false
-                               << true;
+    QTest::newRow("Welcome back") << Pages::Welcome << B << ns << L{} << L{} << Pages::Welcome
+                                  << "Begi&n" << false << true;
+    QTest::newRow("type back") << Pages::HtmlType << B << ns << L{} << L{} << Pages::Welcome
+                               << "Begi&n" << false << true;
     QTest::newRow("Microsoft back")
-        << 2 << B << ms << L{} << L{} << Pages::HtmlType << "&Next" << true << true;
-    QTest::newRow("1 micro back") << 3 << B << ms << L{} << L{} << Pages::Microsoft << "&Next"
-                                  << true << true;
-    QTest::newRow("2micro back") << 4 << B << ms << L{} << L{} << Pages::Microsoft1 << "&Next"
-                                 << true << true;
-    QTest::newRow("lastMicrosoft back")
-        << 5 << B << ms << L{} << L{} << Pages::Microsoft2 << "&Next" << true << true;
-    QTest::newRow("Netscape back") << 6 << B << ns << L{"title", "headline"} << L{}
+        << Pages::Microsoft << B << ms << L{} << L{} << Pages::HtmlType << "&Next" << true << true;
+    QTest::newRow("1 micro back") << Pages::Microsoft1 << B << ms << L{} << L{} << Pages::Microsoft
+                                  << "&Next" << true << true;
+    QTest::newRow("2micro back") << Pages::Microsoft2 << B << ms << L{} << L{} << Pages::Microsoft1
+                                 << "&Next" << true << true;
+    QTest::newRow("lastMicrosoft back") << Pages::LastMicrosoft << B << ms << L{} << L{}
+                                        << Pages::Microsoft2 << "&Next" << true << true;
+    QTest::newRow("Netscape back") << Pages::Netscape << B << ns << L{"title", "headline"} << L{}
                                    << Pages::HtmlType << "&Next" << true << true;
     QTest::newRow("Netscape back, microsoft chosen")
-        << 6 << B << ms << L{} << L{} << Pages::HtmlType << "&Next" << true << true;
-    QTest::newRow("Netscape2 back")
-        << 7 << B << ns << L{"subheadline"} << L{} << Pages::Netscape << "&Next" << true << true;
+        << Pages::Netscape << B << ms << L{} << L{} << Pages::HtmlType << "&Next" << true << true;
+    QTest::newRow("Netscape2 back") << Pages::Netscape2 << B << ns << L{"subheadline"} << L{}
+                                    << Pages::Netscape << "&Next" << true << true;
     QTest::newRow("Netscape3 back")
-        << 8 << B << ns << L{} << L{} << Pages::Netscape2 << "&Next" << true << true;
+        << Pages::Netscape3 << B << ns << L{} << L{} << Pages::Netscape2 << "&Next" << true << true;
     QTest::newRow("Netscape4 back")
-        << 9 << B << ns << L{} << L{} << Pages::Netscape3 << "&Next" << true << true;
-    QTest::newRow("lastNetscape back")
-        << 10 << B << ns << L{"links"} << L{} << Pages::Netscape4 << "&Next" << true << true;
-    QTest::newRow("done back netscape")
-        << 11 << B << ns << L{"email"} << L{} << Pages::LastNetscape << "&Next" << true << true;
+        << Pages::Netscape4 << B << ns << L{} << L{} << Pages::Netscape3 << "&Next" << true << true;
+    QTest::newRow("lastNetscape back") << Pages::LastNetscape << B << ns << L{"links"} << L{}
+                                       << Pages::Netscape4 << "&Next" << true << true;
+    QTest::newRow("done back netscape") << Pages::Done << B << ns << L{"email"} << L{}
+                                        << Pages::LastNetscape << "&Next" << true << true;
     QTest::newRow("done back microsoft")
-        << 11 << B << ms << L{} << L{} << Pages::LastMicrosoft << "&Next" << true << true;
+        << Pages::Done << B << ms << L{} << L{} << Pages::LastMicrosoft << "&Next" << true << true;
     QTest::newRow("end back microsoft")
-        << 12 << B << ms << L{} << L{} << Pages::Done << "Fi&nish" << true << true;
+        << Pages::End << B << ms << L{} << L{} << Pages::Done << "Fi&nish" << true << true;
 }
 
 void tst_Navigation::transitions()
 {
-    QFETCH(int, page);
+    QFETCH(QString, page);
     QFETCH(QString, button);
     QFETCH(QString, style);
     QFETCH(QStringList, setup);
@@ -331,9 +347,9 @@ void tst_Navigation::transitions()
 
     // The options are set on their own pages, as the user sets them (ticking gives a box of
     // the page the focus).
-    auto on = [&](int index) { form.Notebook1->setPageIndex(index); };
+    auto on = [&](const QString &page) { form.Notebook1->setActivePage(page); };
     if (setup.contains("title")) {
-        on(6);
+        on(Pages::Netscape);
         form.title->clear();
     }
     if (setup.contains("spacetitle"))
@@ -341,24 +357,24 @@ void tst_Navigation::transitions()
     if (setup.contains("headline"))
         form.headline->clear();
     if (setup.contains("noheadline")) {
-        on(6);
+        on(Pages::Netscape);
         form.wantheadline->setTicked(false);
         form.headline->clear();
     }
     if (setup.contains("subheadline")) {
-        on(7);
+        on(Pages::Netscape2);
         form.wantsubheadline->setTicked(true);
         form.subheadline->clear();
     }
     if (setup.contains("picture")) {
         // Ticking runs the picture dialog; the location is then emptied by hand.
-        on(7);
+        on(Pages::Netscape2);
         d.expectFile("Locate Picture", m_dir->filePath("pic.gif"));
         form.wantpicture->setTicked(true);
         form.piclocation->clear();
     }
     if (setup.contains("links")) {
-        on(10);
+        on(Pages::LastNetscape);
         form.wantlinks->setTicked(true);
     }
     if (setup.contains("linkadded")) {
@@ -366,28 +382,28 @@ void tst_Navigation::transitions()
         form.linkurls[1] = "https://example.org/";
     }
     if (setup.contains("mstitle")) {
-        on(2);
+        on(Pages::Microsoft);
         form.mstitle->clear();
     }
     if (setup.contains("msheadline"))
         form.msheadline->clear();
     if (setup.contains("msnoheadline")) {
-        on(2);
+        on(Pages::Microsoft);
         form.mswantheadline->setTicked(false);
         form.msheadline->clear();
     }
     if (setup.contains("marquee") || setup.contains("marqueeoff")) {
-        on(3);
+        on(Pages::Microsoft1);
         form.wantmarquee->setTicked(true);
         form.marqueetext->clear();
         form.wantmarquee->setTicked(setup.contains("marquee"));
     }
     if (setup.contains("msparagraph") || setup.contains("msparagraphoff")) {
-        on(5);
+        on(Pages::LastMicrosoft);
         form.wantmsparagraph->setTicked(setup.contains("msparagraph"));
     }
     if (setup.contains("email")) {
-        on(11);
+        on(Pages::Done);
         form.wantemail->setTicked(true);
         QVERIFY(form.email->text().isEmpty());
     }
@@ -467,7 +483,7 @@ void tst_Navigation::walkBothStyles()
 
         // Back retraces the same pages.
         seen.clear();
-        while (form.Notebook1->pageIndex() != 0) {
+        while (form.Notebook1->activePage() != Pages::Welcome) {
             back();
             seen.prepend(form.Notebook1->activePage());
             QVERIFY(seen.size() <= forward.size());
@@ -515,7 +531,7 @@ void tst_Navigation::focusStaysInTitleAfterNo()
     const bool ms = style == QLatin1String("microsoft");
     QLineEdit *title = ms ? form.mstitle : form.title;
     QWidget *elsewhere = ms ? static_cast<QWidget *>(form.msfont) : form.linewidth1;
-    place(ms ? 2 : 6, style);
+    place(ms ? Pages::Microsoft : Pages::Netscape, style);
     (ms ? form.msheadline : form.headline)->clear();
     if (emptyTitle)
         title->clear();
@@ -538,9 +554,8 @@ void tst_Navigation::formCreateShowsFirstPage()
 {
     TForm1 &form = *m_form;
     verifyRow("Welcome", "Begi&n", false, true);
-    form.Notebook1->setPageIndex(8);
+    form.Notebook1->setActivePage(Pages::Netscape3);
     form.FormCreate();
-    QCOMPARE(form.Notebook1->pageIndex(), 0);
     QCOMPARE(form.Notebook1->activePage(), Pages::Welcome);
 }
 
@@ -590,7 +605,7 @@ void tst_Navigation::walkingKeepsEntries()
     QCOMPARE(form.Notebook1->activePage(), Pages::Done);
     const QStringList before = snapshot();
 
-    while (form.Notebook1->pageIndex() != 0)
+    while (form.Notebook1->activePage() != Pages::Welcome)
         back();
     QCOMPARE(snapshot(), before);
     for (int k = 0; k < 7; ++k)
@@ -610,7 +625,7 @@ void tst_Navigation::nextOnEndClosesWithoutQuestion_data()
 void tst_Navigation::nextOnEndClosesWithoutQuestion()
 {
     QFETCH(QString, style);
-    place(11, style);
+    place(Pages::Done, style);
     m_dialogs->expectFile(SaveTitle, m_dir->filePath("page.htm"));
     next();
     QCOMPARE(m_form->Notebook1->activePage(), Pages::End);
@@ -625,16 +640,14 @@ void tst_Navigation::nextOnEndClosesWithoutQuestion()
 void tst_Navigation::otherSenderDoesNothing()
 {
     TForm1 &form = *m_form;
-    for (int index : {0, 6, 11, 12}) {
-        place(index, "netscape");
+    for (const QString &page : {Pages::Welcome, Pages::Netscape, Pages::Done, Pages::End}) {
+        place(page, "netscape");
         form.title->clear();
         form.NextButtonClick(form.closebutton);
         form.NextButtonClick(nullptr);
         form.NextButtonClick(&form);
-        QCOMPARE(form.Notebook1->pageIndex(), index);
-        QCOMPARE(form.NextButton->text(), QString(index == 0    ? "Begi&n"
-                                                  : index >= 11 ? "Fi&nish"
-                                                                : "&Next"));
+        QCOMPARE(form.Notebook1->activePage(), page);
+        QCOMPARE(form.NextButton->text(), nextCaption(page));
         QVERIFY(form.isVisible());
     }
     VERIFY_DIALOGS(*m_dialogs);
@@ -648,7 +661,7 @@ void tst_Navigation::endPageAfterEitherStyle()
     QStringList seen;
     for (const QString &style :
          {QStringLiteral("microsoft"), QStringLiteral("netscape"), QStringLiteral("microsoft")}) {
-        place(11, style);
+        place(Pages::Done, style);
         form.closebutton->show();
         const QString path = m_dir->filePath(style + QString::number(seen.size()) + ".htm");
         m_dialogs->expectFile(SaveTitle, path);

@@ -118,7 +118,7 @@ void tst_Options::cleanup()
 
 void tst_Options::optionSequences_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("hidden");
@@ -137,121 +137,133 @@ void tst_Options::optionSequences_data()
 
     const QStringList marquee{"marqueetext", "marqueeleft", "marqueeright", "marqueealternate"};
     QTest::newRow("Microsoft headline unticked")
-        << 2 << QStringList{"mswantheadline"} << QStringList{"mstitle", "msfont"}
+        << Pages::Microsoft << QStringList{"mswantheadline"} << QStringList{"mstitle", "msfont"}
         << QStringList{"msheadline"} << QStringList{} << QStringList{"mswantheadline"};
     QTest::newRow("Microsoft headline ticked again")
-        << 2 << QStringList{"mswantheadline", "mswantheadline"} << QStringList{"msheadline"}
-        << QStringList{} << QStringList{"mswantheadline"} << QStringList{};
+        << Pages::Microsoft << QStringList{"mswantheadline", "mswantheadline"}
+        << QStringList{"msheadline"} << QStringList{} << QStringList{"mswantheadline"}
+        << QStringList{};
     QTest::newRow("scrolling text ticked")
-        << 3 << QStringList{"wantmarquee"} << marquee << QStringList{}
+        << Pages::Microsoft1 << QStringList{"wantmarquee"} << marquee << QStringList{}
         << QStringList{"wantmarquee", "marqueeleft"} << QStringList{"marqueeright"};
     QTest::newRow("scrolling text unticked keeps its direction")
-        << 3 << QStringList{"wantmarquee", "marqueealternate", "wantmarquee"}
+        << Pages::Microsoft1 << QStringList{"wantmarquee", "marqueealternate", "wantmarquee"}
         << QStringList{"wantmarquee"} << marquee << QStringList{"marqueealternate"}
         << QStringList{"wantmarquee", "marqueeleft"};
     QTest::newRow("scrolling text ticked again")
-        << 3 << QStringList{"wantmarquee", "marqueeright", "wantmarquee", "wantmarquee"} << marquee
+        << Pages::Microsoft1
+        << QStringList{"wantmarquee", "marqueeright", "wantmarquee", "wantmarquee"} << marquee
         << QStringList{} << QStringList{"marqueeright"} << QStringList{"marqueeleft"};
     QTest::newRow("Microsoft custom background")
-        << 4 << QStringList{"mscustombgcolor"}
+        << Pages::Microsoft2 << QStringList{"mscustombgcolor"}
         << QStringList{"MSRGBPanel", "msrvalue", "msgvalue", "msbvalue", "MSSpeedButton"}
         << QStringList{} << QStringList{"mscustombgcolor"} << QStringList{"msstdbgcolor"};
     QTest::newRow("Microsoft custom then standard background")
-        << 4 << QStringList{"mscustombgcolor", "msstdbgcolor"} << QStringList{"wantnomargins"}
-        << QStringList{"MSRGBPanel"} << QStringList{"msstdbgcolor"}
+        << Pages::Microsoft2 << QStringList{"mscustombgcolor", "msstdbgcolor"}
+        << QStringList{"wantnomargins"} << QStringList{"MSRGBPanel"} << QStringList{"msstdbgcolor"}
         << QStringList{"mscustombgcolor"};
     QTest::newRow("margins ticked")
-        << 4 << QStringList{"wantnomargins"} << QStringList{"msstdbgcolor"}
+        << Pages::Microsoft2 << QStringList{"wantnomargins"} << QStringList{"msstdbgcolor"}
         << QStringList{"MSRGBPanel"} << QStringList{"wantnomargins"} << QStringList{};
     QTest::newRow("Microsoft paragraph ticked")
-        << 5 << QStringList{"wantmsparagraph"} << QStringList{"msparagraph"} << QStringList{}
-        << QStringList{"wantmsparagraph"} << QStringList{};
+        << Pages::LastMicrosoft << QStringList{"wantmsparagraph"} << QStringList{"msparagraph"}
+        << QStringList{} << QStringList{"wantmsparagraph"} << QStringList{};
     QTest::newRow("Microsoft paragraph unticked")
-        << 5 << QStringList{"wantmsparagraph", "wantmsparagraph"} << QStringList{"Label17"}
-        << QStringList{"msparagraph"} << QStringList{} << QStringList{"wantmsparagraph"};
+        << Pages::LastMicrosoft << QStringList{"wantmsparagraph", "wantmsparagraph"}
+        << QStringList{"Label17"} << QStringList{"msparagraph"} << QStringList{}
+        << QStringList{"wantmsparagraph"};
 
     QTest::newRow("headline unticked")
-        << 6 << QStringList{"wantheadline"} << QStringList{"title"} << group1 + row1
+        << Pages::Netscape << QStringList{"wantheadline"} << QStringList{"title"} << group1 + row1
         << QStringList{"wantline1"} << QStringList{"wantheadline"};
     QTest::newRow("headline ticked again")
-        << 6 << QStringList{"wantheadline", "wantheadline"} << group1 + row1 << QStringList{}
-        << QStringList{"wantheadline", "wantline1", "headlinecentered"} << QStringList{};
-    QTest::newRow("line 1 unticked") << 6 << QStringList{"wantline1"} << group1 << row1
-                                     << QStringList{} << QStringList{"wantline1"};
+        << Pages::Netscape << QStringList{"wantheadline", "wantheadline"} << group1 + row1
+        << QStringList{} << QStringList{"wantheadline", "wantline1", "headlinecentered"}
+        << QStringList{};
+    QTest::newRow("line 1 unticked") << Pages::Netscape << QStringList{"wantline1"} << group1
+                                     << row1 << QStringList{} << QStringList{"wantline1"};
     QTest::newRow("line 1 ticked again")
-        << 6 << QStringList{"wantline1", "wantline1"} << group1 + row1 << QStringList{}
-        << QStringList{"wantline1"} << QStringList{};
+        << Pages::Netscape << QStringList{"wantline1", "wantline1"} << group1 + row1
+        << QStringList{} << QStringList{"wantline1"} << QStringList{};
     QTest::newRow("line 1 unticked, headline again")
-        << 6 << QStringList{"wantline1", "wantheadline", "wantheadline"} << group1 << row1
-        << QStringList{"wantheadline"} << QStringList{"wantline1"};
+        << Pages::Netscape << QStringList{"wantline1", "wantheadline", "wantheadline"} << group1
+        << row1 << QStringList{"wantheadline"} << QStringList{"wantline1"};
 
     QTest::newRow("sub-headline ticked")
-        << 7 << QStringList{"wantsubheadline"} << QStringList{"subheadline", "wantline2"} + row2
-        << group3 + row3 << QStringList{"wantline2"} << QStringList{"wantpicture"};
-    QTest::newRow("line 2 unticked") << 7 << QStringList{"wantsubheadline", "wantline2"}
-                                     << QStringList{"subheadline", "wantline2"} << row2
-                                     << QStringList{} << QStringList{"wantline2"};
+        << Pages::Netscape2 << QStringList{"wantsubheadline"}
+        << QStringList{"subheadline", "wantline2"} + row2 << group3 + row3
+        << QStringList{"wantline2"} << QStringList{"wantpicture"};
+    QTest::newRow("line 2 unticked")
+        << Pages::Netscape2 << QStringList{"wantsubheadline", "wantline2"}
+        << QStringList{"subheadline", "wantline2"} << row2 << QStringList{}
+        << QStringList{"wantline2"};
     QTest::newRow("line 2 unticked, sub-headline again")
-        << 7 << QStringList{"wantsubheadline", "wantline2", "wantsubheadline", "wantsubheadline"}
+        << Pages::Netscape2
+        << QStringList{"wantsubheadline", "wantline2", "wantsubheadline", "wantsubheadline"}
         << QStringList{"subheadline", "wantline2"} << row2 << QStringList{"wantsubheadline"}
         << QStringList{"wantline2"};
     QTest::newRow("sub-headline unticked")
-        << 7 << QStringList{"wantsubheadline", "wantsubheadline"} << QStringList{"wantpicture"}
-        << QStringList{"subheadline", "wantline2"} + row2 << QStringList{"wantline2"}
-        << QStringList{"wantsubheadline"};
+        << Pages::Netscape2 << QStringList{"wantsubheadline", "wantsubheadline"}
+        << QStringList{"wantpicture"} << QStringList{"subheadline", "wantline2"} + row2
+        << QStringList{"wantline2"} << QStringList{"wantsubheadline"};
 
-    QTest::newRow("text colour ticked")
-        << 8 << QStringList{"wanttextcolor"} << QStringList{"Panel3", "rvalue2", "SpeedButton2"}
-        << QStringList{"RGBPanel", "imagelocation"} << QStringList{"wanttextcolor"}
-        << QStringList{};
+    QTest::newRow("text colour ticked") << Pages::Netscape3 << QStringList{"wanttextcolor"}
+                                        << QStringList{"Panel3", "rvalue2", "SpeedButton2"}
+                                        << QStringList{"RGBPanel", "imagelocation"}
+                                        << QStringList{"wanttextcolor"} << QStringList{};
     QTest::newRow("text colour unticked")
-        << 8 << QStringList{"wanttextcolor", "wanttextcolor"} << QStringList{"wanttextcolor"}
-        << QStringList{"Panel3"} << QStringList{} << QStringList{"wanttextcolor"};
+        << Pages::Netscape3 << QStringList{"wanttextcolor", "wanttextcolor"}
+        << QStringList{"wanttextcolor"} << QStringList{"Panel3"} << QStringList{}
+        << QStringList{"wanttextcolor"};
     QTest::newRow("custom background")
-        << 8 << QStringList{"RGBbgcolor"} << QStringList{"RGBPanel", "gvalue", "SpeedButton1"}
-        << QStringList{"imagelocation"} << QStringList{"RGBbgcolor"}
-        << QStringList{"stdbgcolor", "bgimage"};
+        << Pages::Netscape3 << QStringList{"RGBbgcolor"}
+        << QStringList{"RGBPanel", "gvalue", "SpeedButton1"} << QStringList{"imagelocation"}
+        << QStringList{"RGBbgcolor"} << QStringList{"stdbgcolor", "bgimage"};
     QTest::newRow("custom background clicked twice")
-        << 8 << QStringList{"RGBbgcolor", "RGBbgcolor"} << QStringList{"RGBPanel"}
+        << Pages::Netscape3 << QStringList{"RGBbgcolor", "RGBbgcolor"} << QStringList{"RGBPanel"}
         << QStringList{"imagelocation"} << QStringList{"RGBbgcolor"} << QStringList{};
     QTest::newRow("custom then standard background")
-        << 8 << QStringList{"RGBbgcolor", "stdbgcolor"} << QStringList{"stdbgcolor"}
+        << Pages::Netscape3 << QStringList{"RGBbgcolor", "stdbgcolor"} << QStringList{"stdbgcolor"}
         << QStringList{"RGBPanel", "imagelocation"} << QStringList{"stdbgcolor"}
         << QStringList{"RGBbgcolor"};
 
-    QTest::newRow("paragraph ticked") << 9 << QStringList{"wantparagraph"} << group4 + row4
-                                      << QStringList{} << QStringList{"wantline4"} << QStringList{};
-    QTest::newRow("line 4 unticked") << 9 << QStringList{"wantparagraph", "wantline4"} << group4
-                                     << row4 << QStringList{} << QStringList{"wantline4"};
+    QTest::newRow("paragraph ticked")
+        << Pages::Netscape4 << QStringList{"wantparagraph"} << group4 + row4 << QStringList{}
+        << QStringList{"wantline4"} << QStringList{};
+    QTest::newRow("line 4 unticked")
+        << Pages::Netscape4 << QStringList{"wantparagraph", "wantline4"} << group4 << row4
+        << QStringList{} << QStringList{"wantline4"};
     QTest::newRow("paragraph unticked")
-        << 9 << QStringList{"wantparagraph", "wantparagraph"} << QStringList{"wantparagraph"}
-        << group4 + row4 << QStringList{"wantline4"} << QStringList{"wantparagraph"};
+        << Pages::Netscape4 << QStringList{"wantparagraph", "wantparagraph"}
+        << QStringList{"wantparagraph"} << group4 + row4 << QStringList{"wantline4"}
+        << QStringList{"wantparagraph"};
 
-    QTest::newRow("links ticked") << 10 << QStringList{"wantlinks"}
+    QTest::newRow("links ticked") << Pages::LastNetscape << QStringList{"wantlinks"}
                                   << panel2 + QStringList{"wantline5"} + row5 << QStringList{}
                                   << QStringList{"wantline5"} << QStringList{};
     QTest::newRow("line 5 unticked")
-        << 10 << QStringList{"wantlinks", "wantline5"} << panel2 + QStringList{"wantline5"} << row5
-        << QStringList{} << QStringList{"wantline5"};
+        << Pages::LastNetscape << QStringList{"wantlinks", "wantline5"}
+        << panel2 + QStringList{"wantline5"} << row5 << QStringList{} << QStringList{"wantline5"};
     QTest::newRow("line 5 unticked, links again")
-        << 10 << QStringList{"wantlinks", "wantline5", "wantlinks", "wantlinks"}
+        << Pages::LastNetscape << QStringList{"wantlinks", "wantline5", "wantlinks", "wantlinks"}
         << QStringList{"Panel2", "wantline5"} << row5 << QStringList{"wantlinks"}
         << QStringList{"wantline5"};
     QTest::newRow("links unticked")
-        << 10 << QStringList{"wantlinks", "wantlinks"} << QStringList{"wantlinks"}
+        << Pages::LastNetscape << QStringList{"wantlinks", "wantlinks"} << QStringList{"wantlinks"}
         << QStringList{"Panel2", "wantline5"} + row5 << QStringList{"wantline5"}
         << QStringList{"wantlinks"};
 
-    QTest::newRow("e-mail ticked") << 11 << QStringList{"wantemail"} << QStringList{"email"}
-                                   << QStringList{} << QStringList{"wantemail"} << QStringList{};
+    QTest::newRow("e-mail ticked")
+        << Pages::Done << QStringList{"wantemail"} << QStringList{"email"} << QStringList{}
+        << QStringList{"wantemail"} << QStringList{};
     QTest::newRow("e-mail unticked")
-        << 11 << QStringList{"wantemail", "wantemail"} << QStringList{"wantemail"}
+        << Pages::Done << QStringList{"wantemail", "wantemail"} << QStringList{"wantemail"}
         << QStringList{"email"} << QStringList{} << QStringList{"wantemail"};
 }
 
 void tst_Options::optionSequences()
 {
-    QFETCH(int, page);
+    QFETCH(QString, page);
     QFETCH(QStringList, clicks);
     QFETCH(QStringList, shown);
     QFETCH(QStringList, hidden);
@@ -274,32 +286,32 @@ void tst_Options::optionSequences()
 
 void tst_Options::untickAndTickKeepsText_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("box");
 
-    QTest::newRow("Microsoft headline") << 2 << "mswantheadline"
+    QTest::newRow("Microsoft headline") << Pages::Microsoft << "mswantheadline"
                                         << "msheadline";
-    QTest::newRow("scrolling text") << 3 << "wantmarquee"
+    QTest::newRow("scrolling text") << Pages::Microsoft1 << "wantmarquee"
                                     << "marqueetext";
-    QTest::newRow("Microsoft paragraph") << 5 << "wantmsparagraph"
+    QTest::newRow("Microsoft paragraph") << Pages::LastMicrosoft << "wantmsparagraph"
                                          << "msparagraph";
-    QTest::newRow("headline") << 6 << "wantheadline"
+    QTest::newRow("headline") << Pages::Netscape << "wantheadline"
                               << "headline";
-    QTest::newRow("sub-headline") << 7 << "wantsubheadline"
+    QTest::newRow("sub-headline") << Pages::Netscape2 << "wantsubheadline"
                                   << "subheadline";
     // A path already in the box: ticking again shows it and asks for no file.
-    QTest::newRow("picture") << 7 << "wantpicture"
+    QTest::newRow("picture") << Pages::Netscape2 << "wantpicture"
                              << "piclocation";
-    QTest::newRow("paragraph") << 9 << "wantparagraph"
+    QTest::newRow("paragraph") << Pages::Netscape4 << "wantparagraph"
                                << "paragraph";
-    QTest::newRow("e-mail") << 11 << "wantemail"
+    QTest::newRow("e-mail") << Pages::Done << "wantemail"
                             << "email";
 }
 
 void tst_Options::untickAndTickKeepsText()
 {
-    QFETCH(int, page);
+    QFETCH(QString, page);
     QFETCH(QString, option);
     QFETCH(QString, box);
 
@@ -323,40 +335,47 @@ void tst_Options::untickAndTickKeepsText()
 
 void tst_Options::focusLandsOnFirstControl_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("clicks");
     // Empty: the focus stays on the control clicked last.
     QTest::addColumn<QString>("focused");
 
     QTest::newRow("Microsoft headline")
-        << 2 << QStringList{"mswantheadline", "mswantheadline"} << "msheadline";
-    QTest::newRow("scrolling text") << 3 << QStringList{"wantmarquee"} << "marqueetext";
+        << Pages::Microsoft << QStringList{"mswantheadline", "mswantheadline"} << "msheadline";
+    QTest::newRow("scrolling text")
+        << Pages::Microsoft1 << QStringList{"wantmarquee"} << "marqueetext";
     QTest::newRow("scrolling direction")
-        << 3 << QStringList{"wantmarquee", "marqueeright"} << QString();
-    QTest::newRow("Microsoft paragraph") << 5 << QStringList{"wantmsparagraph"} << "msparagraph";
-    QTest::newRow("headline") << 6 << QStringList{"wantheadline", "wantheadline"} << "headline";
-    QTest::newRow("line 1") << 6 << QStringList{"wantline1", "wantline1"} << "linewidth1";
-    QTest::newRow("headline unticked") << 6 << QStringList{"wantheadline"} << QString();
-    QTest::newRow("same as title") << 6 << QStringList{"wantsame1"} << QString();
-    QTest::newRow("sub-headline") << 7 << QStringList{"wantsubheadline"} << "subheadline";
-    QTest::newRow("line 2") << 7 << QStringList{"wantsubheadline", "wantline2", "wantline2"}
+        << Pages::Microsoft1 << QStringList{"wantmarquee", "marqueeright"} << QString();
+    QTest::newRow("Microsoft paragraph")
+        << Pages::LastMicrosoft << QStringList{"wantmsparagraph"} << "msparagraph";
+    QTest::newRow("headline") << Pages::Netscape << QStringList{"wantheadline", "wantheadline"}
+                              << "headline";
+    QTest::newRow("line 1") << Pages::Netscape << QStringList{"wantline1", "wantline1"}
+                            << "linewidth1";
+    QTest::newRow("headline unticked")
+        << Pages::Netscape << QStringList{"wantheadline"} << QString();
+    QTest::newRow("same as title") << Pages::Netscape << QStringList{"wantsame1"} << QString();
+    QTest::newRow("sub-headline") << Pages::Netscape2 << QStringList{"wantsubheadline"}
+                                  << "subheadline";
+    QTest::newRow("line 2") << Pages::Netscape2
+                            << QStringList{"wantsubheadline", "wantline2", "wantline2"}
                             << "linewidth2";
-    QTest::newRow("picture") << 7 << QStringList{"wantpicture"} << QString();
-    QTest::newRow("line 3") << 7 << QStringList{"wantpicture", "wantline3", "wantline3"}
-                            << "linewidth3";
-    QTest::newRow("text colour") << 8 << QStringList{"wanttextcolor"} << QString();
-    QTest::newRow("paragraph") << 9 << QStringList{"wantparagraph"} << "paragraph";
-    QTest::newRow("line 4") << 9 << QStringList{"wantparagraph", "wantline4", "wantline4"}
-                            << QString();
-    QTest::newRow("links") << 10 << QStringList{"wantlinks"} << "linktitletext";
-    QTest::newRow("line 5") << 10 << QStringList{"wantlinks", "wantline5", "wantline5"}
-                            << QString();
-    QTest::newRow("e-mail") << 11 << QStringList{"wantemail"} << "email";
+    QTest::newRow("picture") << Pages::Netscape2 << QStringList{"wantpicture"} << QString();
+    QTest::newRow("line 3") << Pages::Netscape2
+                            << QStringList{"wantpicture", "wantline3", "wantline3"} << "linewidth3";
+    QTest::newRow("text colour") << Pages::Netscape3 << QStringList{"wanttextcolor"} << QString();
+    QTest::newRow("paragraph") << Pages::Netscape4 << QStringList{"wantparagraph"} << "paragraph";
+    QTest::newRow("line 4") << Pages::Netscape4
+                            << QStringList{"wantparagraph", "wantline4", "wantline4"} << QString();
+    QTest::newRow("links") << Pages::LastNetscape << QStringList{"wantlinks"} << "linktitletext";
+    QTest::newRow("line 5") << Pages::LastNetscape
+                            << QStringList{"wantlinks", "wantline5", "wantline5"} << QString();
+    QTest::newRow("e-mail") << Pages::Done << QStringList{"wantemail"} << "email";
 }
 
 void tst_Options::focusLandsOnFirstControl()
 {
-    QFETCH(int, page);
+    QFETCH(QString, page);
     QFETCH(QStringList, clicks);
     QFETCH(QString, focused);
 
@@ -386,7 +405,7 @@ void tst_Options::focusLandsOnFirstControl()
 
 void tst_Options::pictureDialogRunsOnlyForEmptyPath()
 {
-    Wizard w(7);
+    Wizard w(Pages::Netscape2);
     QVERIFY(TestFiles::write(QStringLiteral("Holiday.GIF"), "GIF89a"));
     QVERIFY(TestFiles::write(QStringLiteral("Other.Jpg"), "jpg"));
     const QString holiday = m_dir->filePath(QStringLiteral("Holiday.GIF"));
@@ -429,7 +448,7 @@ void tst_Options::pictureCancelUnticksAndEmpties()
     QFETCH(bool, chosenBefore);
     QFETCH(bool, line3Ticked);
 
-    Wizard w(7);
+    Wizard w(Pages::Netscape2);
     if (chosenBefore) {
         w.dialogs.expectFile(pictureTitle, QStringLiteral("Cat.gif"));
         w.click(QStringLiteral("wantpicture"));
@@ -460,7 +479,7 @@ void tst_Options::pictureCancelUnticksAndEmpties()
 
 void tst_Options::backgroundImageDialogEachTimeSelected()
 {
-    Wizard w(8);
+    Wizard w(Pages::Netscape3);
     const QString sky = m_dir->filePath(QStringLiteral("Sky.GIF"));
 
     w.dialogs.expectFile(imageTitle, QStringLiteral("Sky.GIF"));
@@ -500,7 +519,7 @@ void tst_Options::backgroundImageCancelSelectsStandard()
 {
     QFETCH(QString, before);
 
-    Wizard w(8);
+    Wizard w(Pages::Netscape3);
     w.click(before);
     w.dialogs.expectFileCancel(imageTitle);
     w.click(QStringLiteral("bgimage"));
@@ -516,7 +535,7 @@ void tst_Options::backgroundImageCancelSelectsStandard()
 
 void tst_Options::standardBackgroundHidesTheOthers()
 {
-    Wizard w(8);
+    Wizard w(Pages::Netscape3);
     w.dialogs.expectFile(imageTitle, QStringLiteral("Sky.gif"));
     w.click(QStringLiteral("bgimage"));
     w.click(QStringLiteral("stdbgcolor"));
@@ -544,7 +563,7 @@ void tst_Options::colourButtonsWriteColourValue()
     QFETCH(QColor, chosen);
     QFETCH(QString, value);
 
-    Wizard w(8);
+    Wizard w(Pages::Netscape3);
     w.click(textColour ? QStringLiteral("wanttextcolor") : QStringLiteral("RGBbgcolor"));
     w.dialogs.expectColor(chosen);
     w.click(textColour ? QStringLiteral("SpeedButton2") : QStringLiteral("SpeedButton1"));
@@ -563,7 +582,7 @@ void tst_Options::colourButtonsWriteColourValue()
 
 void tst_Options::colourChooserOpensOnLastColour()
 {
-    Wizard w(8);
+    Wizard w(Pages::Netscape3);
     w.click(QStringList{"RGBbgcolor", "wanttextcolor"});
     w.dialogs.expectColor(QColor(15, 160, 255));
     w.click(QStringLiteral("SpeedButton1"));
@@ -618,7 +637,7 @@ void tst_Options::typedNumberUpdatesColourValue()
     QFETCH(QString, background);
     QFETCH(QString, text);
 
-    Wizard w(8);
+    Wizard w(Pages::Netscape3);
     w.click(QStringList{"RGBbgcolor", "wanttextcolor"});
     if (chosenFirst.isValid()) {
         w.dialogs.expectColor(chosenFirst);
@@ -641,7 +660,7 @@ void tst_Options::typedNumberUpdatesColourValue()
 
 void tst_Options::untickedTextColourKeepsValue()
 {
-    Wizard w(8);
+    Wizard w(Pages::Netscape3);
     w.click(QStringLiteral("wanttextcolor"));
     w.dialogs.expectColor(QColor(255, 128, 0));
     w.click(QStringLiteral("SpeedButton2"));
@@ -698,7 +717,7 @@ void tst_Options::microsoftColourPanel()
     QFETCH(QString, boxes);
     QFETCH(QString, otherColour);
 
-    Wizard w(4);
+    Wizard w(Pages::Microsoft2);
     QList<QColor> offered;
     QColor last = Qt::black;
     for (const QString &step : steps) {
@@ -715,14 +734,14 @@ void tst_Options::microsoftColourPanel()
             const QColor chosen(QLatin1Char('#') + step.section(QLatin1Char('='), 1));
             const bool other = step.startsWith(QLatin1String("netscape"));
             if (other) {
-                w.form.Notebook1->setPageIndex(8);
+                w.form.Notebook1->setActivePage(Pages::Netscape3);
                 w.click(QStringLiteral("RGBbgcolor"));
             }
             w.dialogs.expectColor(chosen);
             w.click(other ? QStringLiteral("SpeedButton1") : QStringLiteral("MSSpeedButton"));
             offered.append(last);
             last = chosen;
-            w.form.Notebook1->setPageIndex(4);
+            w.form.Notebook1->setActivePage(Pages::Microsoft2);
         } else {
             auto *spin = qobject_cast<SpinEdit *>(w.named(words.at(1)));
             QVERIFY(spin);
@@ -765,7 +784,7 @@ void tst_Options::headlineSameAsTitle()
     QFETCH(QString, title);
     QFETCH(QString, headline);
 
-    Wizard w(6);
+    Wizard w(Pages::Netscape);
     w.form.title->setText(title);
     w.click(QStringLiteral("wantsame1"));
     QCOMPARE(w.form.headline->text(), headline);
@@ -790,7 +809,7 @@ void tst_Options::loadParagraph()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
 
-    Wizard w(9);
+    Wizard w(Pages::Netscape4);
     w.click(QStringLiteral("wantparagraph"));
     QVERIFY(TestFiles::write(QStringLiteral("first.txt"), "replaced\r\nentirely"));
     QVERIFY(TestFiles::write(QStringLiteral("Second.TXT"), bytes));
@@ -809,7 +828,7 @@ void tst_Options::loadParagraph()
 
 void tst_Options::loadRefusesLargeFileAndKeepsName()
 {
-    Wizard w(9);
+    Wizard w(Pages::Netscape4);
     w.click(QStringLiteral("wantparagraph"));
     w.form.paragraph->setPlainText(QStringLiteral("typed\nby hand"));
     QVERIFY(TestFiles::write(QStringLiteral("big.txt"), QByteArray(Lines::MaxLoadSize + 1, 'x')));
@@ -835,7 +854,7 @@ void tst_Options::loadRefusesLargeFileAndKeepsName()
 
 void tst_Options::loadUnopenableFile()
 {
-    Wizard w(9);
+    Wizard w(Pages::Netscape4);
     w.click(QStringLiteral("wantparagraph"));
     w.form.paragraph->setPlainText(QStringLiteral("kept"));
     // The file went away between the choice and the load.
@@ -851,7 +870,7 @@ void tst_Options::loadUnopenableFile()
 
 void tst_Options::loadCancelChangesNothing()
 {
-    Wizard w(9);
+    Wizard w(Pages::Netscape4);
     w.click(QStringLiteral("wantparagraph"));
     w.form.paragraph->setPlainText(QStringLiteral("kept"));
     w.form.locatetext.setFileName(QStringLiteral("/home/ann/notes.txt"));

@@ -24,10 +24,10 @@ private slots:
     void focusFollowsToTheNewPage();
 
 private:
-    // Runs `change` with the page `index` shown, as a user would set an option there.
-    void onPage(int index, const std::function<void()> &change)
+    // Runs `change` with `page` shown, as a user would set an option there.
+    void onPage(const QString &page, const std::function<void()> &change)
     {
-        m_form->Notebook1->setPageIndex(index);
+        m_form->Notebook1->setActivePage(page);
         change();
     }
 };
@@ -35,45 +35,48 @@ private:
 void tst_PageFocus::focusFollowsToTheNewPage_data()
 {
     QTest::addColumn<QString>("setUp");
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("focused");
     QTest::addColumn<bool>("next");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("Next from Netscape") << "" << 6 << "title" << true << "wantsubheadline";
+    QTest::newRow("Next from Netscape")
+        << "" << Pages::Netscape << "title" << true << "wantsubheadline";
     QTest::newRow("Next from Netscape, sub-headline ticked")
-        << "subheadline" << 6 << "title" << true << "wantsubheadline";
-    QTest::newRow("Back from Netscape3") << "" << 8 << "stdbgcolor" << false << "wantsubheadline";
+        << "subheadline" << Pages::Netscape << "title" << true << "wantsubheadline";
+    QTest::newRow("Back from Netscape3")
+        << "" << Pages::Netscape3 << "stdbgcolor" << false << "wantsubheadline";
     QTest::newRow("Back from Netscape4, custom colour")
-        << "colour" << 9 << "wantparagraph" << false << "gvalue";
+        << "colour" << Pages::Netscape4 << "wantparagraph" << false << "gvalue";
     QTest::newRow("Next from Netscape3, paragraph ticked")
-        << "paragraph" << 8 << "stdbgcolor" << true << "wantparagraph";
+        << "paragraph" << Pages::Netscape3 << "stdbgcolor" << true << "wantparagraph";
     QTest::newRow("Next from Netscape4, links ticked")
-        << "links" << 9 << "wantparagraph" << true << "wantlinks";
-    QTest::newRow("Back from done") << "" << 11 << "wantemail" << false << "wantlinks";
-    QTest::newRow("Back from Netscape2") << "" << 7 << "wantpicture" << false << "title";
+        << "links" << Pages::Netscape4 << "wantparagraph" << true << "wantlinks";
+    QTest::newRow("Back from done") << "" << Pages::Done << "wantemail" << false << "wantlinks";
+    QTest::newRow("Back from Netscape2")
+        << "" << Pages::Netscape2 << "wantpicture" << false << "title";
 }
 
 void tst_PageFocus::focusFollowsToTheNewPage()
 {
     QFETCH(QString, setUp);
-    QFETCH(int, page);
+    QFETCH(QString, page);
     QFETCH(QString, focused);
     QFETCH(bool, next);
     QFETCH(QString, expected);
     TForm1 &form = *m_form;
 
     if (setUp == "subheadline")
-        onPage(7, [&] { form.wantsubheadline->setTicked(true); });
+        onPage(Pages::Netscape2, [&] { form.wantsubheadline->setTicked(true); });
     else if (setUp == "colour")
-        onPage(8, [&] { form.RGBbgcolor->choose(); });
+        onPage(Pages::Netscape3, [&] { form.RGBbgcolor->choose(); });
     else if (setUp == "paragraph")
-        onPage(9, [&] { form.wantparagraph->setTicked(true); });
+        onPage(Pages::Netscape4, [&] { form.wantparagraph->setTicked(true); });
     else if (setUp == "links")
-        onPage(10, [&] { form.wantlinks->setTicked(true); });
+        onPage(Pages::LastNetscape, [&] { form.wantlinks->setTicked(true); });
 
-    form.Notebook1->setPageIndex(page);
-    form.NextButton->setText(page == 11 ? "Fi&nish" : "&Next");
+    form.Notebook1->setActivePage(page);
+    form.NextButton->setText(page == Pages::Done ? "Fi&nish" : "&Next");
     form.BackButton->show();
     auto *control = form.findChild<QWidget *>(focused);
     QVERIFY(control);

@@ -523,41 +523,48 @@ void tst_Pages::colourButtonsNeverTakeFocus()
 
 void tst_Pages::tabOrder_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("HTML type") << 1 << QStringList{"netscape", "microsoft"};
-    QTest::newRow("Microsoft") << 2
+    QTest::newRow("HTML type") << Pages::HtmlType << QStringList{"netscape", "microsoft"};
+    QTest::newRow("Microsoft") << Pages::Microsoft
                                << QStringList{"mstitle", "mswantheadline", "msheadline", "msfont"};
-    QTest::newRow("1 micro") << 3
+    QTest::newRow("1 micro") << Pages::Microsoft1
                              << QStringList{"wantmarquee", "marqueetext", "marqueeleft",
                                             "marqueeright", "marqueealternate"};
-    QTest::newRow("2micro") << 4 << QStringList{"msstdbgcolor", "mscustombgcolor", "msrvalue",
-                                                "msgvalue",     "msbvalue",        "wantnomargins"};
-    QTest::newRow("lastMicrosoft") << 5 << QStringList{"wantmsparagraph", "msparagraph"};
-    QTest::newRow("Netscape") << 6 << QStringList{"title",     "wantheadline",     "headline",
-                                                  "wantsame1", "headlinecentered", "wantline1",
-                                                  "linewidth1"};
-    QTest::newRow("Netscape2") << 7
+    QTest::newRow("2micro") << Pages::Microsoft2
+                            << QStringList{"msstdbgcolor", "mscustombgcolor", "msrvalue",
+                                           "msgvalue",     "msbvalue",        "wantnomargins"};
+    QTest::newRow("lastMicrosoft")
+        << Pages::LastMicrosoft << QStringList{"wantmsparagraph", "msparagraph"};
+    QTest::newRow("Netscape") << Pages::Netscape
+                              << QStringList{"title",     "wantheadline",     "headline",
+                                             "wantsame1", "headlinecentered", "wantline1",
+                                             "linewidth1"};
+    QTest::newRow("Netscape2") << Pages::Netscape2
                                << QStringList{"wantsubheadline", "subheadline", "wantline2",
                                               "wantpicture",     "piclocation", "wantpiccentered",
                                               "wantline3",       "linewidth2",  "linewidth3"};
-    QTest::newRow("Netscape3") << 8 << QStringList{"gvalue",        "rvalue",        "bvalue",
-                                                   "RGBbgcolor",    "stdbgcolor",    "bgimage",
-                                                   "imagelocation", "wanttextcolor", "gvalue2",
-                                                   "rvalue2",       "bvalue2"};
-    QTest::newRow("Netscape4") << 9
+    QTest::newRow("Netscape3") << Pages::Netscape3
+                               << QStringList{"gvalue",        "rvalue",        "bvalue",
+                                              "RGBbgcolor",    "stdbgcolor",    "bgimage",
+                                              "imagelocation", "wanttextcolor", "gvalue2",
+                                              "rvalue2",       "bvalue2"};
+    QTest::newRow("Netscape4") << Pages::Netscape4
                                << QStringList{"wantparagraph", "paragraph", "loadparagraph",
                                               "wantline4", "linewidth4"};
-    QTest::newRow("lastNetscape") << 10 << QStringList{"wantlinks", "linktitletext", "linkurltext",
-                                                       "addbutton", "ListBox1",      "linewidth5",
-                                                       "wantline5"};
-    QTest::newRow("done") << 11 << QStringList{"wantemail", "email", "wantphones", "previewbutton"};
-    QTest::newRow("end") << 12 << QStringList{"filelocation", "viewbutton", "publishbutton"};
+    QTest::newRow("lastNetscape") << Pages::LastNetscape
+                                  << QStringList{"wantlinks", "linktitletext", "linkurltext",
+                                                 "addbutton", "ListBox1",      "linewidth5",
+                                                 "wantline5"};
+    QTest::newRow("done") << Pages::Done
+                          << QStringList{"wantemail", "email", "wantphones", "previewbutton"};
+    QTest::newRow("end") << Pages::End
+                         << QStringList{"filelocation", "viewbutton", "publishbutton"};
 }
 
 void tst_Pages::tabOrder()
 {
-    QFETCH(int, page);
+    QFETCH(QString, page);
     QFETCH(QStringList, order);
     Wizard wizard;
     TForm1 &form = wizard.form;
@@ -565,39 +572,43 @@ void tst_Pages::tabOrder()
     QVERIFY(first);
     // After the page's last control the Tab key goes on to the button row.
     const QStringList expected = order + QStringList{"BackButton", "NextButton", "closebutton"};
-    QCOMPARE(tabChain(form, form.Notebook1->widget(page), first), expected);
+    QCOMPARE(tabChain(form, form.Notebook1->widget(form.Notebook1->indexOfCaption(page)), first),
+             expected);
     VERIFY_DIALOGS(wizard.dialogs);
 }
 
 void tst_Pages::tabKeyOnShownPage_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("stops");
     // Of a radio group only the chosen button is a stop.
-    QTest::newRow("HTML type") << 1 << QStringList{"netscape"};
-    QTest::newRow("1 micro") << 3 << QStringList{"wantmarquee", "marqueetext", "marqueeleft"};
-    QTest::newRow("2micro") << 4
+    QTest::newRow("HTML type") << Pages::HtmlType << QStringList{"netscape"};
+    QTest::newRow("1 micro") << Pages::Microsoft1
+                             << QStringList{"wantmarquee", "marqueetext", "marqueeleft"};
+    QTest::newRow("2micro") << Pages::Microsoft2
                             << QStringList{"msstdbgcolor", "msrvalue", "msgvalue", "msbvalue",
                                            "wantnomargins"};
-    QTest::newRow("Netscape3") << 8 << QStringList{"gvalue",     "rvalue",        "bvalue",
-                                                   "stdbgcolor", "imagelocation", "wanttextcolor",
-                                                   "gvalue2",    "rvalue2",       "bvalue2"};
-    QTest::newRow("lastNetscape") << 10 << QStringList{"wantlinks", "linktitletext", "linkurltext",
-                                                       "addbutton", "ListBox1",      "linewidth5",
-                                                       "wantline5"};
+    QTest::newRow("Netscape3") << Pages::Netscape3
+                               << QStringList{"gvalue",     "rvalue",        "bvalue",
+                                              "stdbgcolor", "imagelocation", "wanttextcolor",
+                                              "gvalue2",    "rvalue2",       "bvalue2"};
+    QTest::newRow("lastNetscape") << Pages::LastNetscape
+                                  << QStringList{"wantlinks", "linktitletext", "linkurltext",
+                                                 "addbutton", "ListBox1",      "linewidth5",
+                                                 "wantline5"};
     // The path can be selected with the mouse, but the Tab key passes it by.
-    QTest::newRow("end") << 12 << QStringList{"viewbutton", "publishbutton"};
+    QTest::newRow("end") << Pages::End << QStringList{"viewbutton", "publishbutton"};
 }
 
 void tst_Pages::tabKeyOnShownPage()
 {
-    QFETCH(int, page);
+    QFETCH(QString, page);
     QFETCH(QStringList, stops);
     Wizard wizard;
     TForm1 &form = wizard.form;
     showEverything(form);
     form.BackButton->show();
-    form.Notebook1->setPageIndex(page);
+    form.Notebook1->setActivePage(page);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     control(form, stops.first())->setFocus(Qt::TabFocusReason);
@@ -706,20 +717,23 @@ void tst_Pages::accessLettersAreUnique()
 
 void tst_Pages::accessLetterTicksOption_data()
 {
-    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("governed");
-    QTest::newRow("headline") << 2 << "mswantheadline" << int(Qt::Key_H) << "msheadline";
-    QTest::newRow("scrolling text") << 3 << "wantmarquee" << int(Qt::Key_S) << "marqueetext";
-    QTest::newRow("margins") << 4 << "wantnomargins" << int(Qt::Key_E) << "";
-    QTest::newRow("paragraph") << 5 << "wantmsparagraph" << int(Qt::Key_P) << "msparagraph";
-    QTest::newRow("phones") << 11 << "wantphones" << int(Qt::Key_P) << "";
+    QTest::newRow("headline") << Pages::Microsoft << "mswantheadline" << int(Qt::Key_H)
+                              << "msheadline";
+    QTest::newRow("scrolling text")
+        << Pages::Microsoft1 << "wantmarquee" << int(Qt::Key_S) << "marqueetext";
+    QTest::newRow("margins") << Pages::Microsoft2 << "wantnomargins" << int(Qt::Key_E) << "";
+    QTest::newRow("paragraph") << Pages::LastMicrosoft << "wantmsparagraph" << int(Qt::Key_P)
+                               << "msparagraph";
+    QTest::newRow("phones") << Pages::Done << "wantphones" << int(Qt::Key_P) << "";
 }
 
 void tst_Pages::accessLetterTicksOption()
 {
-    QFETCH(int, page);
+    QFETCH(QString, page);
     QFETCH(QString, name);
     QFETCH(int, key);
     QFETCH(QString, governed);
@@ -727,7 +741,7 @@ void tst_Pages::accessLetterTicksOption()
     TForm1 &form = wizard.form;
     form.BackButton->show();
     form.NextButton->setText(QStringLiteral("&Next"));
-    form.Notebook1->setPageIndex(page);
+    form.Notebook1->setActivePage(page);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto *box = qobject_cast<CheckBox *>(control(form, name));
@@ -737,7 +751,7 @@ void tst_Pages::accessLetterTicksOption()
     QTRY_COMPARE(box->ticked(), !before);
     if (!governed.isEmpty())
         QCOMPARE(control(form, governed)->isVisibleTo(&form), !before);
-    QCOMPARE(form.Notebook1->pageIndex(), page);
+    QCOMPARE(form.Notebook1->activePage(), page);
     VERIFY_DIALOGS(wizard.dialogs);
 }
 
