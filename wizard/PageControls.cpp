@@ -71,7 +71,7 @@ public:
     }
 };
 
-QFrame *rule(QWidget *parent, const char *name, const QRect &place, QFrame::Shape shape)
+QFrame *sunkenFrame(QWidget *parent, const char *name, const QRect &place, QFrame::Shape shape)
 {
     auto *frame = named(new QFrame(parent), name, place);
     frame->setFrameShape(shape);
@@ -184,17 +184,17 @@ SpinEdit *spinBox(QWidget *parent, const char *name, const QString &accessibleNa
 
 QFrame *line(QWidget *parent, const char *name, const QRect &place)
 {
-    return rule(parent, name, place, QFrame::HLine);
+    return sunkenFrame(parent, name, place, QFrame::HLine);
 }
 
 QFrame *verticalLine(QWidget *parent, const char *name, const QRect &place)
 {
-    return rule(parent, name, place, QFrame::VLine);
+    return sunkenFrame(parent, name, place, QFrame::VLine);
 }
 
 QFrame *panel(QWidget *parent, const char *name, const QRect &place)
 {
-    return rule(parent, name, place, QFrame::StyledPanel);
+    return sunkenFrame(parent, name, place, QFrame::StyledPanel);
 }
 
 QToolButton *colourButton(QWidget *parent, const char *name, const QString &accessibleName,
