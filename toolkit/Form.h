@@ -4,8 +4,9 @@
 
 #include <QWidget>
 
-// The base of the program's windows: a top-level widget placed and sized in outer pixels,
-// with its controls at fixed places, so they keep them when the window is resized.
+// The base of the program's windows, whose controls stand at fixed places given in pixels:
+// place() puts one there. Each window sets its own size; nothing here lays controls out again
+// when a window is resized.
 class Form : public QWidget
 {
     Q_OBJECT
