@@ -127,9 +127,8 @@ CopyTarget CopyTargetOf(const QString &Source, const QString &destinationPath)
 
 bool HasAttribute(const QString &Path, uint16_t Mask)
 {
-    // A failed read gives a negative value; widened with its sign it has every bit from the
-    // directory bit upward set, so such a path counts as a directory.
-    const int32_t value = FileLayer::attributes(Path);
-    const uint32_t mask = Mask;
-    return (static_cast<uint32_t>(value) & mask) == mask;
+    // A path that cannot be read counts as a directory: a copy to it takes the source's own
+    // name inside it, and the copy then says by name what stands in its way.
+    const int32_t value = FileLayer::attributes(Path).value_or(FileLayer::DirectoryAttribute);
+    return (value & Mask) == Mask;
 }

@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QStringList>
 
-#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,30 +71,15 @@ std::optional<QByteArray> encodedName(const QString &path)
     return encoded;
 }
 
-int32_t attributes(const QString &path)
+std::optional<int32_t> attributes(const QString &path)
 {
     const std::optional<QByteArray> name = encodedName(path);
     if (!name)
-        return -3;
+        return std::nullopt;
     const QByteArray &encoded = *name;
     struct stat info;
-    if (::stat(encoded.constData(), &info) != 0) {
-        // The negative codes all have the directory bit set, so a path that cannot be read
-        // counts as a directory.
-        switch (errno) {
-        case ENOENT:
-            return -2;
-        case ENOTDIR:
-        case ENAMETOOLONG:
-        case ELOOP:
-            return -3;
-        case EACCES:
-        case EPERM:
-            return -5;
-        default:
-            return -1;
-        }
-    }
+    if (::stat(encoded.constData(), &info) != 0)
+        return std::nullopt;
     const bool readOnly = ::access(encoded.constData(), W_OK) != 0;
     int32_t attr = S_ISDIR(info.st_mode) ? DirectoryAttribute : 32;
     if (readOnly)

@@ -33,12 +33,11 @@ QString fileNamePart(const QString &path);
 // the file system unchanged. Such a path is refused, never turned into another name.
 std::optional<QByteArray> encodedName(const QString &path);
 
-// The attribute word of a path: 16 for a directory, 1 for a file that cannot be written,
-// 32 (archive) for an ordinary file. When the attributes cannot be read the value is negative
-// and has the directory bit set: -2 for a missing file, -3 for a missing or non-directory
-// component (or a path too long, looping or without its exact bytes), -5 for access denied, -1
-// otherwise.
-int32_t attributes(const QString &path);
+// The attribute word of a path: 16 for a directory, 32 (archive) for any other file, with 1
+// added when it cannot be written. Nothing when the path cannot be read: it is missing, a
+// component on the way is missing or no directory, access is denied, or the path is too long,
+// loops or has no exact bytes.
+std::optional<int32_t> attributes(const QString &path);
 
 // True when `path` is no longer than MaxPathLength characters.
 bool fitsPathLimit(const QString &path);

@@ -115,30 +115,31 @@ private slots:
     void attributes_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("directoryBit");
-        QTest::addColumn<bool>("negative");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<bool>("directory");
 
-        QTest::newRow("directory") << QStringLiteral("Sub") << true << false;
-        QTest::newRow("file") << QStringLiteral("plain.txt") << false << false;
-        QTest::newRow("missing") << QStringLiteral("nothing.gif") << true << true;
-        QTest::newRow("missing component") << QStringLiteral("none/x.gif") << true << true;
-        QTest::newRow("file as component") << QStringLiteral("plain.txt/x.gif") << true << true;
+        QTest::newRow("directory") << QStringLiteral("Sub") << true << true;
+        QTest::newRow("file") << QStringLiteral("plain.txt") << true << false;
+        QTest::newRow("missing") << QStringLiteral("nothing.gif") << false << false;
+        QTest::newRow("missing component") << QStringLiteral("none/x.gif") << false << false;
+        QTest::newRow("file as component") << QStringLiteral("plain.txt/x.gif") << false << false;
         QTest::newRow("name not UTF-8")
-            << QFile::decodeName(latinName()).mid(m_dir.path().size() + 1) << true << true;
+            << QFile::decodeName(latinName()).mid(m_dir.path().size() + 1) << false << false;
     }
     void attributes()
     {
         QFETCH(QString, name);
-        QFETCH(bool, directoryBit);
-        QFETCH(bool, negative);
+        QFETCH(bool, readable);
+        QFETCH(bool, directory);
 
         makeFile(QStringLiteral("plain.txt"));
         makeLatinPair();
-        const int32_t attr = FileLayer::attributes(m_dir.filePath(name));
-        QCOMPARE(bool(attr & FileLayer::DirectoryAttribute), directoryBit);
-        QCOMPARE(attr < 0, negative);
-        if (!negative && !directoryBit)
-            QCOMPARE(attr & 32, 32);
+        const std::optional<int32_t> attr = FileLayer::attributes(m_dir.filePath(name));
+        QCOMPARE(attr.has_value(), readable);
+        if (!attr)
+            return;
+        QCOMPARE(bool(*attr & FileLayer::DirectoryAttribute), directory);
+        QCOMPARE(bool(*attr & 32), !directory);
     }
 
     void encodedNameIsExact_data()
