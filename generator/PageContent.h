@@ -50,7 +50,7 @@ struct PageContent
     QString lineWidth4 = QStringLiteral("50");
 
     bool wantLinks = false;
-    std::array<QString, 10> linkTitles; // slots 1 to 10 at indexes 0 to 9
+    std::array<QString, 10> linkTitles; // the wizard's link slots, the first at index 0
     std::array<QString, 10> linkUrls;
     bool wantLine5 = true;
     QString lineWidth5 = QStringLiteral("50");

@@ -291,9 +291,9 @@ public:
     FileDialog locatetext;
     FileDialog htmlsave;
 
-    // The link slots 1 to 10; index 0 is unused so that slot k is linktitles[k].
-    std::array<QString, 11> linktitles;
-    std::array<QString, 11> linkurls;
+    // The ten link slots, the first at index 0.
+    std::array<QString, 10> linktitles;
+    std::array<QString, 10> linkurls;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -52,7 +52,7 @@ QStringList snapshot(const TForm1 &form)
         state << line;
     }
     state << form.Memo1.all() << form.htmlfilename << form.color1 << form.colortext;
-    for (int k = 1; k <= 10; ++k)
+    for (std::size_t k = 0; k < form.linktitles.size(); ++k)
         state << form.linktitles[k] + " " + form.linkurls[k];
     return state;
 }

@@ -415,7 +415,7 @@ void tst_Keyboard::keyboardOnlyRun()
     WizardSession::typeText(form.linkurltext, QStringLiteral("https://home.example/"));
     USER(user, key(Qt::Key_A, Qt::AltModifier));
     QCOMPARE(form.ListBox1->count(), 1);
-    QCOMPARE(form.linktitles[1], QStringLiteral("Home"));
+    QCOMPARE(form.linktitles[0], QStringLiteral("Home"));
     QCOMPARE(form.linkurltext->text(), QString());
 
     // Alt+N to "done", and there Alt+N is Finish.

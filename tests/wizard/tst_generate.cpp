@@ -140,10 +140,10 @@ void tst_Generate::everyControlReachesThePage()
     form.linewidth4->setValue(66);
     on(Pages::LastNetscape);
     form.wantlinks->setTicked(true);
-    form.linktitles[1] = "t1";
-    form.linkurls[1] = "u1";
-    form.linktitles[2] = "t2";
-    form.linkurls[2] = "u2";
+    form.linktitles[0] = "t1";
+    form.linkurls[0] = "u1";
+    form.linktitles[1] = "t2";
+    form.linkurls[1] = "u2";
     // A width typed with its sign, still in the box at Finish, is written as its number.
     form.linewidth5->setFocus();
     form.linewidth5->selectAll();
@@ -260,8 +260,8 @@ void tst_Generate::missingPictureStaysOnDoneThenSucceeds()
     // The picture was chosen, then deleted.
     choosePicture(pic, pic);
     form.title->setText("Mine & <yours>");
-    form.linktitles[1] = "Home";
-    form.linkurls[1] = "https://example.org/";
+    form.linktitles[0] = "Home";
+    form.linkurls[0] = "https://example.org/";
     form.email->setText("me@example.org");
     auto snapshot = [&form] {
         return QStringList{form.title->text(),
@@ -273,8 +273,8 @@ void tst_Generate::missingPictureStaysOnDoneThenSucceeds()
                            QString::number(form.wantpicture->ticked()),
                            form.piclocation->text(),
                            form.locatepic.fileName(),
-                           form.linktitles[1],
-                           form.linkurls[1],
+                           form.linktitles[0],
+                           form.linkurls[0],
                            form.email->text()};
     };
     const QStringList before = snapshot();

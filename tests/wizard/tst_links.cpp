@@ -65,8 +65,8 @@ void tst_Links::tenAddsFillTheSlots()
         QVERIFY(w.form.linkurltext->text().isEmpty());
     }
     for (int k = 1; k <= 10; ++k) {
-        QCOMPARE(w.form.linktitles[k], QStringLiteral("Link %1").arg(k));
-        QCOMPARE(w.form.linkurls[k], QStringLiteral("https://example.org/%1").arg(k));
+        QCOMPARE(w.form.linktitles[k - 1], QStringLiteral("Link %1").arg(k));
+        QCOMPARE(w.form.linkurls[k - 1], QStringLiteral("https://example.org/%1").arg(k));
     }
     QCOMPARE(w.rows(), titles);
     VERIFY_DIALOGS(w.dialogs);
@@ -88,13 +88,13 @@ void tst_Links::emptyTitleLeavesSlotFree()
     LinksWizard w;
     w.add(QStringLiteral("First"), QStringLiteral("https://first.example/"));
     w.add(QString(), QStringLiteral("https://lost.example/"));
-    QVERIFY(w.form.linktitles[2].isEmpty());
-    QCOMPARE(w.form.linkurls[2], QStringLiteral("https://lost.example/"));
+    QVERIFY(w.form.linktitles[1].isEmpty());
+    QCOMPARE(w.form.linkurls[1], QStringLiteral("https://lost.example/"));
 
     w.add(QStringLiteral("Second"), QStringLiteral("https://second.example/"));
-    QCOMPARE(w.form.linktitles[2], QStringLiteral("Second"));
-    QCOMPARE(w.form.linkurls[2], QStringLiteral("https://second.example/"));
-    QVERIFY(w.form.linktitles[3].isEmpty());
+    QCOMPARE(w.form.linktitles[1], QStringLiteral("Second"));
+    QCOMPARE(w.form.linkurls[1], QStringLiteral("https://second.example/"));
+    QVERIFY(w.form.linktitles[2].isEmpty());
     QCOMPARE(w.rows(), (QStringList{"First", QString(), "Second"}));
 
     // Adds with empty titles use up no slot, so the list can grow past ten rows while the
@@ -104,10 +104,10 @@ void tst_Links::emptyTitleLeavesSlotFree()
     for (int i = 0; i < 3; ++i)
         w.add(QString(), QStringLiteral("https://again.example/"));
     QCOMPARE(w.rows().size(), 13);
-    QVERIFY(w.form.linktitles[10].isEmpty());
+    QVERIFY(w.form.linktitles[9].isEmpty());
     w.add(QStringLiteral("Tenth"), QString());
-    QCOMPARE(w.form.linktitles[10], QStringLiteral("Tenth"));
-    QVERIFY(w.form.linkurls[10].isEmpty());
+    QCOMPARE(w.form.linktitles[9], QStringLiteral("Tenth"));
+    QVERIFY(w.form.linkurls[9].isEmpty());
     VERIFY_DIALOGS(w.dialogs);
 }
 
@@ -138,14 +138,14 @@ void tst_Links::storedAsTyped()
 
     LinksWizard w;
     w.add(title, url);
-    QCOMPARE(w.form.linktitles[1], storedTitle);
-    QCOMPARE(w.form.linkurls[1], storedUrl);
+    QCOMPARE(w.form.linktitles[0], storedTitle);
+    QCOMPARE(w.form.linkurls[0], storedUrl);
     QCOMPARE(w.rows(), QStringList{storedTitle});
 
     // The slot counts as in use: the next link goes to slot 2.
     w.add(QStringLiteral("Next"), QStringLiteral("https://next.example/"));
-    QCOMPARE(w.form.linktitles[1], storedTitle);
-    QCOMPARE(w.form.linktitles[2], QStringLiteral("Next"));
+    QCOMPARE(w.form.linktitles[0], storedTitle);
+    QCOMPARE(w.form.linktitles[1], QStringLiteral("Next"));
     VERIFY_DIALOGS(w.dialogs);
 }
 

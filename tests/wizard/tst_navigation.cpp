@@ -378,8 +378,8 @@ void tst_Navigation::transitions()
         form.wantlinks->setTicked(true);
     }
     if (setup.contains("linkadded")) {
-        form.linktitles[1] = "Home";
-        form.linkurls[1] = "https://example.org/";
+        form.linktitles[0] = "Home";
+        form.linkurls[0] = "https://example.org/";
     }
     if (setup.contains("mstitle")) {
         on(Pages::Microsoft);
@@ -575,8 +575,8 @@ void tst_Navigation::walkingKeepsEntries()
                            form.paragraph->toPlainText(),
                            form.linewidth4->text(),
                            QString::number(form.wantlinks->ticked()),
-                           form.linktitles[1],
-                           form.linkurls[1],
+                           form.linktitles[0],
+                           form.linkurls[0],
                            form.email->text(),
                            QString::number(form.wantemail->ticked())};
     };
@@ -597,8 +597,8 @@ void tst_Navigation::walkingKeepsEntries()
     form.linewidth4->setValue(75);
     next();
     form.wantlinks->setTicked(true);
-    form.linktitles[1] = "Home";
-    form.linkurls[1] = "https://example.org/";
+    form.linktitles[0] = "Home";
+    form.linkurls[0] = "https://example.org/";
     next();
     form.wantemail->setTicked(true);
     form.email->setText("me@example.org");

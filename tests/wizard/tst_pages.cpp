@@ -434,7 +434,8 @@ void tst_Pages::valueHoldersAndLinksStartEmpty()
     QVERIFY(form.htmlfilename.isEmpty());
     QCOMPARE(form.Memo1.count(), 0);
     QCOMPARE(form.ListBox1->count(), 0);
-    for (int slot = 0; slot <= 10; ++slot) {
+    QCOMPARE(form.linktitles.size(), 10u);
+    for (std::size_t slot = 0; slot < form.linktitles.size(); ++slot) {
         QVERIFY(form.linktitles.at(slot).isEmpty());
         QVERIFY(form.linkurls.at(slot).isEmpty());
     }

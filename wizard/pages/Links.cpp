@@ -85,17 +85,14 @@ void TForm1::wantline5Click(QObject *)
 // title is not empty; an add with an empty title therefore leaves its slot free for the next.
 void TForm1::addbuttonClick(QObject *)
 {
-    if (!linktitles[10].isEmpty()) {
+    if (!linktitles.back().isEmpty()) {
         dialogs().error(this, tr("Error"), tr("There is a limit of 10 links."));
         return;
     }
-    int target = 1;
-    for (int slot = 9; slot >= 1; --slot) {
-        if (!linktitles[slot].isEmpty()) {
-            target = slot + 1;
-            break;
-        }
-    }
+    // The last slot is free: step back over the free ones before it.
+    std::size_t target = linktitles.size() - 1;
+    while (target > 0 && linktitles[target - 1].isEmpty())
+        --target;
     // Spaces are kept as typed: a title of blanks is a title.
     linktitles[target] = TextLimit::cut(linktitletext->text());
     linkurls[target] = TextLimit::cut(linkurltext->text());
@@ -106,7 +103,7 @@ void TForm1::addbuttonClick(QObject *)
 
 bool TForm1::linksQuestions()
 {
-    return !wantlinks->ticked() || !linktitles[1].isEmpty() ||
+    return !wantlinks->ticked() || !linktitles.front().isEmpty() ||
            Questions::goOn(*this, tr("You have not entered any links. Do you want to continue?"));
 }
 
@@ -114,9 +111,9 @@ void TForm1::linksContent(PageContent &c) const
 {
     using TextLimit::cut;
     c.wantLinks = wantlinks->ticked();
-    for (int slot = 1; slot <= 10; ++slot) {
-        c.linkTitles[slot - 1] = cut(linktitles[slot]);
-        c.linkUrls[slot - 1] = cut(linkurls[slot]);
+    for (std::size_t slot = 0; slot < linktitles.size(); ++slot) {
+        c.linkTitles[slot] = cut(linktitles[slot]);
+        c.linkUrls[slot] = cut(linkurls[slot]);
     }
     c.wantLine5 = wantline5->ticked();
     c.lineWidth5 = cut(linewidth5->text());
