@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -78,4 +79,10 @@ public:
     // On Upload it gives true with `form` as the user left it; on Cancel false, and its
     // password empty.
     virtual bool runPublishDialog(QWidget *parent, PublishForm &form) = 0;
+
+    // How long work runs before its progress dialog opens, so that short work shows none.
+    virtual std::chrono::milliseconds progressDelay() const
+    {
+        return std::chrono::milliseconds(500);
+    }
 };

@@ -26,7 +26,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <array>
-#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -142,8 +141,6 @@ public:
     QPushButton *BackButton = nullptr;
     QPushButton *NextButton = nullptr;
     Lines Memo1; // the page generator's line buffer, never shown
-    // How long a picture copy runs before it shows its progress dialog.
-    std::chrono::milliseconds copyProgressDelay{500};
     // Where an upload finds the user's known servers, keys and trusted authorities.
     UploadOptions uploadOptions = UploadOptions::forUser();
 

@@ -91,7 +91,7 @@ void TForm1::GenerateHtmlPage()
             // Cancel in a long copy's progress dialog ends the generation like an error, but
             // without a notice (EAbort): the user asked for it.
             CopyProgressWatch watch(dialogs(), this, FileLayer::fileNamePart(source),
-                                    copyProgressDelay);
+                                    dialogs().progressDelay());
             // The copy runs on its own thread; each slice's progress is shown, and its Cancel
             // taken, here before the next slice begins, so a cancelled copy leaves nothing.
             BackgroundTask::run(this, [&] {

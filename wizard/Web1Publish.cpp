@@ -64,7 +64,7 @@ void TForm1::publishbuttonClick(QObject *)
     const UploadFile page{document, FileLayer::fileNamePart(document)};
     const QList<UploadFile> pictures =
         picturesOf(documentImages(), FileLayer::directoryPart(document));
-    BackgroundUpload background(dialogs(), this, copyProgressDelay);
+    BackgroundUpload background(dialogs(), this, dialogs().progressDelay());
     background.run([&](UploadQuestions &questions) {
         Uploader(address, form.user, std::move(password), uploadOptions, questions)
             .upload(pictures, page);

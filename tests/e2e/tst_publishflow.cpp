@@ -37,7 +37,14 @@ private slots:
     void finishThenPutOnTheWeb();
 
 private:
+    // The driver answers each dialog itself; a progress dialog would be one it does not expect.
+    struct PatientDialogs : QtDialogs
+    {
+        std::chrono::milliseconds progressDelay() const override { return std::chrono::hours(1); }
+    };
+
     QTemporaryDir m_root;
+    PatientDialogs m_patientDialogs;
     SshFixture m_ssh;
     QByteArray m_home;
     OpenedUrls m_urls{QStringLiteral("https")};
@@ -77,10 +84,8 @@ void tst_PublishFlow::finishThenPutOnTheWeb()
     QVERIFY(
         TestImages::write(src + QStringLiteral("/tile.gif"), TestImages::gif(2, 5, Qt::darkBlue)));
 
-    m_window = StartUp::createMainWindow(m_dialogs);
+    m_window = StartUp::createMainWindow(m_patientDialogs);
     TForm1 &form = *m_window;
-    // The driver answers each dialog itself; a progress dialog would be one it does not expect.
-    form.copyProgressDelay = std::chrono::hours(1);
     WizardSession user(form);
     QVERIFY(user.activate());
     USER(user, click(form.NextButton, 3));

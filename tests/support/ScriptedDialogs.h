@@ -38,6 +38,8 @@ public:
     // "Put my page on the Web", left as `typed` with Upload, or cancelled.
     void expectPublish(const PublishForm &typed);
     void expectPublishCancel();
+    // Work runs for `delay` before its progress shows, instead of the program's delay.
+    void setProgressDelay(std::chrono::milliseconds delay) { m_progressDelay = delay; }
 
     Answer confirm(QWidget *parent, const QString &text) override;
     void error(QWidget *parent, const QString &caption, const QString &text) override;
@@ -47,6 +49,10 @@ public:
     bool inform(QWidget *parent, const QString &caption, const QString &text,
                 const QString &action) override;
     bool runPublishDialog(QWidget *parent, PublishForm &form) override;
+    std::chrono::milliseconds progressDelay() const override
+    {
+        return m_progressDelay.value_or(Dialogs::progressDelay());
+    }
 
     // What was shown, one line each: "confirm: <text>", "error: <caption>: <text>",
     // "file: <title>", "color", "progress: <text>".
@@ -97,6 +103,7 @@ private:
     QList<PublishForm> m_offeredForms;
     QStringList m_progressUpdates;
     QStringList m_failures;
+    std::optional<std::chrono::milliseconds> m_progressDelay;
 };
 
 #define VERIFY_DIALOGS(dialogs)                                                                    \

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "CopyProgressWatch.h"
-#include "Wizard.h"
+#include "QtDialogs.h"
+#include "ScriptedDialogs.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -75,10 +76,9 @@ private slots:
         QCOMPARE(dialogs.progressUpdates(), QStringList{"20/100"});
     }
 
-    void theWizardWaitsHalfASecond()
+    void theProgramWaitsHalfASecond()
     {
-        Wizard wizard;
-        QCOMPARE(wizard.form.copyProgressDelay, std::chrono::milliseconds(500));
+        QCOMPARE(QtDialogs().progressDelay(), std::chrono::milliseconds(500));
     }
 };
 

@@ -449,7 +449,7 @@ void tst_Generate::longCopyShowsProgressAndCanBeCancelled()
     QFETCH(int, cancelAt);
     TForm1 &form = *m_form;
     // Every copy counts as long here; the time it takes to get there is not the point.
-    form.copyProgressDelay = std::chrono::milliseconds(0);
+    m_dialogs->setProgressDelay(std::chrono::milliseconds(0));
     QVERIFY(QDir(m_dir->path()).mkpath("src"));
     QVERIFY(QDir(m_dir->path()).mkpath("out"));
     const QString bg = m_dir->filePath("src/bg.gif");

@@ -70,7 +70,7 @@ void tst_Publish::init()
     m_urls.opened.clear();
     QVERIFY(openWizard());
     // No progress dialog unless a test asks for one, however busy the machine.
-    m_form->copyProgressDelay = std::chrono::hours(1);
+    m_dialogs->setProgressDelay(std::chrono::hours(1));
     UploadOptions options;
     options.sshFolder = m_ssh.sshFolder();
     options.knownHostsFile = m_ssh.knownHostsFile();
@@ -209,7 +209,7 @@ void tst_Publish::cancelInProgress()
 {
     finishWithPictures();
     QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine()));
-    m_form->copyProgressDelay = std::chrono::milliseconds(0);
+    m_dialogs->setProgressDelay(std::chrono::milliseconds(0));
     m_dialogs->expectPublish(typed());
     m_dialogs->expectProgress(QStringLiteral("Uploading back.png..."), 1);
     m_form->publishbutton->click();
