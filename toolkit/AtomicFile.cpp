@@ -17,7 +17,6 @@
 
 namespace {
 
-bool namedTemporariesForced = false;
 bool bufferedAppendForced = false;
 
 // As many links as the kernel itself follows before it calls a path a loop.
@@ -81,11 +80,6 @@ bool keepsNoModes(int error)
 
 } // namespace
 
-void AtomicFile::forceNamedTemporaries(bool force)
-{
-    namedTemporariesForced = force;
-}
-
 void AtomicFile::forceBufferedAppend(bool force)
 {
     bufferedAppendForced = force;
@@ -146,7 +140,7 @@ void AtomicFile::openTemporary()
 {
 #ifdef O_TMPFILE
     // The name comes through /proc at the commit; without /proc the file is named at once.
-    if (!namedTemporariesForced && ::access("/proc/self/fd", X_OK) == 0) {
+    if (::access("/proc/self/fd", X_OK) == 0) {
         m_fd = ::openat(m_directoryFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
         // Only a file system that knows no nameless files sends us on to a named one.
         if (m_fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))

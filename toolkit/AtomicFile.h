@@ -45,9 +45,6 @@ public:
 
     const QString &target() const { return m_target; }
 
-    // Makes every file opened afterwards take a temporary name, as on a file system without
-    // nameless files; for tests of that way.
-    static void forceNamedTemporaries(bool force);
     // Makes every append afterwards copy through the buffer, as between file systems that
     // cannot copy inside the kernel; for tests of that way.
     static void forceBufferedAppend(bool force);

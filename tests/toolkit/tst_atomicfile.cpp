@@ -10,10 +10,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -99,6 +103,23 @@ private:
         QTest::newRow("named temporary") << true;
     }
 
+    // For a row that wants the temporary name: without /proc, through which a nameless file
+    // would get its name at the commit, the file is named from the start. /proc is covered
+    // in this test's own mount namespace only, until cleanup().
+    void takeNamedWay(bool named)
+    {
+        if (!named)
+            return;
+        if (!m_ownMounts)
+            QSKIP("this machine gives the test no mount namespace of its own");
+        QCOMPARE(::mount("tmpfs", "/proc", "tmpfs", MS_NOSUID | MS_NODEV, "size=4k"), 0);
+        m_procCovered = true;
+        QVERIFY(::access("/proc/self/fd", F_OK) != 0);
+    }
+
+    bool m_ownMounts = false;
+    bool m_procCovered = false;
+
     static struct stat statOf(const QString &path)
     {
         struct stat info = {};
@@ -107,6 +128,15 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        // Mounts made from here on are seen by this process alone.
+        m_ownMounts = ::unshare(CLONE_NEWNS) == 0 &&
+                      ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        if (!m_ownMounts)
+            qWarning("no mount namespace of its own: %s", std::strerror(errno));
+    }
+
     void init()
     {
         QVERIFY(m_dir.isValid());
@@ -116,7 +146,9 @@ private slots:
 
     void cleanup()
     {
-        AtomicFile::forceNamedTemporaries(false);
+        if (m_procCovered && ::umount2("/proc", MNT_DETACH) == 0)
+            m_procCovered = false;
+        QVERIFY(!m_procCovered);
         // Qt cannot remove a name that is not UTF-8: it would name another file.
         ::unlink((QFile::encodeName(m_dir.path()) + "/\xFF\xFE.htm").constData());
     }
@@ -158,7 +190,7 @@ private slots:
     void withoutCommitNothingChanges()
     {
         QFETCH(bool, named);
-        AtomicFile::forceNamedTemporaries(named);
+        takeNamedWay(named);
         writeOld("old");
         {
             AtomicFile file(target());
@@ -427,7 +459,7 @@ private slots:
     void longNameSaves()
     {
         QFETCH(bool, named);
-        AtomicFile::forceNamedTemporaries(named);
+        takeNamedWay(named);
         QTemporaryDir dir(QStringLiteral("/tmp/v-XXXXXX"));
         QVERIFY(dir.isValid());
         const QString name =
