@@ -47,7 +47,7 @@ void flashSplash()
     splash->hide();
 }
 
-int runProgram(QApplication &app, Dialogs &dialogs, const MainWindowFactory &create)
+int runProgram(QApplication &app, Dialogs &dialogs)
 {
     // Reading the system's font configuration is the longest single step of the start-up, and
     // nothing needs it before the splash paints its captions. A second thread reads it while
@@ -64,15 +64,10 @@ int runProgram(QApplication &app, Dialogs &dialogs, const MainWindowFactory &cre
     readFonts.join();
     // Closing the last window ends the event loop, which makes this window the main one.
     QApplication::setQuitOnLastWindowClosed(true);
-    const std::unique_ptr<TForm1> Form1 = create(dialogs);
+    const std::unique_ptr<TForm1> Form1 = createMainWindow(dialogs);
     Form1->show();
     app.exec();
     return 0;
-}
-
-int runProgram(QApplication &app, Dialogs &dialogs)
-{
-    return runProgram(app, dialogs, createMainWindow);
 }
 
 } // namespace StartUp

@@ -2,7 +2,6 @@
 
 #pragma once
 
-#include <functional>
 #include <memory>
 
 class Dialogs;
@@ -12,8 +11,6 @@ class TForm1;
 // The program's start-up: the splash window for the moment of one paint, then the main
 // window and the event loop until the main window is closed.
 namespace StartUp {
-
-using MainWindowFactory = std::function<std::unique_ptr<TForm1>(Dialogs &)>;
 
 // The program's own main window, Form1.
 std::unique_ptr<TForm1> createMainWindow(Dialogs &dialogs);
@@ -32,7 +29,5 @@ void flashSplash();
 
 // The whole run: returns 0 once the main window has been closed, by whichever road.
 int runProgram(QApplication &app, Dialogs &dialogs);
-// The same with the main window made by `create`.
-int runProgram(QApplication &app, Dialogs &dialogs, const MainWindowFactory &create);
 
 } // namespace StartUp

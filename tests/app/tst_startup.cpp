@@ -4,6 +4,7 @@
 #include "Splash.h"
 #include "StartUp.h"
 #include "Web1.h"
+#include "Wizard.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -72,14 +73,10 @@ Run runProgram(Dialogs &dialogs, const std::function<void(TForm1 &)> &whileRunni
 {
     Run run;
     QPointer<TForm1> form;
-    const auto create = [&form](Dialogs &d) {
-        std::unique_ptr<TForm1> made = StartUp::createMainWindow(d);
-        form = made.get();
-        return made;
-    };
     QTimer step;
     step.setSingleShot(true);
     QObject::connect(&step, &QTimer::timeout, [&] {
+        form = runningMainWindow();
         if (form && buildAtOnce)
             form->finishBuilding();
         if (form)
@@ -94,7 +91,7 @@ Run runProgram(Dialogs &dialogs, const std::function<void(TForm1 &)> &whileRunni
     });
     watchdog.start(20000);
 
-    run.exitCode = StartUp::runProgram(application(), dialogs, create);
+    run.exitCode = StartUp::runProgram(application(), dialogs);
     run.windowGone = form.isNull();
     return run;
 }
@@ -138,8 +135,16 @@ void tst_StartUp::splashGoneBeforeMainWindow()
     {
         QStringList *events;
         QRect *shownAt;
+        bool splashAtCreation = true;
+        bool mainWindowSeen = false;
         bool eventFilter(QObject *watched, QEvent *event) override
         {
+            // The main window's first event comes while it is being made.
+            if (qobject_cast<TForm1 *>(watched) && !mainWindowSeen) {
+                mainWindowSeen = true;
+                splashAtCreation = anySplashExists();
+                events->append("main window");
+            }
             auto *splash = qobject_cast<Tsplashform *>(watched);
             if (!splash)
                 return false;
@@ -165,22 +170,18 @@ void tst_StartUp::splashGoneBeforeMainWindow()
     watcher.shownAt = &shownAt;
     application().installEventFilter(&watcher);
 
-    QTimer::singleShot(0, &watcher, [&] { events.append("event loop"); });
-    ScriptedDialogs dialogs;
-    bool splashAtCreation = true;
-    QPointer<TForm1> form;
-    const int code = StartUp::runProgram(application(), dialogs, [&](Dialogs &d) {
-        splashAtCreation = anySplashExists();
-        events.append("main window");
-        auto made = StartUp::createMainWindow(d);
-        form = made.get();
-        QTimer::singleShot(0, made.get(), [&] { closeFromFrame(*form); });
-        return made;
+    QTimer::singleShot(0, &watcher, [&] {
+        events.append("event loop");
+        if (TForm1 *form = runningMainWindow())
+            closeFromFrame(*form);
     });
+    ScriptedDialogs dialogs;
+    const int code = StartUp::runProgram(application(), dialogs);
     application().removeEventFilter(&watcher);
 
     QCOMPARE(code, 0);
-    QVERIFY(!splashAtCreation);
+    QVERIFY(watcher.mainWindowSeen);
+    QVERIFY(!watcher.splashAtCreation);
     QCOMPARE(events,
              QStringList({"show", "paint", "hide", "destroyed", "main window", "event loop"}));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

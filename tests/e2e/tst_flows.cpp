@@ -7,6 +7,7 @@
 #include "TestFiles.h"
 #include "TestImages.h"
 #include "Web1.h"
+#include "Wizard.h"
 #include "WizardSession.h"
 
 #include <QApplication>
@@ -141,13 +142,18 @@ void tst_Flows::runProgram(const std::function<void(TForm1 &)> &session)
             form->close();
         watchdog.start(3000);
     };
-    const int code = StartUp::runProgram(*qApp, m_dialogs, [&](Dialogs &dialogs) {
-        auto created = StartUp::createMainWindow(dialogs);
-        form = created.get();
-        // The session starts once the event loop runs.
-        QTimer::singleShot(0, form, play);
-        return created;
+    // The session starts once the event loop runs.
+    QTimer::singleShot(0, qApp, [&] {
+        form = runningMainWindow();
+        if (form) {
+            play();
+            return;
+        }
+        QTest::qFail("the main window is not open", __FILE__, __LINE__);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->close();
     });
+    const int code = StartUp::runProgram(*qApp, m_dialogs);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(code, 0);

@@ -9,6 +9,7 @@
 #include "TestImages.h"
 #include "TestOnXvfb.h"
 #include "Web1.h"
+#include "Wizard.h"
 #include "WizardSession.h"
 
 #include <QApplication>
@@ -96,19 +97,18 @@ int child(const QByteArray &role, int argc, char **argv)
         } else if (role == "exit")
             std::exit(4);
     });
-    const int code = StartUp::runProgram(app, dialogs, [&](Dialogs &shared) {
-        auto created = StartUp::createMainWindow(shared);
-        form = created.get();
-        QTimer::singleShot(0, form, [&] {
-            for (int page = 0; page < 7; ++page)
-                QTest::mouseClick(form->NextButton, Qt::LeftButton);
-            if (form->Notebook1->activePage() != Pages::Done)
-                std::exit(2);
-            QTest::mouseClick(form->previewbutton, Qt::LeftButton);
-            waitForBrowser.start(20);
-        });
-        return created;
+    QTimer::singleShot(0, &app, [&] {
+        form = runningMainWindow();
+        if (!form)
+            std::exit(2);
+        for (int page = 0; page < 7; ++page)
+            QTest::mouseClick(form->NextButton, Qt::LeftButton);
+        if (form->Notebook1->activePage() != Pages::Done)
+            std::exit(2);
+        QTest::mouseClick(form->previewbutton, Qt::LeftButton);
+        waitForBrowser.start(20);
     });
+    const int code = StartUp::runProgram(app, dialogs);
     return code;
 }
 

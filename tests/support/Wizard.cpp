@@ -3,6 +3,7 @@
 #include "Wizard.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
 
 Wizard::Wizard()
@@ -42,4 +43,13 @@ bool Wizard::hasFocusIn(const QWidget *control) const
 {
     const QWidget *focused = form.focusWidget();
     return focused && (focused == control || control->isAncestorOf(focused));
+}
+
+TForm1 *runningMainWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *form = qobject_cast<TForm1 *>(window))
+            return form;
+    }
+    return nullptr;
 }

@@ -31,3 +31,7 @@ struct Wizard
     ScriptedDialogs dialogs;
     TForm1 form{dialogs};
 };
+
+// The program's main window while the program runs, found among the top-level windows as the
+// user finds it; null when it is not open.
+TForm1 *runningMainWindow();
