@@ -6,14 +6,13 @@
 #include "CopyFileTo.h"
 #include "FileLayer.h"
 #include "Lines.h"
-#include "Program.h"
+#include "SharedLines.h"
 #include "SpinNumber.h"
 #include "TextLimit.h"
 
 namespace {
 
-// The most lines of the paragraph box that go into a page: lines 0 to 100.
-constexpr int ParagraphLines = 101;
+using SharedLines::add;
 
 // The width is written as the number its box reads as, so an emptied box or a stray sign
 // never makes a broken tag.
@@ -53,12 +52,6 @@ bool offerCopy(const QString &location, const QString &documentDirectory,
     }
     copy(location, documentDirectory);
     return true;
-}
-
-// Every line is one text: joined from its pieces and cut at the limit, later pieces lost.
-void add(Lines &buffer, const QStringList &pieces)
-{
-    buffer.append(TextLimit::join(pieces));
 }
 
 // The body tag names what is chosen of the background colour, the background image and the
@@ -108,8 +101,8 @@ void appendLinks(const PageContent &content, const PageLanguage &language, Lines
     add(buffer, {QStringLiteral("<H3>"), language.linksHeading(), QStringLiteral("</H3>")});
     buffer.append(QStringLiteral("<UL>"));
     add(buffer, {QStringLiteral("<LI><A HREF=\""),
-                 AttributeValue::escaped(HtmlPageGenerator::makerHomePage()),
-                 QStringLiteral("\">"), language.makerLinkTitle(), QStringLiteral("</a>")});
+                 AttributeValue::escaped(HtmlPageGenerator::makerHomePage()), QStringLiteral("\">"),
+                 language.makerLinkTitle(), QStringLiteral("</a>")});
     for (std::size_t k = 0; k < content.linkTitles.size(); ++k) {
         if (!content.linkTitles[k].isEmpty())
             add(buffer,
@@ -126,32 +119,12 @@ QString HtmlPageGenerator::makerHomePage()
     return QString::fromUtf8(VANTREL_MAKER_HOME_PAGE);
 }
 
-QString HtmlPageGenerator::productPage()
-{
-    return QString::fromUtf8(VANTREL_PRODUCT_PAGE);
-}
-
 QString HtmlPageGenerator::copyQuestion(const QString &location)
 {
     //: Asked before a picture or background image is copied beside the written page;
     //: %1 is the image's full path.
     return TextLimit::cut(tr("Is it ok to copy the picture: %1 to the location of the HTML file?")
                               .arg(FileLayer::expand(location)));
-}
-
-QString HtmlPageGenerator::emailLine(const QString &email, const PageLanguage &language)
-{
-    // The address shown stays as typed, as every text between tags.
-    const QString link = QStringLiteral("<A HREF=\"mailto:") + AttributeValue::escaped(email) +
-                         QStringLiteral("\">") + email + QStringLiteral("</A>");
-    return TextLimit::cut(language.emailInvitation(link));
-}
-
-QString HtmlPageGenerator::footerLine(const QString &date, const PageLanguage &language)
-{
-    const QString link = QStringLiteral("<A HREF=\"") + AttributeValue::escaped(productPage()) +
-                         QStringLiteral("\">HTML <i>Vantrel</i></A>");
-    return TextLimit::cut(language.footer(date, link));
 }
 
 QString HtmlPageGenerator::replaceQuestion(const QString &destination)
@@ -161,44 +134,6 @@ QString HtmlPageGenerator::replaceQuestion(const QString &destination)
                               .arg(FileLayer::expand(destination)));
 }
 
-QString HtmlPageGenerator::viewportLine()
-{
-    return QStringLiteral(
-        "<META NAME=\"viewport\" CONTENT=\"width=device-width, initial-scale=1\">");
-}
-
-QString HtmlPageGenerator::pictureWidthLine()
-{
-    // A browser that knows no style sheets would show the rule as text; the comment hides it.
-    return QStringLiteral(
-        "<STYLE TYPE=\"text/css\"><!-- IMG { max-width: 100%; height: auto } --></STYLE>");
-}
-
-void HtmlPageGenerator::appendHead(const QString &title, bool forPhones, Lines &buffer)
-{
-    if (!forPhones) {
-        add(buffer, {QStringLiteral("<HEAD><TITLE>"), title, QStringLiteral("</TITLE></HEAD>")});
-        return;
-    }
-    // The phone lines come before the title: a title cut at the line limit loses its end tag,
-    // and a browser then takes the rest of the document as the title.
-    buffer.append(QStringLiteral("<HEAD>"));
-    buffer.append(viewportLine());
-    buffer.append(pictureWidthLine());
-    add(buffer, {QStringLiteral("<TITLE>"), title, QStringLiteral("</TITLE></HEAD>")});
-}
-
-void HtmlPageGenerator::appendParagraph(const QStringList &paragraph, Lines &buffer)
-{
-    // Read as the box's lines are: each cut to the limit, those past the last one empty.
-    const Lines lines(paragraph);
-    for (int k = 0; k < ParagraphLines; ++k) {
-        const QString line = lines.line(k);
-        if (!line.isEmpty())
-            buffer.append(line);
-    }
-}
-
 void HtmlPageGenerator::assemble(const PageContent &content, const QString &documentPath,
                                  Lines &buffer, const CopyQuestion &askCopy, const Copier &copy,
                                  const SlowWork &slowWork)
@@ -206,10 +141,7 @@ void HtmlPageGenerator::assemble(const PageContent &content, const QString &docu
     const QString directory = FileLayer::directoryPart(documentPath);
     const PageLanguage language(content.language);
 
-    buffer.append(language.htmlLine());
-    buffer.append(QStringLiteral("<!This page was created with ") + Program::Name +
-                  QLatin1Char('>'));
-    appendHead(content.title, content.wantPhones, buffer);
+    SharedLines::appendHead(language, content.title, content.wantPhones, buffer);
     // A refused background image leaves the page without a body tag.
     if (content.background != PageContent::Background::Image ||
         offerCopy(content.imageLocation, directory, askCopy, copy, slowWork))
@@ -239,7 +171,7 @@ void HtmlPageGenerator::assemble(const PageContent &content, const QString &docu
 
     if (content.wantParagraph) {
         buffer.append(QString());
-        appendParagraph(content.paragraph, buffer);
+        SharedLines::appendParagraph(content.paragraph, buffer);
         if (content.wantLine4)
             buffer.append(rule(content.lineWidth4));
     }
@@ -251,14 +183,10 @@ void HtmlPageGenerator::assemble(const PageContent &content, const QString &docu
             buffer.append(rule(content.lineWidth5));
     }
 
-    if (content.wantEmail) {
-        buffer.append(emailLine(content.email, language));
-        buffer.append(QString());
-    }
+    if (content.wantEmail)
+        SharedLines::appendEmail(content.email, language, buffer);
 
-    buffer.append(QStringLiteral("<HR>"));
-    buffer.append(footerLine(content.date, language));
-    buffer.append(QString());
+    SharedLines::appendCredit(content.date, language, buffer);
     buffer.append(QStringLiteral("</BODY>"));
     buffer.append(QStringLiteral("</HTML>"));
 }

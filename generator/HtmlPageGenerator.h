@@ -27,8 +27,8 @@ public:
     // name already at the destination, which reads both whole. Empty: the work runs in place.
     using SlowWork = std::function<void(const std::function<void()> &work)>;
 
+    // The maker's home page, first in every list of links; fixed for a build.
     static QString makerHomePage();
-    static QString productPage();
 
     // A rule's width in percent: the range of the wizard's width boxes, within which the page
     // writes whatever such a box shows.
@@ -46,21 +46,7 @@ public:
     // The copy question for an image path, in the interface language.
     static QString copyQuestion(const QString &location);
 
-    // The head that every style's page opens with, after its first two lines. A page for
-    // phones names the screen's width as its layout width and holds its pictures within it.
-    static void appendHead(const QString &title, bool forPhones, Lines &buffer);
-    static QString viewportLine();
-    static QString pictureWidthLine();
-
-    // The lines that every style's page shares: the e-mail invitation, the footer that names
-    // the date and links to the product page, each in the page's language, and the paragraph.
-    static QString emailLine(const QString &email, const PageLanguage &language = {});
-    static QString footerLine(const QString &date, const PageLanguage &language = {});
-    // The paragraph box's lines 0 to 100 that hold text; later lines never go into a page.
-    static void appendParagraph(const QStringList &paragraph, Lines &buffer);
-
-    // The question before a copy replaces a different file at its destination path, in the
-    // interface language.
+    // The question before a copy replaces a different file at its destination path.
     static QString replaceQuestion(const QString &destination);
 
     // An image the document names: the file it is copied from and the name the page uses.

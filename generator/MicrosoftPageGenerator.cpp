@@ -3,10 +3,8 @@
 #include "MicrosoftPageGenerator.h"
 
 #include "AttributeValue.h"
-#include "HtmlPageGenerator.h"
 #include "Lines.h"
-#include "Program.h"
-#include "TextLimit.h"
+#include "SharedLines.h"
 
 namespace {
 
@@ -27,16 +25,9 @@ QString marqueeStart(MicrosoftPageContent::Direction direction)
 
 void MicrosoftPageGenerator::assemble(const MicrosoftPageContent &content, Lines &buffer)
 {
-    const QString empty;
+    using SharedLines::add;
     const PageLanguage language(content.language);
-    // Every line is one text: joined from its pieces and cut at the limit, later pieces lost.
-    const auto add = [&buffer](const QStringList &pieces) {
-        buffer.append(TextLimit::join(pieces));
-    };
-
-    add({language.htmlLine()});
-    add({QStringLiteral("<!This page was created with ") + Program::Name + QLatin1Char('>')});
-    HtmlPageGenerator::appendHead(content.title, content.wantPhones, buffer);
+    SharedLines::appendHead(language, content.title, content.wantPhones, buffer);
 
     QStringList body = {QStringLiteral("<BODY")};
     if (content.customBackground)
@@ -44,35 +35,33 @@ void MicrosoftPageGenerator::assemble(const MicrosoftPageContent &content, Lines
     if (content.noMargins)
         body << QStringLiteral(" LEFTMARGIN=0 TOPMARGIN=0");
     body << QStringLiteral(">");
-    add(body);
-    add({QStringLiteral("<FONT FACE=\""), AttributeValue::escaped(content.font),
-         QStringLiteral("\">")});
-    add({empty});
+    add(buffer, body);
+    add(buffer, {QStringLiteral("<FONT FACE=\""), AttributeValue::escaped(content.font),
+                 QStringLiteral("\">")});
+    buffer.append(QString());
 
     if (content.wantHeadline) {
-        add({QStringLiteral("<H1 ALIGN=CENTER>"), content.headline, QStringLiteral("</H1>")});
-        add({empty});
+        add(buffer,
+            {QStringLiteral("<H1 ALIGN=CENTER>"), content.headline, QStringLiteral("</H1>")});
+        buffer.append(QString());
     }
 
     if (content.wantMarquee) {
-        add({marqueeStart(content.direction), content.marqueeText, QStringLiteral("</MARQUEE>")});
-        add({empty});
+        add(buffer,
+            {marqueeStart(content.direction), content.marqueeText, QStringLiteral("</MARQUEE>")});
+        buffer.append(QString());
     }
 
     if (content.wantParagraph) {
-        HtmlPageGenerator::appendParagraph(content.paragraph, buffer);
-        add({empty});
+        SharedLines::appendParagraph(content.paragraph, buffer);
+        buffer.append(QString());
     }
 
-    if (content.wantEmail) {
-        buffer.append(HtmlPageGenerator::emailLine(content.email, language));
-        add({empty});
-    }
+    if (content.wantEmail)
+        SharedLines::appendEmail(content.email, language, buffer);
 
-    add({QStringLiteral("<HR>")});
-    buffer.append(HtmlPageGenerator::footerLine(content.date, language));
-    add({empty});
-    add({QStringLiteral("</FONT>")});
-    add({QStringLiteral("</BODY>")});
-    add({QStringLiteral("</HTML>")});
+    SharedLines::appendCredit(content.date, language, buffer);
+    buffer.append(QStringLiteral("</FONT>"));
+    buffer.append(QStringLiteral("</BODY>"));
+    buffer.append(QStringLiteral("</HTML>"));
 }

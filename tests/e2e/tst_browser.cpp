@@ -4,6 +4,7 @@
 #include "DialogTexts.h"
 #include "HtmlPageGenerator.h"
 #include "LocalHttpServer.h"
+#include "SharedLines.h"
 #include "SiteFixture.h"
 #include "StartUp.h"
 #include "TestImages.h"
@@ -138,8 +139,7 @@ void tst_Browser::customColoursTextsAndPicture()
           QStringLiteral("<a href=\"%1\">Dorvel's Homepage</a>")
               .arg(HtmlPageGenerator::makerHomePage()),
           QStringLiteral("<a href=\"mailto:me@example.org\">me@example.org</a>"),
-          QStringLiteral("<a href=\"%1\">HTML <i>Vantrel</i></a>")
-              .arg(HtmlPageGenerator::productPage())})
+          QStringLiteral("<a href=\"%1\">HTML <i>Vantrel</i></a>").arg(SharedLines::productPage())})
         QVERIFY2(dom.contains(expected),
                  qPrintable(QStringLiteral("%1 not in:\n%2").arg(expected, dom.left(4000))));
 

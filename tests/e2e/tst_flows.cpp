@@ -2,6 +2,7 @@
 
 #include "DialogTexts.h"
 #include "HtmlPageGenerator.h"
+#include "SharedLines.h"
 #include "SiteFixture.h"
 #include "StartUp.h"
 #include "TestFiles.h"
@@ -60,7 +61,7 @@ QStringList footer()
     return {QStringLiteral("<HR>"),
             QStringLiteral("This Web Page was created on %1 with <A HREF=\"%2\">HTML "
                            "<i>Vantrel</i></A>")
-                .arg(today(), HtmlPageGenerator::productPage()),
+                .arg(today(), SharedLines::productPage()),
             QString(), QStringLiteral("</BODY>"), QStringLiteral("</HTML>")};
 }
 

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "HtmlPageGenerator.h"
+#include "SharedLines.h"
 
 #include <QString>
 #include <QStringList>
@@ -55,7 +55,7 @@ inline QStringList credit()
 {
     return {QStringLiteral("<HR>"),
             QStringLiteral("This Web Page was created on ") + Date +
-                QStringLiteral(" with <A HREF=\"") + HtmlPageGenerator::productPage() +
+                QStringLiteral(" with <A HREF=\"") + SharedLines::productPage() +
                 QStringLiteral("\">HTML <i>Vantrel</i></A>"),
             QString()};
 }

@@ -8,6 +8,7 @@
 #include "Lines.h"
 #include "PageContent.h"
 #include "PageLines.h"
+#include "SharedLines.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -174,7 +175,7 @@ void tst_HtmlPageGenerator::defaultDocumentIsSavedByteForByte()
                                 "\r\n"
                                 "<HR>\r\n"
                                 "This Web Page was created on 22/12/2026 with <A HREF=\"" +
-                                HtmlPageGenerator::productPage().toUtf8() +
+                                SharedLines::productPage().toUtf8() +
                                 "\">HTML <i>Vantrel</i></A>\r\n"
                                 "\r\n"
                                 "</BODY>\r\n"
@@ -188,7 +189,7 @@ void tst_HtmlPageGenerator::defaultDocumentIsSavedByteForByte()
 void tst_HtmlPageGenerator::settingsAreWebAddresses()
 {
     for (const QString &address :
-         {HtmlPageGenerator::makerHomePage(), HtmlPageGenerator::productPage()}) {
+         {HtmlPageGenerator::makerHomePage(), SharedLines::productPage()}) {
         const QUrl url(address, QUrl::StrictMode);
         QVERIFY2(url.isValid() && !url.host().isEmpty(), qPrintable(address));
     }

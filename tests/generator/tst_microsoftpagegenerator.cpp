@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 
-#include "HtmlPageGenerator.h"
 #include "Lines.h"
 #include "MicrosoftPageContent.h"
 #include "MicrosoftPageGenerator.h"
 #include "PageLines.h"
+#include "SharedLines.h"
 #include "TestFiles.h"
 
 #include <QTemporaryDir>
@@ -73,7 +73,7 @@ void tst_MicrosoftPageGenerator::defaultDocumentIsSavedByteForByte()
                                 "\r\n"
                                 "<HR>\r\n"
                                 "This Web Page was created on 22/12/2026 with <A HREF=\"" +
-                                HtmlPageGenerator::productPage().toUtf8() +
+                                SharedLines::productPage().toUtf8() +
                                 "\">HTML <i>Vantrel</i></A>\r\n"
                                 "\r\n"
                                 "</FONT>\r\n"

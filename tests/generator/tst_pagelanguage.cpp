@@ -7,6 +7,7 @@
 #include "MicrosoftPageGenerator.h"
 #include "PageContent.h"
 #include "PageLines.h"
+#include "SharedLines.h"
 
 #include <QTest>
 
@@ -39,7 +40,7 @@ QString mailLink()
 
 QString productLink()
 {
-    return QStringLiteral("<A HREF=\"") + HtmlPageGenerator::productPage() +
+    return QStringLiteral("<A HREF=\"") + SharedLines::productPage() +
            QStringLiteral("\">HTML <i>Vantrel</i></A>");
 }
 

@@ -4,7 +4,7 @@
 
 #include "DialogTexts.h"
 #include "FileLayer.h"
-#include "HtmlPageGenerator.h"
+#include "SharedLines.h"
 #include "Style.h"
 #include "WizardFixture.h"
 
@@ -32,7 +32,7 @@ protected:
                                   "<HEAD><TITLE>My very own Home Page</TITLE></HEAD>"};
         const QStringList credit = {"<HR>",
                                     "This Web Page was created on " + FileLayer::today() +
-                                        " with <A HREF=\"" + HtmlPageGenerator::productPage() +
+                                        " with <A HREF=\"" + SharedLines::productPage() +
                                         "\">HTML <i>Vantrel</i></A>",
                                     ""};
         switch (style) {

@@ -4,6 +4,7 @@
 #include "DialogTexts.h"
 #include "FinishFixture.h"
 #include "HtmlPageGenerator.h"
+#include "SharedLines.h"
 #include "TestFiles.h"
 
 #include <QApplication>
@@ -164,8 +165,8 @@ void tst_Generate::everyControlReachesThePage()
     QStringList expected = {"<HTML>",
                             "<!This page was created with HTML Vantrel>",
                             "<HEAD>",
-                            HtmlPageGenerator::viewportLine(),
-                            HtmlPageGenerator::pictureWidthLine(),
+                            SharedLines::viewportLine(),
+                            SharedLines::pictureWidthLine(),
                             "<TITLE>T</TITLE></HEAD>",
                             "<BODY BGCOLOR=\"#102030\" TEXT=\"#A0B0C0\">",
                             "",

@@ -2,6 +2,7 @@
 
 #include "DialogTexts.h"
 #include "FinishFixture.h"
+#include "SharedLines.h"
 #include "TestFiles.h"
 
 #include <QApplication>
@@ -76,8 +77,8 @@ void tst_GenerateMicrosoft::everyControlReachesThePage()
     QStringList expected = {"<HTML>",
                             "<!This page was created with HTML Vantrel>",
                             "<HEAD>",
-                            HtmlPageGenerator::viewportLine(),
-                            HtmlPageGenerator::pictureWidthLine(),
+                            SharedLines::viewportLine(),
+                            SharedLines::pictureWidthLine(),
                             "<TITLE>T</TITLE></HEAD>",
                             "<BODY BGCOLOR=\"#102030\" LEFTMARGIN=0 TOPMARGIN=0>",
                             "<FONT FACE=\"Courier New\">",

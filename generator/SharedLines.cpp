@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+
+#include "SharedLines.h"
+
+#include "AttributeValue.h"
+#include "Lines.h"
+#include "Program.h"
+#include "TextLimit.h"
+
+namespace SharedLines {
+
+namespace {
+
+// The most lines of the paragraph box that go into a page: lines 0 to 100.
+constexpr int ParagraphLines = 101;
+
+} // namespace
+
+QString productPage()
+{
+    return QString::fromUtf8(VANTREL_PRODUCT_PAGE);
+}
+
+void add(Lines &buffer, const QStringList &pieces)
+{
+    buffer.append(TextLimit::join(pieces));
+}
+
+void appendHead(const PageLanguage &language, const QString &title, bool forPhones, Lines &buffer)
+{
+    buffer.append(language.htmlLine());
+    buffer.append(QStringLiteral("<!This page was created with ") + Program::Name +
+                  QLatin1Char('>'));
+    if (!forPhones) {
+        add(buffer, {QStringLiteral("<HEAD><TITLE>"), title, QStringLiteral("</TITLE></HEAD>")});
+        return;
+    }
+    // The phone lines come before the title: a title cut at the line limit loses its end tag,
+    // and a browser then takes the rest of the document as the title.
+    buffer.append(QStringLiteral("<HEAD>"));
+    buffer.append(viewportLine());
+    buffer.append(pictureWidthLine());
+    add(buffer, {QStringLiteral("<TITLE>"), title, QStringLiteral("</TITLE></HEAD>")});
+}
+
+QString viewportLine()
+{
+    return QStringLiteral(
+        "<META NAME=\"viewport\" CONTENT=\"width=device-width, initial-scale=1\">");
+}
+
+QString pictureWidthLine()
+{
+    // A browser that knows no style sheets would show the rule as text; the comment hides it.
+    return QStringLiteral(
+        "<STYLE TYPE=\"text/css\"><!-- IMG { max-width: 100%; height: auto } --></STYLE>");
+}
+
+void appendParagraph(const QStringList &paragraph, Lines &buffer)
+{
+    // Read as the box's lines are: each cut to the limit, those past the last one empty.
+    const Lines lines(paragraph);
+    for (int k = 0; k < ParagraphLines; ++k) {
+        const QString line = lines.line(k);
+        if (!line.isEmpty())
+            buffer.append(line);
+    }
+}
+
+void appendEmail(const QString &email, const PageLanguage &language, Lines &buffer)
+{
+    // The address shown stays as typed, as every text between tags.
+    const QString link = QStringLiteral("<A HREF=\"mailto:") + AttributeValue::escaped(email) +
+                         QStringLiteral("\">") + email + QStringLiteral("</A>");
+    buffer.append(TextLimit::cut(language.emailInvitation(link)));
+    buffer.append(QString());
+}
+
+void appendCredit(const QString &date, const PageLanguage &language, Lines &buffer)
+{
+    buffer.append(QStringLiteral("<HR>"));
+    const QString link = QStringLiteral("<A HREF=\"") + AttributeValue::escaped(productPage()) +
+                         QStringLiteral("\">HTML <i>Vantrel</i></A>");
+    buffer.append(TextLimit::cut(language.footer(date, link)));
+    buffer.append(QString());
+}
+
+} // namespace SharedLines
