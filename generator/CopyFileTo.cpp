@@ -111,12 +111,17 @@ CopyTarget CopyTargetOf(const QString &Source, const QString &destinationPath)
 {
     // A path over the limit, a directory or a device is not replaced by any copy; the copy
     // itself says so by name.
-    if (!FileLayer::fitsPathLimit(destinationPath) || !QFileInfo(destinationPath).isFile())
+    if (!FileLayer::fitsPathLimit(destinationPath))
+        return CopyTarget::Refused;
+    const QFileInfo destination(destinationPath);
+    // A link to nothing is written through: the copy makes the file it names.
+    if (!destination.exists())
         return CopyTarget::Free;
-    // A source that cannot be opened gets its own error from the copy.
+    if (!destination.isFile())
+        return CopyTarget::Refused;
     const std::unique_ptr<ReadFile> source = openIfPossible(Source);
     if (!source)
-        return CopyTarget::Free;
+        return CopyTarget::SourceUnreadable;
     if (source->isSameFileAs(destinationPath))
         return CopyTarget::SameFile;
     const std::unique_ptr<ReadFile> existing = openIfPossible(destinationPath);

@@ -33,10 +33,14 @@ QString CopyDestination(const QString &Source, const QString &Destination);
 // What stands at a copy's destination path before the copy.
 enum class CopyTarget
 {
-    Free,        // nothing, or nothing an ordinary copy could replace: the copy decides
-    SameFile,    // the source itself, which the copy leaves alone
-    SameContent, // another file holding exactly the source's bytes
-    OtherFile,   // another file with other bytes, or one that cannot be read to compare
+    Free,             // nothing
+    Refused,          // what no copy writes: a directory, a device, a pipe or socket, or a path
+                      // over the limit; the copy says so by name
+    SourceUnreadable, // a file that cannot be compared, as the source cannot be opened; the
+                      // copy says so by name
+    SameFile,         // the source itself, which the copy leaves alone
+    SameContent,      // another file holding exactly the source's bytes
+    OtherFile,        // another file with other bytes, or one that cannot be read to compare
 };
 CopyTarget CopyTargetOf(const QString &Source, const QString &destinationPath);
 

@@ -47,6 +47,8 @@ bool offerCopy(const QString &location, const QString &documentDirectory,
             return false;
         break;
     case CopyTarget::Free:
+    case CopyTarget::Refused:
+    case CopyTarget::SourceUnreadable:
     case CopyTarget::SameFile:
         break;
     }

@@ -423,7 +423,11 @@ void tst_CopyFileTo::whatStandsAtTheDestination_data()
         << QStringLiteral("other") << CopyTarget::OtherFile;
     QTest::newRow("a longer file") << QStringLiteral("longer") << CopyTarget::OtherFile;
     QTest::newRow("an empty file") << QStringLiteral("empty") << CopyTarget::OtherFile;
-    QTest::newRow("a directory") << QStringLiteral("directory") << CopyTarget::Free;
+    QTest::newRow("a link to nothing") << QStringLiteral("dangling") << CopyTarget::Free;
+    QTest::newRow("a directory") << QStringLiteral("directory") << CopyTarget::Refused;
+    QTest::newRow("a pipe") << QStringLiteral("pipe") << CopyTarget::Refused;
+    QTest::newRow("a file, the source missing")
+        << QStringLiteral("no source") << CopyTarget::SourceUnreadable;
 }
 
 void tst_CopyFileTo::whatStandsAtTheDestination()
@@ -452,13 +456,20 @@ void tst_CopyFileTo::whatStandsAtTheDestination()
         QVERIFY(TestFiles::write(destination, bytes + "x"));
     else if (existing == QLatin1String("empty"))
         QVERIFY(TestFiles::write(destination, {}));
+    else if (existing == QLatin1String("dangling"))
+        QVERIFY(QFile::link(m_root->filePath(QStringLiteral("gone.gif")), destination));
     else if (existing == QLatin1String("directory"))
         QVERIFY(QDir().mkpath(destination));
+    else if (existing == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(destination).constData(), 0600), 0);
+    else if (existing == QLatin1String("no source"))
+        QVERIFY(TestFiles::write(destination, bytes) && QFile::remove(source));
 
     QCOMPARE(CopyDestination(source, m_document), m_document + QStringLiteral("x.gif"));
     QCOMPARE(CopyTargetOf(source, destination), target);
     // Looking changes nothing.
-    QCOMPARE(TestFiles::read(source), bytes);
+    if (existing != QLatin1String("no source"))
+        QCOMPARE(TestFiles::read(source), bytes);
 }
 
 void tst_CopyFileTo::hasAttribute_data()
