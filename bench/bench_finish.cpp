@@ -105,7 +105,7 @@ Result finishOnce(AnsweringDialogs &dialogs, const QString &picture, const QStri
     form.piclocation->setText(picture);
     form.wantpicture->setTicked(true);
     form.locatepic.setFileName(picture);
-    form.Notebook1->setPageIndex(11);
+    form.Notebook1->setActivePage(Pages::Done);
     form.NextButton->setText(QStringLiteral("Fi&nish"));
     form.BackButton->show();
     QApplication::processEvents();
