@@ -17,8 +17,6 @@
 
 namespace {
 
-bool bufferedAppendForced = false;
-
 // As many links as the kernel itself follows before it calls a path a loop.
 constexpr int MaxLinks = 40;
 
@@ -79,11 +77,6 @@ bool keepsNoModes(int error)
 }
 
 } // namespace
-
-void AtomicFile::forceBufferedAppend(bool force)
-{
-    bufferedAppendForced = force;
-}
 
 AtomicFile::AtomicFile(const QString &target) : m_target(target)
 {
@@ -220,7 +213,7 @@ qint64 AtomicFile::append(ReadFile &source, qint64 count)
     if (m_fd < 0)
         throw EWriteError();
     qint64 appended = 0;
-    while (appended < count && m_inKernel && !bufferedAppendForced) {
+    while (appended < count && m_inKernel) {
         const qint64 n = appendInKernel(source.descriptor(), count - appended);
         // A refusal (another file system, a pseudo file that copies nothing) and a fault look
         // alike here; the buffered way takes over and tells an end, a bad read and a full disk

@@ -45,10 +45,6 @@ public:
 
     const QString &target() const { return m_target; }
 
-    // Makes every append afterwards copy through the buffer, as between file systems that
-    // cannot copy inside the kernel; for tests of that way.
-    static void forceBufferedAppend(bool force);
-
 private:
     void openTemporary();
     bool nameTemporary();

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 
-#include "AtomicFile.h"
 #include "CopyFileTo.h"
 #include "Errors.h"
 #include "ReadFile.h"
@@ -12,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,8 +84,14 @@ private slots:
     void hasAttribute();
 
 private:
+    // For a row that copies through the buffer: the sources move to another file system, across
+    // which the kernel copies nothing, as from a USB stick to the home folder. Gives why the row
+    // cannot run here, or nothing.
+    QString takeBufferedWay(bool throughBuffer);
+
     std::unique_ptr<QTemporaryDir> m_root;
-    QString m_pictures; // where the sources lie
+    std::unique_ptr<QTemporaryDir> m_elsewhere; // on another file system than m_root
+    QString m_pictures;                         // where the sources lie
     QString m_document; // the document's directory, with its closing separator
 };
 
@@ -101,7 +107,32 @@ void tst_CopyFileTo::init()
 
 void tst_CopyFileTo::cleanup()
 {
-    AtomicFile::forceBufferedAppend(false);
+    m_elsewhere.reset();
+}
+
+QString tst_CopyFileTo::takeBufferedWay(bool throughBuffer)
+{
+    if (!throughBuffer)
+        return {};
+    m_elsewhere = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/vcopy-XXXXXX"));
+    if (!m_elsewhere->isValid())
+        return QStringLiteral("no folder under /dev/shm");
+    const QByteArray from = QFile::encodeName(m_elsewhere->filePath(QStringLiteral("probe")));
+    const QByteArray to = QFile::encodeName(m_document + QStringLiteral("probe"));
+    if (!TestFiles::write(QFile::decodeName(from), "x"))
+        return QStringLiteral("cannot write under /dev/shm");
+    const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
+    const int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const bool refused =
+        in >= 0 && out >= 0 && ::copy_file_range(in, nullptr, out, nullptr, 1, 0) < 0;
+    ::close(in);
+    ::close(out);
+    ::unlink(from.constData());
+    ::unlink(to.constData());
+    if (!refused)
+        return QStringLiteral("this kernel copies from /dev/shm to %1 itself").arg(m_document);
+    m_pictures = m_elsewhere->path();
+    return {};
 }
 
 void tst_CopyFileTo::copiesInSlices_data()
@@ -127,7 +158,8 @@ void tst_CopyFileTo::copiesInSlices()
     QFETCH(bool, throughBuffer);
     QFETCH(qint64, size);
     QFETCH(QList<qint64>, slices);
-    AtomicFile::forceBufferedAppend(throughBuffer);
+    if (const QString why = takeBufferedWay(throughBuffer); !why.isEmpty())
+        QSKIP(qPrintable(why));
 
     const QByteArray bytes = TestFiles::pattern(size);
     const QString source = m_pictures + QStringLiteral("/image.gif");
@@ -363,7 +395,8 @@ void tst_CopyFileTo::sourceCutShortDuringTheCopy()
     QFETCH(bool, throughBuffer);
     QFETCH(qint64, cutTo);
     QFETCH(bool, overExisting);
-    AtomicFile::forceBufferedAppend(throughBuffer);
+    if (const QString why = takeBufferedWay(throughBuffer); !why.isEmpty())
+        QSKIP(qPrintable(why));
 
     const QString source = m_pictures + QStringLiteral("/shrinking.gif");
     QVERIFY(TestFiles::write(source, TestFiles::pattern(5 * CopySlice / 2, 4)));
