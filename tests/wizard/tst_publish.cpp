@@ -23,7 +23,7 @@ class tst_Publish : public QObject, private FinishFixture
 {
     Q_OBJECT
 public:
-    tst_Publish() : FinishFixture(&TForm1::netscape) {}
+    tst_Publish() : FinishFixture(Style::Netscape) {}
 
 private slots:
     void initTestCase();
