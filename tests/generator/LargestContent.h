@@ -6,9 +6,9 @@
 
 #include <QString>
 
-// The largest page the wizard can ask for, for the tests and the benchmark of the page
-// generator: every option on, every text at the text limit, 101 paragraph lines, all ten link
-// slots used and both images chosen. With both copies accepted it gives 149 lines.
+// A largest page for the tests and the benchmark of the page generator: every option on but
+// the lines for phones, every text at the text limit, 101 paragraph lines, all ten link slots
+// used and both images chosen. With both copies accepted it gives 149 lines.
 inline PageContent largestContent()
 {
     const auto full = [](char16_t letter) { return QString(255, QChar(letter)); };
