@@ -173,6 +173,14 @@ UploadError UploadError::other(const QString &reason)
         QCoreApplication::translate("UploadError", "The upload did not work: %1").arg(reason));
 }
 
+UploadError UploadError::uploadNotInstalled(const QString &reason)
+{
+    return UploadError(QStringLiteral("The part of HTML Vantrel that puts pages on the Web could "
+                                      "not be loaded, so nothing was sent. Installing the "
+                                      "program again should mend this (") +
+                       reason + QLatin1Char(')'));
+}
+
 UploadError UploadError::connectionBroke(const QStringList &replaced,
                                          const QStringList &notReplaced)
 {

@@ -30,6 +30,8 @@ public:
     static UploadError notTrusted(const QString &host, const QString &reason);
     static UploadError incomplete(const QString &name);
     static UploadError other(const QString &reason);
+    // The program's upload library could not be loaded: the installation is incomplete.
+    static UploadError uploadNotInstalled(const QString &reason);
     // The connection ended before every file was in place: which already are and which are
     // still the old ones (or missing, when they are new).
     static UploadError connectionBroke(const QStringList &replaced, const QStringList &notReplaced);

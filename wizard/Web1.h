@@ -17,6 +17,7 @@
 #include "RadioButton.h"
 #include "SpinEdit.h"
 #include "Style.h"
+#include "UploadModule.h"
 #include "UploadOptions.h"
 
 #include <QComboBox>
@@ -143,6 +144,8 @@ public:
     Lines Memo1; // the page generator's line buffer, never shown
     // Where an upload finds the user's known servers, keys and trusted authorities.
     UploadOptions uploadOptions = UploadOptions::forUser();
+    // The library that carries the upload, loaded on the first one.
+    UploadModule *uploadModule = &UploadModule::program();
 
     // Page 0, "Welcome".
     Label *Label8 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr;

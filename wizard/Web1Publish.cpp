@@ -11,7 +11,7 @@
 #include "RememberedServer.h"
 #include "Secret.h"
 #include "ServerAddress.h"
-#include "Uploader.h"
+#include "UploadModule.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -64,10 +64,12 @@ void TForm1::publishbuttonClick(QObject *)
     const UploadFile page{document, FileLayer::fileNamePart(document)};
     const QList<UploadFile> pictures =
         picturesOf(documentImages(), FileLayer::directoryPart(document));
+    // Loaded here, so that a library that cannot be loaded is told before anything is shown.
+    uploadModule->load();
     BackgroundUpload background(dialogs(), this, dialogs().progressDelay());
     background.run([&](UploadQuestions &questions) {
-        Uploader(address, form.user, std::move(password), uploadOptions, questions)
-            .upload(pictures, page);
+        uploadModule->upload(address, form.user, password, uploadOptions, questions, pictures,
+                             page);
     });
 
     const QUrl web = ServerAddress::webFolder(form.webAddress);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 
+#include "MappedFiles.h"
 #include "Splash.h"
 #include "TestOnXvfb.h"
 #include "Wizard.h"
@@ -185,6 +186,12 @@ void tst_XWindow::programWindowAndFrameClose()
                                  "main window shown"}));
     for (XWindows::Window shown : x.mappedTopLevels())
         QVERIFY2(shown == window || !x.overrideRedirect(shown), "the splash is still on screen");
+
+    // The upload's library, and libcurl with it, waits for the first upload.
+    const QStringList mapped = mappedFiles(program.processId());
+    QVERIFY2(!mapped.filter(QStringLiteral("/libQt6Widgets.so")).isEmpty(),
+             qPrintable(mapped.join(QLatin1Char('\n'))));
+    QCOMPARE(uploadLibraries(mapped), QStringList());
 
     x.requestClose(window);
     QVERIFY2(program.waitForFinished(10000), "the program did not end on a close request");

@@ -4,19 +4,13 @@
 
 #include "Secret.h"
 #include "ServerAddress.h"
+#include "UploadFile.h"
 #include "UploadOptions.h"
 
 #include <QList>
 #include <QString>
 
 class UploadQuestions;
-
-// One file to put on the server: the local copy and the name it gets in the target folder.
-struct UploadFile
-{
-    QString localPath;
-    QString name;
-};
 
 // Puts a page and its pictures into a folder on the server so that visitors never meet a
 // partial one: every file first goes up under a temporary name and its size is checked;

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "UploadFile.h"
+
+#include <QList>
+#include <QString>
+
+class Secret;
+class ServerAddress;
+class UploadQuestions;
+struct UploadOptions;
+
+// The one function of the upload library, which alone links libcurl: the program looks it up
+// by name once the library is loaded. It runs an Uploader and raises what that raises; the
+// password is moved out of `password` and overwritten at the end. The name carries the version
+// of the call, so that a library of another build is refused rather than called wrongly.
+#define VANTREL_UPLOAD_ENTRY vantrel_upload_v1
+using UploadEntry = void(const ServerAddress &address, const QString &user, Secret &password,
+                         const UploadOptions &options, UploadQuestions &questions,
+                         const QList<UploadFile> &pictures, const UploadFile &page);

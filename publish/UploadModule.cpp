@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+
+#include "UploadModule.h"
+
+#include "UploadError.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <dlfcn.h>
+
+#define VANTREL_STRING(name) VANTREL_STRING_OF(name)
+#define VANTREL_STRING_OF(name) #name
+
+UploadModule::UploadModule(QString path) : m_path(std::move(path)) {}
+
+UploadModule &UploadModule::program()
+{
+    static UploadModule module([] {
+        const QString name = QStringLiteral(VANTREL_UPLOAD_LIBRARY);
+        const QString installed = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                                  QStringLiteral(VANTREL_UPLOAD_LIBRARY_DIR) + QLatin1Char('/') +
+                                  name;
+        return QFileInfo::exists(installed) ? QFileInfo(installed).absoluteFilePath() : name;
+    }());
+    return module;
+}
+
+void UploadModule::load()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_entry)
+        return;
+    // Immediate binding finds a missing symbol now rather than halfway through an upload.
+    void *library = dlopen(QFile::encodeName(m_path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        throw UploadError::uploadNotInstalled(QString::fromLocal8Bit(dlerror()));
+    auto *entry =
+        reinterpret_cast<UploadEntry *>(dlsym(library, VANTREL_STRING(VANTREL_UPLOAD_ENTRY)));
+    if (!entry) {
+        const QString reason = QString::fromLocal8Bit(dlerror());
+        dlclose(library);
+        throw UploadError::uploadNotInstalled(reason);
+    }
+    m_entry = entry;
+}
+
+void UploadModule::upload(const ServerAddress &address, const QString &user, Secret &password,
+                          const UploadOptions &options, UploadQuestions &questions,
+                          const QList<UploadFile> &pictures, const UploadFile &page)
+{
+    load();
+    m_entry(address, user, password, options, questions, pictures, page);
+}

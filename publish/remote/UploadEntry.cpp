@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+
+#include "UploadEntry.h"
+
+#include "Uploader.h"
+
+extern "C" __attribute__((visibility("default"))) void
+VANTREL_UPLOAD_ENTRY(const ServerAddress &address, const QString &user, Secret &password,
+                     const UploadOptions &options, UploadQuestions &questions,
+                     const QList<UploadFile> &pictures, const UploadFile &page)
+{
+    Uploader(address, user, std::move(password), options, questions).upload(pictures, page);
+}
+
+// The library's entry and the program's idea of it must agree, or the program would call it
+// with the wrong arguments.
+static_assert(std::is_same_v<decltype(VANTREL_UPLOAD_ENTRY), UploadEntry>);

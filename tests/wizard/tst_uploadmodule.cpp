@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+
+// The upload's library, which alone links libcurl, is loaded on the first upload: a window
+// built, shown and taken through Finish has mapped none of it; an upload loads it and runs
+// through it; a library that cannot be loaded is told in an error notice.
+
+#include "FinishFixture.h"
+#include "MappedFiles.h"
+#include "ServerProcess.h"
+#include "UploadError.h"
+#include "Web1.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_UploadModule : public QObject, private FinishFixture
+{
+    Q_OBJECT
+public:
+    tst_UploadModule() : FinishFixture(&TForm1::netscape) {}
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    // In this order: the first runs before anything loaded the library.
+    void notLoadedWithTheWindow();
+    void loadedByTheFirstUpload();
+    void missingLibraryIsTold();
+
+private:
+    QTemporaryDir m_config;
+    void finishOnEnd();
+    // Plain FTP to a port where nothing answers, after Yes to the question about it.
+    PublishForm nowhere() const;
+};
+
+// Nothing the user remembered is read or forgotten.
+void tst_UploadModule::initTestCase()
+{
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+}
+
+void tst_UploadModule::init()
+{
+    QVERIFY(openWizard());
+    m_form->copyProgressDelay = std::chrono::hours(1);
+    UploadOptions options;
+    options.connectTimeoutSeconds = 10;
+    m_form->uploadOptions = options;
+}
+
+void tst_UploadModule::cleanup()
+{
+    closeWizard();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void tst_UploadModule::finishOnEnd()
+{
+    placeOnDone();
+    m_dialogs->expectFile(DialogTexts::SaveTitle, m_dir->filePath(QStringLiteral("index.htm")));
+    finish();
+    VERIFY_DIALOGS(*m_dialogs);
+    QCOMPARE(m_form->Notebook1->activePage(), Pages::End);
+}
+
+PublishForm tst_UploadModule::nowhere() const
+{
+    return {QStringLiteral("ftp://127.0.0.1:%1/www/").arg(ServerProcess::freePort()),
+            QStringLiteral("me"), QStringLiteral("pw"), QString(), false};
+}
+
+void tst_UploadModule::notLoadedWithTheWindow()
+{
+    finishOnEnd();
+    const QStringList mapped = mappedFiles();
+    QVERIFY2(!mapped.filter(QStringLiteral("/libQt6Widgets.so")).isEmpty(),
+             qPrintable(mapped.join(QLatin1Char('\n'))));
+    QCOMPARE(uploadLibraries(mapped), QStringList());
+}
+
+// The upload goes through the library: its question and its error come back to the window.
+void tst_UploadModule::loadedByTheFirstUpload()
+{
+    finishOnEnd();
+    m_dialogs->expectPublish(nowhere());
+    m_dialogs->expectConfirm(QStringLiteral("This server address sends your password unencrypted. "
+                                            "Do you want to continue?"),
+                             Answer::Yes);
+    m_dialogs->expectError(UploadError::cannotReach(QStringLiteral("127.0.0.1")).message() +
+                           QLatin1Char('.'));
+    m_form->publishbutton->click();
+    VERIFY_DIALOGS(*m_dialogs);
+    const QStringList loaded = uploadLibraries(mappedFiles());
+    QVERIFY2(!loaded.filter(QStringLiteral("/libvantrel-publish.so")).isEmpty(),
+             qPrintable(loaded.join(QLatin1Char('\n'))));
+    QVERIFY2(!loaded.filter(QStringLiteral("/libcurl")).isEmpty(),
+             qPrintable(loaded.join(QLatin1Char('\n'))));
+}
+
+// Nothing is sent and nothing asked; the wizard stays on "end" with its buttons.
+void tst_UploadModule::missingLibraryIsTold()
+{
+    const QString path = m_dir->filePath(QStringLiteral("missing/libvantrel-publish.so"));
+    UploadModule missing(path);
+    m_form->uploadModule = &missing;
+    finishOnEnd();
+    m_dialogs->expectPublish(nowhere());
+    m_dialogs->expectError(UploadError::uploadNotInstalled(
+                               path + QStringLiteral(": cannot open shared object file: No "
+                                                     "such file or directory"))
+                               .message() +
+                           QLatin1Char('.'));
+    m_form->publishbutton->click();
+    VERIFY_DIALOGS(*m_dialogs);
+    QCOMPARE(m_form->Notebook1->activePage(), Pages::End);
+    QVERIFY(m_form->publishbutton->isVisible());
+    QVERIFY(m_form->NextButton->isVisible());
+}
+
+QTEST_MAIN(tst_UploadModule)
+#include "tst_uploadmodule.moc"
