@@ -18,6 +18,7 @@ private slots:
     void control();
     void dependsOnQtWidgets();
     void binaryIsStripped();
+    void uploadLibraryAloneLinksCurl();
     void copyrightIsTheLicence();
     void lintianFindsNoError();
 
@@ -75,6 +76,7 @@ void tst_Package::holds_data()
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size)))
             << QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/").arg(size) + appId() + ".png";
+    QTest::newRow("upload library") << QStringLiteral(VANTREL_UPLOAD_LIBRARY);
     QTest::newRow("licence") << "usr/share/doc/vantrel/copyright";
     QTest::newRow("changelog") << "usr/share/doc/vantrel/changelog.gz";
     QTest::newRow("manual page") << "usr/share/man/man1/vantrel.1.gz";
@@ -134,6 +136,23 @@ void tst_Package::binaryIsStripped()
     QVERIFY(sections.output.contains(".text"));
     QVERIFY2(!sections.output.contains(".symtab") && !sections.output.contains(".debug_"),
              sections.output.constData());
+}
+
+// The program loads the upload library from where the package puts it, on the first upload;
+// only that library links libcurl, so the package depends on libcurl through it. Neither names
+// a folder of the build to look for libraries in.
+void tst_Package::uploadLibraryAloneLinksCurl()
+{
+    const Command program = Command::run("readelf", {"--dynamic", extracted("usr/bin/vantrel")});
+    const Command library =
+        Command::run("readelf", {"--dynamic", extracted(QStringLiteral(VANTREL_UPLOAD_LIBRARY))});
+    QVERIFY2(program.succeeded(), program.output.constData());
+    QVERIFY2(library.succeeded(), library.output.constData());
+    QVERIFY2(!program.output.contains("libcurl"), program.output.constData());
+    QVERIFY2(library.output.contains("Shared library: [libcurl"), library.output.constData());
+    for (const QByteArray &elf : {program.output, library.output})
+        QVERIFY2(!elf.contains("RPATH") && !elf.contains("RUNPATH"), elf.constData());
+    QVERIFY2(field("Depends").contains("libcurl"), field("Depends").constData());
 }
 
 void tst_Package::copyrightIsTheLicence()
