@@ -5,8 +5,8 @@
 #include "UploadError.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <dlfcn.h>
 
 #define VANTREL_STRING(name) VANTREL_STRING_OF(name)
@@ -16,13 +16,9 @@ UploadModule::UploadModule(QString path) : m_path(std::move(path)) {}
 
 UploadModule &UploadModule::program()
 {
-    static UploadModule module([] {
-        const QString name = QStringLiteral(VANTREL_UPLOAD_LIBRARY);
-        const QString installed = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                                  QStringLiteral(VANTREL_UPLOAD_LIBRARY_DIR) + QLatin1Char('/') +
-                                  name;
-        return QFileInfo::exists(installed) ? QFileInfo(installed).absoluteFilePath() : name;
-    }());
+    static UploadModule module(
+        QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                        QStringLiteral("/" VANTREL_UPLOAD_LIBRARY_DIR "/" VANTREL_UPLOAD_LIBRARY)));
     return module;
 }
 

@@ -13,15 +13,12 @@
 class UploadModule
 {
 public:
-    // A path with a "/" names the file; a bare name is looked for as the dynamic linker looks
-    // for libraries (the build tree's programs name its folder in their run path).
     explicit UploadModule(QString path);
     UploadModule(const UploadModule &) = delete;
     UploadModule &operator=(const UploadModule &) = delete;
 
-    // The program's own: the library where the package installs it relative to the program,
-    // in the build tree at the same place relative to the built program; when there is no
-    // file there, the library's name through the linker's search.
+    // The program's own: where the package installs it relative to the program. The build
+    // tree has the same layout, for the built program and the tests beside it.
     static UploadModule &program();
 
     QString path() const { return m_path; }

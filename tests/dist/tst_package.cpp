@@ -76,7 +76,7 @@ void tst_Package::holds_data()
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size)))
             << QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/").arg(size) + appId() + ".png";
-    QTest::newRow("upload library") << QStringLiteral(VANTREL_UPLOAD_LIBRARY);
+    QTest::newRow("upload library") << QStringLiteral("usr/" VANTREL_UPLOAD_LIBRARY);
     QTest::newRow("licence") << "usr/share/doc/vantrel/copyright";
     QTest::newRow("changelog") << "usr/share/doc/vantrel/changelog.gz";
     QTest::newRow("manual page") << "usr/share/man/man1/vantrel.1.gz";
@@ -144,8 +144,8 @@ void tst_Package::binaryIsStripped()
 void tst_Package::uploadLibraryAloneLinksCurl()
 {
     const Command program = Command::run("readelf", {"--dynamic", extracted("usr/bin/vantrel")});
-    const Command library =
-        Command::run("readelf", {"--dynamic", extracted(QStringLiteral(VANTREL_UPLOAD_LIBRARY))});
+    const Command library = Command::run(
+        "readelf", {"--dynamic", extracted(QStringLiteral("usr/" VANTREL_UPLOAD_LIBRARY))});
     QVERIFY2(program.succeeded(), program.output.constData());
     QVERIFY2(library.succeeded(), library.output.constData());
     QVERIFY2(!program.output.contains("libcurl"), program.output.constData());
@@ -153,6 +153,9 @@ void tst_Package::uploadLibraryAloneLinksCurl()
     for (const QByteArray &elf : {program.output, library.output})
         QVERIFY2(!elf.contains("RPATH") && !elf.contains("RUNPATH"), elf.constData());
     QVERIFY2(field("Depends").contains("libcurl"), field("Depends").constData());
+    // A private library asks for no ldconfig run.
+    const Command control = Command::run("dpkg-deb", {"--info", m_deb});
+    QVERIFY2(!control.output.contains("postinst"), control.output.constData());
 }
 
 void tst_Package::copyrightIsTheLicence()

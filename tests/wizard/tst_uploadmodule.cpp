@@ -95,8 +95,9 @@ void tst_UploadModule::loadedByTheFirstUpload()
                            QLatin1Char('.'));
     m_form->publishbutton->click();
     VERIFY_DIALOGS(*m_dialogs);
+    // From where the program looks for it, relative to itself.
     const QStringList loaded = uploadLibraries(mappedFiles());
-    QVERIFY2(!loaded.filter(QStringLiteral("/libvantrel-publish.so")).isEmpty(),
+    QVERIFY2(loaded.contains(UploadModule::program().path()),
              qPrintable(loaded.join(QLatin1Char('\n'))));
     QVERIFY2(!loaded.filter(QStringLiteral("/libcurl")).isEmpty(),
              qPrintable(loaded.join(QLatin1Char('\n'))));
