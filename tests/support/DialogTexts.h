@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// The texts of the program's questions about saving the page and copying its pictures, spelt
+// The texts of the program's questions about saving the page, copying its pictures and sending a
+// password unencrypted, spelt
 // out here as the user reads them, so that every test checks the program against the same
 // words.
 namespace DialogTexts {
@@ -24,5 +25,9 @@ inline QString replaceQuestion(const QString &destination)
     return QStringLiteral("The file ") + destination +
            QStringLiteral(" already exists. Do you want to replace it?");
 }
+
+// Asked before an upload to a plain ftp:// address sends anything.
+inline const QString PlainPasswordQuestion =
+    QStringLiteral("This server address sends your password unencrypted. Do you want to continue?");
 
 } // namespace DialogTexts

@@ -234,9 +234,7 @@ void tst_Publish::plainFtpAsksFirst()
     m_dialogs->expectPublish(
         {QStringLiteral("ftp://127.0.0.1:%1/www/").arg(ServerProcess::freePort()),
          QStringLiteral("me"), QStringLiteral("pw"), QString(), false});
-    m_dialogs->expectConfirm(QStringLiteral("This server address sends your password unencrypted. "
-                                            "Do you want to continue?"),
-                             answer);
+    m_dialogs->expectConfirm(DialogTexts::PlainPasswordQuestion, answer);
     if (answer == Answer::Yes)
         m_dialogs->expectError(UploadError::cannotReach(QStringLiteral("127.0.0.1")).message() +
                                QLatin1Char('.'));

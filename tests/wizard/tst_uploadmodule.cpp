@@ -88,9 +88,7 @@ void tst_UploadModule::loadedByTheFirstUpload()
 {
     finishOnEnd();
     m_dialogs->expectPublish(nowhere());
-    m_dialogs->expectConfirm(QStringLiteral("This server address sends your password unencrypted. "
-                                            "Do you want to continue?"),
-                             Answer::Yes);
+    m_dialogs->expectConfirm(DialogTexts::PlainPasswordQuestion, Answer::Yes);
     m_dialogs->expectError(UploadError::cannotReach(QStringLiteral("127.0.0.1")).message() +
                            QLatin1Char('.'));
     m_form->publishbutton->click();
