@@ -175,10 +175,13 @@ UploadError UploadError::other(const QString &reason)
 
 UploadError UploadError::uploadNotInstalled(const QString &reason)
 {
-    return UploadError(QStringLiteral("The part of HTML Vantrel that puts pages on the Web could "
-                                      "not be loaded, so nothing was sent. Installing the "
-                                      "program again should mend this (") +
-                       reason + QLatin1Char(')'));
+    //: %1 is the reason the system gave.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError",
+                           "The part of HTML Vantrel that puts pages on the Web could not be "
+                           "loaded, so nothing was sent. Installing the program again should "
+                           "mend this (%1)")
+                           .arg(reason));
 }
 
 UploadError UploadError::connectionBroke(const QStringList &replaced,

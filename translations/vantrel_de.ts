@@ -983,6 +983,11 @@
         <extracomment>%1 says which files on the server are new and which are still the old ones.</extracomment>
         <translation>Die Verbindung zum Server ist abgebrochen. %1. Stellen Sie die Seite noch einmal ins Web, sobald die Verbindung wieder geht</translation>
     </message>
+    <message>
+        <source>The part of HTML Vantrel that puts pages on the Web could not be loaded, so nothing was sent. Installing the program again should mend this (%1)</source>
+        <extracomment>%1 is the reason the system gave.</extracomment>
+        <translation>Der Teil von HTML Vantrel, der Seiten ins Web stellt, konnte nicht geladen werden; es wurde nichts gesendet. Installieren Sie das Programm erneut, dann sollte es wieder gehen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Uploader</name>

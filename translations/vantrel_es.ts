@@ -983,6 +983,11 @@
         <extracomment>%1 says which files on the server are new and which are still the old ones.</extracomment>
         <translation>Se ha cortado la conexión con el servidor. %1. Vuelva a publicar la página cuando la conexión funcione</translation>
     </message>
+    <message>
+        <source>The part of HTML Vantrel that puts pages on the Web could not be loaded, so nothing was sent. Installing the program again should mend this (%1)</source>
+        <extracomment>%1 is the reason the system gave.</extracomment>
+        <translation>No se pudo cargar la parte de HTML Vantrel que publica las páginas en la Web, así que no se envió nada. Vuelva a instalar el programa para solucionarlo (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Uploader</name>

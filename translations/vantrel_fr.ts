@@ -983,6 +983,11 @@
         <extracomment>%1 says which files on the server are new and which are still the old ones.</extracomment>
         <translation>La connexion au serveur a été coupée. %1. Remettez la page sur le Web dès que la connexion fonctionne</translation>
     </message>
+    <message>
+        <source>The part of HTML Vantrel that puts pages on the Web could not be loaded, so nothing was sent. Installing the program again should mend this (%1)</source>
+        <extracomment>%1 is the reason the system gave.</extracomment>
+        <translation>La partie de HTML Vantrel qui met les pages sur le Web n’a pas pu être chargée ; rien n’a été envoyé. Réinstallez le programme pour y remédier (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Uploader</name>
