@@ -18,7 +18,7 @@ class tst_UploadModule : public QObject, private FinishFixture
 {
     Q_OBJECT
 public:
-    tst_UploadModule() : FinishFixture(&TForm1::netscape) {}
+    tst_UploadModule() : FinishFixture(Style::Netscape) {}
 
 private slots:
     void initTestCase();
@@ -47,7 +47,7 @@ void tst_UploadModule::initTestCase()
 void tst_UploadModule::init()
 {
     QVERIFY(openWizard());
-    m_form->copyProgressDelay = std::chrono::hours(1);
+    m_dialogs->setProgressDelay(std::chrono::hours(1));
     UploadOptions options;
     options.connectTimeoutSeconds = 10;
     m_form->uploadOptions = options;
