@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+
+#include "PageReader.h"
+
+#include "Errors.h"
+#include "FileLayer.h"
+#include "HtmlPageGenerator.h"
+#include "HtmlPageReader.h"
+#include "Lines.h"
+#include "MicrosoftPageGenerator.h"
+#include "MicrosoftPageReader.h"
+#include "PageRefused.h"
+#include "ReadFile.h"
+#include "WrittenLines.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
+
+// The document's lines: UTF-8 after an optional byte order mark, each line ended by CR LF,
+// the last one too. Nothing when the bytes are not that; a writer writes nothing else.
+std::optional<QStringList> linesOf(const QByteArray &bytes)
+{
+    QByteArrayView view(bytes);
+    if (view.startsWith(ByteOrderMark))
+        view = view.sliced(3);
+    if (!view.endsWith("\r\n"))
+        return std::nullopt;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(view.chopped(2));
+    if (utf8.hasError())
+        return std::nullopt;
+    return text.split(QStringLiteral("\r\n"));
+}
+
+bool writesBack(const PageContent &content, const QString &documentPath, const QByteArray &bytes)
+{
+    // The images are beside the document already: every copy is taken and none is made.
+    Lines buffer;
+    HtmlPageGenerator::assemble(
+        content, documentPath, buffer, [](const QString &) { return true; },
+        [](const QString &, const QString &) {});
+    return buffer.encoded() == bytes;
+}
+
+bool writesBack(const MicrosoftPageContent &content, const QByteArray &bytes)
+{
+    Lines buffer;
+    MicrosoftPageGenerator::assemble(content, buffer);
+    return buffer.encoded() == bytes;
+}
+
+} // namespace
+
+std::optional<OpenedPage> PageReader::read(const QByteArray &bytes, const QString &documentPath)
+{
+    const std::optional<QStringList> lines = linesOf(bytes);
+    if (!lines)
+        return std::nullopt;
+    const QString path = FileLayer::expand(documentPath);
+    const QString directory = FileLayer::directoryPart(path);
+
+    OpenedPage page;
+    for (const bool escaped : {true, false}) {
+        const WrittenLines written(*lines, escaped);
+        page.style = OpenedPage::Style::Netscape;
+        if (HtmlPageReader::read(written, directory, [&](const PageContent &content) {
+                page.netscape = content;
+                return writesBack(content, path, bytes);
+            }))
+            return page;
+        page.netscape = PageContent();
+        page.style = OpenedPage::Style::Microsoft;
+        if (MicrosoftPageReader::read(written, [&](const MicrosoftPageContent &content) {
+                page.microsoft = content;
+                return writesBack(content, bytes);
+            }))
+            return page;
+        page.microsoft = MicrosoftPageContent();
+    }
+    return std::nullopt;
+}
+
+OpenedPage PageReader::open(const QString &path)
+{
+    ReadFile file(path);
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = file.readUpTo(MaxSize);
+    } catch (const EReadError &) {
+        throw EFOpenError(path);
+    }
+    if (!bytes)
+        throw EPageRefused(path);
+    std::optional<OpenedPage> page = read(*bytes, path);
+    if (!page)
+        throw EPageRefused(path);
+    return *page;
+}

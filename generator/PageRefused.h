@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "Errors.h"
+
+// A document that is not exactly what this program would write again: another program's
+// page, or one of ours changed by hand. Opening it would lose what was added, so it is not
+// opened at all.
+class EPageRefused : public VantrelError
+{
+public:
+    explicit EPageRefused(const QString &path)
+        : VantrelError(QStringLiteral("The page ") + path +
+                       QStringLiteral(" was not written by HTML Vantrel, or it was changed since, "
+                                      "so it cannot be opened"))
+    {
+    }
+};

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: MIT
+
+#include "WrittenLines.h"
+
+#include "HtmlPageGenerator.h"
+#include "TextLimit.h"
+
+namespace {
+
+// Far more steps than any page this program writes takes to read, with its 101 paragraph
+// lines and ten links; a document that takes more is not one of those.
+constexpr int StepLimit = 200000;
+
+// A character no writer puts into a fixed text, to find where a line's own text goes.
+const QChar Marker(0xE000);
+
+// The fixed texts before and after the marker in `line`: a line of one of the writers,
+// written with the marker for its text.
+std::pair<QString, QString> around(const QString &line)
+{
+    const qsizetype at = line.indexOf(Marker);
+    return {line.left(at), line.mid(at + 1)};
+}
+
+} // namespace
+
+std::optional<QString> WrittenLines::line(int at) const
+{
+    if (at < 0 || at >= m_lines.size())
+        return std::nullopt;
+    return m_lines.at(at);
+}
+
+bool WrittenLines::is(int at, QStringView text) const
+{
+    return at >= 0 && at < m_lines.size() && m_lines.at(at) == text;
+}
+
+std::optional<QString> WrittenLines::between(int at, QStringView start, QStringView end) const
+{
+    const std::optional<QString> whole = line(at);
+    if (!whole || !whole->startsWith(start))
+        return std::nullopt;
+    QString text = whole->mid(start.size());
+    if (text.endsWith(end)) {
+        text.chop(end.size());
+        return text;
+    }
+    // Only a line at the limit can have lost its end, all of it or the part past the limit.
+    if (TextLimit::length(*whole) < TextLimit::MaxLength)
+        return std::nullopt;
+    for (qsizetype kept = qMin(end.size() - 1, text.size()); kept > 0; --kept) {
+        if (text.endsWith(end.first(kept))) {
+            text.chop(kept);
+            break;
+        }
+    }
+    return text;
+}
+
+std::optional<QString> WrittenLines::ruleWidth(int at) const
+{
+    std::optional<QString> width = between(at, u"<HR WIDTH=", u"%>");
+    if (!width || width->isEmpty())
+        return std::nullopt;
+    for (const QChar c : *width) {
+        if (!c.isDigit() || c.unicode() > u'9')
+            return std::nullopt;
+    }
+    return width;
+}
+
+std::optional<QString> WrittenLines::footerDate(int at) const
+{
+    static const auto [start, end] = around(HtmlPageGenerator::footerLine(Marker));
+    return between(at, start, end);
+}
+
+std::optional<QString> WrittenLines::email(int at) const
+{
+    static const QString start = around(HtmlPageGenerator::emailLine(Marker)).first;
+    const std::optional<QString> whole = line(at);
+    if (!whole || !whole->startsWith(start))
+        return std::nullopt;
+    // The address is written twice: in the attribute and as the text shown. The attribute
+    // comes first and keeps all of it unless the line was cut inside it.
+    return value(attribute(whole->mid(start.size())).first);
+}
+
+std::optional<WrittenLines::Link> WrittenLines::link(int at) const
+{
+    const std::optional<QString> text = between(at, u"<LI><A HREF=\"", u"</A>");
+    if (!text)
+        return std::nullopt;
+    const auto [url, rest] = attribute(*text);
+    Link link{value(url), QString()};
+    if (rest) {
+        if (!rest->startsWith(QLatin1Char('>')))
+            return std::nullopt;
+        link.title = rest->mid(1);
+    }
+    // A line cut before its title loses the title; any title gives that line again, and the
+    // address is the one the line still shows.
+    if (link.title.isEmpty())
+        link.title = link.url;
+    return link;
+}
+
+QString WrittenLines::value(const QString &written) const
+{
+    if (!m_escaped || !written.contains(QLatin1Char('&')))
+        return written;
+    QString value;
+    value.reserve(written.size());
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        const QStringView rest = QStringView(written).mid(i);
+        if (rest.startsWith(u"&amp;")) {
+            value += QLatin1Char('&');
+            i += 4;
+        } else if (rest.startsWith(u"&quot;")) {
+            value += QLatin1Char('"');
+            i += 5;
+        } else {
+            value += written.at(i);
+        }
+    }
+    return value;
+}
+
+QString WrittenLines::fileName(const QString &address) const
+{
+    const QString name = value(address);
+    if (!m_escaped || !name.contains(QLatin1Char('%')))
+        return name;
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(name.toUtf8()));
+}
+
+bool WrittenLines::step() const
+{
+    return ++m_steps <= StepLimit;
+}
+
+std::pair<QString, std::optional<QString>> WrittenLines::attribute(const QString &text) const
+{
+    // An escaped value holds no quote, so the first one closes it; a value written as it was
+    // typed may hold quotes, and the first quote before a closing bracket is taken.
+    const qsizetype close =
+        m_escaped ? text.indexOf(QLatin1Char('"')) : text.indexOf(QLatin1String("\">"));
+    if (close < 0)
+        return {text, std::nullopt};
+    return {text.left(close), text.mid(close + 1)};
+}

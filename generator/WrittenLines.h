@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The lines of a written document as a page reader sees them: each line is matched loosely
+// against what a writer puts there, and the texts in it are taken out. A line cut at the text
+// limit has lost its end, so its end is not required there. Whether a reading is right is
+// decided afterwards, by writing it again; these helpers only have to find it.
+class WrittenLines
+{
+public:
+    // `escaped` tells whether attribute values were written escaped (see value()).
+    WrittenLines(QStringList lines, bool escaped) : m_lines(std::move(lines)), m_escaped(escaped) {}
+
+    int count() const { return int(m_lines.size()); }
+    // Line `at`, or nothing past the last one.
+    std::optional<QString> line(int at) const;
+    bool is(int at, QStringView text) const;
+    // The text between `start` and `end` of line `at`, when it starts with `start`.
+    std::optional<QString> between(int at, QStringView start, QStringView end) const;
+
+    // The width of a rule line, as the page writes it.
+    std::optional<QString> ruleWidth(int at) const;
+    // The date of the footer line that names the program.
+    std::optional<QString> footerDate(int at) const;
+    // The address of the e-mail line.
+    std::optional<QString> email(int at) const;
+    // The address and the title of a link line of the list.
+    struct Link
+    {
+        QString url;
+        QString title;
+    };
+    std::optional<Link> link(int at) const;
+
+    // An attribute value as it was before it was written.
+    QString value(const QString &written) const;
+    // An image's file name, from the address the page names it by.
+    QString fileName(const QString &address) const;
+
+    // Counts one step of a reading; false once a reading has taken too many, so that no
+    // document, however made, keeps a reader busy for long.
+    bool step() const;
+
+private:
+    // The value before the closing quote of an attribute, and what follows that quote.
+    std::pair<QString, std::optional<QString>> attribute(const QString &text) const;
+
+    QStringList m_lines;
+    bool m_escaped;
+    mutable int m_steps = 0;
+};
