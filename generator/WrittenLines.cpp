@@ -46,15 +46,10 @@ std::optional<QString> WrittenLines::between(int at, QStringView start, QStringV
         text.chop(end.size());
         return text;
     }
-    // Only a line at the limit can have lost its end, all of it or the part past the limit.
+    // Only a line at the limit can have lost its end. Its text then runs to the cut: whatever
+    // part of the end survived may as well belong to the text, and the page is the same.
     if (TextLimit::length(*whole) < TextLimit::MaxLength)
         return std::nullopt;
-    for (qsizetype kept = qMin(end.size() - 1, text.size()); kept > 0; --kept) {
-        if (text.endsWith(end.first(kept))) {
-            text.chop(kept);
-            break;
-        }
-    }
     return text;
 }
 
@@ -89,15 +84,23 @@ std::optional<QString> WrittenLines::email(int at) const
 
 std::optional<WrittenLines::Link> WrittenLines::link(int at) const
 {
-    const std::optional<QString> text = between(at, u"<LI><A HREF=\"", u"</A>");
-    if (!text)
+    static const QString start = QStringLiteral("<LI><A HREF=\"");
+    const std::optional<QString> whole = line(at);
+    if (!whole || !whole->startsWith(start))
         return std::nullopt;
-    const auto [url, rest] = attribute(*text);
+    const auto [url, rest] = attribute(whole->mid(start.size()));
     Link link{value(url), QString()};
     if (rest) {
         if (!rest->startsWith(QLatin1Char('>')))
             return std::nullopt;
+        // The title runs to the end of the line, which a line at the limit may have lost. A
+        // used slot's title is never empty, so an end with nothing before it is the title's.
         link.title = rest->mid(1);
+        const bool cut = TextLimit::length(*whole) == TextLimit::MaxLength;
+        if (link.title.endsWith(u"</A>") && (link.title.size() > 4 || !cut))
+            link.title.chop(4);
+        else if (!cut)
+            return std::nullopt;
     }
     // A line cut before its title loses the title; any title gives that line again, and the
     // address is the one the line still shows.
