@@ -35,23 +35,6 @@ std::optional<QStringList> linesOf(const QByteArray &bytes)
     return text.split(QStringLiteral("\r\n"));
 }
 
-bool writesBack(const PageContent &content, const QString &documentPath, const QByteArray &bytes)
-{
-    // The images are beside the document already: every copy is taken and none is made.
-    Lines buffer;
-    HtmlPageGenerator::assemble(
-        content, documentPath, buffer, [](const QString &) { return true; },
-        [](const QString &, const QString &) {});
-    return buffer.encoded() == bytes;
-}
-
-bool writesBack(const MicrosoftPageContent &content, const QByteArray &bytes)
-{
-    Lines buffer;
-    MicrosoftPageGenerator::assemble(content, buffer);
-    return buffer.encoded() == bytes;
-}
-
 } // namespace
 
 std::optional<OpenedPage> PageReader::read(const QByteArray &bytes, const QString &documentPath)
@@ -68,19 +51,33 @@ std::optional<OpenedPage> PageReader::read(const QByteArray &bytes, const QStrin
         page.style = OpenedPage::Style::Netscape;
         if (HtmlPageReader::read(written, directory, [&](const PageContent &content) {
                 page.netscape = content;
-                return writesBack(content, path, bytes);
+                return bytesOf(page, path) == bytes;
             }))
             return page;
         page.netscape = PageContent();
         page.style = OpenedPage::Style::Microsoft;
         if (MicrosoftPageReader::read(written, [&](const MicrosoftPageContent &content) {
                 page.microsoft = content;
-                return writesBack(content, bytes);
+                return bytesOf(page, path) == bytes;
             }))
             return page;
         page.microsoft = MicrosoftPageContent();
     }
     return std::nullopt;
+}
+
+QByteArray PageReader::bytesOf(const OpenedPage &page, const QString &documentPath)
+{
+    Lines buffer;
+    if (page.style == OpenedPage::Style::Microsoft) {
+        MicrosoftPageGenerator::assemble(page.microsoft, buffer);
+    } else {
+        // The images are beside the document already: every copy is taken and none is made.
+        HtmlPageGenerator::assemble(
+            page.netscape, documentPath, buffer, [](const QString &) { return true; },
+            [](const QString &, const QString &) {});
+    }
+    return buffer.encoded();
 }
 
 OpenedPage PageReader::open(const QString &path)

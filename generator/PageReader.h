@@ -25,4 +25,8 @@ public:
     // The page that `bytes` hold, for a document at `documentPath`, whose directory holds its
     // images; nothing when they are not a page this program would write again.
     static std::optional<OpenedPage> read(const QByteArray &bytes, const QString &documentPath);
+
+    // The bytes the page's style writes for it, for a document at `documentPath` with its
+    // images beside it: what read() compares with.
+    static QByteArray bytesOf(const OpenedPage &page, const QString &documentPath);
 };

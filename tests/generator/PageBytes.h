@@ -2,10 +2,8 @@
 
 #pragma once
 
-#include "HtmlPageGenerator.h"
-#include "Lines.h"
-#include "MicrosoftPageGenerator.h"
 #include "OpenedPage.h"
+#include "PageReader.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,26 +12,24 @@
 // copy taken, none made, as for a page whose images lie beside it.
 namespace PageBytes {
 
+inline QByteArray of(const OpenedPage &page, const QString &documentPath)
+{
+    return PageReader::bytesOf(page, documentPath);
+}
+
 inline QByteArray of(const PageContent &content, const QString &documentPath)
 {
-    Lines buffer;
-    HtmlPageGenerator::assemble(
-        content, documentPath, buffer, [](const QString &) { return true; },
-        [](const QString &, const QString &) {});
-    return buffer.encoded();
+    OpenedPage page;
+    page.netscape = content;
+    return of(page, documentPath);
 }
 
 inline QByteArray of(const MicrosoftPageContent &content)
 {
-    Lines buffer;
-    MicrosoftPageGenerator::assemble(content, buffer);
-    return buffer.encoded();
-}
-
-inline QByteArray of(const OpenedPage &page, const QString &documentPath)
-{
-    return page.style == OpenedPage::Style::Microsoft ? of(page.microsoft)
-                                                      : of(page.netscape, documentPath);
+    OpenedPage page;
+    page.style = OpenedPage::Style::Microsoft;
+    page.microsoft = content;
+    return of(page, QString());
 }
 
 } // namespace PageBytes

@@ -80,3 +80,22 @@ void TForm1::doneContent(MicrosoftPageContent &c) const
     c.email = TextLimit::cut(email->text());
     c.wantPhones = wantphones->ticked();
 }
+
+namespace {
+void showEmail(TForm1 &form, bool wanted, const QString &address)
+{
+    if (wanted)
+        form.email->setText(address);
+    form.wantemail->setTicked(wanted);
+}
+} // namespace
+
+void TForm1::showDoneContent(const PageContent &c)
+{
+    showEmail(*this, c.wantEmail, c.email);
+}
+
+void TForm1::showDoneContent(const MicrosoftPageContent &c)
+{
+    showEmail(*this, c.wantEmail, c.email);
+}

@@ -118,3 +118,22 @@ void TForm1::linksContent(PageContent &c) const
     c.wantLine5 = wantline5->ticked();
     c.lineWidth5 = cut(linewidth5->text());
 }
+
+void TForm1::showLinksContent(const PageContent &c)
+{
+    if (c.wantLinks) {
+        // The page's links take the slots from slot 1, and the list shows their titles.
+        ListBox1->clear();
+        for (int slot = 1; slot <= 10; ++slot) {
+            linktitles[slot] = c.linkTitles[slot - 1];
+            linkurls[slot] = c.linkUrls[slot - 1];
+            if (!linktitles[slot].isEmpty())
+                ListBox1->addItem(linktitles[slot]);
+        }
+        if (c.wantLine5)
+            linewidth5->setValue(c.lineWidth5.toInt());
+    }
+    wantlinks->setTicked(c.wantLinks);
+    if (c.wantLinks)
+        wantline5->setTicked(c.wantLine5);
+}
