@@ -79,6 +79,8 @@ public:
     // could not write again byte for byte, the footer's date aside, is refused, and then
     // nothing changes.
     void openPage(const QString &path);
+    // The same as a handler: an error is shown as its notice, as for the dialog's choice.
+    void openPageAsChosen(const QString &path);
     // The style the "HTML type" page has chosen: what navigation, Finish and the preview follow.
     Style chosenStyle() const;
     // Fills the "end" page with where the document was written.

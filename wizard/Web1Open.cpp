@@ -25,6 +25,8 @@ void TForm1::openPage(const QString &path)
 {
     const QString document = FileLayer::expand(path);
     const OpenedPage page = PageReader::open(document);
+    // Every page shows its share, so every page is needed now.
+    finishBuilding();
     const QString date =
         page.style == OpenedPage::Style::Microsoft ? page.microsoft.date : page.netscape.date;
     // The controls must write the very page again: a font the list lacks, or a colour the
@@ -32,6 +34,7 @@ void TForm1::openPage(const QString &path)
     // refused page leaves this one as it was.
     {
         TForm1 trial(dialogs());
+        trial.finishBuilding();
         trial.showOpened(page);
         if (trial.documentBytes(document, date) != PageReader::bytesOf(page, document))
             throw EPageRefused(document);
@@ -42,6 +45,15 @@ void TForm1::openPage(const QString &path)
     htmlfilename = document;
     htmlsave.setFileName(document);
     QDir::setCurrent(FileLayer::directoryPart(document));
+}
+
+void TForm1::openPageAsChosen(const QString &path)
+{
+    m_dispatch.run([this, &path] {
+        openPage(path);
+        // The open dialog offers it next time, as after its own choice.
+        htmlopen.setFileName(FileLayer::expand(path));
+    });
 }
 
 void TForm1::showOpened(const OpenedPage &page)
