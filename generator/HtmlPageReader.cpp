@@ -252,27 +252,7 @@ private:
 
     bool email(int at, PageContent c) const
     {
-        const std::optional<QString> address = m_lines.email(at);
-        if (address && m_lines.is(at + 1, u"")) {
-            PageContent e = c;
-            e.wantEmail = true;
-            e.email = *address;
-            if (foot(at + 2, e))
-                return true;
-        }
-        c.wantEmail = false;
-        return foot(at, c);
-    }
-
-    bool foot(int at, PageContent c) const
-    {
-        const WrittenLines &l = m_lines;
-        const std::optional<QString> date = l.footerDate(at + 1);
-        if (!l.is(at, u"<HR>") || !date || !l.is(at + 2, u"") || !l.is(at + 3, u"</BODY>") ||
-            !l.is(at + 4, u"</HTML>") || l.count() != at + 5)
-            return false;
-        c.date = *date;
-        return m_accept(c);
+        return m_lines.end(at, c, {u"</BODY>", u"</HTML>"}, m_accept);
     }
 
     const WrittenLines &m_lines;

@@ -112,27 +112,7 @@ private:
 
     bool email(int at, MicrosoftPageContent c) const
     {
-        const std::optional<QString> address = m_lines.email(at);
-        if (address && m_lines.is(at + 1, u"")) {
-            MicrosoftPageContent e = c;
-            e.wantEmail = true;
-            e.email = *address;
-            if (foot(at + 2, e))
-                return true;
-        }
-        c.wantEmail = false;
-        return foot(at, c);
-    }
-
-    bool foot(int at, MicrosoftPageContent c) const
-    {
-        const WrittenLines &l = m_lines;
-        const std::optional<QString> date = l.footerDate(at + 1);
-        if (!l.is(at, u"<HR>") || !date || !l.is(at + 2, u"") || !l.is(at + 3, u"</FONT>") ||
-            !l.is(at + 4, u"</BODY>") || !l.is(at + 5, u"</HTML>") || l.count() != at + 6)
-            return false;
-        c.date = *date;
-        return m_accept(c);
+        return m_lines.end(at, c, {u"</FONT>", u"</BODY>", u"</HTML>"}, m_accept);
     }
 
     const WrittenLines &m_lines;

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 
 // The lines of a written document as a page reader sees them: each line is matched loosely
@@ -37,6 +38,25 @@ public:
     };
     std::optional<Link> link(int at) const;
 
+    // The end both styles' pages close with, from line `at`: the e-mail line and an empty line
+    // when the page has them, the rule, the footer with its date, an empty line, then the
+    // `closing` lines, the last of the document. Each reading is offered to `accept`.
+    template <typename Content, typename Accept>
+    bool end(int at, Content c, std::initializer_list<QStringView> closing,
+             const Accept &accept) const
+    {
+        const std::optional<QString> address = email(at);
+        if (address && is(at + 1, u"")) {
+            Content e = c;
+            e.wantEmail = true;
+            e.email = *address;
+            if (foot(at + 2, e, closing, accept))
+                return true;
+        }
+        c.wantEmail = false;
+        return foot(at, c, closing, accept);
+    }
+
     // An attribute value as it was before it was written.
     QString value(const QString &written) const;
     // An image's file name, from the address the page names it by.
@@ -47,6 +67,24 @@ public:
     bool step() const;
 
 private:
+    template <typename Content, typename Accept>
+    bool foot(int at, Content c, std::initializer_list<QStringView> closing,
+              const Accept &accept) const
+    {
+        const std::optional<QString> date = footerDate(at + 1);
+        if (!is(at, u"<HR>") || !date || !is(at + 2, u""))
+            return false;
+        int next = at + 3;
+        for (const QStringView line : closing) {
+            if (!is(next++, line))
+                return false;
+        }
+        if (next != count())
+            return false;
+        c.date = *date;
+        return accept(c);
+    }
+
     // The value before the closing quote of an attribute, and what follows that quote.
     std::pair<QString, std::optional<QString>> attribute(const QString &text) const;
 

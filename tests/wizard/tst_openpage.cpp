@@ -5,6 +5,7 @@
 #include "FileLayer.h"
 #include "Label.h"
 #include "Memo.h"
+#include "FakeOpener.h"
 #include "ScratchFolder.h"
 #include "SpinEdit.h"
 #include "TestFiles.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QListWidget>
 #include <QTest>
 #include <QUrl>
@@ -240,7 +240,6 @@ void tst_OpenPage::init()
 
 void tst_OpenPage::cleanup()
 {
-    QDesktopServices::unsetUrlHandler("file");
     m_dir.reset();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
@@ -365,33 +364,22 @@ void tst_OpenPage::missingPictureIsTakenAsNamed()
     VERIFY_DIALOGS(w.dialogs);
 }
 
-namespace {
-class Opened : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
-} // namespace
-
 void tst_OpenPage::previewWorksAtOnce()
 {
     const QString path = written(netscapeEverything);
-    Opened opened;
-    QDesktopServices::setUrlHandler("file", &opened, "open");
+    FakeOpener opener;
+    QVERIFY(opener.isValid());
 
     Wizard w;
     w.form.openPage(path);
     w.form.Notebook1->setActivePage(Pages::Done);
     w.click(QStringLiteral("previewbutton"));
     VERIFY_DIALOGS(w.dialogs);
-    QCOMPARE(opened.urls.size(), 1);
-    const QString folder = ScratchFolder::path();
-    QCOMPARE(TestFiles::read(folder + QStringLiteral("/preview.htm")), TestFiles::read(path));
-    QCOMPARE(TestFiles::read(folder + QStringLiteral("/loco.gif")), QByteArray("GIF89a loco"));
-    QDesktopServices::unsetUrlHandler("file");
+    QTRY_COMPARE(opener.opened().size(), 1);
+    const QString preview = opener.opened().constFirst().toLocalFile();
+    QCOMPARE(TestFiles::read(preview), TestFiles::read(path));
+    QCOMPARE(TestFiles::read(FileLayer::directoryPart(preview) + QStringLiteral("loco.gif")),
+             QByteArray("GIF89a loco"));
 }
 
 void tst_OpenPage::refusedPagesChangeNothing_data()
