@@ -496,12 +496,14 @@ void tst_StartUp::pageGivenIsOpenedAtStart()
         dialogs,
         [&](TForm1 &form) {
             shown = form.Notebook1->activePage();
+            // The page is opened before the window has built its other pages.
+            form.finishBuilding();
             title = form.mstitle->text();
             closeFromFrame(form);
             if (form.isVisible())
                 form.close();
         },
-        true, path);
+        false, path);
     QVERIFY(!run.stuck);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(shown, page);
