@@ -63,11 +63,16 @@ private:
             c.textColour = match.captured(3);
             return true;
         }
-        // An image name long enough to reach the limit leaves the tag without its end.
-        const std::optional<QString> name = m_lines.between(at, u"<BODY BACKGROUND=\"", u"\">");
+        // An image name long enough to reach the limit leaves the tag without its end, and
+        // without all or part of the text colour: what is left of it is taken.
+        const std::optional<QString> name = m_lines.quoted(at, u"<BODY BACKGROUND=\"");
         if (!name)
             return false;
         setBackgroundImage(c, *name);
+        const QString rest =
+            line->mid(qsizetype(qstrlen("<BODY BACKGROUND=\"")) + name->size() + 1);
+        c.wantTextColour = !rest.isEmpty() && rest != u">";
+        c.textColour = rest.section(QLatin1Char('#'), 1);
         return true;
     }
 
@@ -153,7 +158,7 @@ private:
             return false;
         for (const bool centred : {true, false}) {
             const int img = centred ? at + 1 : at;
-            const std::optional<QString> address = l.between(img, u"<img src=\"", u"\">");
+            const std::optional<QString> address = l.quoted(img, u"<img src=\"");
             if ((centred && !l.is(at, u"<CENTER>")) || !address ||
                 (centred && !l.is(img + 1, u"</CENTER>")))
                 continue;

@@ -26,7 +26,7 @@ public:
         const WrittenLines &l = m_lines;
         const std::optional<QString> title = l.between(2, u"<HEAD><TITLE>", u"</TITLE></HEAD>");
         const std::optional<QString> body = l.line(3);
-        const std::optional<QString> font = l.between(4, u"<FONT FACE=\"", u"\">");
+        const std::optional<QString> font = l.quoted(4, u"<FONT FACE=\"");
         if (!l.is(0, u"<HTML>") || !l.is(1, u"<!This page was created with HTML Vantrel>") ||
             !title || !body || !font || !l.is(5, u""))
             return false;

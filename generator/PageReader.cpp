@@ -45,24 +45,20 @@ std::optional<OpenedPage> PageReader::read(const QByteArray &bytes, const QStrin
     const QString path = FileLayer::expand(documentPath);
     const QString directory = FileLayer::directoryPart(path);
 
+    const WrittenLines written(*lines);
     OpenedPage page;
-    for (const bool escaped : {true, false}) {
-        const WrittenLines written(*lines, escaped);
-        page.style = OpenedPage::Style::Netscape;
-        if (HtmlPageReader::read(written, directory, [&](const PageContent &content) {
-                page.netscape = content;
-                return bytesOf(page, path) == bytes;
-            }))
-            return page;
-        page.netscape = PageContent();
-        page.style = OpenedPage::Style::Microsoft;
-        if (MicrosoftPageReader::read(written, [&](const MicrosoftPageContent &content) {
-                page.microsoft = content;
-                return bytesOf(page, path) == bytes;
-            }))
-            return page;
-        page.microsoft = MicrosoftPageContent();
-    }
+    if (HtmlPageReader::read(written, directory, [&](const PageContent &content) {
+            page.netscape = content;
+            return bytesOf(page, path) == bytes;
+        }))
+        return page;
+    page = OpenedPage();
+    page.style = OpenedPage::Style::Microsoft;
+    if (MicrosoftPageReader::read(written, [&](const MicrosoftPageContent &content) {
+            page.microsoft = content;
+            return bytesOf(page, path) == bytes;
+        }))
+        return page;
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "WrittenLines.h"
 
+#include "AttributeValue.h"
 #include "HtmlPageGenerator.h"
 #include "TextLimit.h"
 
@@ -53,6 +54,19 @@ std::optional<QString> WrittenLines::between(int at, QStringView start, QStringV
     return text;
 }
 
+std::optional<QString> WrittenLines::quoted(int at, QStringView start) const
+{
+    const std::optional<QString> whole = line(at);
+    if (!whole || !whole->startsWith(start))
+        return std::nullopt;
+    const auto [written, rest] = attribute(whole->mid(start.size()));
+    const bool cut = TextLimit::length(*whole) == TextLimit::MaxLength;
+    // A cut line may end anywhere after the value.
+    if (cut || (rest && *rest == u">"))
+        return written;
+    return std::nullopt;
+}
+
 std::optional<QString> WrittenLines::ruleWidth(int at) const
 {
     std::optional<QString> width = between(at, u"<HR WIDTH=", u"%>");
@@ -90,13 +104,14 @@ std::optional<WrittenLines::Link> WrittenLines::link(int at) const
         return std::nullopt;
     const auto [url, rest] = attribute(whole->mid(start.size()));
     Link link{value(url), QString()};
-    if (rest) {
+    const bool cut = TextLimit::length(*whole) == TextLimit::MaxLength;
+    // A line may be cut right after the address's closing quote.
+    if (rest && !(cut && rest->isEmpty())) {
         if (!rest->startsWith(QLatin1Char('>')))
             return std::nullopt;
         // The title runs to the end of the line, which a line at the limit may have lost. A
         // used slot's title is never empty, so an end with nothing before it is the title's.
         link.title = rest->mid(1);
-        const bool cut = TextLimit::length(*whole) == TextLimit::MaxLength;
         if (link.title.endsWith(u"</A>") && (link.title.size() > 4 || !cut))
             link.title.chop(4);
         else if (!cut)
@@ -111,7 +126,7 @@ std::optional<WrittenLines::Link> WrittenLines::link(int at) const
 
 QString WrittenLines::value(const QString &written) const
 {
-    if (!m_escaped || !written.contains(QLatin1Char('&')))
+    if (!written.contains(QLatin1Char('&')))
         return written;
     QString value;
     value.reserve(written.size());
@@ -123,6 +138,13 @@ QString WrittenLines::value(const QString &written) const
         } else if (rest.startsWith(u"&quot;")) {
             value += QLatin1Char('"');
             i += 5;
+        } else if (QStringView(u"&quot;").startsWith(rest) && rest.size() > 1) {
+            // A line cut inside an escape keeps its start, which the character gives again.
+            value += QLatin1Char('"');
+            break;
+        } else if (QStringView(u"&amp;").startsWith(rest)) {
+            value += QLatin1Char('&');
+            break;
         } else {
             value += written.at(i);
         }
@@ -132,10 +154,34 @@ QString WrittenLines::value(const QString &written) const
 
 QString WrittenLines::fileName(const QString &address) const
 {
-    const QString name = value(address);
-    if (!m_escaped || !name.contains(QLatin1Char('%')))
+    const QString written = value(address);
+    if (!written.contains(QLatin1Char('%')))
+        return written;
+    const QString name = QString::fromUtf8(QByteArray::fromPercentEncoding(written.toUtf8()));
+    if (AttributeValue::fileAddress(name) == address)
         return name;
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(name.toUtf8()));
+    // A line cut inside the escapes of a character keeps their start: the name ends in one
+    // of the characters the address escapes, the one whose escapes begin so.
+    qsizetype head = written.size();
+    const auto isHex = [&written](qsizetype at) {
+        return at >= 0 && at < written.size() && isxdigit(written.at(at).toLatin1());
+    };
+    if (written.endsWith(QLatin1Char('%')))
+        head -= 1;
+    else if (head >= 2 && written.at(head - 2) == QLatin1Char('%') && isHex(head - 1))
+        head -= 2;
+    // The first of the two bytes of a control character above ASCII.
+    if (head >= 3 && written.mid(head - 3, 3).compare(u"%C2", Qt::CaseInsensitive) == 0)
+        head -= 3;
+    const QString kept =
+        QString::fromUtf8(QByteArray::fromPercentEncoding(written.left(head).toUtf8()));
+    for (char32_t c = 1; c <= 0x9F; ++c) {
+        const bool escaped = c < 0x20 || c >= 0x7F || c == U'%' || c == U'#' || c == U'?';
+        const QString candidate = kept + QString::fromUcs4(&c, 1);
+        if (escaped && AttributeValue::fileAddress(candidate).startsWith(address))
+            return candidate;
+    }
+    return name;
 }
 
 bool WrittenLines::step() const
@@ -145,10 +191,8 @@ bool WrittenLines::step() const
 
 std::pair<QString, std::optional<QString>> WrittenLines::attribute(const QString &text) const
 {
-    // An escaped value holds no quote, so the first one closes it; a value written as it was
-    // typed may hold quotes, and the first quote before a closing bracket is taken.
-    const qsizetype close =
-        m_escaped ? text.indexOf(QLatin1Char('"')) : text.indexOf(QLatin1String("\">"));
+    // An escaped value holds no quote, so the first one closes it.
+    const qsizetype close = text.indexOf(QLatin1Char('"'));
     if (close < 0)
         return {text, std::nullopt};
     return {text.left(close), text.mid(close + 1)};

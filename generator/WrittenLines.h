@@ -14,8 +14,7 @@
 class WrittenLines
 {
 public:
-    // `escaped` tells whether attribute values were written escaped (see value()).
-    WrittenLines(QStringList lines, bool escaped) : m_lines(std::move(lines)), m_escaped(escaped) {}
+    explicit WrittenLines(QStringList lines) : m_lines(std::move(lines)) {}
 
     int count() const { return int(m_lines.size()); }
     // Line `at`, or nothing past the last one.
@@ -23,6 +22,9 @@ public:
     bool is(int at, QStringView text) const;
     // The text between `start` and `end` of line `at`, when it starts with `start`.
     std::optional<QString> between(int at, QStringView start, QStringView end) const;
+    // The value, as written, of the first attribute of line `at`: the line is `start` (which
+    // ends with the opening quote), the value and `">`, or was cut on the way.
+    std::optional<QString> quoted(int at, QStringView start) const;
 
     // The width of a rule line, as the page writes it.
     std::optional<QString> ruleWidth(int at) const;
@@ -57,9 +59,9 @@ public:
         return foot(at, c, closing, accept);
     }
 
-    // An attribute value as it was before it was written.
+    // An attribute value as it was before it was escaped (AttributeValue).
     QString value(const QString &written) const;
-    // An image's file name, from the address the page names it by.
+    // An image's file name, from the address the page names it by (AttributeValue).
     QString fileName(const QString &address) const;
 
     // Counts one step of a reading; false once a reading has taken too many, so that no
@@ -89,6 +91,5 @@ private:
     std::pair<QString, std::optional<QString>> attribute(const QString &text) const;
 
     QStringList m_lines;
-    bool m_escaped;
     mutable int m_steps = 0;
 };

@@ -491,6 +491,8 @@ void tst_StartUp::pageGivenIsOpenedAtStart()
     ScriptedDialogs dialogs;
     if (page == Pages::Welcome)
         dialogs.expectError(DialogTexts::refusal(path));
+    else
+        dialogs.expectConfirm(QStringLiteral("Do you really want to Quit?"), Answer::Yes);
     QString shown, title;
     const Run run = runProgram(
         dialogs,
@@ -499,9 +501,8 @@ void tst_StartUp::pageGivenIsOpenedAtStart()
             // The page is opened before the window has built its other pages.
             form.finishBuilding();
             title = form.mstitle->text();
+            // Away from the greeting, the frame's close asks first.
             closeFromFrame(form);
-            if (form.isVisible())
-                form.close();
         },
         false, path);
     QVERIFY(!run.stuck);

@@ -231,10 +231,11 @@ private:
                                                "<HR WIDTH=5%>",
                                                "&amp;",
                                                "&quot;"};
-    // What an attribute holds while pages are written as typed: no character that the
-    // written page would have to escape.
-    inline static const QStringList ValuePieces{"a", "b", "Z", "0", "7",  " ", ".", "/",
-                                                ":", "@", "-", "é", "中", "🚂", "<", ">"};
+    // What an attribute holds: addresses, file names and fonts with the characters the page
+    // escapes, and what looks like an escape already.
+    inline static const QStringList ValuePieces{
+        "a", "b", "Z",  "0", "7", " ", ".", "/",  ":",   "@",     "-",      "é",   "中",  "🚂",
+        "<", ">", "\"", "&", "%", "#", "?", "\n", "%41", "&amp;", "&quot;", "\">", "\x7f"};
 
     QRandomGenerator m_random;
 };
