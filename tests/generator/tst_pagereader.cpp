@@ -126,6 +126,32 @@ PageContent netscapeLongest()
     return c;
 }
 
+// Names and addresses that the page escapes: quotes, ampersands, percent signs, a hash, a
+// question mark and a line end.
+PageContent netscapeEscaped()
+{
+    PageContent c = netscapeUnruled();
+    c.imageLocation = c.backgroundFileName = Folder + QStringLiteral("x\" onerror=\"y.gif");
+    c.picLocation = c.pictureFileName = Folder + QStringLiteral("100% #1?\n&amp;.png");
+    c.linkUrls[0] = QStringLiteral("https://x.example/?a=1&b=\"2\"#top");
+    c.email = QStringLiteral("me@x.example\" onmouseover=\"alert(1)");
+    return c;
+}
+
+// A line cut inside an escape: the address reaches the limit with a quote or a percent
+// escape that the cut leaves half.
+PageContent netscapeCutInsideEscapes()
+{
+    PageContent c = netscapeDefaults();
+    c.wantLinks = true;
+    c.linkTitles[0] = QStringLiteral("cut in a quote");
+    c.linkUrls[0] = QString(240, QLatin1Char('u')) + QStringLiteral("\"\"\"");
+    c.wantPicture = true;
+    c.picLocation = c.pictureFileName =
+        Folder + QString(238, QLatin1Char('p')) + QStringLiteral("##\x85");
+    return c;
+}
+
 PageContent netscapeTenLinks()
 {
     PageContent c = netscapeDefaults();
@@ -217,6 +243,9 @@ void tst_PageReader::writtenPagesReadBack_data()
     QTest::newRow("Netscape, non-ASCII") << netscape(netscapeNonAscii()) << true;
     QTest::newRow("Netscape, longest texts") << netscape(netscapeLongest()) << false;
     QTest::newRow("Netscape, ten links") << netscape(netscapeTenLinks()) << true;
+    QTest::newRow("Netscape, values the page escapes") << netscape(netscapeEscaped()) << true;
+    QTest::newRow("Netscape, lines cut inside escapes")
+        << netscape(netscapeCutInsideEscapes()) << false;
     PageContent paragraph = netscapeDefaults();
     paragraph.wantParagraph = true;
     paragraph.paragraph = longParagraph();
@@ -254,6 +283,9 @@ void tst_PageReader::writtenPagesReadBack_data()
     foreign.paragraph = QStringList{QStringLiteral("日本語")};
     QTest::newRow("Microsoft, non-ASCII") << microsoft(foreign) << true;
     QTest::newRow("Microsoft, longest texts") << microsoft(microsoftLongest()) << false;
+    MicrosoftPageContent quoted = microsoftEverything(Direction::Left);
+    quoted.font = QStringLiteral("Font \"A&B\"");
+    QTest::newRow("Microsoft, a font the page escapes") << microsoft(quoted) << true;
     MicrosoftPageContent emptyParagraph = microsoftEverything(Direction::Left);
     emptyParagraph.paragraph.clear();
     emptyParagraph.wantHeadline = false;
