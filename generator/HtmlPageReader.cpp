@@ -27,18 +27,16 @@ public:
 
     bool page() const
     {
-        const WrittenLines &l = m_lines;
-        const std::optional<QString> title = l.between(2, u"<HEAD><TITLE>", u"</TITLE></HEAD>");
-        if (!l.is(0, u"<HTML>") || !l.is(1, u"<!This page was created with HTML Vantrel>") ||
-            !title)
+        const std::optional<WrittenLines::Head> head = m_lines.head();
+        if (!head)
             return false;
         PageContent c;
-        c.title = *title;
+        c.title = head->title;
         // A page whose background image was not copied has no body tag; the wizard would
         // write one, so that page cannot be read back.
-        if (!body(3, c) || !l.is(4, u""))
+        if (!body(head->next, c) || !m_lines.is(head->next + 1, u""))
             return false;
-        return headline(5, c);
+        return headline(head->next + 2, c);
     }
 
 private:

@@ -24,11 +24,13 @@ public:
     bool page() const
     {
         const WrittenLines &l = m_lines;
-        const std::optional<QString> title = l.between(2, u"<HEAD><TITLE>", u"</TITLE></HEAD>");
-        const std::optional<QString> body = l.line(3);
-        const std::optional<QString> font = l.quoted(4, u"<FONT FACE=\"");
-        if (!l.is(0, u"<HTML>") || !l.is(1, u"<!This page was created with HTML Vantrel>") ||
-            !title || !body || !font || !l.is(5, u""))
+        const std::optional<WrittenLines::Head> head = l.head();
+        if (!head)
+            return false;
+        const int at = head->next;
+        const std::optional<QString> body = l.line(at);
+        const std::optional<QString> font = l.quoted(at + 1, u"<FONT FACE=\"");
+        if (!body || !font || !l.is(at + 2, u""))
             return false;
         static const QRegularExpression tag(QString::fromLatin1(
             R"re(^<BODY(?: BGCOLOR="#([^"]*)")?( LEFTMARGIN=0 TOPMARGIN=0)?>$)re"));
@@ -36,13 +38,13 @@ public:
         if (!match.hasMatch())
             return false;
         MicrosoftPageContent c;
-        c.title = *title;
+        c.title = head->title;
         c.customBackground = match.hasCaptured(1);
         if (c.customBackground)
             c.backgroundColour = match.captured(1);
         c.noMargins = match.hasCaptured(2);
         c.font = l.value(*font);
-        return headline(6, c);
+        return headline(at + 3, c);
     }
 
 private:

@@ -67,6 +67,14 @@ std::optional<QString> WrittenLines::quoted(int at, QStringView start) const
     return std::nullopt;
 }
 
+std::optional<WrittenLines::Head> WrittenLines::head() const
+{
+    const std::optional<QString> title = between(2, u"<HEAD><TITLE>", u"</TITLE></HEAD>");
+    if (!is(0, u"<HTML>") || !is(1, u"<!This page was created with HTML Vantrel>") || !title)
+        return std::nullopt;
+    return Head{*title, 3};
+}
+
 std::optional<QString> WrittenLines::ruleWidth(int at) const
 {
     std::optional<QString> width = between(at, u"<HR WIDTH=", u"%>");

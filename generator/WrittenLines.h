@@ -26,6 +26,15 @@ public:
     // ends with the opening quote), the value and `">`, or was cut on the way.
     std::optional<QString> quoted(int at, QStringView start) const;
 
+    // The lines both styles' pages open with: the document's first two lines and the head with
+    // the title. The body follows at `next`.
+    struct Head
+    {
+        QString title;
+        int next = 0;
+    };
+    std::optional<Head> head() const;
+
     // The width of a rule line, as the page writes it.
     std::optional<QString> ruleWidth(int at) const;
     // The date of the footer line that names the program.
