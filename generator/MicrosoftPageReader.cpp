@@ -39,6 +39,7 @@ public:
             return false;
         MicrosoftPageContent c;
         c.title = head->title;
+        c.wantPhones = head->phones;
         c.customBackground = match.hasCaptured(1);
         if (c.customBackground)
             c.backgroundColour = match.captured(1);

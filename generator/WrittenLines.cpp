@@ -69,10 +69,19 @@ std::optional<QString> WrittenLines::quoted(int at, QStringView start) const
 
 std::optional<WrittenLines::Head> WrittenLines::head() const
 {
-    const std::optional<QString> title = between(2, u"<HEAD><TITLE>", u"</TITLE></HEAD>");
-    if (!is(0, u"<HTML>") || !is(1, u"<!This page was created with HTML Vantrel>") || !title)
+    if (!is(0, u"<HTML>") || !is(1, u"<!This page was created with HTML Vantrel>"))
         return std::nullopt;
-    return Head{*title, 3};
+    if (is(2, u"<HEAD>") && is(3, HtmlPageGenerator::viewportLine()) &&
+        is(4, HtmlPageGenerator::pictureWidthLine())) {
+        const std::optional<QString> title = between(5, u"<TITLE>", u"</TITLE></HEAD>");
+        if (!title)
+            return std::nullopt;
+        return Head{*title, true, 6};
+    }
+    const std::optional<QString> title = between(2, u"<HEAD><TITLE>", u"</TITLE></HEAD>");
+    if (!title)
+        return std::nullopt;
+    return Head{*title, false, 3};
 }
 
 std::optional<QString> WrittenLines::ruleWidth(int at) const

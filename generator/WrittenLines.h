@@ -27,10 +27,11 @@ public:
     std::optional<QString> quoted(int at, QStringView start) const;
 
     // The lines both styles' pages open with: the document's first two lines and the head with
-    // the title. The body follows at `next`.
+    // the title, and for phones the lines before it. The body follows at `next`.
     struct Head
     {
         QString title;
+        bool phones = false;
         int next = 0;
     };
     std::optional<Head> head() const;

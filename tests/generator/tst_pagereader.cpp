@@ -243,6 +243,12 @@ void tst_PageReader::writtenPagesReadBack_data()
     QTest::newRow("Netscape, non-ASCII") << netscape(netscapeNonAscii()) << true;
     QTest::newRow("Netscape, longest texts") << netscape(netscapeLongest()) << false;
     QTest::newRow("Netscape, ten links") << netscape(netscapeTenLinks()) << true;
+    PageContent phones = netscapeEverything();
+    phones.wantPhones = true;
+    QTest::newRow("Netscape, for phones") << netscape(phones) << true;
+    PageContent phonesLong = netscapeLongest();
+    phonesLong.wantPhones = true;
+    QTest::newRow("Netscape, for phones, longest texts") << netscape(phonesLong) << false;
     QTest::newRow("Netscape, values the page escapes") << netscape(netscapeEscaped()) << true;
     QTest::newRow("Netscape, lines cut inside escapes")
         << netscape(netscapeCutInsideEscapes()) << false;
@@ -283,6 +289,9 @@ void tst_PageReader::writtenPagesReadBack_data()
     foreign.paragraph = QStringList{QStringLiteral("日本語")};
     QTest::newRow("Microsoft, non-ASCII") << microsoft(foreign) << true;
     QTest::newRow("Microsoft, longest texts") << microsoft(microsoftLongest()) << false;
+    MicrosoftPageContent forPhones = microsoftEverything(Direction::Alternate);
+    forPhones.wantPhones = true;
+    QTest::newRow("Microsoft, for phones") << microsoft(forPhones) << true;
     MicrosoftPageContent quoted = microsoftEverything(Direction::Left);
     quoted.font = QStringLiteral("Font \"A&B\"");
     QTest::newRow("Microsoft, a font the page escapes") << microsoft(quoted) << true;

@@ -119,6 +119,7 @@ public:
         c.lineWidth5 = width();
         c.wantEmail = coin();
         c.email = value();
+        c.wantPhones = coin();
         c.date = date();
         return c;
     }
@@ -140,6 +141,7 @@ public:
         c.paragraph = paragraph();
         c.wantEmail = coin();
         c.email = value();
+        c.wantPhones = coin();
         c.date = date();
         return c;
     }

@@ -2,10 +2,10 @@
 
 #include "CurrentTemporaryDirectory.h"
 #include "DialogTexts.h"
+#include "FakeOpener.h"
 #include "FileLayer.h"
 #include "Label.h"
 #include "Memo.h"
-#include "FakeOpener.h"
 #include "ScratchFolder.h"
 #include "SpinEdit.h"
 #include "TestFiles.h"
@@ -85,6 +85,7 @@ void netscapeEverything(Wizard &w, const QString &site)
     on(w, Pages::Done);
     f.wantemail->setTicked(true);
     type(f.email, QStringLiteral("jorg@home.example"));
+    f.wantphones->setTicked(true);
 }
 
 void netscapeImage(Wizard &w, const QString &site)
@@ -129,6 +130,7 @@ void microsoftEverything(Wizard &w, const QString &)
     on(w, Pages::Done);
     f.wantemail->setTicked(true);
     type(f.email, QStringLiteral("moi@maison.example"));
+    f.wantphones->setTicked(true);
 }
 
 void microsoftStart(Wizard &w, const QString &)

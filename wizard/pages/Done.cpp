@@ -82,20 +82,22 @@ void TForm1::doneContent(MicrosoftPageContent &c) const
 }
 
 namespace {
-void showEmail(TForm1 &form, bool wanted, const QString &address)
+// The page's share of "done", the same for both styles.
+void showDone(TForm1 &form, bool wantEmail, const QString &address, bool wantPhones)
 {
-    if (wanted)
+    if (wantEmail)
         form.email->setText(address);
-    form.wantemail->setTicked(wanted);
+    form.wantemail->setTicked(wantEmail);
+    form.wantphones->setTicked(wantPhones);
 }
 } // namespace
 
 void TForm1::showDoneContent(const PageContent &c)
 {
-    showEmail(*this, c.wantEmail, c.email);
+    showDone(*this, c.wantEmail, c.email, c.wantPhones);
 }
 
 void TForm1::showDoneContent(const MicrosoftPageContent &c)
 {
-    showEmail(*this, c.wantEmail, c.email);
+    showDone(*this, c.wantEmail, c.email, c.wantPhones);
 }
