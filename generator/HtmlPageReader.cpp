@@ -225,9 +225,8 @@ private:
         const WrittenLines &l = m_lines;
         if (!l.step())
             return false;
-        if (l.is(at, u"") && l.is(at + 1, u"<H3>Here are some links:</H3>") &&
-            l.is(at + 2, u"<UL>") && l.line(at + 3) &&
-            l.line(at + 3)->startsWith(u"<LI><A HREF=\"")) {
+        if (l.is(at, u"") && l.is(at + 1, l.linksHeading()) && l.is(at + 2, u"<UL>") &&
+            l.line(at + 3) && l.line(at + 3)->startsWith(u"<LI><A HREF=\"")) {
             PageContent p = c;
             p.wantLinks = true;
             int next = at + 4;

@@ -6,6 +6,8 @@
 #include "HtmlPageGenerator.h"
 #include "TextLimit.h"
 
+#include <tuple>
+
 namespace {
 
 // Far more steps than any page this program writes takes to read, with its 101 paragraph
@@ -24,6 +26,13 @@ std::pair<QString, QString> around(const QString &line)
 }
 
 } // namespace
+
+WrittenLines::WrittenLines(QStringList lines) : m_lines(std::move(lines))
+{
+    std::tie(m_footerStart, m_footerEnd) = around(HtmlPageGenerator::footerLine(Marker));
+    m_emailStart = around(HtmlPageGenerator::emailLine(Marker)).first;
+    m_linksHeading = QStringLiteral("<H3>Here are some links:</H3>");
+}
 
 std::optional<QString> WrittenLines::line(int at) const
 {
@@ -98,19 +107,17 @@ std::optional<QString> WrittenLines::ruleWidth(int at) const
 
 std::optional<QString> WrittenLines::footerDate(int at) const
 {
-    static const auto [start, end] = around(HtmlPageGenerator::footerLine(Marker));
-    return between(at, start, end);
+    return between(at, m_footerStart, m_footerEnd);
 }
 
 std::optional<QString> WrittenLines::email(int at) const
 {
-    static const QString start = around(HtmlPageGenerator::emailLine(Marker)).first;
     const std::optional<QString> whole = line(at);
-    if (!whole || !whole->startsWith(start))
+    if (!whole || !whole->startsWith(m_emailStart))
         return std::nullopt;
     // The address is written twice: in the attribute and as the text shown. The attribute
     // comes first and keeps all of it unless the line was cut inside it.
-    return value(attribute(whole->mid(start.size())).first);
+    return value(attribute(whole->mid(m_emailStart.size())).first);
 }
 
 std::optional<WrittenLines::Link> WrittenLines::link(int at) const

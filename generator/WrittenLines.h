@@ -14,7 +14,7 @@
 class WrittenLines
 {
 public:
-    explicit WrittenLines(QStringList lines) : m_lines(std::move(lines)) {}
+    explicit WrittenLines(QStringList lines);
 
     int count() const { return int(m_lines.size()); }
     // Line `at`, or nothing past the last one.
@@ -35,6 +35,9 @@ public:
         int next = 0;
     };
     std::optional<Head> head() const;
+
+    // The heading line above the list of links.
+    const QString &linksHeading() const { return m_linksHeading; }
 
     // The width of a rule line, as the page writes it.
     std::optional<QString> ruleWidth(int at) const;
@@ -101,5 +104,8 @@ private:
     std::pair<QString, std::optional<QString>> attribute(const QString &text) const;
 
     QStringList m_lines;
+    // The fixed texts the writers put around the footer's date and before the e-mail address,
+    // and the links' heading.
+    QString m_footerStart, m_footerEnd, m_emailStart, m_linksHeading;
     mutable int m_steps = 0;
 };
