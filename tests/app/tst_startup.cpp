@@ -5,6 +5,7 @@
 #include "OpenedPage.h"
 #include "PageReader.h"
 #include "ScriptedDialogs.h"
+#include "TestFiles.h"
 #include "Splash.h"
 #include "StartUp.h"
 #include "Web1.h"
@@ -483,9 +484,7 @@ void tst_StartUp::pageGivenIsOpenedAtStart()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("given.htm"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    file.close();
+    QVERIFY(TestFiles::write(path, bytes));
 
     // A page that cannot be opened is refused as the open dialog's choice would be.
     ScriptedDialogs dialogs;
