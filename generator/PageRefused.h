@@ -4,6 +4,8 @@
 
 #include "Errors.h"
 
+#include <QCoreApplication>
+
 // A document that is not exactly what this program would write again: another program's
 // page, or one of ours changed by hand. Opening it would lose what was added, so it is not
 // opened at all.
@@ -11,9 +13,10 @@ class EPageRefused : public VantrelError
 {
 public:
     explicit EPageRefused(const QString &path)
-        : VantrelError(QStringLiteral("The page ") + path +
-                       QStringLiteral(" was not written by HTML Vantrel, or it was changed since, "
-                                      "so it cannot be opened"))
+        : VantrelError(QCoreApplication::translate(
+                           "Errors", "The page %1 was not written by HTML Vantrel, "
+                                     "or it was changed since, so it cannot be opened")
+                           .arg(path))
     {
     }
 };

@@ -171,6 +171,8 @@ void tst_CommandLine::speaksTheUsersLanguage()
     QCOMPARE(run.exitCode(), 1);
     const QString err = QString::fromUtf8(run.readAllStandardError());
     QVERIFY2(err.startsWith(noDisplay), qPrintable(err));
+}
+
 void tst_CommandLine::onePageToOpen_data()
 {
     QTest::addColumn<QStringList>("arguments");

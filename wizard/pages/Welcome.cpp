@@ -40,7 +40,7 @@ void TForm1::buildWelcomePage(QWidget *page)
     // Between the sentence and the prompt, at the sentence's margin.
     openbutton = pushButton(page, "openbutton", tr("&Open a page..."),
                             tr("Click this to change a page that HTML Vantrel wrote before"),
-                            {8, 225, 130, ButtonHeight});
+                            {8, 225, 160, ButtonHeight});
 
     Label10 = label(page, "Label10", tr("Press &Begin to continue"), {100, 252, 189, 18});
     Label10->setFont(Fonts::arial(13));
