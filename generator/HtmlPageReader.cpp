@@ -33,6 +33,7 @@ public:
         PageContent c;
         c.title = head->title;
         c.wantPhones = head->phones;
+        c.language = head->language;
         // A page whose background image was not copied has no body tag; the wizard would
         // write one, so that page cannot be read back.
         if (!body(head->next, c) || !m_lines.is(head->next + 1, u""))

@@ -40,6 +40,7 @@ public:
         MicrosoftPageContent c;
         c.title = head->title;
         c.wantPhones = head->phones;
+        c.language = head->language;
         c.customBackground = match.hasCaptured(1);
         if (c.customBackground)
             c.backgroundColour = match.captured(1);

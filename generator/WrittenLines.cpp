@@ -6,6 +6,7 @@
 #include "HtmlPageGenerator.h"
 #include "TextLimit.h"
 
+#include <QRegularExpression>
 #include <tuple>
 
 namespace {
@@ -27,11 +28,23 @@ std::pair<QString, QString> around(const QString &line)
 
 } // namespace
 
-WrittenLines::WrittenLines(QStringList lines) : m_lines(std::move(lines))
+namespace {
+// The language a document's first line names: <HTML LANG="de">, or none for English.
+QString languageNamed(const QStringList &lines)
 {
-    std::tie(m_footerStart, m_footerEnd) = around(HtmlPageGenerator::footerLine(Marker));
-    m_emailStart = around(HtmlPageGenerator::emailLine(Marker)).first;
-    m_linksHeading = QStringLiteral("<H3>Here are some links:</H3>");
+    static const QRegularExpression named(QStringLiteral("^<HTML LANG=\"([a-z]+)\">$"));
+    const QRegularExpressionMatch match = named.match(lines.value(0));
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+} // namespace
+
+WrittenLines::WrittenLines(QStringList lines)
+    : m_lines(std::move(lines)), m_language(languageNamed(m_lines))
+{
+    std::tie(m_footerStart, m_footerEnd) =
+        around(HtmlPageGenerator::footerLine(Marker, m_language));
+    m_emailStart = around(HtmlPageGenerator::emailLine(Marker, m_language)).first;
+    m_linksHeading = QStringLiteral("<H3>") + m_language.linksHeading() + QStringLiteral("</H3>");
 }
 
 std::optional<QString> WrittenLines::line(int at) const
@@ -78,19 +91,20 @@ std::optional<QString> WrittenLines::quoted(int at, QStringView start) const
 
 std::optional<WrittenLines::Head> WrittenLines::head() const
 {
-    if (!is(0, u"<HTML>") || !is(1, u"<!This page was created with HTML Vantrel>"))
+    // A language without a catalogue is written as English, so its name is not ours.
+    if (!is(0, m_language.htmlLine()) || !is(1, u"<!This page was created with HTML Vantrel>"))
         return std::nullopt;
     if (is(2, u"<HEAD>") && is(3, HtmlPageGenerator::viewportLine()) &&
         is(4, HtmlPageGenerator::pictureWidthLine())) {
         const std::optional<QString> title = between(5, u"<TITLE>", u"</TITLE></HEAD>");
         if (!title)
             return std::nullopt;
-        return Head{*title, true, 6};
+        return Head{*title, true, 6, m_language.code()};
     }
     const std::optional<QString> title = between(2, u"<HEAD><TITLE>", u"</TITLE></HEAD>");
     if (!title)
         return std::nullopt;
-    return Head{*title, false, 3};
+    return Head{*title, false, 3, m_language.code()};
 }
 
 std::optional<QString> WrittenLines::ruleWidth(int at) const

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "PageLanguage.h"
+
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -33,6 +35,7 @@ public:
         QString title;
         bool phones = false;
         int next = 0;
+        QString language; // the page's language code, empty for English
     };
     std::optional<Head> head() const;
 
@@ -104,6 +107,8 @@ private:
     std::pair<QString, std::optional<QString>> attribute(const QString &text) const;
 
     QStringList m_lines;
+    // The language the page names on its first line, which says its fixed phrases.
+    PageLanguage m_language;
     // The fixed texts the writers put around the footer's date and before the e-mail address,
     // and the links' heading.
     QString m_footerStart, m_footerEnd, m_emailStart, m_linksHeading;

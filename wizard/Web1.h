@@ -28,6 +28,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class Dialogs;
@@ -421,6 +422,8 @@ private:
 
     Dialogs &m_dialogs;
     ErrorDispatch m_dispatch;
+    // The language of the page opened last, which writing it again keeps.
+    std::optional<QString> m_openedLanguage;
     // Set once the quit question has had its Yes, so the close that follows asks no more.
     bool m_quitConfirmed = false;
     QList<QWidget *> m_tabOrder;

@@ -60,6 +60,7 @@ void TForm1::showOpened(const OpenedPage &page)
 {
     const bool other = page.style == OpenedPage::Style::Microsoft;
     (other ? microsoft : netscape)->choose();
+    m_openedLanguage = other ? page.microsoft.language : page.netscape.language;
     // Each page takes its share while it is shown, as the user sets it there: a handler gives
     // the focus only to a control it can see.
     const QString shown = Notebook1->activePage();

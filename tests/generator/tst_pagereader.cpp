@@ -243,6 +243,13 @@ void tst_PageReader::writtenPagesReadBack_data()
     QTest::newRow("Netscape, non-ASCII") << netscape(netscapeNonAscii()) << true;
     QTest::newRow("Netscape, longest texts") << netscape(netscapeLongest()) << false;
     QTest::newRow("Netscape, ten links") << netscape(netscapeTenLinks()) << true;
+    // A page written in another language: its phrases and its first line say so.
+    PageContent german = netscapeEverything();
+    german.language = QStringLiteral("de");
+    QTest::newRow("Netscape, in German") << netscape(german) << true;
+    PageContent spanish = netscapeLongest();
+    spanish.language = QStringLiteral("es");
+    QTest::newRow("Netscape, in Spanish, longest texts") << netscape(spanish) << false;
     PageContent phones = netscapeEverything();
     phones.wantPhones = true;
     QTest::newRow("Netscape, for phones") << netscape(phones) << true;
@@ -292,6 +299,9 @@ void tst_PageReader::writtenPagesReadBack_data()
     MicrosoftPageContent forPhones = microsoftEverything(Direction::Alternate);
     forPhones.wantPhones = true;
     QTest::newRow("Microsoft, for phones") << microsoft(forPhones) << true;
+    MicrosoftPageContent french = microsoftEverything(Direction::Right);
+    french.language = QStringLiteral("fr");
+    QTest::newRow("Microsoft, in French") << microsoft(french) << true;
     MicrosoftPageContent quoted = microsoftEverything(Direction::Left);
     quoted.font = QStringLiteral("Font \"A&B\"");
     QTest::newRow("Microsoft, a font the page escapes") << microsoft(quoted) << true;
@@ -403,6 +413,9 @@ void tst_PageReader::changedOrForeignPagesAreRefused_data()
     QTest::newRow("a page of another program")
         << QByteArray("<!DOCTYPE html>\r\n<html lang=\"en\">\r\n<head><title>Hi</title></head>\r\n"
                       "<body><h1>Hi</h1></body>\r\n</html>\r\n");
+    QTest::newRow("a language the program does not write")
+        << replaced(page, "<HTML>", "<HTML LANG=\"it\">");
+    QTest::newRow("another language's phrases") << replaced(page, "<HTML>", "<HTML LANG=\"de\">");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("binary") << TestFiles::pattern(4096);
     QTest::newRow("the head of a page only") << page.left(page.indexOf("<HR>"));

@@ -61,6 +61,12 @@ public:
         return coin(4) ? text() : dates.at(below(dates.size()));
     }
 
+    QString language()
+    {
+        static const QStringList languages{"", "", "de", "fr", "es"};
+        return languages.at(below(languages.size()));
+    }
+
     QStringList paragraph()
     {
         // The lines a page writes around its paragraph, put into the paragraph itself.
@@ -120,6 +126,7 @@ public:
         c.wantEmail = coin();
         c.email = value();
         c.wantPhones = coin();
+        c.language = language();
         c.date = date();
         return c;
     }
@@ -142,6 +149,7 @@ public:
         c.wantEmail = coin();
         c.email = value();
         c.wantPhones = coin();
+        c.language = language();
         c.date = date();
         return c;
     }

@@ -6,6 +6,8 @@
 #include "FileLayer.h"
 #include "Label.h"
 #include "Memo.h"
+#include "OpenedPage.h"
+#include "PageReader.h"
 #include "ScratchFolder.h"
 #include "SpinEdit.h"
 #include "TestFiles.h"
@@ -218,6 +220,7 @@ private slots:
     void everyAnswerComesBack();
     void finishWritesThePageWhereItWas();
     void missingPictureIsTakenAsNamed();
+    void pageKeepsItsLanguage();
     void previewWorksAtOnce();
     void refusedPagesChangeNothing_data();
     void refusedPagesChangeNothing();
@@ -345,6 +348,31 @@ void tst_OpenPage::finishWritesThePageWhereItWas()
     QCOMPARE(w.form.Notebook1->activePage(), Pages::End);
     QCOMPARE(TestFiles::read(path), before);
     QCOMPARE(TestFiles::entries(m_site), (QStringList{"clouds.gif", "index.htm", "loco.gif"}));
+}
+
+void tst_OpenPage::pageKeepsItsLanguage()
+{
+    // Written in German, opened and finished in another language: written in German again.
+    OpenedPage german;
+    german.netscape.title = QStringLiteral("Meine Seite");
+    german.netscape.headline = QStringLiteral("Willkommen");
+    german.netscape.wantLinks = true;
+    german.netscape.wantEmail = true;
+    german.netscape.email = QStringLiteral("ich@heim.example");
+    german.netscape.date = FileLayer::today();
+    german.netscape.language = QStringLiteral("de");
+    const QString path = m_site + QStringLiteral("/seite.htm");
+    const QByteArray bytes = PageReader::bytesOf(german, path);
+    QVERIFY(bytes.startsWith("<HTML LANG=\"de\">"));
+    QVERIFY(TestFiles::write(path, bytes));
+
+    Wizard w;
+    w.form.openPage(path);
+    w.form.Notebook1->setActivePage(Pages::Done);
+    w.dialogs.expectFile(SaveTitle, path);
+    w.click(QStringLiteral("NextButton"));
+    VERIFY_DIALOGS(w.dialogs);
+    QCOMPARE(TestFiles::read(path), bytes);
 }
 
 void tst_OpenPage::missingPictureIsTakenAsNamed()
