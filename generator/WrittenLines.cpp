@@ -3,7 +3,8 @@
 #include "WrittenLines.h"
 
 #include "AttributeValue.h"
-#include "HtmlPageGenerator.h"
+#include "Lines.h"
+#include "SharedLines.h"
 #include "TextLimit.h"
 
 #include <QRegularExpression>
@@ -41,9 +42,13 @@ QString languageNamed(const QStringList &lines)
 WrittenLines::WrittenLines(QStringList lines)
     : m_lines(std::move(lines)), m_language(languageNamed(m_lines))
 {
-    std::tie(m_footerStart, m_footerEnd) =
-        around(HtmlPageGenerator::footerLine(Marker, m_language));
-    m_emailStart = around(HtmlPageGenerator::emailLine(Marker, m_language)).first;
+    // The writers' own lines, written with the marker for their text.
+    Lines credit;
+    SharedLines::appendCredit(Marker, m_language, credit);
+    std::tie(m_footerStart, m_footerEnd) = around(credit.line(1));
+    Lines email;
+    SharedLines::appendEmail(Marker, m_language, email);
+    m_emailStart = around(email.line(0)).first;
     m_linksHeading = QStringLiteral("<H3>") + m_language.linksHeading() + QStringLiteral("</H3>");
 }
 
@@ -94,8 +99,8 @@ std::optional<WrittenLines::Head> WrittenLines::head() const
     // A language without a catalogue is written as English, so its name is not ours.
     if (!is(0, m_language.htmlLine()) || !is(1, u"<!This page was created with HTML Vantrel>"))
         return std::nullopt;
-    if (is(2, u"<HEAD>") && is(3, HtmlPageGenerator::viewportLine()) &&
-        is(4, HtmlPageGenerator::pictureWidthLine())) {
+    if (is(2, u"<HEAD>") && is(3, SharedLines::viewportLine()) &&
+        is(4, SharedLines::pictureWidthLine())) {
         const std::optional<QString> title = between(5, u"<TITLE>", u"</TITLE></HEAD>");
         if (!title)
             return std::nullopt;

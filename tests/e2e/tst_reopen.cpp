@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 #include "TestImages.h"
 #include "Web1.h"
+#include "Wizard.h"
 #include "WizardSession.h"
 
 #include <QApplication>
@@ -146,22 +147,20 @@ void tst_OneRun::run()
         return;
     }
     // As `vantrel PAGE` starts: the page is open when the window is there.
-    TForm1 *shown = nullptr;
-    const int code = StartUp::runProgram(
-        *qApp, dialogs,
-        [&](Dialogs &d) {
-            auto made = StartUp::createMainWindow(d);
-            shown = made.get();
-            QTimer::singleShot(0, shown, [&] {
-                WizardSession user(*shown);
-                if (user.activate())
-                    changeOneWord(*shown, user);
-                if (shown->isVisible())
-                    shown->close();
-            });
-            return made;
-        },
-        page());
+    QTimer::singleShot(0, [&] {
+        TForm1 *shown = runningMainWindow();
+        if (!shown) {
+            QTest::qFail("no main window", __FILE__, __LINE__);
+            QCoreApplication::exit(1);
+            return;
+        }
+        WizardSession user(*shown);
+        if (user.activate())
+            changeOneWord(*shown, user);
+        if (shown->isVisible())
+            shown->close();
+    });
+    const int code = StartUp::runProgram(*qApp, dialogs, page());
     QCOMPARE(code, 0);
 }
 

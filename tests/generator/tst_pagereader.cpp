@@ -2,10 +2,12 @@
 
 #include "Errors.h"
 #include "FileLayer.h"
+#include "HtmlPageGenerator.h"
 #include "PageBytes.h"
 #include "PageLines.h"
 #include "PageReader.h"
 #include "PageRefused.h"
+#include "SharedLines.h"
 #include "TestFiles.h"
 
 #include <QDate>
@@ -510,7 +512,7 @@ void tst_PageReader::pagesWrittenBeforeStillOpen()
     // They name the addresses of the build they came from; this build's are put in their place.
     QByteArray bytes = TestFiles::read(qEnvironmentVariable("VANTREL_SOURCE_DIR") +
                                        QStringLiteral("/tests/generator/pages/") + name);
-    bytes.replace("https://dorvel.example/vantrel/", HtmlPageGenerator::productPage().toUtf8());
+    bytes.replace("https://dorvel.example/vantrel/", SharedLines::productPage().toUtf8());
     bytes.replace("https://dorvel.example/\"", HtmlPageGenerator::makerHomePage().toUtf8() + '"');
     QTemporaryDir dir;
     QVERIFY(dir.isValid());

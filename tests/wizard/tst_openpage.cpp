@@ -185,7 +185,7 @@ QStringList controls(const TForm1 &form)
     }
     // In the order of their names: a control raised on its page moves among its siblings.
     state.sort();
-    for (int slot = 1; slot <= 10; ++slot)
+    for (std::size_t slot = 0; slot < form.linktitles.size(); ++slot)
         state << QStringLiteral("slot %1: %2 %3")
                      .arg(slot)
                      .arg(form.linktitles[slot], form.linkurls[slot]);

@@ -122,13 +122,13 @@ void TForm1::linksContent(PageContent &c) const
 void TForm1::showLinksContent(const PageContent &c)
 {
     if (c.wantLinks) {
-        // The page's links take the slots from slot 1, and the list shows their titles.
+        // The page's links take the slots from the first, and the list shows their titles.
         ListBox1->clear();
-        for (int slot = 1; slot <= 10; ++slot) {
-            linktitles[slot] = c.linkTitles[slot - 1];
-            linkurls[slot] = c.linkUrls[slot - 1];
-            if (!linktitles[slot].isEmpty())
-                ListBox1->addItem(linktitles[slot]);
+        linktitles = c.linkTitles;
+        linkurls = c.linkUrls;
+        for (const QString &title : linktitles) {
+            if (!title.isEmpty())
+                ListBox1->addItem(title);
         }
         if (c.wantLine5)
             linewidth5->setValue(c.lineWidth5.toInt());
