@@ -58,6 +58,10 @@ CommandLine::CommandLine(const QStringList &arguments)
         said(QT_TRANSLATE_NOOP("CommandLine", "Shows the version and ends.")));
     m_parser.addOption(help);
     m_parser.addOption(version);
+    m_parser.addPositionalArgument(
+        QStringLiteral("page"),
+        said(QT_TRANSLATE_NOOP("CommandLine", "A page HTML Vantrel wrote, opened to be changed.")),
+        QStringLiteral("[page]"));
     for (const QtOption &qt : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
                                   qt.takesValue ? QStringLiteral("value") : QString());
@@ -71,7 +75,15 @@ CommandLine::CommandLine(const QStringList &arguments)
         m_action = Action::Help;
     else if (m_parser.isSet(version))
         m_action = Action::Version;
-    // Arguments that are no options are not read: the program starts as without them.
+    else if (m_parser.positionalArguments().size() > 1) {
+        m_error = said(QT_TRANSLATE_NOOP("CommandLine", "Only one page can be opened at a time."));
+        m_action = Action::Error;
+    }
+}
+
+QString CommandLine::page() const
+{
+    return m_parser.positionalArguments().value(0);
 }
 
 QString CommandLine::versionLine()
@@ -96,8 +108,8 @@ QString CommandLine::output() const
     case Action::Version:
         return versionLine() + QLatin1Char('\n');
     case Action::Error:
-        return m_program + QStringLiteral(": ") + m_parser.errorText() + QLatin1Char('\n') +
-               usage();
+        return m_program + QStringLiteral(": ") +
+               (m_error.isEmpty() ? m_parser.errorText() : m_error) + QLatin1Char('\n') + usage();
     }
     return QString();
 }

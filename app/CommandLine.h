@@ -24,6 +24,8 @@ public:
     explicit CommandLine(const QStringList &arguments);
 
     Action action() const { return m_action; }
+    // The page to open at start, empty when none is named.
+    QString page() const;
 
     // What the program prints before it ends: the usage (Help), the version (Version), or the
     // one-line error followed by the usage (Error); empty for Run.
@@ -45,6 +47,7 @@ private:
     QString usage() const;
 
     QCommandLineParser m_parser;
+    QString m_error; // an error of the program's own, beside the parser's
     QString m_program;
     Action m_action = Action::Run;
 };

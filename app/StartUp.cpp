@@ -47,7 +47,7 @@ void flashSplash()
     splash->hide();
 }
 
-int runProgram(QApplication &app, Dialogs &dialogs)
+int runProgram(QApplication &app, Dialogs &dialogs, const QString &page)
 {
     // Reading the system's font configuration is the longest single step of the start-up, and
     // nothing needs it before the splash paints its captions. A second thread reads it while
@@ -66,6 +66,8 @@ int runProgram(QApplication &app, Dialogs &dialogs)
     QApplication::setQuitOnLastWindowClosed(true);
     const std::unique_ptr<TForm1> Form1 = createMainWindow(dialogs);
     Form1->show();
+    if (!page.isEmpty())
+        Form1->openPageAsChosen(page);
     app.exec();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <QString>
 #include <memory>
 
 class Dialogs;
@@ -27,7 +28,8 @@ void nameApplication();
 // Shows the splash window, paints it at once without running the event loop, and destroys it.
 void flashSplash();
 
-// The whole run: returns 0 once the main window has been closed, by whichever road.
-int runProgram(QApplication &app, Dialogs &dialogs);
+// The whole run: returns 0 once the main window has been closed, by whichever road. A `page`
+// is opened once the window is shown, as if it had been chosen with "Open a page...".
+int runProgram(QApplication &app, Dialogs &dialogs, const QString &page = QString());
 
 } // namespace StartUp

@@ -9,7 +9,7 @@
 #include <memory>
 
 // The command line is read before Qt starts, so that --help and --version need no display;
-// Qt then takes its own options from it.
+// Qt then takes its own options from it. A page named there is opened at start.
 int main(int argc, char **argv)
 {
     const CommandLine commandLine(CommandLine::argumentsOf(argc, argv));
@@ -23,5 +23,5 @@ int main(int argc, char **argv)
     }
     StartUp::speakUserLanguage();
     QtDialogs dialogs;
-    return StartUp::runProgram(*app, dialogs);
+    return StartUp::runProgram(*app, dialogs, commandLine.page());
 }

@@ -130,6 +130,14 @@ CopyTarget CopyTargetOf(const QString &Source, const QString &destinationPath)
     return CopyTarget::SameContent;
 }
 
+bool IsSameFile(const QString &Source, const QString &destinationPath)
+{
+    if (!QFileInfo(destinationPath).isFile())
+        return false;
+    const std::unique_ptr<ReadFile> source = openIfPossible(Source);
+    return source && source->isSameFileAs(destinationPath);
+}
+
 bool HasAttribute(const QString &Path, uint16_t Mask)
 {
     // A path that cannot be read counts as a directory: a copy to it takes the source's own

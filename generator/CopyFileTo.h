@@ -43,6 +43,9 @@ enum class CopyTarget
     OtherFile,        // another file with other bytes, or one that cannot be read to compare
 };
 CopyTarget CopyTargetOf(const QString &Source, const QString &destinationPath);
+// Whether destinationPath names Source itself (same device and inode, also through a link),
+// where a copy would be made onto itself: quickly told, without reading either.
+bool IsSameFile(const QString &Source, const QString &destinationPath);
 
 // True when every bit of Mask is set in the attribute word of Path.
 bool HasAttribute(const QString &Path, uint16_t Mask);

@@ -23,16 +23,20 @@ QString rule(const QString &width)
     return QStringLiteral("<HR WIDTH=%1%>").arg(percent);
 }
 
-// Asks before an image is copied next to the document and copies it on Yes. A different file
-// of that name already there (another image of the same name, or a stranger's file) is
-// replaced only after a second Yes. Returns whether the image is there to be named by the page.
+// Asks before an image is copied next to the document and copies it on Yes. An image that
+// lies there already (a page opened again, or a picture chosen from the document's folder) is
+// the file the page names, so nothing is asked. A different file of that name already there
+// (another image of the same name, or a stranger's file) is replaced only after a second Yes.
+// Returns whether the image is there to be named by the page.
 bool offerCopy(const QString &location, const QString &documentDirectory,
                const HtmlPageGenerator::CopyQuestion &askCopy,
                const HtmlPageGenerator::Copier &copy, const HtmlPageGenerator::SlowWork &slowWork)
 {
+    const QString destination = CopyDestination(location, documentDirectory);
+    if (IsSameFile(location, destination))
+        return true;
     if (!askCopy(HtmlPageGenerator::copyQuestion(location)))
         return false;
-    const QString destination = CopyDestination(location, documentDirectory);
     CopyTarget target = CopyTarget::Free;
     const auto inspect = [&] { target = CopyTargetOf(location, destination); };
     if (slowWork)

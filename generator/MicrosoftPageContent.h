@@ -42,4 +42,6 @@ struct MicrosoftPageContent
     QString date; // today's date in the user's short date format
 
     QString language; // the page's language code ("de"), empty for English (PageLanguage)
+
+    bool operator==(const MicrosoftPageContent &) const = default;
 };

@@ -63,4 +63,6 @@ struct PageContent
     QString date; // today's date in the user's short date format
 
     QString language; // the page's language code ("de"), empty for English (PageLanguage)
+
+    bool operator==(const PageContent &) const = default;
 };

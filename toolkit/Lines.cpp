@@ -102,24 +102,10 @@ QString Lines::decode(const QByteArray &bytes)
 QString Lines::readTextFile(const QString &path)
 {
     ReadFile file(path);
-    if (file.size() > MaxLoadSize)
+    const std::optional<QByteArray> bytes = file.readUpTo(MaxLoadSize);
+    if (!bytes)
         throw EOutOfResources::textTooLarge();
-    // Read one byte more than the limit, so a file that grew since it was measured is refused
-    // as well.
-    QByteArray bytes(MaxLoadSize + 1, Qt::Uninitialized);
-    qint64 total = 0;
-    while (total < bytes.size()) {
-        const qint64 n = file.read(bytes.data() + total, bytes.size() - total);
-        if (n < 0)
-            throw EReadError();
-        if (n == 0)
-            break;
-        total += n;
-    }
-    if (total > MaxLoadSize)
-        throw EOutOfResources::textTooLarge();
-    bytes.truncate(total);
-    return decode(bytes);
+    return decode(*bytes);
 }
 
 void Lines::loadFromFile(const QString &path)

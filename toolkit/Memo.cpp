@@ -41,5 +41,10 @@ void Memo::loadFromFile(const QString &path)
     // Read first: a file that cannot be read leaves the box as it was.
     Lines loaded;
     loaded.loadFromFile(path);
-    setPlainText(loaded.all().join(QLatin1Char('\n')));
+    setLines(loaded.all());
+}
+
+void Memo::setLines(const QStringList &lines)
+{
+    setPlainText(lines.join(QLatin1Char('\n')));
 }

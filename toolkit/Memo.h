@@ -18,6 +18,9 @@ public:
     // The box's lines as line access sees them.
     Lines lines() const;
 
+    // Replaces the whole text with these lines.
+    void setLines(const QStringList &lines);
+
     // Replaces the whole text with a text file's; on failure nothing changes.
     void loadFromFile(const QString &path);
 

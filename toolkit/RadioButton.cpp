@@ -36,12 +36,17 @@ void RadioButton::choose()
 {
     if (isChecked())
         return;
+    chooseQuietly();
+    if (m_handler)
+        m_handler();
+}
+
+void RadioButton::chooseQuietly()
+{
     {
         // Qt turns the siblings off; their handlers run only when they are turned on.
         const QSignalBlocker blocker(this);
         setChecked(true);
     }
     updateTabStop(this);
-    if (m_handler)
-        m_handler();
 }

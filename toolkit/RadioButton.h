@@ -21,6 +21,9 @@ public:
     bool chosen() const { return isChecked(); }
     // Turns the button on as a click does; calls the handler directly when it was off.
     void choose();
+    // Turns the button on without its handler, for a caller that does the handler's work
+    // itself, without the questions or dialogs a click brings.
+    void chooseQuietly();
 
 private:
     std::function<void()> m_handler;

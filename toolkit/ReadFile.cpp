@@ -51,6 +51,26 @@ qint64 ReadFile::read(char *buffer, qint64 size)
     return n < 0 ? -1 : qint64(n);
 }
 
+std::optional<QByteArray> ReadFile::readUpTo(qint64 limit)
+{
+    if (size() > limit)
+        return std::nullopt;
+    QByteArray bytes(limit + 1, Qt::Uninitialized);
+    qint64 total = 0;
+    while (total < bytes.size()) {
+        const qint64 n = read(bytes.data() + total, bytes.size() - total);
+        if (n < 0)
+            throw EReadError();
+        if (n == 0)
+            break;
+        total += n;
+    }
+    if (total > limit)
+        return std::nullopt;
+    bytes.truncate(total);
+    return bytes;
+}
+
 qint64 ReadFile::size() const
 {
     struct stat info;

@@ -2,7 +2,9 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 #include <sys/types.h>
 
 // A file open for reading, closed when the object goes. Opening fails with
@@ -20,6 +22,11 @@ public:
 
     // Up to `size` bytes into `buffer`: the count read, 0 at the end, -1 on failure.
     qint64 read(char *buffer, qint64 size);
+
+    // The rest of the file when it holds at most `limit` bytes, nothing when it holds more:
+    // its size is looked at first, and one byte past the limit is read, so a file that grew
+    // since is caught too. Fails with "Stream read error".
+    std::optional<QByteArray> readUpTo(qint64 limit);
 
     // Size in bytes as the file system reports it.
     qint64 size() const;

@@ -32,6 +32,14 @@
         <source>Shows the version and ends.</source>
         <translation>Zeigt die Version und endet.</translation>
     </message>
+    <message>
+        <source>A page HTML Vantrel wrote, opened to be changed.</source>
+        <translation>Eine Seite, die HTML Vantrel geschrieben hat, zum Ändern geöffnet.</translation>
+    </message>
+    <message>
+        <source>Only one page can be opened at a time.</source>
+        <translation>Es kann nur eine Seite auf einmal geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>Contrast</name>
@@ -105,6 +113,10 @@
     <message>
         <source>Operation aborted</source>
         <translation>Vorgang abgebrochen</translation>
+    </message>
+    <message>
+        <source>The page %1 was not written by HTML Vantrel, or it was changed since, so it cannot be opened</source>
+        <translation>Die Seite %1 wurde nicht von HTML Vantrel geschrieben oder seither geändert, darum kann sie nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
@@ -878,6 +890,22 @@
     <message>
         <source>Check this so that your page fits the screen of a phone</source>
         <translation>Kreuzen Sie das an, damit Ihre Seite auf den Bildschirm eines Handys passt</translation>
+    </message>
+    <message>
+        <source>Open HTML Page</source>
+        <translation>HTML-Seite öffnen</translation>
+    </message>
+    <message>
+        <source>HTML documents|*.htm;*.html|All files|*.*</source>
+        <translation>HTML-Dokumente|*.htm;*.html|Alle Dateien|*.*</translation>
+    </message>
+    <message>
+        <source>&amp;Open a page...</source>
+        <translation>Seite ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Click this to change a page that HTML Vantrel wrote before</source>
+        <translation>Klicken Sie hier, um eine Seite zu ändern, die HTML Vantrel schon einmal geschrieben hat</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,14 @@
         <source>Shows the version and ends.</source>
         <translation>Muestra la versión y termina.</translation>
     </message>
+    <message>
+        <source>A page HTML Vantrel wrote, opened to be changed.</source>
+        <translation>Una página que HTML Vantrel escribió, abierta para cambiarla.</translation>
+    </message>
+    <message>
+        <source>Only one page can be opened at a time.</source>
+        <translation>Solo se puede abrir una página a la vez.</translation>
+    </message>
 </context>
 <context>
     <name>Contrast</name>
@@ -105,6 +113,10 @@
     <message>
         <source>Operation aborted</source>
         <translation>Operación cancelada</translation>
+    </message>
+    <message>
+        <source>The page %1 was not written by HTML Vantrel, or it was changed since, so it cannot be opened</source>
+        <translation>La página %1 no la escribió HTML Vantrel, o se cambió después, así que no se puede abrir</translation>
     </message>
 </context>
 <context>
@@ -878,6 +890,22 @@
     <message>
         <source>Check this so that your page fits the screen of a phone</source>
         <translation>Marque esto para que su página quepa en la pantalla de un móvil</translation>
+    </message>
+    <message>
+        <source>Open HTML Page</source>
+        <translation>Abrir una página HTML</translation>
+    </message>
+    <message>
+        <source>HTML documents|*.htm;*.html|All files|*.*</source>
+        <translation>Documentos HTML|*.htm;*.html|Todos los archivos|*.*</translation>
+    </message>
+    <message>
+        <source>&amp;Open a page...</source>
+        <translation>&amp;Abrir una página...</translation>
+    </message>
+    <message>
+        <source>Click this to change a page that HTML Vantrel wrote before</source>
+        <translation>Pulse aquí para cambiar una página que HTML Vantrel escribió antes</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,14 @@
         <source>Shows the version and ends.</source>
         <translation>Affiche la version et se termine.</translation>
     </message>
+    <message>
+        <source>A page HTML Vantrel wrote, opened to be changed.</source>
+        <translation>Une page écrite par HTML Vantrel, ouverte pour être modifiée.</translation>
+    </message>
+    <message>
+        <source>Only one page can be opened at a time.</source>
+        <translation>Une seule page peut être ouverte à la fois.</translation>
+    </message>
 </context>
 <context>
     <name>Contrast</name>
@@ -105,6 +113,10 @@
     <message>
         <source>Operation aborted</source>
         <translation>Opération annulée</translation>
+    </message>
+    <message>
+        <source>The page %1 was not written by HTML Vantrel, or it was changed since, so it cannot be opened</source>
+        <translation>La page %1 n’a pas été écrite par HTML Vantrel, ou elle a été modifiée depuis, elle ne peut donc pas être ouverte</translation>
     </message>
 </context>
 <context>
@@ -878,6 +890,22 @@
     <message>
         <source>Check this so that your page fits the screen of a phone</source>
         <translation>Cochez ceci pour que votre page tienne sur l’écran d’un téléphone</translation>
+    </message>
+    <message>
+        <source>Open HTML Page</source>
+        <translation>Ouvrir une page HTML</translation>
+    </message>
+    <message>
+        <source>HTML documents|*.htm;*.html|All files|*.*</source>
+        <translation>Documents HTML|*.htm;*.html|Tous les fichiers|*.*</translation>
+    </message>
+    <message>
+        <source>&amp;Open a page...</source>
+        <translation>&amp;Ouvrir une page...</translation>
+    </message>
+    <message>
+        <source>Click this to change a page that HTML Vantrel wrote before</source>
+        <translation>Cliquez ici pour modifier une page qu’HTML Vantrel a déjà écrite</translation>
     </message>
 </context>
 <context>

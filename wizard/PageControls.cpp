@@ -245,6 +245,13 @@ void ColourRow::setColour(const QColor &colour) const
     blue->setValue(colour.blue());
 }
 
+void ColourRow::setValue(const QString &value) const
+{
+    const QColor colour(QLatin1Char('#') + value);
+    if (value.size() == 6 && colour.isValid())
+        setColour(colour);
+}
+
 ColourRow colourRow(QFrame *panel, const ColourRowNames &names, const QString &colour,
                     const QString &chooseName, const QString &buttonHint)
 {

@@ -96,6 +96,8 @@ struct ColourRow
     QString value() const;
     // Red first, then green, then blue.
     void setColour(const QColor &colour) const;
+    // The colour a value names (RRGGBB), in the boxes; a value that names none leaves them.
+    void setValue(const QString &value) const;
     // In the order the row names them, to be tied to the form's members.
     auto controls() const
     {

@@ -27,6 +27,8 @@ TForm1::TForm1(Dialogs &dialogs, QWidget *parent)
                  tr("Text files|*.txt|All files|*.*"), QStringLiteral("txt")),
       htmlsave(FileDialog::Kind::Save, tr("Save HTML As"), tr("HTML files|*.htm|All files|*.*"),
                QStringLiteral("htm")),
+      htmlopen(FileDialog::Kind::Open, tr("Open HTML Page"),
+               tr("HTML documents|*.htm;*.html|All files|*.*"), QStringLiteral("htm")),
       m_dialogs(dialogs), m_dispatch(dialogs, this)
 {
     setObjectName(QStringLiteral("Form1"));

@@ -29,10 +29,12 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class Dialogs;
 struct MicrosoftPageContent;
+struct OpenedPage;
 struct PageContent;
 
 // The main window, Form1: the wizard's thirteen pages with all their controls, the button row,
@@ -49,8 +51,8 @@ struct PageContent;
 // questions its Next asks and its share of the page content. The pages of the Internet
 // Explorer style are the files beginning with Microsoft. Web1.cpp holds the frame and the quit
 // question, Web1Navigation.cpp the table of pages that fixes their order and where Next and
-// Back lead, Web1Generate.cpp the making of the document at Finish and Web1Preview.cpp the
-// page in the browser.
+// Back lead, Web1Generate.cpp the making of the document at Finish, Web1Open.cpp the opening of
+// a page written before and Web1Preview.cpp the page in the browser.
 class TForm1 : public Form
 {
     Q_OBJECT
@@ -72,6 +74,15 @@ public:
     // The quit question, as closebutton asks it; true for the user's plain Yes.
     bool confirmQuit();
     void GenerateHtmlPage();
+    // Opens a page this program wrote, chosen with htmlopen, so that it can be changed.
+    void openbuttonClick(QObject *Sender);
+    // Puts every answer of the page at `path` back into the controls and stands on its style's
+    // first page; Finish then offers to write it at `path` again. A page that the controls
+    // could not write again byte for byte, the footer's date aside, is refused, and then
+    // nothing changes.
+    void openPage(const QString &path);
+    // The same as a handler: an error is shown as its notice, as for the dialog's choice.
+    void openPageAsChosen(const QString &path);
     // The style the "HTML type" page has chosen: what navigation, Finish and the preview follow.
     Style chosenStyle() const;
     // Fills the "end" page with where the document was written.
@@ -151,6 +162,7 @@ public:
     Label *Label8 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr;
     QFrame *Bevel2 = nullptr;
     Label *Label9 = nullptr, *Label10 = nullptr;
+    QPushButton *openbutton = nullptr;
 
     // Page 1, "HTML type".
     Label *Label12 = nullptr;
@@ -290,6 +302,7 @@ public:
     FileDialog locatebgimage;
     FileDialog locatetext;
     FileDialog htmlsave;
+    FileDialog htmlopen;
 
     // The ten link slots, the first at index 0.
     std::array<QString, 10> linktitles;
@@ -304,8 +317,8 @@ protected:
 private:
     // One page in the table of pages: its caption, how it is built, the questions its Next
     // asks (false when a No stops the press), where Next and Back lead in each style (nowhere
-    // when null), what Next does there instead of a move, and its share of each style's page
-    // content.
+    // when null), what Next does there instead of a move, its share of each style's page
+    // content, and how it shows that share of an opened page.
     using Route = std::array<const QString *, StyleCount>;
     struct Step
     {
@@ -317,6 +330,8 @@ private:
         void (TForm1::*instead)() = nullptr;
         void (TForm1::*content)(PageContent &) const = nullptr;
         void (TForm1::*microsoftContent)(MicrosoftPageContent &) const = nullptr;
+        void (TForm1::*show)(const PageContent &) = nullptr;
+        void (TForm1::*microsoftShow)(const MicrosoftPageContent &) = nullptr;
     };
     // The pages in the order they stand in the page container.
     static const std::vector<Step> &steps();
@@ -372,6 +387,24 @@ private:
     void microsoftBackgroundContent(MicrosoftPageContent &c) const;
     void microsoftParagraphContent(MicrosoftPageContent &c) const;
 
+    // Each page shows its share of an opened page as the user would set it there: the parts the
+    // page holds are set, and the controls of a part it lacks keep what they hold.
+    void showTitleContent(const PageContent &c);
+    void showSubheadlinePictureContent(const PageContent &c);
+    void showColoursContent(const PageContent &c);
+    void showParagraphContent(const PageContent &c);
+    void showLinksContent(const PageContent &c);
+    void showDoneContent(const PageContent &c);
+    void showDoneContent(const MicrosoftPageContent &c);
+    void showMicrosoftTitleContent(const MicrosoftPageContent &c);
+    void showMicrosoftScrollContent(const MicrosoftPageContent &c);
+    void showMicrosoftBackgroundContent(const MicrosoftPageContent &c);
+    void showMicrosoftParagraphContent(const MicrosoftPageContent &c);
+    // Every page's share of `page`, each shown while its page is, then its style's first page.
+    void showOpened(const OpenedPage &page);
+    // The bytes the controls write now, for a document at `path`, dated `date`.
+    QByteArray documentBytes(const QString &path, const QString &date) const;
+
     // Wiring a page's controls to their handlers, each run through the dispatcher.
     void onTick(CheckBox *box, void (TForm1::*handler)(QObject *));
     void onChoose(RadioButton *button, void (TForm1::*handler)(QObject *));
@@ -392,6 +425,8 @@ private:
 
     Dialogs &m_dialogs;
     ErrorDispatch m_dispatch;
+    // The language of the page opened last, which writing it again keeps.
+    std::optional<QString> m_openedLanguage;
     // Set once the quit question has had its Yes, so the close that follows asks no more.
     bool m_quitConfirmed = false;
     QList<QWidget *> m_tabOrder;

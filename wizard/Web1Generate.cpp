@@ -26,8 +26,8 @@ Content TForm1::gatherContent(void (TForm1::*Step::*share)(Content &) const) con
             (this->*(step.*share))(c);
     }
     c.date = FileLayer::today();
-    // The page speaks the language the wizard speaks.
-    c.language = Language::current();
+    // The page speaks the language the wizard speaks; a page opened again keeps its own.
+    c.language = m_openedLanguage.value_or(Language::current());
     return c;
 }
 

@@ -21,6 +21,8 @@ private slots:
     void noDisplay();
     void speaksTheUsersLanguage_data();
     void speaksTheUsersLanguage();
+    void onePageToOpen_data();
+    void onePageToOpen();
 
 private:
     // Starts the program with `arguments`, in English unless `locale` names another locale;
@@ -51,7 +53,7 @@ void tst_CommandLine::answersAndEnds_data()
     QTest::addColumn<QString>("firstOut"); // the first line on stdout
     QTest::addColumn<QString>("firstErr"); // the first line on stderr
 
-    const QString usage = QStringLiteral("Usage: vantrel [options]");
+    const QString usage = QStringLiteral("Usage: vantrel [options] [page]");
     const QString version = QStringLiteral("HTML Vantrel 1.0");
     QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QString();
     QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << QString();
@@ -63,6 +65,8 @@ void tst_CommandLine::answersAndEnds_data()
                                          << QStringLiteral("vantrel: Unknown option 'frobnicate'.");
     QTest::newRow("unknown short option")
         << QStringList{"-x"} << 2 << QString() << QStringLiteral("vantrel: Unknown option 'x'.");
+    QTest::newRow("two pages") << QStringList{"a.htm", "b.htm"} << 2 << QString()
+                               << QStringLiteral("vantrel: Only one page can be opened at a time.");
 }
 
 void tst_CommandLine::answersAndEnds()
@@ -84,7 +88,7 @@ void tst_CommandLine::answersAndEnds()
     QCOMPARE(err.first(), firstErr);
     // The usage follows the error, on the same stream.
     if (exitCode == 2)
-        QCOMPARE(err.value(1), QStringLiteral("Usage: vantrel [options]"));
+        QCOMPARE(err.value(1), QStringLiteral("Usage: vantrel [options] [page]"));
     if (firstOut.startsWith(QLatin1String("Usage")))
         QVERIFY(out.join(u'\n').contains(QLatin1String("-v, --version")));
     QCOMPARE(CommandLine(QStringList{QStringLiteral("vantrel")} + arguments).exitCode(), exitCode);
@@ -167,6 +171,26 @@ void tst_CommandLine::speaksTheUsersLanguage()
     QCOMPARE(run.exitCode(), 1);
     const QString err = QString::fromUtf8(run.readAllStandardError());
     QVERIFY2(err.startsWith(noDisplay), qPrintable(err));
+}
+
+void tst_CommandLine::onePageToOpen_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("none") << QStringList{} << QString();
+    QTest::newRow("one") << QStringList{"site/index.htm"} << QStringLiteral("site/index.htm");
+    QTest::newRow("after Qt's options")
+        << QStringList{"-style", "fusion", "-reverse", "index.htm"} << QStringLiteral("index.htm");
+}
+
+// A page named on the command line is opened at start (the start-up's tests open one).
+void tst_CommandLine::onePageToOpen()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, page);
+    const CommandLine commandLine(QStringList{QStringLiteral("vantrel")} + arguments);
+    QCOMPARE(commandLine.action(), CommandLine::Action::Run);
+    QCOMPARE(commandLine.page(), page);
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

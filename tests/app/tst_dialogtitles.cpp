@@ -85,6 +85,7 @@ void tst_DialogTitles::dialogs_data()
         << file(&TForm1::locatebgimage) << "Locate Background Image";
     QTest::newRow("Load Text From File") << file(&TForm1::locatetext) << "Load Text From File";
     QTest::newRow("Save HTML As") << file(&TForm1::htmlsave) << "Save HTML As";
+    QTest::newRow("Open HTML Page") << file(&TForm1::htmlopen) << "Open HTML Page";
     QTest::newRow("question") << Show([](TForm1 &form, Dialogs &dialogs) {
         dialogs.confirm(&form, QStringLiteral("Do you really want to Quit?"));
     }) << "Confirm";

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 
+#include "DialogTexts.h"
+#include "MicrosoftPageContent.h"
+#include "OpenedPage.h"
+#include "PageReader.h"
 #include "ScriptedDialogs.h"
+#include "TestFiles.h"
 #include "Splash.h"
 #include "StartUp.h"
 #include "Web1.h"
@@ -69,7 +74,7 @@ struct Run
 };
 
 Run runProgram(Dialogs &dialogs, const std::function<void(TForm1 &)> &whileRunning,
-               bool buildAtOnce = true)
+               bool buildAtOnce = true, const QString &page = QString())
 {
     Run run;
     QPointer<TForm1> form;
@@ -91,7 +96,7 @@ Run runProgram(Dialogs &dialogs, const std::function<void(TForm1 &)> &whileRunni
     });
     watchdog.start(20000);
 
-    run.exitCode = StartUp::runProgram(application(), dialogs);
+    run.exitCode = StartUp::runProgram(application(), dialogs, page);
     run.windowGone = form.isNull();
     return run;
 }
@@ -113,6 +118,8 @@ private slots:
     void roadsOut_data();
     void roadsOut();
     void enterPressesNoButton();
+    void pageGivenIsOpenedAtStart_data();
+    void pageGivenIsOpenedAtStart();
     void cleanup();
 
 private:
@@ -453,6 +460,55 @@ void tst_StartUp::enterPressesNoButton()
     // title, headline, sub-headline, picture, background image, link title and address,
     // e-mail and the spin boxes: a fault that hid them all must not pass for a pass.
     QVERIFY2(textBoxes >= 8, qPrintable(QString::number(textBoxes)));
+    VERIFY_DIALOGS(dialogs);
+}
+
+void tst_StartUp::pageGivenIsOpenedAtStart_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("page"); // where the wizard stands once it is opened
+
+    OpenedPage opened;
+    opened.style = OpenedPage::Style::Microsoft;
+    opened.microsoft.title = QStringLiteral("Given");
+    opened.microsoft.date = QStringLiteral("24/12/2026");
+    const QByteArray bytes = PageReader::bytesOf(opened, QString());
+    QTest::newRow("a page of ours") << bytes << Pages::Microsoft;
+    QTest::newRow("a page changed by hand") << bytes + "<P>Mine</P>\r\n" << Pages::Welcome;
+}
+
+void tst_StartUp::pageGivenIsOpenedAtStart()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, page);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("given.htm"));
+    QVERIFY(TestFiles::write(path, bytes));
+
+    // A page that cannot be opened is refused as the open dialog's choice would be.
+    ScriptedDialogs dialogs;
+    if (page == Pages::Welcome)
+        dialogs.expectError(DialogTexts::refusal(path));
+    else
+        dialogs.expectConfirm(QStringLiteral("Do you really want to Quit?"), Answer::Yes);
+    QString shown, title;
+    const Run run = runProgram(
+        dialogs,
+        [&](TForm1 &form) {
+            shown = form.Notebook1->activePage();
+            // The page is opened before the window has built its other pages.
+            form.finishBuilding();
+            title = form.mstitle->text();
+            // Away from the greeting, the frame's close asks first.
+            closeFromFrame(form);
+        },
+        false, path);
+    QVERIFY(!run.stuck);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(shown, page);
+    QCOMPARE(title, page == Pages::Welcome ? QStringLiteral("My very own Home Page")
+                                           : QStringLiteral("Given"));
     VERIFY_DIALOGS(dialogs);
 }
 

@@ -126,8 +126,8 @@ void tst_XWindow::programWindowAndFrameClose_data()
 // The real program: its main window appears named "HTML Vantrel" at 210, 110 with an outer size
 // of 483 by 354 (this server has no window manager, so outer and inner are one), with the
 // globe as its icon and no splash left on screen; a close request from the frame ends the
-// program at once with exit code 0, asking nothing. Whatever its command line, it starts the
-// same, and it leaves no settings behind and no process running.
+// program at once with exit code 0, asking nothing. It leaves no settings behind and no process
+// running.
 void tst_XWindow::programWindowAndFrameClose()
 {
     QFETCH(QStringList, arguments);

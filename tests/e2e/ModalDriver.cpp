@@ -218,6 +218,8 @@ bool ModalDriver::run(const std::function<void()> &action, std::chrono::millisec
     m_running = true;
     m_failure.clear();
     m_answered = nullptr;
+    m_answeredBefore.clear();
+    m_closing = QDeadlineTimer(QDeadlineTimer::Forever);
     m_acting = false;
     m_deadline.setRemainingTime(timeout);
     m_timer.start();
@@ -302,6 +304,13 @@ void ModalDriver::tick()
     }
     if (!w || w == m_answered || !w->isVisible())
         return;
+    if (m_steps.isEmpty() && m_answeredBefore.contains(w)) {
+        // The save dialog after its overwrite question was answered Yes: it goes by itself.
+        if (m_closing.isForever())
+            m_closing.setRemainingTime(1000);
+        if (!m_closing.hasExpired())
+            return;
+    }
     if (m_steps.isEmpty()) {
         fail(QStringLiteral("unexpected %1").arg(describeModal(w)));
         closeTopModal();
@@ -313,6 +322,8 @@ void ModalDriver::tick()
     // firing to answer that one.
     const Step step = m_steps.takeFirst();
     m_answered = w;
+    m_answeredBefore.append(w);
+    m_closing = QDeadlineTimer(QDeadlineTimer::Forever);
     m_acting = true;
     QPointer<QWidget> dialog(w);
     QTimer::singleShot(0, this, [this, step, dialog] {

@@ -128,6 +128,10 @@ private:
     QTimer m_timer;
     QDeadlineTimer m_deadline;
     QPointer<QWidget> m_answered; // the dialog last answered, until another comes on top
+    // Every dialog answered in this run, and since when one of them shows again with nothing
+    // left to answer it: a dialog that a box on top of it ended closes a moment after the box.
+    QList<QPointer<QWidget>> m_answeredBefore;
+    QDeadlineTimer m_closing;
     bool m_acting = false;
     bool m_running = false;
 };

@@ -200,6 +200,8 @@ FileDialog &wizardDialog(TForm1 &form, const QString &name)
         return form.locatebgimage;
     if (name == QLatin1String("locatetext"))
         return form.locatetext;
+    if (name == QLatin1String("htmlopen"))
+        return form.htmlopen;
     return form.htmlsave;
 }
 
@@ -240,6 +242,14 @@ void tst_Dialogs::typedNameInTheWizardsDialogs_data()
         << "locatebgimage"
         << "Locate Background Image" << QStringList{"sky.gif"} << "sky"
         << "sky.gif";
+    QTest::newRow("page: the extension added")
+        << "htmlopen"
+        << "Open HTML Page" << QStringList{"index.htm"} << "index"
+        << "index.htm";
+    QTest::newRow("page: another extension as typed")
+        << "htmlopen"
+        << "Open HTML Page" << QStringList{"index.html"} << "index.html"
+        << "index.html";
     QTest::newRow("save: the extension added, also to a name that exists")
         << "htmlsave"
         << "Save HTML As" << QStringList{"page"} << "page"
@@ -286,6 +296,9 @@ void tst_Dialogs::longPathRefusedWhileTheDialogIsOpen_data()
     QTest::newRow("Save HTML As") << "htmlsave"
                                   << "Save HTML As"
                                   << "htm";
+    QTest::newRow("Open HTML Page") << "htmlopen"
+                                    << "Open HTML Page"
+                                    << "htm";
 }
 
 // A path of 80 characters is refused with a notice while the dialog stays open, and the next

@@ -566,8 +566,8 @@ void tst_Flows::otherStyleWritesItsPage()
 
 void tst_Flows::picturesAlreadyBesideThePage()
 {
-    // The user keeps the pictures where the page goes: copying them onto themselves must
-    // neither fail nor empty them.
+    // The user keeps the pictures where the page goes: they are the files the page names, so
+    // nothing is asked, and nothing is copied onto itself, which could fail or empty them.
     const QString site = path(QStringLiteral("site"));
     QVERIFY(QDir::setCurrent(site));
     const QByteArray picture = TestImages::gif(6, 3, Qt::darkRed);
@@ -583,10 +583,7 @@ void tst_Flows::picturesAlreadyBesideThePage()
     USER(user, click(form.NextButton));
     USER(user, chooseBackgroundImage(QStringLiteral("tile.gif")));
     USER(user, click(form.NextButton, 3));
-    user.dialogs()
-        .typeFileName(SaveTitle, QStringLiteral("index"))
-        .question(copyQuestion(site + QStringLiteral("/tile.gif")), QMessageBox::Yes)
-        .question(copyQuestion(site + QStringLiteral("/pic.gif")), QMessageBox::Yes);
+    user.dialogs().typeFileName(SaveTitle, QStringLiteral("index"));
     USER(user, click(form.NextButton));
     QCOMPARE(user.page(), Pages::End);
     QCOMPARE(TestFiles::read(site + QStringLiteral("/pic.gif")), picture);

@@ -89,8 +89,9 @@ void tst_Keyboard::tabOrder_data()
     const QString next = QStringLiteral("Next");
     const QStringList toNetscape = {next, next};
     const QStringList toMicrosoft = {next, QStringLiteral("microsoft"), next};
-    row("Welcome", {}, Pages::Welcome, {});
-    row("Welcome, after Back", {next, QStringLiteral("BackButton")}, Pages::Welcome, {});
+    row("Welcome", {}, Pages::Welcome, {"openbutton"});
+    row("Welcome, after Back", {next, QStringLiteral("BackButton")}, Pages::Welcome,
+        {"openbutton"});
     row("HTML type", {next}, Pages::HtmlType, {"netscape"});
     row("HTML type, other style", {next, "microsoft"}, Pages::HtmlType, {"microsoft"});
     row("Microsoft", toMicrosoft, Pages::Microsoft,
@@ -370,8 +371,8 @@ void tst_Keyboard::keyboardOnlyRun()
     USER(user, key(Qt::Key_B, Qt::AltModifier));
     QCOMPARE(user.page(), Pages::Welcome);
     QCOMPARE(user.nextCaption(), QStringLiteral("Begi&n"));
-    // The focus was on the page left; "Welcome" has no stop, so Tab goes on to Begin.
-    QCOMPARE(QApplication::focusWidget(), form.Notebook1);
+    // The focus was on the page left, so it goes to the page's one stop; Tab goes on to Begin.
+    QCOMPARE(QApplication::focusWidget(), form.openbutton);
     USER(user, key(Qt::Key_Tab));
     QCOMPARE(QApplication::focusWidget(), form.NextButton);
     USER(user, key(Qt::Key_N, Qt::AltModifier));

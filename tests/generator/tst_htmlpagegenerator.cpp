@@ -147,6 +147,7 @@ private slots:
     void largestDocument();
     void copyErrorStopsTheAssembly();
     void acceptedImagesAreCopiedNextToTheDocument();
+    void imagesBesideTheDocumentAreNotAsked();
     void differentFileAtTheDestination_data();
     void differentFileAtTheDestination();
 };
@@ -811,6 +812,32 @@ void tst_HtmlPageGenerator::acceptedImagesAreCopiedNextToTheDocument()
     QCOMPARE(TestFiles::entries(documents.path()),
              (QStringList{QStringLiteral("back.gif"), QStringLiteral("me.png"),
                           QStringLiteral("page.html")}));
+    QVERIFY(buffer.all().contains(QStringLiteral("<BODY BACKGROUND=\"back.gif\">")));
+    QVERIFY(buffer.all().contains(QStringLiteral("<img src=\"me.png\">")));
+}
+
+void tst_HtmlPageGenerator::imagesBesideTheDocumentAreNotAsked()
+{
+    // The images of a page opened again lie beside it: they are the files the page names, so
+    // there is nothing to ask and nothing to copy. A link elsewhere to one of them is the same
+    // file too.
+    QTemporaryDir documents;
+    QTemporaryDir elsewhere;
+    QVERIFY(documents.isValid() && elsewhere.isValid());
+    QVERIFY(TestFiles::write(documents.filePath(QStringLiteral("back.gif")), "GIF89a"));
+    QVERIFY(TestFiles::write(documents.filePath(QStringLiteral("me.png")), "PNG"));
+    QVERIFY(QFile::link(documents.filePath(QStringLiteral("me.png")),
+                        elsewhere.filePath(QStringLiteral("me.png"))));
+    PageContent c = bare();
+    chooseBackgroundImage(c, documents.filePath(QStringLiteral("back.gif")));
+    choosePicture(c, elsewhere.filePath(QStringLiteral("me.png")));
+
+    Session session;
+    Lines buffer;
+    HtmlPageGenerator::assemble(c, documents.filePath(QStringLiteral("page.html")), buffer,
+                                session.asker(), session.copier());
+    QCOMPARE(session.questions, QStringList());
+    QCOMPARE(session.copies, QStringList());
     QVERIFY(buffer.all().contains(QStringLiteral("<BODY BACKGROUND=\"back.gif\">")));
     QVERIFY(buffer.all().contains(QStringLiteral("<img src=\"me.png\">")));
 }

@@ -11,6 +11,15 @@
 namespace DialogTexts {
 
 inline const QString SaveTitle = QStringLiteral("Save HTML As");
+inline const QString OpenTitle = QStringLiteral("Open HTML Page");
+
+// The notice for a page that is not one the program would write again, full stop included.
+inline QString refusal(const QString &path)
+{
+    return QStringLiteral("The page ") + path +
+           QStringLiteral(" was not written by HTML Vantrel, or it was changed since, so it "
+                          "cannot be opened.");
+}
 
 // Asked before a picture is copied next to the document; `source` as the user typed it.
 inline QString copyQuestion(const QString &source)

@@ -162,9 +162,9 @@ void tst_Frame::noDefaultButton()
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     const QList<QPushButton *> buttons = form.findChildren<QPushButton *>();
-    // The button row, wantsame1, loadparagraph, addbutton, previewbutton, viewbutton and
-    // publishbutton.
-    QCOMPARE(buttons.size(), 9);
+    // The button row, openbutton, wantsame1, loadparagraph, addbutton, previewbutton,
+    // viewbutton and publishbutton.
+    QCOMPARE(buttons.size(), 10);
     for (QPushButton *button : buttons) {
         QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
         QVERIFY2(!button->autoDefault(), qPrintable(button->objectName()));

@@ -157,8 +157,8 @@ void tst_Generate::everyControlReachesThePage()
     placeOnDone();
 
     const QString path = m_dir->filePath("all.htm");
+    // The picture lies in the document's folder already: nothing to copy, nothing asked.
     m_dialogs->expectFile(SaveTitle, path);
-    m_dialogs->expectConfirm(copyQuestion(pic), Answer::Yes);
     finish();
     VERIFY_DIALOGS(*m_dialogs);
 

@@ -42,6 +42,7 @@ const Control Controls[] = {
     {0, "Label7", "Label", nullptr, "Vantrel", "", true, None, 32},
     {0, "Bevel2", "QFrame", nullptr, "", "", true, None, 0},
     {0, "Label9", "Label", nullptr, "Follow the simple step by step wizard to create a professional looking Web page.", "", true, None, 15},
+    {0, "openbutton", "QPushButton", nullptr, "&Open a page...", "Click this to change a page that HTML Vantrel wrote before", true, None, 15},
     {0, "Label10", "Label", nullptr, "Press &Begin to continue", "", true, None, 13},
 
     {1, "Label12", "Label", nullptr, "Please Select the type of HTML formatting you want to have in your Web page.", "", true, None, 15},

@@ -172,3 +172,30 @@ void TForm1::coloursContent(PageContent &c) const
     c.wantTextColour = wanttextcolor->ticked();
     c.textColour = cut(colortext);
 }
+
+void TForm1::showColoursContent(const PageContent &c)
+{
+    switch (c.background) {
+    case PageContent::Background::Standard:
+        stdbgcolor->choose();
+        break;
+    case PageContent::Background::Colour:
+        // The boxes give the colour value, as when the user sets them.
+        backgroundColour.setValue(c.backgroundColour);
+        RGBbgcolor->choose();
+        break;
+    case PageContent::Background::Image:
+        // The image is the one the page names: the choice is made without its dialog, and the
+        // rest of what the handler does is done here.
+        bgimage->chooseQuietly();
+        RGBPanel->hide();
+        imagelocation->setText(c.imageLocation);
+        imagelocation->show();
+        locatebgimage.setFileName(c.backgroundFileName);
+        break;
+    }
+    if (c.wantTextColour)
+        textColour.setValue(c.textColour);
+    wanttextcolor->setTicked(c.wantTextColour);
+    showContrast();
+}

@@ -80,3 +80,24 @@ void TForm1::doneContent(MicrosoftPageContent &c) const
     c.email = TextLimit::cut(email->text());
     c.wantPhones = wantphones->ticked();
 }
+
+namespace {
+// The page's share of "done", the same for both styles.
+void showDone(TForm1 &form, bool wantEmail, const QString &address, bool wantPhones)
+{
+    if (wantEmail)
+        form.email->setText(address);
+    form.wantemail->setTicked(wantEmail);
+    form.wantphones->setTicked(wantPhones);
+}
+} // namespace
+
+void TForm1::showDoneContent(const PageContent &c)
+{
+    showDone(*this, c.wantEmail, c.email, c.wantPhones);
+}
+
+void TForm1::showDoneContent(const MicrosoftPageContent &c)
+{
+    showDone(*this, c.wantEmail, c.email, c.wantPhones);
+}

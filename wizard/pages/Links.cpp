@@ -118,3 +118,22 @@ void TForm1::linksContent(PageContent &c) const
     c.wantLine5 = wantline5->ticked();
     c.lineWidth5 = cut(linewidth5->text());
 }
+
+void TForm1::showLinksContent(const PageContent &c)
+{
+    if (c.wantLinks) {
+        // The page's links take the slots from the first, and the list shows their titles.
+        ListBox1->clear();
+        linktitles = c.linkTitles;
+        linkurls = c.linkUrls;
+        for (const QString &title : linktitles) {
+            if (!title.isEmpty())
+                ListBox1->addItem(title);
+        }
+        if (c.wantLine5)
+            linewidth5->setValue(c.lineWidth5.toInt());
+    }
+    wantlinks->setTicked(c.wantLinks);
+    if (c.wantLinks)
+        wantline5->setTicked(c.wantLine5);
+}

@@ -100,3 +100,14 @@ void TForm1::microsoftBackgroundContent(MicrosoftPageContent &c) const
     c.backgroundColour = TextLimit::cut(mscolor);
     c.noMargins = wantnomargins->ticked();
 }
+
+void TForm1::showMicrosoftBackgroundContent(const MicrosoftPageContent &c)
+{
+    if (c.customBackground) {
+        msBackgroundColour.setValue(c.backgroundColour);
+        mscustombgcolor->choose();
+    } else {
+        msstdbgcolor->choose();
+    }
+    wantnomargins->setTicked(c.noMargins);
+}

@@ -50,3 +50,10 @@ void TForm1::microsoftParagraphContent(MicrosoftPageContent &c) const
     c.wantParagraph = wantmsparagraph->ticked();
     c.paragraph = msparagraph->lines().all();
 }
+
+void TForm1::showMicrosoftParagraphContent(const MicrosoftPageContent &c)
+{
+    if (c.wantParagraph)
+        msparagraph->setLines(c.paragraph);
+    wantmsparagraph->setTicked(c.wantParagraph);
+}

@@ -71,3 +71,22 @@ void TForm1::microsoftScrollContent(MicrosoftPageContent &c) const
     else
         c.direction = MicrosoftPageContent::Direction::Left;
 }
+
+void TForm1::showMicrosoftScrollContent(const MicrosoftPageContent &c)
+{
+    if (c.wantMarquee) {
+        marqueetext->setText(c.marqueeText);
+        switch (c.direction) {
+        case MicrosoftPageContent::Direction::Left:
+            marqueeleft->choose();
+            break;
+        case MicrosoftPageContent::Direction::Right:
+            marqueeright->choose();
+            break;
+        case MicrosoftPageContent::Direction::Alternate:
+            marqueealternate->choose();
+            break;
+        }
+    }
+    wantmarquee->setTicked(c.wantMarquee);
+}

@@ -74,3 +74,13 @@ void TForm1::microsoftTitleContent(MicrosoftPageContent &c) const
     c.headline = cut(msheadline->text());
     c.font = cut(msfont->currentText());
 }
+
+void TForm1::showMicrosoftTitleContent(const MicrosoftPageContent &c)
+{
+    mstitle->setText(c.title);
+    if (c.wantHeadline)
+        msheadline->setText(c.headline);
+    mswantheadline->setTicked(c.wantHeadline);
+    // A font the list lacks is not chosen; such a page is not opened.
+    msfont->setCurrentText(c.font);
+}

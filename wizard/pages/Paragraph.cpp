@@ -80,3 +80,15 @@ void TForm1::paragraphContent(PageContent &c) const
     c.wantLine4 = wantline4->ticked();
     c.lineWidth4 = TextLimit::cut(linewidth4->text());
 }
+
+void TForm1::showParagraphContent(const PageContent &c)
+{
+    if (c.wantParagraph) {
+        paragraph->setLines(c.paragraph);
+        if (c.wantLine4)
+            linewidth4->setValue(c.lineWidth4.toInt());
+    }
+    wantparagraph->setTicked(c.wantParagraph);
+    if (c.wantParagraph)
+        wantline4->setTicked(c.wantLine4);
+}

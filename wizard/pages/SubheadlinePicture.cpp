@@ -143,3 +143,27 @@ void TForm1::subheadlinePictureContent(PageContent &c) const
     c.wantLine3 = wantline3->ticked();
     c.lineWidth3 = cut(linewidth3->text());
 }
+
+void TForm1::showSubheadlinePictureContent(const PageContent &c)
+{
+    if (c.wantSubheadline) {
+        subheadline->setText(c.subheadline);
+        if (c.wantLine2)
+            linewidth2->setValue(c.lineWidth2.toInt());
+    }
+    wantsubheadline->setTicked(c.wantSubheadline);
+    if (c.wantSubheadline)
+        wantline2->setTicked(c.wantLine2);
+
+    // The picture is the one the page names, so ticking the option opens no dialog.
+    if (c.wantPicture) {
+        piclocation->setText(c.picLocation);
+        locatepic.setFileName(c.pictureFileName);
+        wantpiccentered->setTicked(c.picCentered);
+        if (c.wantLine3)
+            linewidth3->setValue(c.lineWidth3.toInt());
+    }
+    wantpicture->setTicked(c.wantPicture);
+    if (c.wantPicture)
+        wantline3->setTicked(c.wantLine3);
+}

@@ -97,3 +97,19 @@ void TForm1::titleContent(PageContent &c) const
     c.wantLine1 = wantline1->ticked();
     c.lineWidth1 = cut(linewidth1->text());
 }
+
+void TForm1::showTitleContent(const PageContent &c)
+{
+    title->setText(c.title);
+    if (c.wantHeadline)
+        headline->setText(c.headline);
+    wantheadline->setTicked(c.wantHeadline);
+    // The one centring serves the sub-headline too.
+    if (c.wantHeadline || c.wantSubheadline)
+        headlinecentered->setTicked(c.headlineCentered);
+    if (!c.wantHeadline)
+        return;
+    if (c.wantLine1)
+        linewidth1->setValue(c.lineWidth1.toInt());
+    wantline1->setTicked(c.wantLine1);
+}

@@ -37,9 +37,17 @@ void TForm1::buildWelcomePage(QWidget *page)
         tr("Follow the simple step by step wizard to create a professional looking Web page."),
         {8, 164, 281, 60});
 
+    // Between the sentence and the prompt, at the sentence's margin.
+    openbutton = pushButton(page, "openbutton", tr("&Open a page..."),
+                            tr("Click this to change a page that HTML Vantrel wrote before"),
+                            {8, 225, 160, ButtonHeight});
+
     Label10 = label(page, "Label10", tr("Press &Begin to continue"), {100, 252, 189, 18});
     Label10->setFont(Fonts::arial(13));
     Label10->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    addTabOrder({openbutton});
+    onClick(openbutton, &TForm1::openbuttonClick);
 
     // Assistive tools know each page by its first label, or its first option where it has no
     // label: that is what they announce when the page comes.

@@ -1,0 +1,272 @@
+// SPDX-License-Identifier: MIT
+
+#include "HtmlPageReader.h"
+
+#include "WrittenLines.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// The most lines of a paragraph that a page holds.
+constexpr int ParagraphLines = 101;
+// The most links a page lists besides the maker's.
+constexpr int LinkSlots = 10;
+
+// The page is read from the top, one part after the other. Each part tries the ways it can
+// stand at the line it is given and hands each to the part after it, with the content read so
+// far; the last part offers a reading that took every line.
+class Reading
+{
+public:
+    Reading(const WrittenLines &lines, const QString &directory,
+            const HtmlPageReader::Accept &accept)
+        : m_lines(lines), m_directory(directory), m_accept(accept)
+    {
+    }
+
+    bool page() const
+    {
+        const std::optional<WrittenLines::Head> head = m_lines.head();
+        if (!head)
+            return false;
+        PageContent c;
+        c.title = head->title;
+        c.wantPhones = head->phones;
+        c.language = head->language;
+        // A page whose background image was not copied has no body tag; the wizard would
+        // write one, so that page cannot be read back.
+        if (!body(head->next, c) || !m_lines.is(head->next + 1, u""))
+            return false;
+        return headline(head->next + 2, c);
+    }
+
+private:
+    using Rest = bool (Reading::*)(int, PageContent) const;
+
+    bool body(int at, PageContent &c) const
+    {
+        const std::optional<QString> line = m_lines.line(at);
+        if (!line)
+            return false;
+        static const QRegularExpression tag(QString::fromLatin1(
+            R"re(^<BODY(?: BGCOLOR="#([^"]*)"| BACKGROUND="([^"]*)")?(?: TEXT="#([^"]*)")?>$)re"));
+        const QRegularExpressionMatch match = tag.match(*line);
+        if (match.hasMatch()) {
+            if (match.hasCaptured(1)) {
+                c.background = PageContent::Background::Colour;
+                c.backgroundColour = match.captured(1);
+            } else if (match.hasCaptured(2)) {
+                setBackgroundImage(c, match.captured(2));
+            }
+            c.wantTextColour = match.hasCaptured(3);
+            c.textColour = match.captured(3);
+            return true;
+        }
+        // An image name long enough to reach the limit leaves the tag without its end, and
+        // without all or part of the text colour: what is left of it is taken.
+        const std::optional<QString> name = m_lines.quoted(at, u"<BODY BACKGROUND=\"");
+        if (!name)
+            return false;
+        setBackgroundImage(c, *name);
+        const QString rest =
+            line->mid(qsizetype(qstrlen("<BODY BACKGROUND=\"")) + name->size() + 1);
+        c.wantTextColour = !rest.isEmpty() && rest != u">";
+        c.textColour = rest.section(QLatin1Char('#'), 1);
+        return true;
+    }
+
+    void setBackgroundImage(PageContent &c, const QString &address) const
+    {
+        c.background = PageContent::Background::Image;
+        c.imageLocation = besideDocument(address);
+        c.backgroundFileName = c.imageLocation;
+    }
+
+    QString besideDocument(const QString &address) const
+    {
+        return m_directory + m_lines.fileName(address);
+    }
+
+    // A heading between empty lines with its rule, both centred or neither.
+    bool heading(int at, int level, PageContent c, Rest rest) const
+    {
+        const WrittenLines &l = m_lines;
+        if (!l.step())
+            return false;
+        const QString open = QStringLiteral("<H%1>").arg(level);
+        const QString close = QStringLiteral("</H%1>").arg(level);
+        for (const bool centred : {true, false}) {
+            const int top = centred ? at + 1 : at;
+            if ((centred && !l.is(at, u"<CENTER>")) || !l.is(top, u""))
+                continue;
+            const std::optional<QString> text = l.between(top + 1, open, close);
+            if (!text || !l.is(top + 2, u""))
+                continue;
+            // One centring serves both headings.
+            if (level == 2 && c.wantHeadline && centred != c.headlineCentered)
+                continue;
+            for (const bool ruled : {true, false}) {
+                const std::optional<QString> width = l.ruleWidth(top + 3);
+                if (ruled && !width)
+                    continue;
+                const int below = top + 3 + (ruled ? 1 : 0);
+                if ((centred && !l.is(below, u"</CENTER>")) ||
+                    !l.is(below + (centred ? 1 : 0), u""))
+                    continue;
+                PageContent h = c;
+                h.headlineCentered = centred;
+                const QString shownWidth = ruled ? *width : PageContent().lineWidth1;
+                if (level == 1) {
+                    h.wantHeadline = true;
+                    h.headline = *text;
+                    h.wantLine1 = ruled;
+                    h.lineWidth1 = shownWidth;
+                } else {
+                    h.wantSubheadline = true;
+                    h.subheadline = *text;
+                    h.wantLine2 = ruled;
+                    h.lineWidth2 = shownWidth;
+                }
+                if ((this->*rest)(below + (centred ? 2 : 1), h))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    bool headline(int at, PageContent c) const
+    {
+        if (heading(at, 1, c, &Reading::subheadline))
+            return true;
+        c.wantHeadline = false;
+        return subheadline(at, c);
+    }
+
+    bool subheadline(int at, PageContent c) const
+    {
+        if (heading(at, 2, c, &Reading::picture))
+            return true;
+        c.wantSubheadline = false;
+        return picture(at, c);
+    }
+
+    bool picture(int at, PageContent c) const
+    {
+        const WrittenLines &l = m_lines;
+        if (!l.step())
+            return false;
+        for (const bool centred : {true, false}) {
+            const int img = centred ? at + 1 : at;
+            const std::optional<QString> address = l.quoted(img, u"<img src=\"");
+            if ((centred && !l.is(at, u"<CENTER>")) || !address ||
+                (centred && !l.is(img + 1, u"</CENTER>")))
+                continue;
+            const int below = img + (centred ? 2 : 1);
+            for (const bool ruled : {true, false}) {
+                const std::optional<QString> width = l.ruleWidth(below);
+                if (ruled && !width)
+                    continue;
+                PageContent p = c;
+                p.wantPicture = true;
+                p.picLocation = besideDocument(*address);
+                p.pictureFileName = p.picLocation;
+                p.picCentered = centred;
+                p.wantLine3 = ruled;
+                if (ruled)
+                    p.lineWidth3 = *width;
+                if (paragraph(below + (ruled ? 1 : 0), p))
+                    return true;
+            }
+        }
+        c.wantPicture = false;
+        return paragraph(at, c);
+    }
+
+    // An empty line, then the paragraph's lines, none of them empty, then its rule. Lines that
+    // the parts after it can read are theirs: the page without a paragraph comes first, then
+    // the fewest lines that let the rest of the page be read.
+    bool paragraph(int at, PageContent c) const
+    {
+        const WrittenLines &l = m_lines;
+        PageContent without = c;
+        without.wantParagraph = false;
+        if (links(at, without))
+            return true;
+        if (!l.is(at, u""))
+            return false;
+        QStringList text;
+        for (int next = at + 1;; ++next) {
+            if (!l.step())
+                return false;
+            for (const bool ruled : {true, false}) {
+                const std::optional<QString> width = l.ruleWidth(next);
+                if (ruled && !width)
+                    continue;
+                PageContent p = c;
+                p.wantParagraph = true;
+                p.paragraph = text;
+                p.wantLine4 = ruled;
+                if (ruled)
+                    p.lineWidth4 = *width;
+                if (links(next + (ruled ? 1 : 0), p))
+                    return true;
+            }
+            const std::optional<QString> line = l.line(next);
+            if (text.size() == ParagraphLines || !line || line->isEmpty())
+                return false;
+            text.append(*line);
+        }
+    }
+
+    // The list opens with the maker's own link, which the page always writes, then the links
+    // of the slots in use, in order.
+    bool links(int at, PageContent c) const
+    {
+        const WrittenLines &l = m_lines;
+        if (!l.step())
+            return false;
+        if (l.is(at, u"") && l.is(at + 1, l.linksHeading()) && l.is(at + 2, u"<UL>") &&
+            l.line(at + 3) && l.line(at + 3)->startsWith(u"<LI><A HREF=\"")) {
+            PageContent p = c;
+            p.wantLinks = true;
+            int next = at + 4;
+            for (int slot = 0; slot < LinkSlots && !l.is(next, u"</UL>"); ++slot, ++next) {
+                const std::optional<WrittenLines::Link> link = l.link(next);
+                if (!link)
+                    break;
+                p.linkUrls[slot] = link->url;
+                p.linkTitles[slot] = link->title;
+            }
+            if (l.is(next, u"</UL>")) {
+                for (const bool ruled : {true, false}) {
+                    const std::optional<QString> width = l.ruleWidth(next + 1);
+                    if (ruled && !width)
+                        continue;
+                    p.wantLine5 = ruled;
+                    p.lineWidth5 = ruled ? *width : PageContent().lineWidth5;
+                    if (email(next + (ruled ? 2 : 1), p))
+                        return true;
+                }
+            }
+        }
+        c.wantLinks = false;
+        return email(at, c);
+    }
+
+    bool email(int at, PageContent c) const
+    {
+        return m_lines.end(at, c, {u"</BODY>", u"</HTML>"}, m_accept);
+    }
+
+    const WrittenLines &m_lines;
+    const QString &m_directory;
+    const HtmlPageReader::Accept &m_accept;
+};
+
+} // namespace
+
+bool HtmlPageReader::read(const WrittenLines &lines, const QString &directory, const Accept &accept)
+{
+    return Reading(lines, directory, accept).page();
+}

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "OpenedPage.h"
+#include "PageReader.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The bytes the writers give for a content, for the tests of the page reader: every image
+// copy taken, none made, as for a page whose images lie beside it.
+namespace PageBytes {
+
+inline QByteArray of(const OpenedPage &page, const QString &documentPath)
+{
+    return PageReader::bytesOf(page, documentPath);
+}
+
+inline QByteArray of(const PageContent &content, const QString &documentPath)
+{
+    OpenedPage page;
+    page.netscape = content;
+    return of(page, documentPath);
+}
+
+inline QByteArray of(const MicrosoftPageContent &content)
+{
+    OpenedPage page;
+    page.style = OpenedPage::Style::Microsoft;
+    page.microsoft = content;
+    return of(page, QString());
+}
+
+} // namespace PageBytes

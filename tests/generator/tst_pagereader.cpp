@@ -1,0 +1,528 @@
+// SPDX-License-Identifier: MIT
+
+#include "Errors.h"
+#include "FileLayer.h"
+#include "HtmlPageGenerator.h"
+#include "PageBytes.h"
+#include "PageLines.h"
+#include "PageReader.h"
+#include "PageRefused.h"
+#include "SharedLines.h"
+#include "TestFiles.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(OpenedPage)
+
+namespace {
+
+const QString Folder = QStringLiteral("/docs/");
+const QString DocumentPath = Folder + QStringLiteral("page.htm");
+
+OpenedPage netscape(const PageContent &content)
+{
+    OpenedPage page;
+    page.netscape = content;
+    return page;
+}
+
+OpenedPage microsoft(const MicrosoftPageContent &content)
+{
+    OpenedPage page;
+    page.style = OpenedPage::Style::Microsoft;
+    page.microsoft = content;
+    return page;
+}
+
+PageContent netscapeDefaults()
+{
+    return PageLines::startingContent<PageContent>();
+}
+
+// Every part of the page, each text as a user would type it, the pictures beside the page.
+PageContent netscapeEverything()
+{
+    PageContent c = netscapeDefaults();
+    c.background = PageContent::Background::Colour;
+    c.backgroundColour = QStringLiteral("FFFFCC");
+    c.wantTextColour = true;
+    c.textColour = QStringLiteral("000080");
+    c.lineWidth1 = QStringLiteral("75");
+    c.wantSubheadline = true;
+    c.subheadline = QStringLiteral("All about me");
+    c.lineWidth2 = QStringLiteral("5");
+    c.wantPicture = true;
+    c.picLocation = Folder + QStringLiteral("me.png");
+    c.pictureFileName = c.picLocation;
+    c.lineWidth3 = QStringLiteral("100");
+    c.wantParagraph = true;
+    c.paragraph =
+        QStringList{QStringLiteral("I like <b>trains</b>."), QStringLiteral("And cats, & dogs.")};
+    c.wantLinks = true;
+    c.linkTitles[0] = QStringLiteral("My club");
+    c.linkUrls[0] = QStringLiteral("https://club.example/");
+    c.linkTitles[1] = QStringLiteral("Trains");
+    c.linkUrls[1] = QStringLiteral("https://trains.example/list.html");
+    c.wantEmail = true;
+    c.email = QStringLiteral("me@home.example");
+    return c;
+}
+
+// The same parts with nothing centred and no rule.
+PageContent netscapeUnruled()
+{
+    PageContent c = netscapeEverything();
+    c.background = PageContent::Background::Image;
+    c.imageLocation = Folder + QStringLiteral("back ground.gif");
+    c.backgroundFileName = c.imageLocation;
+    c.backgroundColour.clear();
+    c.headlineCentered = false;
+    c.picCentered = false;
+    c.wantLine1 = c.wantLine2 = c.wantLine3 = c.wantLine4 = c.wantLine5 = false;
+    c.lineWidth1 = c.lineWidth2 = c.lineWidth3 = QStringLiteral("50");
+    return c;
+}
+
+PageContent netscapeNonAscii()
+{
+    PageContent c = netscapeEverything();
+    c.title = QStringLiteral("Élodies Seite – 日本 🚂");
+    c.headline = QStringLiteral("Grüße aus Köln");
+    c.subheadline = QStringLiteral("Ça va? Ωμέγα");
+    c.picLocation = Folder + QStringLiteral("zug-🚂.png");
+    c.pictureFileName = c.picLocation;
+    c.paragraph = QStringList{QStringLiteral("Straße, naïve, 中文"), QStringLiteral("🙂")};
+    c.linkTitles[0] = QStringLiteral("Bücher");
+    c.linkUrls[0] = QStringLiteral("https://bücher.example/ä");
+    c.email = QStringLiteral("jörg@köln.example");
+    return c;
+}
+
+// Every text at the limit and more, with characters of two code units; the lines are cut.
+PageContent netscapeLongest()
+{
+    PageContent c = netscapeEverything();
+    const QString pair = QStringLiteral("🚂");
+    c.title = QString(240, QLatin1Char('t')) + pair.repeated(20);
+    c.headline = QString(255, QLatin1Char('h'));
+    c.subheadline = pair.repeated(255);
+    c.picLocation = Folder + QString(200, QLatin1Char('p'));
+    c.pictureFileName = c.picLocation;
+    c.background = PageContent::Background::Image;
+    c.imageLocation = Folder + QString(250, QLatin1Char('b'));
+    c.backgroundFileName = c.imageLocation;
+    c.paragraph.clear();
+    for (int k = 0; k < 101; ++k)
+        c.paragraph << QString(255, QChar(u'a' + k % 26));
+    for (int k = 0; k < 10; ++k) {
+        c.linkTitles[k] = QString(255, QLatin1Char('T'));
+        c.linkUrls[k] = QString(255 - k * 10, QLatin1Char('u'));
+    }
+    c.email = QString(255, QLatin1Char('e'));
+    return c;
+}
+
+// Names and addresses that the page escapes: quotes, ampersands, percent signs, a hash, a
+// question mark and a line end.
+PageContent netscapeEscaped()
+{
+    PageContent c = netscapeUnruled();
+    c.imageLocation = c.backgroundFileName = Folder + QStringLiteral("x\" onerror=\"y.gif");
+    c.picLocation = c.pictureFileName = Folder + QStringLiteral("100% #1?\n&amp;.png");
+    c.linkUrls[0] = QStringLiteral("https://x.example/?a=1&b=\"2\"#top");
+    c.email = QStringLiteral("me@x.example\" onmouseover=\"alert(1)");
+    return c;
+}
+
+// A line cut inside an escape: the address reaches the limit with a quote or a percent
+// escape that the cut leaves half.
+PageContent netscapeCutInsideEscapes()
+{
+    PageContent c = netscapeDefaults();
+    c.wantLinks = true;
+    c.linkTitles[0] = QStringLiteral("cut in a quote");
+    c.linkUrls[0] = QString(240, QLatin1Char('u')) + QStringLiteral("\"\"\"");
+    c.wantPicture = true;
+    c.picLocation = c.pictureFileName =
+        Folder + QString(238, QLatin1Char('p')) + QStringLiteral("##\x85");
+    return c;
+}
+
+PageContent netscapeTenLinks()
+{
+    PageContent c = netscapeDefaults();
+    c.wantLinks = true;
+    for (int k = 0; k < 10; ++k) {
+        c.linkTitles[k] = QStringLiteral("Link %1").arg(k + 1);
+        c.linkUrls[k] = QStringLiteral("https://site%1.example/").arg(k + 1);
+    }
+    return c;
+}
+
+// More lines than a page takes, some of them empty: the page holds the first 101 that are
+// not.
+QStringList longParagraph()
+{
+    QStringList lines;
+    for (int k = 0; k < 130; ++k)
+        lines << (k % 9 == 4 ? QString() : QStringLiteral("Line %1").arg(k));
+    return lines;
+}
+
+MicrosoftPageContent microsoftDefaults()
+{
+    auto c = PageLines::startingContent<MicrosoftPageContent>();
+    c.marqueeText = QStringLiteral("Welcome to my Home Page!");
+    return c;
+}
+
+MicrosoftPageContent microsoftEverything(MicrosoftPageContent::Direction direction)
+{
+    MicrosoftPageContent c = microsoftDefaults();
+    c.font = QStringLiteral("Times New Roman");
+    c.wantMarquee = true;
+    c.direction = direction;
+    c.customBackground = true;
+    c.backgroundColour = QStringLiteral("336699");
+    c.noMargins = true;
+    c.wantParagraph = true;
+    c.paragraph = QStringList{QStringLiteral("First line"), QStringLiteral("<i>Second</i>")};
+    c.wantEmail = true;
+    c.email = QStringLiteral("me@home.example");
+    return c;
+}
+
+MicrosoftPageContent microsoftLongest()
+{
+    MicrosoftPageContent c = microsoftEverything(MicrosoftPageContent::Direction::Left);
+    c.title = QString(255, QLatin1Char('t'));
+    c.headline = QStringLiteral("ü").repeated(255);
+    c.font = QString(255, QLatin1Char('f'));
+    c.marqueeText = QString(255, QLatin1Char('m'));
+    c.paragraph = longParagraph();
+    c.email = QString(255, QLatin1Char('e'));
+    return c;
+}
+
+} // namespace
+
+class tst_PageReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writtenPagesReadBack_data();
+    void writtenPagesReadBack();
+    void datesOfOtherDaysAndLocales_data();
+    void datesOfOtherDaysAndLocales();
+    void imagesAreNamedBesideTheDocument();
+    void changedOrForeignPagesAreRefused_data();
+    void changedOrForeignPagesAreRefused();
+    void openRefusesByName_data();
+    void openRefusesByName();
+    void unreadableFilesCannotBeOpened_data();
+    void unreadableFilesCannotBeOpened();
+    void pagesWrittenBeforeStillOpen_data();
+    void pagesWrittenBeforeStillOpen();
+};
+
+void tst_PageReader::writtenPagesReadBack_data()
+{
+    QTest::addColumn<OpenedPage>("page");
+    // Whether the page holds every answer as it was, so that what is read equals it.
+    QTest::addColumn<bool>("whole");
+
+    using Direction = MicrosoftPageContent::Direction;
+    QTest::newRow("Netscape, start") << netscape(netscapeDefaults()) << true;
+    QTest::newRow("Netscape, every option") << netscape(netscapeEverything()) << true;
+    QTest::newRow("Netscape, nothing centred or ruled") << netscape(netscapeUnruled()) << true;
+    QTest::newRow("Netscape, non-ASCII") << netscape(netscapeNonAscii()) << true;
+    QTest::newRow("Netscape, longest texts") << netscape(netscapeLongest()) << false;
+    QTest::newRow("Netscape, ten links") << netscape(netscapeTenLinks()) << true;
+    // A page written in another language: its phrases and its first line say so.
+    PageContent german = netscapeEverything();
+    german.language = QStringLiteral("de");
+    QTest::newRow("Netscape, in German") << netscape(german) << true;
+    PageContent spanish = netscapeLongest();
+    spanish.language = QStringLiteral("es");
+    QTest::newRow("Netscape, in Spanish, longest texts") << netscape(spanish) << false;
+    PageContent phones = netscapeEverything();
+    phones.wantPhones = true;
+    QTest::newRow("Netscape, for phones") << netscape(phones) << true;
+    PageContent phonesLong = netscapeLongest();
+    phonesLong.wantPhones = true;
+    QTest::newRow("Netscape, for phones, longest texts") << netscape(phonesLong) << false;
+    QTest::newRow("Netscape, values the page escapes") << netscape(netscapeEscaped()) << true;
+    QTest::newRow("Netscape, lines cut inside escapes")
+        << netscape(netscapeCutInsideEscapes()) << false;
+    PageContent paragraph = netscapeDefaults();
+    paragraph.wantParagraph = true;
+    paragraph.paragraph = longParagraph();
+    QTest::newRow("Netscape, paragraph past 101 lines") << netscape(paragraph) << false;
+    PageContent empty = netscapeUnruled();
+    empty.title.clear();
+    empty.headline.clear();
+    empty.subheadline.clear();
+    empty.paragraph.clear();
+    empty.linkTitles = {};
+    empty.linkUrls = {};
+    empty.email.clear();
+    QTest::newRow("Netscape, every part empty") << netscape(empty) << true;
+    PageContent widths = netscapeEverything();
+    widths.lineWidth1 = QStringLiteral("0");
+    widths.lineWidth2 = QStringLiteral("250");
+    widths.lineWidth3 = QStringLiteral("abc");
+    widths.lineWidth4 = QString();
+    QTest::newRow("Netscape, widths out of range") << netscape(widths) << false;
+    PageContent gaps = netscapeTenLinks();
+    gaps.linkTitles[0].clear();
+    gaps.linkTitles[5].clear();
+    QTest::newRow("Netscape, unused link slots") << netscape(gaps) << false;
+
+    QTest::newRow("Microsoft, start") << microsoft(microsoftDefaults()) << false;
+    QTest::newRow("Microsoft, every option, left")
+        << microsoft(microsoftEverything(Direction::Left)) << true;
+    QTest::newRow("Microsoft, every option, right")
+        << microsoft(microsoftEverything(Direction::Right)) << true;
+    QTest::newRow("Microsoft, every option, alternate")
+        << microsoft(microsoftEverything(Direction::Alternate)) << true;
+    MicrosoftPageContent foreign = microsoftEverything(Direction::Right);
+    foreign.title = QStringLiteral("Ma page à moi — 🚂");
+    foreign.font = QStringLiteral("Schrift «Ü»");
+    foreign.paragraph = QStringList{QStringLiteral("日本語")};
+    QTest::newRow("Microsoft, non-ASCII") << microsoft(foreign) << true;
+    QTest::newRow("Microsoft, longest texts") << microsoft(microsoftLongest()) << false;
+    MicrosoftPageContent forPhones = microsoftEverything(Direction::Alternate);
+    forPhones.wantPhones = true;
+    QTest::newRow("Microsoft, for phones") << microsoft(forPhones) << true;
+    MicrosoftPageContent french = microsoftEverything(Direction::Right);
+    french.language = QStringLiteral("fr");
+    QTest::newRow("Microsoft, in French") << microsoft(french) << true;
+    MicrosoftPageContent quoted = microsoftEverything(Direction::Left);
+    quoted.font = QStringLiteral("Font \"A&B\"");
+    QTest::newRow("Microsoft, a font the page escapes") << microsoft(quoted) << true;
+    MicrosoftPageContent emptyParagraph = microsoftEverything(Direction::Left);
+    emptyParagraph.paragraph.clear();
+    emptyParagraph.wantHeadline = false;
+    emptyParagraph.headline.clear();
+    emptyParagraph.marqueeText.clear();
+    QTest::newRow("Microsoft, empty paragraph and marquee") << microsoft(emptyParagraph) << true;
+}
+
+void tst_PageReader::writtenPagesReadBack()
+{
+    QFETCH(OpenedPage, page);
+    QFETCH(bool, whole);
+
+    const QByteArray written = PageBytes::of(page, DocumentPath);
+    const std::optional<OpenedPage> read = PageReader::read(written, DocumentPath);
+    QVERIFY(read);
+    QCOMPARE(read->style, page.style);
+    QCOMPARE(PageBytes::of(*read, DocumentPath), written);
+    if (whole) {
+        QVERIFY(read->netscape == page.netscape);
+        QVERIFY(read->microsoft == page.microsoft);
+    }
+}
+
+void tst_PageReader::datesOfOtherDaysAndLocales_data()
+{
+    QTest::addColumn<QString>("date");
+    const QDate day(2026, 3, 9);
+    for (const char *name : {"en_US", "de_DE", "fr_FR", "ja_JP", "ar_EG", "fa_IR"})
+        QTest::newRow(name)
+            << QLocale(QString::fromLatin1(name)).toString(day, QLocale::ShortFormat);
+    QTest::newRow("no date") << QString();
+    QTest::newRow("words") << QStringLiteral("the ninth of March, with love");
+}
+
+void tst_PageReader::datesOfOtherDaysAndLocales()
+{
+    QFETCH(QString, date);
+    PageContent page = netscapeEverything();
+    page.date = date;
+    MicrosoftPageContent other = microsoftEverything(MicrosoftPageContent::Direction::Left);
+    other.date = date;
+
+    const std::optional<OpenedPage> read =
+        PageReader::read(PageBytes::of(page, DocumentPath), DocumentPath);
+    QVERIFY(read);
+    QCOMPARE(read->netscape.date, date);
+    const std::optional<OpenedPage> readOther =
+        PageReader::read(PageBytes::of(other), DocumentPath);
+    QVERIFY(readOther);
+    QCOMPARE(readOther->microsoft.date, date);
+}
+
+void tst_PageReader::imagesAreNamedBesideTheDocument()
+{
+    // The page names its images by file name alone: they are the files beside the page, where
+    // the page was written or wherever it was moved since, whether or not they are there.
+    PageContent c = netscapeUnruled();
+    c.imageLocation = c.backgroundFileName = QStringLiteral("/pictures/back.gif");
+    c.picLocation = c.pictureFileName = QStringLiteral("/elsewhere/me.png");
+    const QByteArray written = PageBytes::of(c, QStringLiteral("/first/page.htm"));
+
+    const std::optional<OpenedPage> read =
+        PageReader::read(written, QStringLiteral("/moved/here/page.htm"));
+    QVERIFY(read);
+    QCOMPARE(read->netscape.imageLocation, QStringLiteral("/moved/here/back.gif"));
+    QCOMPARE(read->netscape.backgroundFileName, QStringLiteral("/moved/here/back.gif"));
+    QCOMPARE(read->netscape.picLocation, QStringLiteral("/moved/here/me.png"));
+    QCOMPARE(read->netscape.pictureFileName, QStringLiteral("/moved/here/me.png"));
+}
+
+void tst_PageReader::changedOrForeignPagesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QByteArray page = PageBytes::of(netscapeEverything(), DocumentPath);
+    const QByteArray other =
+        PageBytes::of(microsoftEverything(MicrosoftPageContent::Direction::Left));
+    const auto replaced = [](QByteArray bytes, const char *from, const char *to) {
+        const qsizetype at = bytes.indexOf(from);
+        Q_ASSERT(at >= 0);
+        return bytes.replace(at, qsizetype(qstrlen(from)), to);
+    };
+
+    QTest::newRow("a line added by hand")
+        << replaced(page, "<HR>\r\n", "<P>Visit my shop!</P>\r\n<HR>\r\n");
+    QTest::newRow("a line added to the other style")
+        << replaced(other, "<HR>\r\n", "<P>Visit my shop!</P>\r\n<HR>\r\n");
+    QTest::newRow("an attribute added")
+        << replaced(page, "<BODY BGCOLOR", "<BODY LINK=\"red\" BGCOLOR");
+    QTest::newRow("an attribute changed")
+        << replaced(page, "<HR WIDTH=75%>", "<HR WIDTH=75% NOSHADE>");
+    QTest::newRow("a width written another way")
+        << replaced(page, "<HR WIDTH=75%>", "<HR WIDTH=075%>");
+    QTest::newRow("the margins changed") << replaced(other, "LEFTMARGIN=0", "LEFTMARGIN=5");
+    QTest::newRow("the maker's link changed")
+        << replaced(page, "Dorvel's Homepage", "Somebody's Homepage");
+    QTest::newRow("a tag in lower case") << replaced(page, "<UL>", "<ul>");
+    QTest::newRow("the last line end missing") << page.chopped(2);
+    QTest::newRow("a line end more") << page + "\r\n";
+    QTest::newRow("lines ended by LF") << QByteArray(page).replace("\r\n", "\n");
+    QTest::newRow("a byte order mark on plain ASCII") << QByteArray("\xEF\xBB\xBF") + page;
+    QByteArray latin1 = PageBytes::of(netscapeNonAscii(), DocumentPath).mid(3);
+    latin1 = QString::fromUtf8(latin1).toLatin1();
+    QTest::newRow("a non-ASCII page saved in Latin-1") << latin1;
+    QTest::newRow("a page of another program")
+        << QByteArray("<!DOCTYPE html>\r\n<html lang=\"en\">\r\n<head><title>Hi</title></head>\r\n"
+                      "<body><h1>Hi</h1></body>\r\n</html>\r\n");
+    QTest::newRow("a language the program does not write")
+        << replaced(page, "<HTML>", "<HTML LANG=\"it\">");
+    QTest::newRow("another language's phrases") << replaced(page, "<HTML>", "<HTML LANG=\"de\">");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("binary") << TestFiles::pattern(4096);
+    QTest::newRow("the head of a page only") << page.left(page.indexOf("<HR>"));
+    QTest::newRow("two pages in one") << page + page;
+}
+
+void tst_PageReader::changedOrForeignPagesAreRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!PageReader::read(bytes, DocumentPath));
+}
+
+void tst_PageReader::openRefusesByName_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // A sparse file this large would take long and all memory to read whole.
+    QTest::addColumn<qint64>("size");
+
+    const QByteArray page = PageBytes::of(netscapeEverything(), DocumentPath);
+    QTest::newRow("empty") << QByteArray() << qint64(0);
+    QTest::newRow("changed by hand")
+        << QByteArray(page).replace("<UL>\r\n", "<UL>\r\n<LI>Mine</LI>\r\n") << qint64(0);
+    QTest::newRow("2 MB") << page + QByteArray(2 * 1024 * 1024, ' ') << qint64(0);
+    QTest::newRow("just over 1 MB")
+        << page + QByteArray(PageReader::MaxSize - page.size() + 1, ' ') << qint64(0);
+    QTest::newRow("64 GB, sparse") << page << (qint64(64) << 30);
+}
+
+void tst_PageReader::openRefusesByName()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, size);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("page.htm"));
+    QVERIFY(TestFiles::write(path, bytes));
+    if (size > 0)
+        QVERIFY(::truncate(QFile::encodeName(path).constData(), size) == 0);
+    try {
+        PageReader::open(path);
+        QFAIL("the page was opened");
+    } catch (const EPageRefused &error) {
+        QCOMPARE(error.message(), QStringLiteral("The page ") + path +
+                                      QStringLiteral(" was not written by HTML Vantrel, or it "
+                                                     "was changed since, so it cannot be opened"));
+    }
+}
+
+void tst_PageReader::unreadableFilesCannotBeOpened_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing") << QStringLiteral("missing.htm");
+    QTest::newRow("a folder") << QStringLiteral("folder.htm");
+    QTest::newRow("a pipe") << QStringLiteral("pipe.htm");
+    QTest::newRow("a path over the limit") << QString(90, QLatin1Char('n'));
+}
+
+void tst_PageReader::unreadableFilesCannotBeOpened()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.htm")));
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.htm"))).constData(),
+                     0600) == 0);
+    const QString path = dir.filePath(name);
+    // Over the limit the name is refused whole; with it a page beside it would be opened.
+    if (!FileLayer::fitsPathLimit(path))
+        QVERIFY(TestFiles::write(path, PageBytes::of(netscapeDefaults(), path)));
+    QVERIFY_THROWS_EXCEPTION(EFOpenError, PageReader::open(path));
+    try {
+        PageReader::open(path);
+    } catch (const EFOpenError &error) {
+        QCOMPARE(error.message(), QStringLiteral("Cannot open file ") + path);
+    }
+}
+
+void tst_PageReader::pagesWrittenBeforeStillOpen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<OpenedPage::Style>("style");
+    // Written by the program in December 2026, one of each style with every part in it.
+    QTest::newRow("Netscape") << QStringLiteral("netscape.htm") << OpenedPage::Style::Netscape;
+    QTest::newRow("Microsoft") << QStringLiteral("microsoft.htm") << OpenedPage::Style::Microsoft;
+}
+
+void tst_PageReader::pagesWrittenBeforeStillOpen()
+{
+    QFETCH(QString, name);
+    QFETCH(OpenedPage::Style, style);
+    // They name the addresses of the build they came from; this build's are put in their place.
+    QByteArray bytes = TestFiles::read(qEnvironmentVariable("VANTREL_SOURCE_DIR") +
+                                       QStringLiteral("/tests/generator/pages/") + name);
+    bytes.replace("https://dorvel.example/vantrel/", SharedLines::productPage().toUtf8());
+    bytes.replace("https://dorvel.example/\"", HtmlPageGenerator::makerHomePage().toUtf8() + '"');
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    QVERIFY(TestFiles::write(path, bytes));
+
+    const OpenedPage page = PageReader::open(path);
+    QCOMPARE(page.style, style);
+    QCOMPARE(PageBytes::of(page, path), bytes);
+}
+
+QTEST_GUILESS_MAIN(tst_PageReader)
+#include "tst_pagereader.moc"
