@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QLocale>
 #include <thread>
 
 namespace StartUp {
@@ -23,7 +22,7 @@ std::unique_ptr<TForm1> createMainWindow(Dialogs &dialogs)
 
 void speakUserLanguage()
 {
-    Language::install(Language::choose(QLocale::system().uiLanguages()));
+    Language::install(Language::user());
 }
 
 void nameApplication()

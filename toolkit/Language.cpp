@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -49,15 +50,23 @@ QStringList translated()
 
 QString choose(const QStringList &uiLanguages)
 {
-    const QStringList available = translated();
+    // Runs at every start, before the first window: English, the usual answer, lists no
+    // catalogues, and any other language looks for its own catalogue alone.
     for (const QString &name : uiLanguages) {
         const QString code = languageOf(name);
         if (code == QLatin1String("en"))
             return QString();
-        if (available.contains(code))
+        if (!code.isEmpty() &&
+            QFile::exists(Folder + QLatin1Char('/') + Prefix + code + QStringLiteral(".qm")))
             return code;
     }
     return QString();
+}
+
+QString user()
+{
+    static const QString code = choose(QLocale::system().uiLanguages());
+    return code;
 }
 
 std::unique_ptr<QTranslator> catalogue(const QString &code)
@@ -93,9 +102,8 @@ void install(const QString &code)
 
 QString beforeStart(const char *context, const char *source)
 {
-    static const std::unique_ptr<QTranslator> user =
-        catalogue(choose(QLocale::system().uiLanguages()));
-    const QString translated = user ? user->translate(context, source) : QString();
+    static const std::unique_ptr<QTranslator> users = catalogue(user());
+    const QString translated = users ? users->translate(context, source) : QString();
     return translated.isEmpty() ? QString::fromUtf8(source) : translated;
 }
 

@@ -22,6 +22,10 @@ QStringList translated();
 // speaks German and "en:de" English. English when none is.
 QString choose(const QStringList &uiLanguages);
 
+// choose() for the languages of the user's locale, read once for the whole run: the command
+// line's answers and the interface speak the same.
+QString user();
+
 // The program's catalogue for `code`; null for English and for a code without one.
 std::unique_ptr<QTranslator> catalogue(const QString &code);
 
