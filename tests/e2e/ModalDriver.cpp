@@ -221,6 +221,7 @@ bool ModalDriver::run(const std::function<void()> &action, std::chrono::millisec
     m_answeredBefore.clear();
     m_closing = QDeadlineTimer(QDeadlineTimer::Forever);
     m_acting = false;
+    m_actionReturned = false;
     m_deadline.setRemainingTime(timeout);
     m_timer.start();
     const QPointer<QWidget> active = QApplication::activeWindow();
@@ -228,6 +229,7 @@ bool ModalDriver::run(const std::function<void()> &action, std::chrono::millisec
     // Every dialog runs its own event loop inside the action, so the action returns only once
     // the last of them has closed.
     action();
+    m_actionReturned = true;
 
     // A key that presses a button clicks it a moment later, as the button shows itself
     // pressed first; so the dialogs still expected, and those the settling time brings, are
@@ -292,9 +294,12 @@ void ModalDriver::tick()
         return;
     }
     if (m_deadline.hasExpired()) {
+        // Once the action has returned with nothing open, a dialog still expected never came,
+        // whichever of this tick and the run's own wait sees the time run out first.
         QString message =
-            m_steps.isEmpty()
-                ? QStringLiteral("timed out with every dialog answered")
+            m_steps.isEmpty() ? QStringLiteral("timed out with every dialog answered")
+            : m_actionReturned && !w
+                ? QStringLiteral("did not come: %1").arg(m_steps.first().description)
                 : QStringLiteral("timed out waiting for %1").arg(m_steps.first().description);
         if (w)
             message += QStringLiteral("; open: %1").arg(describeModal(w));

@@ -134,6 +134,8 @@ private:
     QDeadlineTimer m_closing;
     bool m_acting = false;
     bool m_running = false;
+    // The action of the run has returned: no dialog of its own can still open.
+    bool m_actionReturned = false;
 };
 
 // Describes a modal widget for a failure message.
