@@ -2,24 +2,42 @@
 
 #include "Label.h"
 
-Label::Label(const QString &caption, QWidget *parent, bool showAccelChar)
-    : QLabel(parent), m_showAccelChar(showAccelChar)
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace {
+
+// Where the caption marks a letter that takes two UTF-16 units, or -1.
+qsizetype markedPair(const QString &caption)
 {
-    setCaption(caption);
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        ++i;
+        if (caption.at(i).isHighSurrogate() && i + 1 < caption.size() &&
+            caption.at(i + 1).isLowSurrogate())
+            return i;
+    }
+    return -1;
 }
 
-void Label::setCaption(const QString &caption)
+// "&x" shows x, "&&" shows one "&", a closing "&" shows nothing.
+QString withoutMarks(const QString &caption)
 {
-    m_caption = caption;
-    // Plain text is laid out only when painted; rich text builds a whole document at once,
-    // which is needed only to underline an access letter or to break a line.
-    if (!m_showAccelChar ||
-        (!caption.contains(QLatin1Char('&')) && !caption.contains(QLatin1Char('\n')))) {
-        setTextFormat(Qt::PlainText);
-        setText(caption);
-        return;
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && ++i == caption.size())
+            break;
+        shown += caption.at(i);
     }
-    // "&x" shows x underlined, "&&" shows one "&"; the rest is shown as it is.
+    return shown;
+}
+
+// The caption as rich text with the marked letter underlined, whole even where it takes two
+// UTF-16 units.
+QString underlinedHtml(const QString &caption)
+{
     QString html;
     for (qsizetype i = 0; i < caption.size(); ++i) {
         const QChar c = caption.at(i);
@@ -29,7 +47,6 @@ void Label::setCaption(const QString &caption)
                 html += QStringLiteral("&amp;");
                 continue;
             }
-            // The marked letter is one character, which may take two UTF-16 units.
             const bool pair = caption.at(i).isHighSurrogate() && i + 1 < caption.size() &&
                               caption.at(i + 1).isLowSurrogate();
             html += QStringLiteral("<u>%1</u>").arg(caption.mid(i, pair ? 2 : 1).toHtmlEscaped());
@@ -43,6 +60,80 @@ void Label::setCaption(const QString &caption)
             html += QString(c).toHtmlEscaped();
         }
     }
-    setTextFormat(Qt::RichText);
-    setText(QStringLiteral("<span style=\"white-space:pre-wrap\">%1</span>").arg(html));
+    return QStringLiteral("<span style=\"white-space:pre-wrap\">%1</span>").arg(html);
+}
+
+} // namespace
+
+Label::Label(const QString &caption, QWidget *parent, bool showAccelChar)
+    : QLabel(parent), m_showAccelChar(showAccelChar)
+{
+    setCaption(caption);
+}
+
+void Label::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    m_painted = false;
+    // The label holds plain text, laid out only when painted and measured as shown; an access
+    // letter is underlined by the painter, as a button's is. Rich text would build a whole
+    // document at once, laid out first in the application's font, which loads a face that
+    // nothing shows. Only a marked letter of two UTF-16 units takes it, since the painter
+    // underlines a single unit and would split the pair.
+    setTextFormat(Qt::PlainText);
+    if (!m_showAccelChar || !caption.contains(QLatin1Char('&'))) {
+        setText(caption);
+        return;
+    }
+    if (markedPair(caption) >= 0) {
+        setTextFormat(Qt::RichText);
+        setText(underlinedHtml(caption));
+        return;
+    }
+    m_painted = true;
+    setText(withoutMarks(caption));
+}
+
+QRect Label::textArea() const
+{
+    // As QLabel places plain text: inside the margin, and half an "x" in from a drawn frame
+    // unless an indent is set.
+    QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    int inset = indent();
+    if (inset < 0 && frameWidth())
+        inset = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
+    if (inset > 0) {
+        const Qt::Alignment align =
+            QStyle::visualAlignment(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight,
+                                    alignment());
+        if (align & Qt::AlignLeft)
+            area.setLeft(area.left() + inset);
+        if (align & Qt::AlignRight)
+            area.setRight(area.right() - inset);
+        if (align & Qt::AlignTop)
+            area.setTop(area.top() + inset);
+        if (align & Qt::AlignBottom)
+            area.setBottom(area.bottom() - inset);
+    }
+    return area;
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    if (!m_painted) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    int flags = int(QStyle::visualAlignment(
+                    text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment())) |
+                Qt::TextShowMnemonic;
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    // The palette's colour group follows the window's state, as in QLabel's own paint.
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawItemText(&painter, textArea(), flags, option.palette, isEnabled(), m_caption,
+                          foregroundRole());
 }

@@ -5,7 +5,7 @@
 #include <QLabel>
 
 // A label whose caption may mark an access letter with "&", shown underlined as the
-// platform does; caption() gives the caption as set, "&" included.
+// platform does; caption() gives the caption as set, "&" included, and text() what is shown.
 class Label : public QLabel
 {
     Q_OBJECT
@@ -15,7 +15,14 @@ public:
     const QString &caption() const { return m_caption; }
     void setCaption(const QString &caption);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    QRect textArea() const;
+
     QString m_caption;
     bool m_showAccelChar;
+    // The caption marks a letter that the painter can underline itself (see setCaption).
+    bool m_painted = false;
 };

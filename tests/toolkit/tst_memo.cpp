@@ -108,18 +108,29 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("showAccelChar");
         QTest::addColumn<QString>("shownAs"); // the text a reader of the label sees
+        QTest::addColumn<QString>("before");   // what is shown before the underlined letter
         QTest::addColumn<QString>("underlined");
         QTest::newRow("access letter") << "&Title:" << true << "Title:"
+                                       << ""
                                        << "T";
+        QTest::newRow("letter inside") << "Press &Begin to continue" << true
+                                       << "Press Begin to continue"
+                                       << "Press "
+                                       << "B";
         QTest::newRow("double ampersand") << "Black && white" << true << "Black & white"
+                                          << ""
                                           << "";
         QTest::newRow("markup shown as text") << "<b>&x</b>" << true << "<b>x</b>"
+                                              << "<b>"
                                               << "x";
         QTest::newRow("marked emoji") << "&\U0001F600x" << true << "\U0001F600x"
+                                      << ""
                                       << "\U0001F600";
         QTest::newRow("closing ampersand") << "End&" << true << "End"
+                                           << ""
                                            << "";
         QTest::newRow("plain") << "A & B" << false << "A & B"
+                               << ""
                                << "";
     }
     void labelShowsTheAccessLetter()
@@ -127,15 +138,17 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, showAccelChar);
         QFETCH(QString, shownAs);
+        QFETCH(QString, before);
         QFETCH(QString, underlined);
 
         Label label(caption, nullptr, showAccelChar);
         QCOMPARE(label.caption(), caption);
-        QString shown = label.text();
         if (label.textFormat() == Qt::RichText) {
+            // Only a marked letter of two UTF-16 units is shown as rich text.
+            QVERIFY(underlined.size() == 2 && underlined.at(0).isHighSurrogate());
             QTextDocument document;
-            document.setHtml(shown);
-            shown = document.toPlainText();
+            document.setHtml(label.text());
+            QCOMPARE(document.toPlainText(), shownAs);
             QString found;
             for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
                 for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -144,10 +157,51 @@ private slots:
                 }
             }
             QCOMPARE(found, underlined);
-        } else {
-            QCOMPARE(label.textFormat(), Qt::PlainText);
+            return;
         }
-        QCOMPARE(shown, shownAs);
+        // Plain text, measured and read as shown. Below the base line, where none of these
+        // letters reaches, the painted label differs from one showing the same text unmarked
+        // by the underline under the marked letter alone. (Above it the letters after the mark
+        // may stand a pixel apart: the underline ends a run of text, which breaks a kerning
+        // pair, as rich text does.)
+        QCOMPARE(label.textFormat(), Qt::PlainText);
+        QCOMPARE(label.text(), shownAs);
+        Label unmarked(shownAs, nullptr, false);
+        const QImage marked = shot(label);
+        const QImage reference = shot(unmarked);
+        const QFontMetrics metrics(label.font());
+        const int baseLine = (marked.height() - metrics.height()) / 2 + metrics.ascent();
+        QRect differs;
+        for (int y = baseLine + 1; y < marked.height(); ++y)
+            for (int x = 0; x < marked.width(); ++x)
+                if (marked.pixel(x, y) != reference.pixel(x, y))
+                    differs |= QRect(x, y, 1, 1);
+        if (underlined.isEmpty()) {
+            QVERIFY2(differs.isNull(), "nothing is underlined");
+            return;
+        }
+        QVERIFY2(!differs.isNull(), "the marked letter is underlined");
+        const int left = metrics.horizontalAdvance(before);
+        const int right = left + metrics.horizontalAdvance(underlined);
+        QVERIFY2(differs.left() >= left - 1 && differs.right() <= right + 1,
+                 qPrintable(QStringLiteral("underline at x %1 to %2, letter at %3 to %4")
+                                .arg(differs.left())
+                                .arg(differs.right())
+                                .arg(left)
+                                .arg(right)));
+    }
+
+private:
+    static QImage shot(Label &label)
+    {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(15);
+        label.setFont(font);
+        label.resize(260, 30);
+        QImage image(label.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        label.render(&image);
+        return image;
     }
 };
 
