@@ -32,7 +32,9 @@
 namespace {
 
 constexpr int WarmUps = 2;
-constexpr int Rounds = 20;
+// Single start-ups spread from 0.7 to 1.9 times the minimal program on a virtual machine; with
+// 20 pairs the median of one invocation wandered by 0.1 between invocations of the same build.
+constexpr int Rounds = 60;
 constexpr double TimeGoal = 1.15;
 constexpr double MemoryGoal = 1.25;
 

@@ -94,6 +94,13 @@ void Label::setCaption(const QString &caption)
     setText(withoutMarks(caption));
 }
 
+Qt::Alignment Label::shownAlignment() const
+{
+    // Plain text runs in its own direction, whatever the label's.
+    return QStyle::visualAlignment(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight,
+                                   alignment());
+}
+
 QRect Label::textArea() const
 {
     // As QLabel places plain text: inside the margin, and half an "x" in from a drawn frame
@@ -103,9 +110,7 @@ QRect Label::textArea() const
     if (inset < 0 && frameWidth())
         inset = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - margin();
     if (inset > 0) {
-        const Qt::Alignment align =
-            QStyle::visualAlignment(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight,
-                                    alignment());
+        const Qt::Alignment align = shownAlignment();
         if (align & Qt::AlignLeft)
             area.setLeft(area.left() + inset);
         if (align & Qt::AlignRight)
@@ -126,9 +131,7 @@ void Label::paintEvent(QPaintEvent *event)
     }
     QPainter painter(this);
     drawFrame(&painter);
-    int flags = int(QStyle::visualAlignment(
-                    text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment())) |
-                Qt::TextShowMnemonic;
+    int flags = int(shownAlignment()) | Qt::TextShowMnemonic;
     if (wordWrap())
         flags |= Qt::TextWordWrap;
     // The palette's colour group follows the window's state, as in QLabel's own paint.

@@ -19,6 +19,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    Qt::Alignment shownAlignment() const;
     QRect textArea() const;
 
     QString m_caption;

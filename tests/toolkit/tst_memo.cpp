@@ -108,15 +108,15 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("showAccelChar");
         QTest::addColumn<QString>("shownAs"); // the text a reader of the label sees
-        QTest::addColumn<QString>("before");   // what is shown before the underlined letter
+        QTest::addColumn<QString>("before");  // what is shown before the underlined letter
         QTest::addColumn<QString>("underlined");
         QTest::newRow("access letter") << "&Title:" << true << "Title:"
                                        << ""
                                        << "T";
-        QTest::newRow("letter inside") << "Press &Begin to continue" << true
-                                       << "Press Begin to continue"
-                                       << "Press "
-                                       << "B";
+        QTest::newRow("letter inside")
+            << "Press &Begin to continue" << true << "Press Begin to continue"
+            << "Press "
+            << "B";
         QTest::newRow("double ampersand") << "Black && white" << true << "Black & white"
                                           << ""
                                           << "";
