@@ -8,8 +8,8 @@
 
 namespace {
 
-// Where the caption marks a letter that takes two UTF-16 units, or -1.
-qsizetype markedPair(const QString &caption)
+// Whether the caption marks a letter that takes two UTF-16 units.
+bool marksPair(const QString &caption)
 {
     for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
         if (caption.at(i) != QLatin1Char('&'))
@@ -17,21 +17,9 @@ qsizetype markedPair(const QString &caption)
         ++i;
         if (caption.at(i).isHighSurrogate() && i + 1 < caption.size() &&
             caption.at(i + 1).isLowSurrogate())
-            return i;
+            return true;
     }
-    return -1;
-}
-
-// "&x" shows x, "&&" shows one "&", a closing "&" shows nothing.
-QString withoutMarks(const QString &caption)
-{
-    QString shown;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == QLatin1Char('&') && ++i == caption.size())
-            break;
-        shown += caption.at(i);
-    }
-    return shown;
+    return false;
 }
 
 // The caption as rich text with the marked letter underlined, whole even where it takes two
@@ -85,13 +73,24 @@ void Label::setCaption(const QString &caption)
         setText(caption);
         return;
     }
-    if (markedPair(caption) >= 0) {
+    if (marksPair(caption)) {
         setTextFormat(Qt::RichText);
         setText(underlinedHtml(caption));
         return;
     }
     m_painted = true;
-    setText(withoutMarks(caption));
+    setText(shown(caption));
+}
+
+QString Label::shown(const QString &caption)
+{
+    QString letters;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && ++i == caption.size())
+            break;
+        letters += caption.at(i);
+    }
+    return letters;
 }
 
 Qt::Alignment Label::shownAlignment() const

@@ -14,6 +14,9 @@ public:
 
     const QString &caption() const { return m_caption; }
     void setCaption(const QString &caption);
+    // A caption as a label or a button shows it: "&x" shows x, "&&" shows one "&", a closing
+    // "&" shows nothing.
+    static QString shown(const QString &caption);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -137,19 +137,6 @@ QPushButton *pushButton(QWidget *parent, const char *name, const QString &captio
     return control;
 }
 
-QString shownCaption(const QString &caption)
-{
-    QString shown;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == u'&' && i + 1 < caption.size())
-            ++i;
-        else if (caption.at(i) == u'&')
-            continue;
-        shown += caption.at(i);
-    }
-    return shown;
-}
-
 void widenForCaptions(QPushButton *button, const QStringList &captions, bool keepRightEdge)
 {
     QStyleOptionButton option;
@@ -162,7 +149,7 @@ void widenForCaptions(QPushButton *button, const QStringList &captions, bool kee
         button->iconSize().width() - 4;
     int needed = 0;
     for (const QString &caption : captions) {
-        needed = std::max(needed, button->fontMetrics().horizontalAdvance(shownCaption(caption)));
+        needed = std::max(needed, button->fontMetrics().horizontalAdvance(Label::shown(caption)));
     }
     const int lacking = needed - room;
     if (lacking <= 0)

@@ -44,8 +44,6 @@ QLineEdit *textBox(QWidget *parent, const char *name, const QString &accessibleN
 // Never a default button: Enter presses only the button that has the focus.
 QPushButton *pushButton(QWidget *parent, const char *name, const QString &caption,
                         const QString &hint, const QRect &place);
-// A caption as a button shows it: "&x" shows x, "&&" shows one "&".
-QString shownCaption(const QString &caption);
 // Widens a button with a picture by what the widest of the captions it shows in turn lacks of
 // room beside the picture, so that none is cut in a language of longer words: towards the left
 // when `keepRightEdge`, else towards the right. A button whose captions all fit keeps its size.

@@ -82,7 +82,7 @@ QString misfit(QWidget *control)
             if (!button->icon().isNull())
                 room -= button->iconSize().width() + 4;
         }
-        const int needed = metrics.horizontalAdvance(PageControls::shownCaption(button->text()));
+        const int needed = metrics.horizontalAdvance(Label::shown(button->text()));
         if (needed > room)
             return QStringLiteral("%1: \"%2\" needs %3 pixels, has %4")
                 .arg(name, button->text())
