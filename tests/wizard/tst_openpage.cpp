@@ -417,16 +417,17 @@ void tst_OpenPage::refusedPagesChangeNothing_data()
     QTest::addColumn<QByteArray>("from"); // what is replaced in the written page, empty for all
     QTest::addColumn<QByteArray>("to");
     QTest::addColumn<QString>("error"); // "refusal" or "open"
+    QTest::addColumn<int>("line");      // the line the refusal names, where it names one
     QTest::newRow("a line added by hand")
-        << QByteArray("<HR>\r\n") << QByteArray("<P>Mine</P>\r\n<HR>\r\n") << "refusal";
+        << QByteArray("<HR>\r\n") << QByteArray("<P>Mine</P>\r\n<HR>\r\n") << "refusal" << 0;
     // Both write the same page again, but no control can show them.
     QTest::newRow("a font the list lacks")
-        << QByteArray("FACE=\"Georgia\"") << QByteArray("FACE=\"Papyrus\"") << "refusal";
+        << QByteArray("FACE=\"Georgia\"") << QByteArray("FACE=\"Papyrus\"") << "refusal" << 0;
     QTest::newRow("a colour in small letters")
-        << QByteArray("#336699") << QByteArray("#abcdef") << "refusal";
+        << QByteArray("#336699") << QByteArray("#abcdef") << "refusal" << 0;
     QTest::newRow("another program's page")
-        << QByteArray() << QByteArray("<html></html>\r\n") << "refusal";
-    QTest::newRow("no file") << QByteArray() << QByteArray() << "open";
+        << QByteArray() << QByteArray("<html></html>\r\n") << "refusal" << 1;
+    QTest::newRow("no file") << QByteArray() << QByteArray() << "open" << 0;
 }
 
 void tst_OpenPage::refusedPagesChangeNothing()
@@ -434,12 +435,17 @@ void tst_OpenPage::refusedPagesChangeNothing()
     QFETCH(QByteArray, from);
     QFETCH(QByteArray, to);
     QFETCH(QString, error);
+    QFETCH(int, line);
     const QString path = written(microsoftEverything);
     QByteArray bytes = TestFiles::read(path);
-    if (from.isEmpty())
+    if (from.isEmpty()) {
         bytes = to;
-    else
+    } else {
+        // The refusal names the line changed.
+        if (line == 0)
+            line = int(bytes.left(bytes.indexOf(from)).count('\n')) + 1;
         bytes.replace(from, to);
+    }
     if (error == QLatin1String("open"))
         QVERIFY(QFile::remove(path));
     else
@@ -452,7 +458,7 @@ void tst_OpenPage::refusedPagesChangeNothing()
     w.dialogs.expectFile(OpenTitle, path);
     w.dialogs.expectError(error == QLatin1String("open")
                               ? QStringLiteral("Cannot open file ") + path + QLatin1Char('.')
-                              : DialogTexts::refusal(path));
+                              : DialogTexts::refusal(path, line));
     w.click(QStringLiteral("openbutton"));
     VERIFY_DIALOGS(w.dialogs);
     QCOMPARE(controls(w.form), before);
