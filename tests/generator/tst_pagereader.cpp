@@ -214,6 +214,15 @@ MicrosoftPageContent microsoftLongest()
     return c;
 }
 
+// `bytes` with the first `from` made `to`, and the line (from 1) where that was.
+std::pair<QByteArray, int> changedAt(QByteArray bytes, const char *from, const char *to)
+{
+    const qsizetype at = bytes.indexOf(from);
+    Q_ASSERT(at >= 0);
+    bytes.replace(at, qsizetype(qstrlen(from)), to);
+    return {bytes, int(bytes.left(at).count('\n')) + 1};
+}
+
 } // namespace
 
 class tst_PageReader : public QObject
@@ -395,10 +404,8 @@ void tst_PageReader::changedOrForeignPagesAreRefused_data()
     const QByteArray page = PageBytes::of(netscapeEverything(), DocumentPath);
     const QByteArray other =
         PageBytes::of(microsoftEverything(MicrosoftPageContent::Direction::Left));
-    const auto replaced = [](QByteArray bytes, const char *from, const char *to) {
-        const qsizetype at = bytes.indexOf(from);
-        Q_ASSERT(at >= 0);
-        return bytes.replace(at, qsizetype(qstrlen(from)), to);
+    const auto replaced = [](const QByteArray &bytes, const char *from, const char *to) {
+        return changedAt(bytes, from, to).first;
     };
 
     QTest::newRow("a line added by hand")
@@ -694,13 +701,7 @@ void tst_PageReader::refusalNamesTheLineThatDiffers_data()
     const QByteArray page = PageBytes::of(netscapeEverything(), DocumentPath);
     const QByteArray other =
         PageBytes::of(microsoftEverything(MicrosoftPageContent::Direction::Left));
-    // The line (from 1) of the first occurrence of `text`, once `from` is made `to`.
-    const auto changed = [](QByteArray bytes, const char *from, const char *to) {
-        const qsizetype at = bytes.indexOf(from);
-        Q_ASSERT(at >= 0);
-        bytes.replace(at, qsizetype(qstrlen(from)), to);
-        return std::pair{bytes, int(bytes.left(at).count('\n')) + 1};
-    };
+    const auto changed = changedAt;
     const auto row = [](const char *name, const std::pair<QByteArray, int> &changed) {
         QTest::newRow(name) << changed.first << changed.second;
     };
