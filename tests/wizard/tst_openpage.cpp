@@ -221,6 +221,7 @@ private slots:
     void everyAnswerComesBack_data();
     void everyAnswerComesBack();
     void finishWritesThePageWhereItWas();
+    void windowAnswersWhileAPageIsRead();
     void lastReleasePagesAreWrittenAnew_data();
     void lastReleasePagesAreWrittenAnew();
     void missingPictureIsTakenAsNamed();
@@ -352,6 +353,26 @@ void tst_OpenPage::finishWritesThePageWhereItWas()
     QCOMPARE(w.form.Notebook1->activePage(), Pages::End);
     QCOMPARE(TestFiles::read(path), before);
     QCOMPARE(TestFiles::entries(m_site), (QStringList{"clouds.gif", "index.htm", "loco.gif"}));
+}
+
+void tst_OpenPage::windowAnswersWhileAPageIsRead()
+{
+    const QString path = written(netscapeEverything);
+    Wizard w;
+    // Posted before the page is opened: the window's thread takes it while the page is read
+    // elsewhere, the pointer showing the program busy, and the page is not yet shown.
+    bool whileReading = false;
+    QMetaObject::invokeMethod(
+        &w.form,
+        [&] {
+            whileReading = w.form.htmlfilename.isEmpty() && QApplication::overrideCursor() &&
+                           QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+        },
+        Qt::QueuedConnection);
+    w.form.openPage(path);
+    QVERIFY(whileReading);
+    QCOMPARE(w.form.htmlfilename, path);
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 void tst_OpenPage::lastReleasePagesAreWrittenAnew_data()
