@@ -8,6 +8,7 @@
 #include "TextLimit.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -135,11 +136,10 @@ std::optional<QString> WrittenLines::ruleWidth(int at) const
     std::optional<QString> width = between(at, u"<HR WIDTH=", u"%>");
     if (!width)
         return std::nullopt;
-    for (const QChar c : *width) {
-        if (!c.isDigit() || c.unicode() > u'9')
-            width.reset();
-    }
-    if (!width || width->isEmpty()) {
+    const bool digits = std::all_of(width->cbegin(), width->cend(), [](QChar c) {
+        return c.isDigit() && c.unicode() <= u'9';
+    });
+    if (width->isEmpty() || !digits) {
         missed(at);
         return std::nullopt;
     }
