@@ -62,7 +62,7 @@ bool offerCopy(const QString &location, const QString &documentDirectory,
 
 // The body tag names what is chosen of the background colour, the background image and the
 // text colour.
-QStringList bodyTag(const PageContent &content)
+QStringList bodyTag(const PageContent &content, PageFormat format)
 {
     QStringList tag{QStringLiteral("<BODY")};
     switch (content.background) {
@@ -73,7 +73,8 @@ QStringList bodyTag(const PageContent &content)
         break;
     case PageContent::Background::Image:
         tag << QStringLiteral(" BACKGROUND=\"")
-            << AttributeValue::fileAddress(FileLayer::fileNamePart(content.backgroundFileName))
+            << AttributeValue::fileAddress(FileLayer::fileNamePart(content.backgroundFileName),
+                                           format)
             << QStringLiteral("\"");
         break;
     }
@@ -102,18 +103,19 @@ void heading(Lines &buffer, int level, const QString &text, bool centred, bool r
 
 // The list of links: the maker's home page first, then every slot with a title. Each slot
 // stands on its own: an empty one between used ones is passed over.
-void appendLinks(const PageContent &content, const PageLanguage &language, Lines &buffer)
+void appendLinks(const PageContent &content, const PageLanguage &language, PageFormat format,
+                 Lines &buffer)
 {
     add(buffer, {QStringLiteral("<H3>"), language.linksHeading(), QStringLiteral("</H3>")});
     buffer.append(QStringLiteral("<UL>"));
     add(buffer, {QStringLiteral("<LI><A HREF=\""),
-                 AttributeValue::escaped(HtmlPageGenerator::makerHomePage()), QStringLiteral("\">"),
-                 language.makerLinkTitle(), QStringLiteral("</a>")});
+                 AttributeValue::escaped(HtmlPageGenerator::makerHomePage(), format),
+                 QStringLiteral("\">"), language.makerLinkTitle(), QStringLiteral("</a>")});
     for (std::size_t k = 0; k < content.linkTitles.size(); ++k) {
         if (!content.linkTitles[k].isEmpty())
-            add(buffer,
-                {QStringLiteral("<LI><A HREF=\""), AttributeValue::escaped(content.linkUrls[k]),
-                 QStringLiteral("\">"), content.linkTitles[k], QStringLiteral("</A>")});
+            add(buffer, {QStringLiteral("<LI><A HREF=\""),
+                         AttributeValue::escaped(content.linkUrls[k], format),
+                         QStringLiteral("\">"), content.linkTitles[k], QStringLiteral("</A>")});
     }
     buffer.append(QStringLiteral("</UL>"));
 }
@@ -142,7 +144,7 @@ QString HtmlPageGenerator::replaceQuestion(const QString &destination)
 
 void HtmlPageGenerator::assemble(const PageContent &content, const QString &documentPath,
                                  Lines &buffer, const CopyQuestion &askCopy, const Copier &copy,
-                                 const SlowWork &slowWork)
+                                 const SlowWork &slowWork, PageFormat format)
 {
     const QString directory = FileLayer::directoryPart(documentPath);
     const PageLanguage language(content.language);
@@ -151,7 +153,7 @@ void HtmlPageGenerator::assemble(const PageContent &content, const QString &docu
     // A refused background image leaves the page without a body tag.
     if (content.background != PageContent::Background::Image ||
         offerCopy(content.imageLocation, directory, askCopy, copy, slowWork))
-        add(buffer, bodyTag(content));
+        add(buffer, bodyTag(content, format));
     buffer.append(QString());
 
     // One centring option serves both headings, whether or not the headline is written.
@@ -166,9 +168,10 @@ void HtmlPageGenerator::assemble(const PageContent &content, const QString &docu
     if (content.wantPicture && offerCopy(content.picLocation, directory, askCopy, copy, slowWork)) {
         if (content.picCentered)
             buffer.append(QStringLiteral("<CENTER>"));
-        add(buffer, {QStringLiteral("<img src=\""),
-                     AttributeValue::fileAddress(FileLayer::fileNamePart(content.pictureFileName)),
-                     QStringLiteral("\">")});
+        add(buffer,
+            {QStringLiteral("<img src=\""),
+             AttributeValue::fileAddress(FileLayer::fileNamePart(content.pictureFileName), format),
+             QStringLiteral("\">")});
         if (content.picCentered)
             buffer.append(QStringLiteral("</CENTER>"));
         if (content.wantLine3)
@@ -184,15 +187,15 @@ void HtmlPageGenerator::assemble(const PageContent &content, const QString &docu
 
     if (content.wantLinks) {
         buffer.append(QString());
-        appendLinks(content, language, buffer);
+        appendLinks(content, language, format, buffer);
         if (content.wantLine5)
             buffer.append(rule(content.lineWidth5));
     }
 
     if (content.wantEmail)
-        SharedLines::appendEmail(content.email, language, buffer);
+        SharedLines::appendEmail(content.email, language, buffer, format);
 
-    SharedLines::appendCredit(content.date, language, buffer);
+    SharedLines::appendCredit(content.date, language, buffer, format);
     buffer.append(QStringLiteral("</BODY>"));
     buffer.append(QStringLiteral("</HTML>"));
 }

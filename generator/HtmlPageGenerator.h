@@ -3,6 +3,7 @@
 #pragma once
 
 #include "PageContent.h"
+#include "PageFormat.h"
 #include "PageLanguage.h"
 
 #include <QCoreApplication>
@@ -39,9 +40,10 @@ public:
     // asking the copy questions with `askCopy` and copying with `copy` at their places in the
     // document's order; both are needed. An error of a copy stops the assembly where it is.
     // The comparison before a replace question runs through `slowWork` where one is given.
+    // The page is written in `format`, an earlier one only to compare with a page read back.
     static void assemble(const PageContent &content, const QString &documentPath, Lines &buffer,
                          const CopyQuestion &askCopy, const Copier &copy,
-                         const SlowWork &slowWork = {});
+                         const SlowWork &slowWork = {}, PageFormat format = NewestPageFormat);
 
     // The copy question for an image path, in the interface language.
     static QString copyQuestion(const QString &location);

@@ -4,18 +4,27 @@
 
 #include "Language.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QMutex>
 #include <QTranslator>
 
 namespace {
-// Each catalogue is read once: a page's every phrase, and every page after it, share it.
+// Each catalogue is read once: a page's every phrase, and every page after it, share it. A
+// page is read off the user-interface thread, so the catalogues are shared between threads.
 std::shared_ptr<const QTranslator> catalogueOf(const QString &code)
 {
+    static QMutex guard;
+    const QMutexLocker lock(&guard);
     static QHash<QString, std::shared_ptr<const QTranslator>> read;
     const auto found = read.constFind(code);
     if (found != read.constEnd())
         return *found;
-    std::shared_ptr<const QTranslator> catalogue = Language::catalogue(code);
+    std::unique_ptr<QTranslator> loaded = Language::catalogue(code);
+    // It lives as long as the program, so it belongs to the thread that outlives the others.
+    if (loaded && QCoreApplication::instance())
+        loaded->moveToThread(QCoreApplication::instance()->thread());
+    std::shared_ptr<const QTranslator> catalogue = std::move(loaded);
     read.insert(code, catalogue);
     return catalogue;
 }

@@ -118,6 +118,11 @@
         <source>The page %1 was not written by HTML Vantrel, or it was changed since, so it cannot be opened</source>
         <translation>Die Seite %1 wurde nicht von HTML Vantrel geschrieben oder seither geändert, darum kann sie nicht geöffnet werden</translation>
     </message>
+    <message>
+        <source>%1: line %2 is not what HTML Vantrel writes</source>
+        <extracomment>%1 is the refusal above, %2 the number of the line that differs.</extracomment>
+        <translation>%1: Zeile %2 ist nicht das, was HTML Vantrel schreibt</translation>
+    </message>
 </context>
 <context>
     <name>HtmlPageGenerator</name>

@@ -118,6 +118,11 @@
         <source>The page %1 was not written by HTML Vantrel, or it was changed since, so it cannot be opened</source>
         <translation>La página %1 no la escribió HTML Vantrel, o se cambió después, así que no se puede abrir</translation>
     </message>
+    <message>
+        <source>%1: line %2 is not what HTML Vantrel writes</source>
+        <extracomment>%1 is the refusal above, %2 the number of the line that differs.</extracomment>
+        <translation>%1: la línea %2 no es lo que escribe HTML Vantrel</translation>
+    </message>
 </context>
 <context>
     <name>HtmlPageGenerator</name>

@@ -118,6 +118,11 @@
         <source>The page %1 was not written by HTML Vantrel, or it was changed since, so it cannot be opened</source>
         <translation>La page %1 n’a pas été écrite par HTML Vantrel, ou elle a été modifiée depuis, elle ne peut donc pas être ouverte</translation>
     </message>
+    <message>
+        <source>%1: line %2 is not what HTML Vantrel writes</source>
+        <extracomment>%1 is the refusal above, %2 the number of the line that differs.</extracomment>
+        <translation>%1 : la ligne %2 n’est pas ce qu’écrit HTML Vantrel</translation>
+    </message>
 </context>
 <context>
     <name>HtmlPageGenerator</name>

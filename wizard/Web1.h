@@ -79,10 +79,12 @@ public:
     // Puts every answer of the page at `path` back into the controls and stands on its style's
     // first page; Finish then offers to write it at `path` again. A page that the controls
     // could not write again byte for byte, the footer's date aside, is refused, and then
-    // nothing changes.
+    // nothing changes. The page is read off the user-interface thread.
     void openPage(const QString &path);
     // The same as a handler: an error is shown as its notice, as for the dialog's choice.
-    void openPageAsChosen(const QString &path);
+    // `read`, when given, gives the page at `path` as read already (the start-up reads it while
+    // the window is built), or raises what reading it raised.
+    void openPageAsChosen(const QString &path, const std::function<OpenedPage()> &read = {});
     // The style the "HTML type" page has chosen: what navigation, Finish and the preview follow.
     Style chosenStyle() const;
     // Fills the "end" page with where the document was written.
@@ -402,6 +404,8 @@ private:
     void showMicrosoftParagraphContent(const MicrosoftPageContent &c);
     // Every page's share of `page`, each shown while its page is, then its style's first page.
     void showOpened(const OpenedPage &page);
+    // Puts the page read from `document` into the controls, or refuses it (openPage).
+    void takeOpened(const QString &document, const OpenedPage &page);
     // The bytes the controls write now, for a document at `path`, dated `date`.
     QByteArray documentBytes(const QString &path, const QString &date) const;
 
