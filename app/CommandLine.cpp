@@ -5,6 +5,7 @@
 #include "Language.h"
 #include "Program.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -59,9 +60,11 @@ CommandLine::CommandLine(const QStringList &arguments)
     m_parser.addOption(help);
     m_parser.addOption(version);
     m_parser.addPositionalArgument(
-        QStringLiteral("page"),
+        //: The name of the command line's one argument, in the help's list of arguments.
+        said(QT_TRANSLATE_NOOP("CommandLine", "page")),
         said(QT_TRANSLATE_NOOP("CommandLine", "A page HTML Vantrel wrote, opened to be changed.")),
-        QStringLiteral("[page]"));
+        //: The command line's one argument in the help's usage line, after "[options]".
+        said(QT_TRANSLATE_NOOP("CommandLine", "[page]")));
     for (const QtOption &qt : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
                                   qt.takesValue ? QStringLiteral("value") : QString());
@@ -94,7 +97,13 @@ QString CommandLine::versionLine()
 QString CommandLine::usage() const
 {
     QString text = m_parser.helpText();
-    text.replace(QStringLiteral("<executable_name>"), m_program);
+    // The parser names the program as the application was started, by its whole path, or by a
+    // placeholder before there is an application; the help names it as the user types it.
+    const QString started = QCoreApplication::instance() ? QCoreApplication::arguments().value(0)
+                                                         : QStringLiteral("<executable_name>");
+    const qsizetype at = started.isEmpty() ? -1 : text.indexOf(started);
+    if (at >= 0)
+        text.replace(at, started.size(), m_program);
     return text;
 }
 
@@ -121,6 +130,13 @@ int CommandLine::finish() const
     std::fwrite(text.constData(), 1, size_t(text.size()), stream);
     std::fflush(stream);
     return exitCode();
+}
+
+int CommandLine::answer(int &argc, char **argv)
+{
+    const QCoreApplication application(argc, argv);
+    Language::install(Language::user());
+    return CommandLine(argumentsOf(argc, argv)).finish();
 }
 
 QStringList CommandLine::argumentsOf(int argc, char **argv)

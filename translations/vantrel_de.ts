@@ -40,6 +40,16 @@
         <source>Only one page can be opened at a time.</source>
         <translation>Es kann nur eine Seite auf einmal geöffnet werden.</translation>
     </message>
+    <message>
+        <source>page</source>
+        <extracomment>The name of the command line&apos;s one argument, in the help&apos;s list of arguments.</extracomment>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>[page]</source>
+        <extracomment>The command line&apos;s one argument in the help&apos;s usage line, after &quot;[options]&quot;.</extracomment>
+        <translation>[Seite]</translation>
+    </message>
 </context>
 <context>
     <name>Contrast</name>

@@ -40,6 +40,16 @@
         <source>Only one page can be opened at a time.</source>
         <translation>Une seule page peut être ouverte à la fois.</translation>
     </message>
+    <message>
+        <source>page</source>
+        <extracomment>The name of the command line&apos;s one argument, in the help&apos;s list of arguments.</extracomment>
+        <translation>page</translation>
+    </message>
+    <message>
+        <source>[page]</source>
+        <extracomment>The command line&apos;s one argument in the help&apos;s usage line, after &quot;[options]&quot;.</extracomment>
+        <translation>[page]</translation>
+    </message>
 </context>
 <context>
     <name>Contrast</name>
