@@ -26,7 +26,7 @@ QString marqueeStart(MicrosoftPageContent::Direction direction)
 void MicrosoftPageGenerator::assemble(const MicrosoftPageContent &content, Lines &buffer)
 {
     using SharedLines::add;
-    const PageLanguage language(content.language);
+    const PageLanguage language(content.language, content.wording);
     SharedLines::appendHead(language, content.title, content.wantPhones, buffer);
 
     QStringList body = {QStringLiteral("<BODY")};

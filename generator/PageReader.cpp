@@ -15,6 +15,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
@@ -45,20 +47,34 @@ std::optional<OpenedPage> PageReader::read(const QByteArray &bytes, const QStrin
     const QString path = FileLayer::expand(documentPath);
     const QString directory = FileLayer::directoryPart(path);
 
-    const WrittenLines written(*lines);
-    OpenedPage page;
-    if (HtmlPageReader::read(written, directory, [&](const PageContent &content) {
-            page.netscape = content;
-            return bytesOf(page, path) == bytes;
-        }))
-        return page;
-    page = OpenedPage();
-    page.style = OpenedPage::Style::Microsoft;
-    if (MicrosoftPageReader::read(written, [&](const MicrosoftPageContent &content) {
-            page.microsoft = content;
-            return bytesOf(page, path) == bytes;
-        }))
-        return page;
+    // A page in a language whose phrases were reworded may be in the words of an earlier
+    // release. A wording the page says its phrases in is tried first, the newest first among
+    // them: in another, the sentence before the e-mail address could pass for a line of the
+    // paragraph above it, and the page would open without its address.
+    QList<WrittenLines> wordings{WrittenLines(*lines)};
+    for (int wording = 1; wording < PageLanguage::wordings(wordings.first().language().code());
+         ++wording)
+        wordings.append(WrittenLines(*lines, wording));
+    std::stable_partition(wordings.begin(), wordings.end(),
+                          [](const WrittenLines &written) { return written.saysItsPhrases(); });
+    for (const WrittenLines &written : std::as_const(wordings)) {
+        const int wording = written.language().wording();
+        OpenedPage page;
+        if (HtmlPageReader::read(written, directory, [&](const PageContent &content) {
+                page.netscape = content;
+                page.netscape.wording = wording;
+                return bytesOf(page, path) == bytes;
+            }))
+            return page;
+        page = OpenedPage();
+        page.style = OpenedPage::Style::Microsoft;
+        if (MicrosoftPageReader::read(written, [&](const MicrosoftPageContent &content) {
+                page.microsoft = content;
+                page.microsoft.wording = wording;
+                return bytesOf(page, path) == bytes;
+            }))
+            return page;
+    }
     return std::nullopt;
 }
 

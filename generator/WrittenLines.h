@@ -16,7 +16,14 @@
 class WrittenLines
 {
 public:
-    explicit WrittenLines(QStringList lines);
+    // The lines as the language their first line names says its phrases in `wording`.
+    explicit WrittenLines(QStringList lines, int wording = 0);
+
+    // The page's language, in the wording its phrases are looked for in.
+    const PageLanguage &language() const { return m_language; }
+    // Whether a line is the links' heading or starts as the e-mail sentence does in that
+    // wording.
+    bool saysItsPhrases() const;
 
     int count() const { return int(m_lines.size()); }
     // Line `at`, or nothing past the last one.

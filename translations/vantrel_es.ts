@@ -15,7 +15,7 @@
     <message>
         <source>Uploading %1...</source>
         <extracomment>The progress dialog of an upload; %1 is the name of the file going up.</extracomment>
-        <translation>Subiendo %1...</translation>
+        <translation>Subiendo %1…</translation>
     </message>
 </context>
 <context>
@@ -64,7 +64,7 @@
     <message>
         <source>Copying %1...</source>
         <extracomment>The progress dialog of a long picture copy; %1 is the picture&apos;s name.</extracomment>
-        <translation>Copiando %1...</translation>
+        <translation>Copiando %1…</translation>
     </message>
 </context>
 <context>
@@ -153,7 +153,7 @@
     <name>PageControls</name>
     <message>
         <source>with a width of</source>
-        <translation>con ancho de</translation>
+        <translation>que ocupe el</translation>
     </message>
     <message>
         <source>Change this to change the width of the line</source>
@@ -207,7 +207,7 @@
     <message>
         <source>Here are some links:</source>
         <extracomment>A heading of the written Web page, above the list of the author&apos;s links.</extracomment>
-        <translation>Aquí tienes algunos enlaces:</translation>
+        <translation>Aquí tiene algunos enlaces:</translation>
     </message>
     <message>
         <source>Dorvel&apos;s Homepage</source>
@@ -217,7 +217,7 @@
     <message>
         <source>You can reach me by e-mail at: %1</source>
         <extracomment>A sentence of the written Web page; %1 is the author&apos;s e-mail address as a link.</extracomment>
-        <translation>Puedes escribirme a esta dirección: %1</translation>
+        <translation>Puede escribirme a esta dirección: %1</translation>
     </message>
     <message>
         <source>This Web Page was created on %1 with %2</source>
@@ -236,7 +236,7 @@
     <name>PublishDialog</name>
     <message>
         <source>Put my page on the Web</source>
-        <translation>Publicar mi página en la Web</translation>
+        <translation>Subir mi página a la web</translation>
     </message>
     <message>
         <source>Remember this server and user name (never the password)</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Address of that folder on the Web</source>
-        <translation>Dirección de esa carpeta en la Web</translation>
+        <translation>Dirección de esa carpeta en la web</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -359,15 +359,15 @@
     </message>
     <message>
         <source>Check this to use the standard background color</source>
-        <translation>Marque esto para usar el color de fondo normal</translation>
+        <translation>Seleccione esta opción para usar el color de fondo normal</translation>
     </message>
     <message>
         <source>I want a custom background color...</source>
-        <translation>Quiero un color de fondo propio...</translation>
+        <translation>Quiero otro color de fondo…</translation>
     </message>
     <message>
         <source>Check this to choose a custom background color</source>
-        <translation>Marque esto para elegir su color de fondo</translation>
+        <translation>Seleccione esta opción para elegir un color de fondo personalizado</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -383,11 +383,11 @@
     </message>
     <message>
         <source>I want a background image...</source>
-        <translation>Quiero una imagen de fondo...</translation>
+        <translation>Quiero una imagen de fondo…</translation>
     </message>
     <message>
         <source>Check this to choose a background image</source>
-        <translation>Marque esto para elegir una imagen de fondo</translation>
+        <translation>Seleccione esta opción para elegir una imagen de fondo</translation>
     </message>
     <message>
         <source>Background image location</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>I want a different color text...</source>
-        <translation>Quiero otro color de texto...</translation>
+        <translation>Quiero otro color de texto…</translation>
     </message>
     <message>
         <source>Check this to choose a custom text color</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>I want to include my e-mail address...</source>
-        <translation>Quiero poner mi dirección de correo...</translation>
+        <translation>Quiero poner mi dirección de correo…</translation>
     </message>
     <message>
         <source>Check this to include an e-mail address</source>
@@ -479,7 +479,7 @@
     </message>
     <message>
         <source>I want a list of links...</source>
-        <translation>Quiero una lista de enlaces...</translation>
+        <translation>Quiero una lista de enlaces…</translation>
     </message>
     <message>
         <source>Check this to include a list of links</source>
@@ -567,7 +567,7 @@
     </message>
     <message>
         <source>I want to include a &amp;paragraph...</source>
-        <translation>Quiero añadir un &amp;párrafo...</translation>
+        <translation>Quiero añadir un &amp;párrafo…</translation>
     </message>
     <message>
         <source>Type your paragraph here</source>
@@ -587,7 +587,7 @@
     </message>
     <message>
         <source>I want a &amp;scrolling text...</source>
-        <translation>Quiero un texto en &amp;movimiento...</translation>
+        <translation>Quiero un texto en &amp;movimiento…</translation>
     </message>
     <message>
         <source>Microsoft scrolling text</source>
@@ -637,7 +637,7 @@
     </message>
     <message>
         <source>I want a &amp;headline...</source>
-        <translation>Quiero un &amp;encabezado...</translation>
+        <translation>Quiero un &amp;encabezado…</translation>
     </message>
     <message>
         <source>Microsoft headline</source>
@@ -654,15 +654,15 @@
     </message>
     <message>
         <source>I want my page written in the font:</source>
-        <translation>Quiero mi página con el tipo de letra:</translation>
+        <translation>Quiero que mi página use la fuente:</translation>
     </message>
     <message>
         <source>Choose the font of your page</source>
-        <translation>Elija el tipo de letra de su página</translation>
+        <translation>Elija la fuente de su página</translation>
     </message>
     <message>
         <source>Microsoft font</source>
-        <translation>Tipo de letra</translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Internet Explorer: %1</source>
@@ -671,7 +671,7 @@
     </message>
     <message>
         <source>I want to include a paragraph...</source>
-        <translation>Quiero añadir un párrafo...</translation>
+        <translation>Quiero añadir un párrafo…</translation>
     </message>
     <message>
         <source>Check this to include a paragraph</source>
@@ -679,7 +679,7 @@
     </message>
     <message>
         <source>Load...</source>
-        <translation>Cargar...</translation>
+        <translation>Cargar…</translation>
     </message>
     <message>
         <source>Click this to import text from a file</source>
@@ -715,7 +715,7 @@
     </message>
     <message>
         <source>I want a sub-headline...</source>
-        <translation>Quiero un subtítulo...</translation>
+        <translation>Quiero un subtítulo…</translation>
     </message>
     <message>
         <source>Check this to have a sub-headline</source>
@@ -748,7 +748,7 @@
     </message>
     <message>
         <source>I want a picture on my page...</source>
-        <translation>Quiero una imagen en mi página...</translation>
+        <translation>Quiero una imagen en mi página…</translation>
     </message>
     <message>
         <source>Check this to include a picture</source>
@@ -796,7 +796,7 @@
     </message>
     <message>
         <source>I want a headline...</source>
-        <translation>Quiero un encabezado...</translation>
+        <translation>Quiero un encabezado…</translation>
     </message>
     <message>
         <source>Check this to have a headline</source>
@@ -866,28 +866,28 @@
     </message>
     <message>
         <source>Check this to scroll the text from right to left</source>
-        <translation>Marque esto para que el texto vaya de derecha a izquierda</translation>
+        <translation>Seleccione esta opción para que el texto vaya de derecha a izquierda</translation>
     </message>
     <message>
         <source>Check this to scroll the text from left to right</source>
-        <translation>Marque esto para que el texto vaya de izquierda a derecha</translation>
+        <translation>Seleccione esta opción para que el texto vaya de izquierda a derecha</translation>
     </message>
     <message>
         <source>Check this to move the text back and forth</source>
-        <translation>Marque esto para que el texto vaya y vuelva</translation>
+        <translation>Seleccione esta opción para que el texto vaya y vuelva</translation>
     </message>
     <message>
         <source>Your page was put on %1.</source>
         <extracomment>%1 is the server&apos;s address as the user typed it.</extracomment>
-        <translation>Su página se ha publicado en %1.</translation>
+        <translation>Su página se ha subido a %1.</translation>
     </message>
     <message>
         <source>View it on the Web</source>
-        <translation>Verla en la Web</translation>
+        <translation>Verla en la web</translation>
     </message>
     <message>
         <source>Put on the &amp;Web...</source>
-        <translation>Subir a la &amp;web...</translation>
+        <translation>Subir a la &amp;web…</translation>
     </message>
     <message>
         <source>Click this to copy your page and its pictures to your Web space</source>
@@ -911,7 +911,7 @@
     </message>
     <message>
         <source>&amp;Open a page...</source>
-        <translation>&amp;Abrir una página...</translation>
+        <translation>&amp;Abrir una página…</translation>
     </message>
     <message>
         <source>Click this to change a page that HTML Vantrel wrote before</source>
@@ -1019,12 +1019,12 @@
     <message>
         <source>The connection to the server broke off. %1. Put the page on the Web again once the connection works</source>
         <extracomment>%1 says which files on the server are new and which are still the old ones.</extracomment>
-        <translation>Se ha cortado la conexión con el servidor. %1. Vuelva a publicar la página cuando la conexión funcione</translation>
+        <translation>Se ha cortado la conexión con el servidor. %1. Vuelva a subir la página a la web cuando la conexión funcione</translation>
     </message>
     <message>
         <source>The part of HTML Vantrel that puts pages on the Web could not be loaded, so nothing was sent. Installing the program again should mend this (%1)</source>
         <extracomment>%1 is the reason the system gave.</extracomment>
-        <translation>No se pudo cargar la parte de HTML Vantrel que publica las páginas en la Web, así que no se envió nada. Vuelva a instalar el programa para solucionarlo (%1)</translation>
+        <translation>No se pudo cargar la parte de HTML Vantrel que sube las páginas a la web, así que no se envió nada. Vuelva a instalar el programa para solucionarlo (%1)</translation>
     </message>
 </context>
 <context>

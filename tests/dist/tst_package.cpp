@@ -205,13 +205,13 @@ void tst_Package::describesWhatTheProgramDoes_data()
         << described.value("de")
         << QStringList{"„Vorschau“", "wieder geöffnet", "„Ins Web stellen“", "Handys"}
         << QStringList{"Deutsch", "Englisch", "Französisch", "Spanisch"};
-    QTest::newRow("metainfo, French")
-        << described.value("fr")
-        << QStringList{"« Aperçu »", "rouverte", "« Mettre en ligne »", "mobile"}
-        << QStringList{"français", "allemand", "anglais", "espagnol"};
+    QTest::newRow("metainfo, French") << described.value("fr")
+                                      << QStringList{"«\u00A0Aperçu\u00A0»", "rouverte",
+                                                     "«\u00A0Mettre en ligne\u00A0»", "mobile"}
+                                      << QStringList{"français", "allemand", "anglais", "espagnol"};
     QTest::newRow("metainfo, Spanish")
         << described.value("es")
-        << QStringList{"«Vista previa»", "abrirse de nuevo", "«Publicar en la web»", "móvil"}
+        << QStringList{"«Vista previa»", "abrirse de nuevo", "«Subir a la web»", "móvil"}
         << QStringList{"español", "alemán", "francés", "inglés"};
 }
 
@@ -223,7 +223,7 @@ void tst_Package::describesWhatTheProgramDoes()
     QFETCH(QStringList, tells);
     QFETCH(QStringList, languages);
     for (const QString &told : tells + languages)
-        QVERIFY2(description.simplified().contains(told),
+        QVERIFY2(description.simplified().contains(told.simplified()),
                  qPrintable(told + QStringLiteral(" not in: ") + description));
 }
 

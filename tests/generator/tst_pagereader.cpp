@@ -500,15 +500,33 @@ void tst_PageReader::pagesWrittenBeforeStillOpen_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<OpenedPage::Style>("style");
+    // The page's words as it is written again, where the language's wording has changed since.
+    QTest::addColumn<QStringList>("rewritten");
     // Written by the program in December 2026, one of each style with every part in it.
-    QTest::newRow("Netscape") << QStringLiteral("netscape.htm") << OpenedPage::Style::Netscape;
-    QTest::newRow("Microsoft") << QStringLiteral("microsoft.htm") << OpenedPage::Style::Microsoft;
+    QTest::newRow("Netscape") << QStringLiteral("netscape.htm") << OpenedPage::Style::Netscape
+                              << QStringList();
+    QTest::newRow("Microsoft") << QStringLiteral("microsoft.htm") << OpenedPage::Style::Microsoft
+                               << QStringList();
+    // In French and Spanish, with links and an e-mail address, in the words the program wrote
+    // then: French without the no-break space before a colon, Spanish addressing the reader
+    // as tú.
+    const QStringList french{"Voici quelques liens\u00A0:", "m’écrire à l’adresse\u00A0: "};
+    const QStringList spanish{"Aquí tiene algunos enlaces:", "Puede escribirme a esta dirección: "};
+    QTest::newRow("Netscape, French")
+        << QStringLiteral("netscape_fr.htm") << OpenedPage::Style::Netscape << french;
+    QTest::newRow("Microsoft, French")
+        << QStringLiteral("microsoft_fr.htm") << OpenedPage::Style::Microsoft << french.mid(1);
+    QTest::newRow("Netscape, Spanish")
+        << QStringLiteral("netscape_es.htm") << OpenedPage::Style::Netscape << spanish;
+    QTest::newRow("Microsoft, Spanish")
+        << QStringLiteral("microsoft_es.htm") << OpenedPage::Style::Microsoft << spanish.mid(1);
 }
 
 void tst_PageReader::pagesWrittenBeforeStillOpen()
 {
     QFETCH(QString, name);
     QFETCH(OpenedPage::Style, style);
+    QFETCH(QStringList, rewritten);
     // They name the addresses of the build they came from; this build's are put in their place.
     QByteArray bytes = TestFiles::read(qEnvironmentVariable("VANTREL_SOURCE_DIR") +
                                        QStringLiteral("/tests/generator/pages/") + name);
@@ -519,9 +537,26 @@ void tst_PageReader::pagesWrittenBeforeStillOpen()
     const QString path = dir.filePath(name);
     QVERIFY(TestFiles::write(path, bytes));
 
-    const OpenedPage page = PageReader::open(path);
+    OpenedPage page = PageReader::open(path);
     QCOMPARE(page.style, style);
     QCOMPARE(PageBytes::of(page, path), bytes);
+    // Each holds an e-mail address, which no reading may take for a line of the paragraph.
+    const auto hasEmail = [](const OpenedPage &opened) {
+        return opened.style == OpenedPage::Style::Microsoft ? opened.microsoft.wantEmail
+                                                            : opened.netscape.wantEmail;
+    };
+    QVERIFY(hasEmail(page));
+
+    // Written again as the wizard writes it, in the newest words, and that page opens too.
+    page.netscape.wording = page.microsoft.wording = 0;
+    const QByteArray newest = PageBytes::of(page, path);
+    for (const QString &words : rewritten)
+        QVERIFY2(newest.contains(words.toUtf8()), newest.constData());
+    QCOMPARE(newest == bytes, rewritten.isEmpty());
+    const std::optional<OpenedPage> again = PageReader::read(newest, path);
+    QVERIFY(again);
+    QCOMPARE(PageBytes::of(*again, path), newest);
+    QVERIFY(hasEmail(*again));
 }
 
 QTEST_GUILESS_MAIN(tst_PageReader)
