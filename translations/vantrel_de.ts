@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Change this to change the width of the line</source>
-        <translation>Ändern Sie das, um die Breite der Linie zu ändern</translation>
+        <translation>Hier stellen Sie die Breite der Linie ein</translation>
     </message>
     <message>
         <source>R</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>Check this to use the standard background color</source>
-        <translation>Wählen Sie dies, um die normale Hintergrundfarbe zu nehmen</translation>
+        <translation>Wählen Sie diese Option, um die normale Hintergrundfarbe zu nehmen</translation>
     </message>
     <message>
         <source>I want a custom background color...</source>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>Check this to choose a custom background color</source>
-        <translation>Wählen Sie dies, um eine eigene Hintergrundfarbe auszusuchen</translation>
+        <translation>Wählen Sie diese Option, um eine eigene Hintergrundfarbe auszusuchen</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>Check this to choose a background image</source>
-        <translation>Wählen Sie dies, um ein Hintergrundbild auszusuchen</translation>
+        <translation>Wählen Sie diese Option, um ein Hintergrundbild auszusuchen</translation>
     </message>
     <message>
         <source>Background image location</source>
@@ -683,7 +683,7 @@
     </message>
     <message>
         <source>Click this to import text from a file</source>
-        <translation>Klicken Sie hier, um Text aus einer Datei zu holen</translation>
+        <translation>Klicken Sie hier, um Text aus einer Datei zu laden</translation>
     </message>
     <message>
         <source>Enter the paragraph here</source>
@@ -816,7 +816,7 @@
     </message>
     <message>
         <source>Click to make the headline the same as the title</source>
-        <translation>Klicken Sie hier, damit die Überschrift wie der Titel lautet</translation>
+        <translation>Klicken Sie hier, um den Titel als Überschrift zu übernehmen</translation>
     </message>
     <message>
         <source>I want my headline centered.</source>
@@ -866,15 +866,15 @@
     </message>
     <message>
         <source>Check this to scroll the text from right to left</source>
-        <translation>Wählen Sie dies, damit der Text von rechts nach links läuft</translation>
+        <translation>Wählen Sie diese Option, damit der Text von rechts nach links läuft</translation>
     </message>
     <message>
         <source>Check this to scroll the text from left to right</source>
-        <translation>Wählen Sie dies, damit der Text von links nach rechts läuft</translation>
+        <translation>Wählen Sie diese Option, damit der Text von links nach rechts läuft</translation>
     </message>
     <message>
         <source>Check this to move the text back and forth</source>
-        <translation>Wählen Sie dies, damit der Text hin und her läuft</translation>
+        <translation>Wählen Sie diese Option, damit der Text hin und her läuft</translation>
     </message>
     <message>
         <source>Your page was put on %1.</source>

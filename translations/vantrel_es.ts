@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Change this to change the width of the line</source>
-        <translation>Cambie esto para cambiar el ancho de la línea</translation>
+        <translation>Cambie aquí el ancho de la línea</translation>
     </message>
     <message>
         <source>R</source>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>Click this to select a custom color</source>
-        <translation>Pulse aquí para elegir un color</translation>
+        <translation>Pulse aquí para elegir un color personalizado</translation>
     </message>
     <message>
         <source>I want a background image...</source>
@@ -683,7 +683,7 @@
     </message>
     <message>
         <source>Click this to import text from a file</source>
-        <translation>Pulse aquí para traer el texto de un archivo</translation>
+        <translation>Pulse aquí para importar el texto de un archivo</translation>
     </message>
     <message>
         <source>Enter the paragraph here</source>
@@ -854,7 +854,7 @@
     </message>
     <message>
         <source>Press &amp;Begin to continue</source>
-        <translation>Pulse &amp;Empezar para seguir</translation>
+        <translation>Pulse &amp;Empezar para continuar</translation>
     </message>
     <message>
         <source>Check this to start your page right at the window&apos;s edge</source>
@@ -895,7 +895,7 @@
     </message>
     <message>
         <source>Make my page easy to read on &amp;phones</source>
-        <translation>Mi página fácil de leer en el &amp;móvil</translation>
+        <translation>Quiero mi página legible en el &amp;móvil</translation>
     </message>
     <message>
         <source>Check this so that your page fits the screen of a phone</source>

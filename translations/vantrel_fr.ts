@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Change this to change the width of the line</source>
-        <translation>Modifiez ceci pour changer la largeur de la ligne</translation>
+        <translation>Modifiez ici la largeur du trait</translation>
     </message>
     <message>
         <source>R</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Upload</source>
-        <translation>Envoyer</translation>
+        <translation>Mettre en ligne</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -523,15 +523,15 @@
     </message>
     <message>
         <source>I want a line below my links</source>
-        <translation>Une ligne sous mes liens</translation>
+        <translation>Je veux un trait sous les liens</translation>
     </message>
     <message>
         <source>Check this to include a line below the links</source>
-        <translation>Cochez ceci pour mettre une ligne sous les liens</translation>
+        <translation>Cochez ceci pour mettre un trait sous les liens</translation>
     </message>
     <message>
         <source>Links rule width</source>
-        <translation>Largeur de la ligne sous les liens</translation>
+        <translation>Largeur du trait sous les liens</translation>
     </message>
     <message>
         <source>Error</source>
@@ -683,7 +683,7 @@
     </message>
     <message>
         <source>Click this to import text from a file</source>
-        <translation>Cliquez ici pour reprendre le texte d’un fichier</translation>
+        <translation>Cliquez ici pour importer le texte d’un fichier</translation>
     </message>
     <message>
         <source>Enter the paragraph here</source>
@@ -695,15 +695,15 @@
     </message>
     <message>
         <source>I want a line below my paragraph</source>
-        <translation>Une ligne sous mon paragraphe</translation>
+        <translation>Je veux un trait sous le paragraphe</translation>
     </message>
     <message>
         <source>Check this to include a line below the paragraph</source>
-        <translation>Cochez ceci pour mettre une ligne sous le paragraphe</translation>
+        <translation>Cochez ceci pour mettre un trait sous le paragraphe</translation>
     </message>
     <message>
         <source>Paragraph rule width</source>
-        <translation>Largeur de la ligne sous le paragraphe</translation>
+        <translation>Largeur du trait sous le paragraphe</translation>
     </message>
     <message>
         <source>You have not entered a title. Do you want to continue?</source>
@@ -736,15 +736,15 @@
     </message>
     <message>
         <source>I want a line below my sub-headline</source>
-        <translation>Une ligne sous mon sous-titre</translation>
+        <translation>Je veux un trait sous le sous-titre</translation>
     </message>
     <message>
         <source>Check this to include a line below the sub-headline</source>
-        <translation>Cochez ceci pour mettre une ligne sous le sous-titre</translation>
+        <translation>Cochez ceci pour mettre un trait sous le sous-titre</translation>
     </message>
     <message>
         <source>Sub-headline rule width</source>
-        <translation>Largeur de la ligne sous le sous-titre</translation>
+        <translation>Largeur du trait sous le sous-titre</translation>
     </message>
     <message>
         <source>I want a picture on my page...</source>
@@ -768,15 +768,15 @@
     </message>
     <message>
         <source>I want a line below my picture</source>
-        <translation>Une ligne sous mon image</translation>
+        <translation>Je veux un trait sous l’image</translation>
     </message>
     <message>
         <source>Check this to include a line below the picture</source>
-        <translation>Cochez ceci pour mettre une ligne sous l’image</translation>
+        <translation>Cochez ceci pour mettre un trait sous l’image</translation>
     </message>
     <message>
         <source>Picture rule width</source>
-        <translation>Largeur de la ligne sous l’image</translation>
+        <translation>Largeur du trait sous l’image</translation>
     </message>
     <message>
         <source>You have not entered a sub-headline. Do you want to continue?</source>
@@ -828,15 +828,15 @@
     </message>
     <message>
         <source>I want a line below my headline</source>
-        <translation>Une ligne sous mon grand titre</translation>
+        <translation>Je veux un trait sous le grand titre</translation>
     </message>
     <message>
         <source>Check this to include a line below the headline</source>
-        <translation>Cochez ceci pour mettre une ligne sous le grand titre</translation>
+        <translation>Cochez ceci pour mettre un trait sous le grand titre</translation>
     </message>
     <message>
         <source>Headline rule width</source>
-        <translation>Largeur de la ligne sous le grand titre</translation>
+        <translation>Largeur du trait sous le grand titre</translation>
     </message>
     <message>
         <source>W</source>
@@ -879,7 +879,7 @@
     <message>
         <source>Your page was put on %1.</source>
         <extracomment>%1 is the server&apos;s address as the user typed it.</extracomment>
-        <translation>Votre page a été mise sur %1.</translation>
+        <translation>Votre page a été mise en ligne sur %1.</translation>
     </message>
     <message>
         <source>View it on the Web</source>
@@ -895,7 +895,7 @@
     </message>
     <message>
         <source>Make my page easy to read on &amp;phones</source>
-        <translation>Ma page facile à lire sur &amp;mobile</translation>
+        <translation>Je veux ma page lisible sur &amp;mobile</translation>
     </message>
     <message>
         <source>Check this so that your page fits the screen of a phone</source>
