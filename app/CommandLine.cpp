@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -97,13 +98,7 @@ QString CommandLine::versionLine()
 QString CommandLine::usage() const
 {
     QString text = m_parser.helpText();
-    // The parser names the program as the application was started, by its whole path, or by a
-    // placeholder before there is an application; the help names it as the user types it.
-    const QString started = QCoreApplication::instance() ? QCoreApplication::arguments().value(0)
-                                                         : QStringLiteral("<executable_name>");
-    const qsizetype at = started.isEmpty() ? -1 : text.indexOf(started);
-    if (at >= 0)
-        text.replace(at, started.size(), m_program);
+    text.replace(QStringLiteral("<executable_name>"), m_program);
     return text;
 }
 
@@ -134,7 +129,15 @@ int CommandLine::finish() const
 
 int CommandLine::answer(int &argc, char **argv)
 {
-    const QCoreApplication application(argc, argv);
+    // The parser's usage names the program by the application's first argument: the name the
+    // user types, not the path the shell found it at.
+    std::vector<char *> arguments(argv, argv + argc);
+    QByteArray name = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit();
+    if (!arguments.empty())
+        arguments.front() = name.data();
+    arguments.push_back(nullptr);
+    int count = argc;
+    const QCoreApplication application(count, arguments.data());
     Language::install(Language::user());
     return CommandLine(argumentsOf(argc, argv)).finish();
 }
