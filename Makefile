@@ -29,7 +29,9 @@ SANITIZE_ENV   = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_a
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
                  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-CMAKE_CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# CI (which sets CI=true) builds with warnings as errors; a developer's build reports them.
+WERROR          = $(if $(filter true,$(CI)),-DVANTREL_WERROR=ON)
+CMAKE_CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR)
 TESTS_ON        = grep -qs '^BUILD_TESTING:BOOL=ON$$' $(BUILD_DIR)/CMakeCache.txt
 
 .PHONY: run test sanitize package bench configure-program build-tests clean

@@ -147,7 +147,7 @@ void HtmlPageGenerator::assemble(const PageContent &content, const QString &docu
                                  const SlowWork &slowWork, PageFormat format)
 {
     const QString directory = FileLayer::directoryPart(documentPath);
-    const PageLanguage language(content.language);
+    const PageLanguage language(content.language, content.wording);
 
     SharedLines::appendHead(language, content.title, content.wantPhones, buffer);
     // A refused background image leaves the page without a body tag.

@@ -27,7 +27,7 @@ void MicrosoftPageGenerator::assemble(const MicrosoftPageContent &content, Lines
                                       PageFormat format)
 {
     using SharedLines::add;
-    const PageLanguage language(content.language);
+    const PageLanguage language(content.language, content.wording);
     SharedLines::appendHead(language, content.title, content.wantPhones, buffer);
 
     QStringList body = {QStringLiteral("<BODY")};

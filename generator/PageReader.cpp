@@ -124,33 +124,48 @@ std::optional<OpenedPage> PageReader::read(const QByteArray &bytes, const QStrin
     std::optional<OpenedPage> best;
     int differing = -1;
     for (const PageFormat format : PageFormats) {
-        for (const OpenedPage::Style style :
-             {OpenedPage::Style::Netscape, OpenedPage::Style::Microsoft}) {
-            const WrittenLines written(split.lines, format);
-            OpenedPage page;
-            page.style = style;
-            const auto sameBytes = [&] {
-                const QByteArray again = bytesOf(page, path, format);
-                if (withoutMark(again) == text)
-                    return true;
-                written.missed(lineOfDifference(withoutMark(again), text));
-                return false;
-            };
-            const bool taken =
-                style == OpenedPage::Style::Netscape
-                    ? HtmlPageReader::read(written, directory,
-                                           [&](const PageContent &content) {
-                                               page.netscape = content;
-                                               return sameBytes();
-                                           })
-                    : MicrosoftPageReader::read(written, [&](const MicrosoftPageContent &content) {
-                          page.microsoft = content;
-                          return sameBytes();
-                      });
-            differing = std::max(differing, written.differingLine());
-            // Ties go to the newer format, which is tried first.
-            if (taken && (!best || paragraphLines(page) < paragraphLines(*best)))
-                best = page;
+        // A page in a language whose phrases were reworded may be in the words of an earlier
+        // release. A wording the page says its phrases in is tried first, the newest first
+        // among them, so that it wins a tie.
+        QList<WrittenLines> wordings{WrittenLines(split.lines, format)};
+        for (int wording = 1; wording < PageLanguage::wordings(wordings.first().language().code());
+             ++wording)
+            wordings.append(WrittenLines(split.lines, format, wording));
+        std::stable_partition(wordings.begin(), wordings.end(), [](const WrittenLines &written) {
+            return written.saysItsPhrases();
+        });
+        for (const WrittenLines &written : std::as_const(wordings)) {
+            const int wording = written.language().wording();
+            for (const OpenedPage::Style style :
+                 {OpenedPage::Style::Netscape, OpenedPage::Style::Microsoft}) {
+                OpenedPage page;
+                page.style = style;
+                const auto sameBytes = [&] {
+                    const QByteArray again = bytesOf(page, path, format);
+                    if (withoutMark(again) == text)
+                        return true;
+                    written.missed(lineOfDifference(withoutMark(again), text));
+                    return false;
+                };
+                const bool taken =
+                    style == OpenedPage::Style::Netscape
+                        ? HtmlPageReader::read(written, directory,
+                                               [&](const PageContent &content) {
+                                                   page.netscape = content;
+                                                   page.netscape.wording = wording;
+                                                   return sameBytes();
+                                               })
+                        : MicrosoftPageReader::read(
+                              written, [&](const MicrosoftPageContent &content) {
+                                  page.microsoft = content;
+                                  page.microsoft.wording = wording;
+                                  return sameBytes();
+                              });
+                differing = std::max(differing, written.differingLine());
+                // Ties go to the newer format and wording, which are tried first.
+                if (taken && (!best || paragraphLines(page) < paragraphLines(*best)))
+                    best = page;
+            }
         }
     }
     if (differingLine)

@@ -40,8 +40,8 @@ QString languageNamed(const QStringList &lines)
 }
 } // namespace
 
-WrittenLines::WrittenLines(QStringList lines, PageFormat format)
-    : m_lines(std::move(lines)), m_format(format), m_language(languageNamed(m_lines))
+WrittenLines::WrittenLines(QStringList lines, PageFormat format, int wording)
+    : m_lines(std::move(lines)), m_format(format), m_language(languageNamed(m_lines), wording)
 {
     // The writers' own lines, written with the marker for their text.
     Lines credit;
@@ -51,6 +51,13 @@ WrittenLines::WrittenLines(QStringList lines, PageFormat format)
     SharedLines::appendEmail(Marker, m_language, email);
     m_emailStart = around(email.line(0)).first;
     m_linksHeading = QStringLiteral("<H3>") + m_language.linksHeading() + QStringLiteral("</H3>");
+}
+
+bool WrittenLines::saysItsPhrases() const
+{
+    return std::any_of(m_lines.cbegin(), m_lines.cend(), [this](const QString &line) {
+        return line == m_linksHeading || line.startsWith(m_emailStart);
+    });
 }
 
 std::optional<QString> WrittenLines::line(int at) const

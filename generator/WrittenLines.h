@@ -21,9 +21,17 @@
 class WrittenLines
 {
 public:
-    explicit WrittenLines(QStringList lines, PageFormat format = NewestPageFormat);
+    // The lines as a writer of `format` wrote them, in the language their first line names,
+    // saying its phrases in `wording` (0 the newest).
+    explicit WrittenLines(QStringList lines, PageFormat format = NewestPageFormat,
+                          int wording = 0);
 
     PageFormat format() const { return m_format; }
+    // The page's language, in the wording its phrases are looked for in.
+    const PageLanguage &language() const { return m_language; }
+    // Whether a line is the links' heading or starts as the e-mail sentence does in that
+    // wording.
+    bool saysItsPhrases() const;
 
     int count() const { return int(m_lines.size()); }
     // Line `at`, or nothing past the last one.

@@ -526,21 +526,40 @@ void tst_PageReader::pagesWrittenBeforeStillOpen_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<OpenedPage::Style>("style");
     QTest::addColumn<PageFormat>("format");
+    // The page's words as it is written again, where the language's wording has changed since.
+    QTest::addColumn<QStringList>("rewritten");
     // Written by the program in December 2026, one of each style with every part in it.
     QTest::newRow("Netscape") << QStringLiteral("netscape.htm") << OpenedPage::Style::Netscape
-                              << PageFormat::EscapedAttributes;
+                              << PageFormat::EscapedAttributes << QStringList();
     QTest::newRow("Microsoft") << QStringLiteral("microsoft.htm") << OpenedPage::Style::Microsoft
-                               << PageFormat::EscapedAttributes;
+                               << PageFormat::EscapedAttributes << QStringList();
     // Written by the last release, which wrote attribute values as typed.
     QTest::newRow("Netscape, last release")
         << QStringLiteral("release-netscape.htm") << OpenedPage::Style::Netscape
-        << PageFormat::PlainAttributes;
+        << PageFormat::PlainAttributes << QStringList();
     QTest::newRow("Netscape, last release, links only")
         << QStringLiteral("release-links.htm") << OpenedPage::Style::Netscape
-        << PageFormat::PlainAttributes;
+        << PageFormat::PlainAttributes << QStringList();
     QTest::newRow("Microsoft, last release")
         << QStringLiteral("release-microsoft.htm") << OpenedPage::Style::Microsoft
-        << PageFormat::PlainAttributes;
+        << PageFormat::PlainAttributes << QStringList();
+    // In French and Spanish, with links and an e-mail address, in the words the program wrote
+    // then: French without the no-break space before a colon, Spanish addressing the reader
+    // as tú.
+    const QStringList french{"Voici quelques liens\u00A0:", "m’écrire à l’adresse\u00A0: "};
+    const QStringList spanish{"Aquí tiene algunos enlaces:", "Puede escribirme a esta dirección: "};
+    QTest::newRow("Netscape, French")
+        << QStringLiteral("netscape_fr.htm") << OpenedPage::Style::Netscape
+        << PageFormat::EscapedAttributes << french;
+    QTest::newRow("Microsoft, French")
+        << QStringLiteral("microsoft_fr.htm") << OpenedPage::Style::Microsoft
+        << PageFormat::EscapedAttributes << french.mid(1);
+    QTest::newRow("Netscape, Spanish")
+        << QStringLiteral("netscape_es.htm") << OpenedPage::Style::Netscape
+        << PageFormat::EscapedAttributes << spanish;
+    QTest::newRow("Microsoft, Spanish")
+        << QStringLiteral("microsoft_es.htm") << OpenedPage::Style::Microsoft
+        << PageFormat::EscapedAttributes << spanish.mid(1);
 }
 
 namespace {
@@ -565,17 +584,30 @@ void tst_PageReader::pagesWrittenBeforeStillOpen()
     QFETCH(QString, name);
     QFETCH(OpenedPage::Style, style);
     QFETCH(PageFormat, format);
+    QFETCH(QStringList, rewritten);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(name);
     const QByteArray bytes = writtenBefore(name, path);
     QVERIFY(!bytes.isEmpty());
 
-    const OpenedPage page = PageReader::open(path);
+    OpenedPage page = PageReader::open(path);
     QCOMPARE(page.style, style);
     QCOMPARE(PageReader::bytesOf(page, path, format), bytes);
-    // Finish writes the newest form, which opens as the same page.
-    QVERIFY(PageReader::read(PageBytes::of(page, path), path) == page);
+    if (!rewritten.isEmpty()) {
+        // Each holds an e-mail address, which no reading may take for a line of the paragraph.
+        QVERIFY(style == OpenedPage::Style::Microsoft ? page.microsoft.wantEmail
+                                                      : page.netscape.wantEmail);
+    }
+
+    // Finish writes the newest form, in the newest words, and that page opens as the same.
+    page.netscape.wording = page.microsoft.wording = 0;
+    const QByteArray newest = PageBytes::of(page, path);
+    for (const QString &words : rewritten)
+        QVERIFY2(newest.contains(words.toUtf8()), newest.constData());
+    const std::optional<OpenedPage> again = PageReader::read(newest, path);
+    QVERIFY(again);
+    QVERIFY(*again == page);
 }
 
 void tst_PageReader::pagesOfTheLastReleaseOpenAsSet_data()
