@@ -5,6 +5,7 @@
 #include "FakeOpener.h"
 #include "FileLayer.h"
 #include "Label.h"
+#include "Language.h"
 #include "Memo.h"
 #include "OpenedPage.h"
 #include "PageReader.h"
@@ -220,6 +221,7 @@ private slots:
     void everyAnswerComesBack();
     void finishWritesThePageWhereItWas();
     void missingPictureIsTakenAsNamed();
+    void pageKeepsItsLanguage_data();
     void pageKeepsItsLanguage();
     void previewWorksAtOnce();
     void refusedPagesChangeNothing_data();
@@ -245,6 +247,7 @@ void tst_OpenPage::init()
 
 void tst_OpenPage::cleanup()
 {
+    Language::install(QString());
     m_dir.reset();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
@@ -350,16 +353,26 @@ void tst_OpenPage::finishWritesThePageWhereItWas()
     QCOMPARE(TestFiles::entries(m_site), (QStringList{"clouds.gif", "index.htm", "loco.gif"}));
 }
 
+void tst_OpenPage::pageKeepsItsLanguage_data()
+{
+    QTest::addColumn<QString>("interface");
+    QTest::newRow("English") << QString();
+    QTest::newRow("French") << QStringLiteral("fr");
+}
+
 void tst_OpenPage::pageKeepsItsLanguage()
 {
-    // Written in German, opened and finished in another language: written in German again.
+    // Written in German, opened and finished in another language: written in German again,
+    // its date as German writes it.
+    QFETCH(QString, interface);
+    Language::install(interface);
     OpenedPage german;
     german.netscape.title = QStringLiteral("Meine Seite");
     german.netscape.headline = QStringLiteral("Willkommen");
     german.netscape.wantLinks = true;
     german.netscape.wantEmail = true;
     german.netscape.email = QStringLiteral("ich@heim.example");
-    german.netscape.date = FileLayer::today();
+    german.netscape.date = FileLayer::today(QLocale(QStringLiteral("de_DE")));
     german.netscape.language = QStringLiteral("de");
     const QString path = m_site + QStringLiteral("/seite.htm");
     const QByteArray bytes = PageReader::bytesOf(german, path);
@@ -369,7 +382,7 @@ void tst_OpenPage::pageKeepsItsLanguage()
     Wizard w;
     w.form.openPage(path);
     w.form.Notebook1->setActivePage(Pages::Done);
-    w.dialogs.expectFile(SaveTitle, path);
+    w.dialogs.expectFile(w.form.htmlsave.title(), path);
     w.click(QStringLiteral("NextButton"));
     VERIFY_DIALOGS(w.dialogs);
     QCOMPARE(TestFiles::read(path), bytes);
