@@ -45,6 +45,7 @@ void TForm1::openPage(const QString &path)
     htmlfilename = document;
     htmlsave.setFileName(document);
     QDir::setCurrent(FileLayer::directoryPart(document));
+    tellMissingPictures();
 }
 
 void TForm1::openPageAsChosen(const QString &path)

@@ -107,6 +107,14 @@ void netscapeImage(Wizard &w, const QString &site)
     f.paragraph->setPlainText(QStringLiteral("One line"));
 }
 
+void netscapeBothImages(Wizard &w, const QString &site)
+{
+    netscapeImage(w, site);
+    on(w, Pages::Netscape2);
+    w.dialogs.expectFile(QStringLiteral("Locate Picture"), site + QStringLiteral("/loco.gif"));
+    w.form.wantpicture->setTicked(true);
+}
+
 void netscapeStart(Wizard &, const QString &) {}
 
 void microsoftEverything(Wizard &w, const QString &)
@@ -220,7 +228,8 @@ private slots:
     void everyAnswerComesBack_data();
     void everyAnswerComesBack();
     void finishWritesThePageWhereItWas();
-    void missingPictureIsTakenAsNamed();
+    void missingPicturesAreTold_data();
+    void missingPicturesAreTold();
     void pageKeepsItsLanguage_data();
     void pageKeepsItsLanguage();
     void previewWorksAtOnce();
@@ -388,23 +397,54 @@ void tst_OpenPage::pageKeepsItsLanguage()
     QCOMPARE(TestFiles::read(path), bytes);
 }
 
-void tst_OpenPage::missingPictureIsTakenAsNamed()
+void tst_OpenPage::missingPicturesAreTold_data()
 {
-    const QString path = written(netscapeEverything);
-    QVERIFY(QFile::remove(m_site + QStringLiteral("/loco.gif")));
+    QTest::addColumn<Answers>("answers");
+    QTest::addColumn<QStringList>("gone");
+    QTest::addColumn<QString>("notice"); // %1 and %2 the pictures' full paths
+    const QString one = QStringLiteral("The picture %1 of this page is missing. Put it back, or "
+                                       "choose another picture, before you finish the page.");
+    QTest::newRow("the picture") << Answers(netscapeEverything) << QStringList{"loco.gif"} << one;
+    QTest::newRow("the background image")
+        << Answers(netscapeImage) << QStringList{"clouds.gif"} << one;
+    QTest::newRow("both, in the page's order")
+        << Answers(netscapeBothImages) << QStringList{"clouds.gif", "loco.gif"}
+        << QStringLiteral("The pictures %1 and %2 of this page are missing. Put them back, or "
+                          "choose other pictures, before you finish the page.");
+}
 
+void tst_OpenPage::missingPicturesAreTold()
+{
+    QFETCH(Answers, answers);
+    QFETCH(QStringList, gone);
+    QFETCH(QString, notice);
+    const QString path = written(answers);
+    const QByteArray before = TestFiles::read(path);
+    QString told = notice;
+    for (const QString &name : std::as_const(gone)) {
+        QVERIFY(QFile::remove(m_site + u'/' + name));
+        told = told.arg(m_site + u'/' + name);
+    }
+
+    // Opened with the button: the notice names what is gone, and the boxes keep the names.
     Wizard w;
-    w.form.openPage(path);
-    QCOMPARE(w.form.piclocation->text(), m_site + QStringLiteral("/loco.gif"));
-    // Finish then reports it as for any picture that is not there.
+    w.dialogs.expectFile(OpenTitle, path);
+    w.dialogs.expectInform(told, QString(), false);
+    w.click(QStringLiteral("openbutton"));
+    VERIFY_DIALOGS(w.dialogs);
+    if (gone.contains(QStringLiteral("loco.gif")))
+        QCOMPARE(w.form.piclocation->text(), m_site + QStringLiteral("/loco.gif"));
+    if (gone.contains(QStringLiteral("clouds.gif")))
+        QCOMPARE(w.form.imagelocation->text(), m_site + QStringLiteral("/clouds.gif"));
+
+    // Finish asks nothing of a picture that would be copied onto itself: the page is written
+    // again as it was, naming the pictures where they belong.
     w.form.Notebook1->setActivePage(Pages::Done);
     w.dialogs.expectFile(SaveTitle, path);
-    w.dialogs.expectConfirm(DialogTexts::copyQuestion(m_site + QStringLiteral("/loco.gif")),
-                            Answer::Yes);
-    w.dialogs.expectError(QStringLiteral("Cannot open file ") + m_site +
-                          QStringLiteral("/loco.gif."));
     w.click(QStringLiteral("NextButton"));
     VERIFY_DIALOGS(w.dialogs);
+    QCOMPARE(w.form.Notebook1->activePage(), Pages::End);
+    QCOMPARE(TestFiles::read(path), before);
 }
 
 void tst_OpenPage::previewWorksAtOnce()
