@@ -840,6 +840,17 @@ void tst_HtmlPageGenerator::imagesBesideTheDocumentAreNotAsked()
     QCOMPARE(session.copies, QStringList());
     QVERIFY(buffer.all().contains(QStringLiteral("<BODY BACKGROUND=\"back.gif\">")));
     QVERIFY(buffer.all().contains(QStringLiteral("<img src=\"me.png\">")));
+
+    // One named beside the document that has gone since is still the file the page names
+    // there: no copy could bring it back, so none is offered.
+    QVERIFY(QFile::remove(documents.filePath(QStringLiteral("back.gif"))));
+    Session again;
+    Lines written;
+    HtmlPageGenerator::assemble(c, documents.filePath(QStringLiteral("page.html")), written,
+                                again.asker(), again.copier());
+    QCOMPARE(again.questions, QStringList());
+    QCOMPARE(again.copies, QStringList());
+    QCOMPARE(written.all(), buffer.all());
 }
 
 void tst_HtmlPageGenerator::differentFileAtTheDestination_data()

@@ -404,13 +404,17 @@ void tst_OpenPage::missingPicturesAreTold_data()
     QTest::addColumn<QString>("notice"); // %1 and %2 the pictures' full paths
     const QString one = QStringLiteral("The picture %1 of this page is missing. Put it back, or "
                                        "choose another picture, before you finish the page.");
-    QTest::newRow("the picture") << Answers(netscapeEverything) << QStringList{"loco.gif"} << one;
-    QTest::newRow("the background image")
-        << Answers(netscapeImage) << QStringList{"clouds.gif"} << one;
+    // Opened with the button, or named on the command line ("given").
+    QTest::addColumn<bool>("given");
+    QTest::newRow("the picture") << Answers(netscapeEverything) << QStringList{"loco.gif"} << one
+                                 << false;
+    QTest::newRow("the background image, named on the command line")
+        << Answers(netscapeImage) << QStringList{"clouds.gif"} << one << true;
     QTest::newRow("both, in the page's order")
         << Answers(netscapeBothImages) << QStringList{"clouds.gif", "loco.gif"}
         << QStringLiteral("The pictures %1 and %2 of this page are missing. Put them back, or "
-                          "choose other pictures, before you finish the page.");
+                          "choose other pictures, before you finish the page.")
+        << false;
 }
 
 void tst_OpenPage::missingPicturesAreTold()
@@ -418,6 +422,7 @@ void tst_OpenPage::missingPicturesAreTold()
     QFETCH(Answers, answers);
     QFETCH(QStringList, gone);
     QFETCH(QString, notice);
+    QFETCH(bool, given);
     const QString path = written(answers);
     const QByteArray before = TestFiles::read(path);
     QString told = notice;
@@ -426,11 +431,15 @@ void tst_OpenPage::missingPicturesAreTold()
         told = told.arg(m_site + u'/' + name);
     }
 
-    // Opened with the button: the notice names what is gone, and the boxes keep the names.
+    // The notice names what is gone, and the boxes keep the names.
     Wizard w;
-    w.dialogs.expectFile(OpenTitle, path);
+    if (!given)
+        w.dialogs.expectFile(OpenTitle, path);
     w.dialogs.expectInform(told, QString(), false);
-    w.click(QStringLiteral("openbutton"));
+    if (given)
+        w.form.openPageAsChosen(path);
+    else
+        w.click(QStringLiteral("openbutton"));
     VERIFY_DIALOGS(w.dialogs);
     if (gone.contains(QStringLiteral("loco.gif")))
         QCOMPARE(w.form.piclocation->text(), m_site + QStringLiteral("/loco.gif"));

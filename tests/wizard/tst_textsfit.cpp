@@ -197,7 +197,11 @@ QString misfit(QWidget *control)
         } else if (auto *push = qobject_cast<QPushButton *>(button)) {
             return pushButtonMisfit(push);
         }
-        const int needed = metrics.horizontalAdvance(Label::shown(button->text()));
+        // Whichever reaches further: the advance, or the glyphs' outlines.
+        const QString shown = Label::shown(button->text());
+        const QRect glyphs = metrics.tightBoundingRect(shown);
+        const int needed = std::max(metrics.horizontalAdvance(shown), glyphs.right() + 1) -
+                           std::min(0, glyphs.left());
         if (needed > room)
             return QStringLiteral("%1: \"%2\" needs %3 pixels, has %4")
                 .arg(name, button->text())
