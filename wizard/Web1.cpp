@@ -13,7 +13,8 @@
 using namespace PageControls;
 
 namespace {
-// The box the button row's pictures are drawn in, each centred in it.
+// The box the button row's pictures are drawn in: each 18 pixels square in its middle, so that
+// the caption keeps clear of the picture beyond the style's spacing of the two.
 constexpr QSize ButtonPicture(22, 18);
 } // namespace
 
@@ -87,8 +88,6 @@ void TForm1::buildFrame()
                              //: access letter, which no control of any page may share.
                              tr("&Close"), {}, {36, 290, 81, 25});
     closebutton->setIcon(Pictures::exitDoor());
-    // The pictures are 18 pixels square in a box 2 pixels wider on either side, so that the
-    // caption keeps clear of the picture beyond the style's spacing.
     closebutton->setIconSize(ButtonPicture);
 
     BackButton = pushButton(this, "BackButton",
