@@ -20,7 +20,6 @@ class SpinEdit : public QAbstractSpinBox
     Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged USER true)
     Q_PROPERTY(int minimum READ minimum CONSTANT)
     Q_PROPERTY(int maximum READ maximum CONSTANT)
-    Q_PROPERTY(int singleStep READ step CONSTANT)
     Q_PROPERTY(int stepSize READ step CONSTANT)
 public:
     SpinEdit(int minimum, int maximum, int step, int value, QWidget *parent = nullptr);

@@ -17,16 +17,17 @@
 
 namespace {
 
-// Value, minimum and maximum as assistive tools read them, and the text they read.
+// Value, minimum, maximum and step as assistive tools read them, and the text they read.
 QString toldOf(SpinEdit *box)
 {
     QAccessibleInterface *told = QAccessible::queryAccessibleInterface(box);
     if (!told || !told->valueInterface())
         return QStringLiteral("no value interface");
     QAccessibleValueInterface *value = told->valueInterface();
-    return QStringLiteral("%1 in %2..%3 shown as %4")
+    return QStringLiteral("%1 in %2..%3 by %4 shown as %5")
         .arg(value->currentValue().toString(), value->minimumValue().toString(),
-             value->maximumValue().toString(), told->text(QAccessible::Value));
+             value->maximumValue().toString(), value->minimumStepSize().toString(),
+             told->text(QAccessible::Value));
 }
 
 } // namespace
@@ -178,7 +179,7 @@ private slots:
         run(*w, steps);
         QCOMPARE(w->box->text(), text);
         QCOMPARE(w->box->value(), value);
-        QCOMPARE(toldOf(w->box), QStringLiteral("%1 in %2..%3 shown as %4")
+        QCOMPARE(toldOf(w->box), QStringLiteral("%1 in %2..%3 by 5 shown as %4")
                                      .arg(value)
                                      .arg(minimum)
                                      .arg(maximum)
