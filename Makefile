@@ -14,12 +14,13 @@ RUN_PACKAGES     := cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-liberat
 # Making the Debian package: dpkg-shlibdeps and the file type check of CPack.
 PACKAGE_PACKAGES := dpkg-dev file
 # The tests and benchmarks on top of both: a private X server, the validators, the browser, the
-# xcb headers, a session bus (dbus-run-session, for the start-up benchmark), the package
+# xcb headers, a session bus (dbus-run-session, for the start-up benchmark), the accessibility
+# bus a screen reader listens on (at-spi2-core, with dbus-send to start it), the package
 # checker, a FAT file system of the tests' own, and the servers the uploads go to (the tests
 # start their own; install-deps keeps the system's copies from running).
 TEST_PACKAGES    := xvfb xauth desktop-file-utils appstream chromium libxcb1-dev dbus-x11 \
-                    dbus-daemon lintian git dosfstools fusefat openssh-server openssh-client \
-                    vsftpd apache2 openssl
+                    dbus-daemon dbus-bin at-spi2-core lintian git dosfstools fusefat \
+                    openssh-server openssh-client vsftpd apache2 openssl
 CTEST_TIMEOUT ?= 300
 # `make sanitize` builds in a folder of its own with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the whole suite there. Leaks are reported, but for those

@@ -25,15 +25,16 @@ QString rule(const QString &width)
 
 // Asks before an image is copied next to the document and copies it on Yes. An image that
 // lies there already (a page opened again, or a picture chosen from the document's folder) is
-// the file the page names, so nothing is asked. A different file of that name already there
-// (another image of the same name, or a stranger's file) is replaced only after a second Yes.
-// Returns whether the image is there to be named by the page.
+// the file the page names, so nothing is asked; so is one named there that has gone since (the
+// user was told when the page was opened), which no copy could bring back. A different file of that
+// name already there (another image of the same name, or a stranger's file) is replaced only after
+// a second Yes. Returns whether the image is there to be named by the page.
 bool offerCopy(const QString &location, const QString &documentDirectory,
                const HtmlPageGenerator::CopyQuestion &askCopy,
                const HtmlPageGenerator::Copier &copy, const HtmlPageGenerator::SlowWork &slowWork)
 {
     const QString destination = CopyDestination(location, documentDirectory);
-    if (IsSameFile(location, destination))
+    if (FileLayer::expand(location) == destination || IsSameFile(location, destination))
         return true;
     if (!askCopy(HtmlPageGenerator::copyQuestion(location)))
         return false;

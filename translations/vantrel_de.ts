@@ -922,6 +922,16 @@
         <source>Click this to change a page that HTML Vantrel wrote before</source>
         <translation>Klicken Sie hier, um eine Seite zu ändern, die HTML Vantrel schon einmal geschrieben hat</translation>
     </message>
+    <message>
+        <source>The picture %1 of this page is missing. Put it back, or choose another picture, before you finish the page.</source>
+        <extracomment>Shown when a page is opened whose picture is gone; %1 is the picture&apos;s full path.</extracomment>
+        <translation>Das Bild %1 dieser Seite fehlt. Legen Sie es wieder dorthin oder wählen Sie ein anderes Bild, bevor Sie die Seite fertigstellen.</translation>
+    </message>
+    <message>
+        <source>The pictures %1 and %2 of this page are missing. Put them back, or choose other pictures, before you finish the page.</source>
+        <extracomment>Shown when a page is opened whose background image and picture are both gone; %1 and %2 are their full paths.</extracomment>
+        <translation>Die Bilder %1 und %2 dieser Seite fehlen. Legen Sie sie wieder dorthin oder wählen Sie andere Bilder, bevor Sie die Seite fertigstellen.</translation>
+    </message>
 </context>
 <context>
     <name>Tsplashform</name>

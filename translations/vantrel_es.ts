@@ -922,6 +922,16 @@
         <source>Click this to change a page that HTML Vantrel wrote before</source>
         <translation>Pulse aquí para cambiar una página que HTML Vantrel escribió antes</translation>
     </message>
+    <message>
+        <source>The picture %1 of this page is missing. Put it back, or choose another picture, before you finish the page.</source>
+        <extracomment>Shown when a page is opened whose picture is gone; %1 is the picture&apos;s full path.</extracomment>
+        <translation>No se encuentra la imagen %1 de esta página. Vuelva a ponerla en su sitio o elija otra imagen antes de terminar la página.</translation>
+    </message>
+    <message>
+        <source>The pictures %1 and %2 of this page are missing. Put them back, or choose other pictures, before you finish the page.</source>
+        <extracomment>Shown when a page is opened whose background image and picture are both gone; %1 and %2 are their full paths.</extracomment>
+        <translation>No se encuentran las imágenes %1 y %2 de esta página. Vuelva a ponerlas en su sitio o elija otras imágenes antes de terminar la página.</translation>
+    </message>
 </context>
 <context>
     <name>Tsplashform</name>

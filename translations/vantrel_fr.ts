@@ -922,6 +922,16 @@
         <source>Click this to change a page that HTML Vantrel wrote before</source>
         <translation>Cliquez ici pour modifier une page déjà écrite par HTML Vantrel</translation>
     </message>
+    <message>
+        <source>The picture %1 of this page is missing. Put it back, or choose another picture, before you finish the page.</source>
+        <extracomment>Shown when a page is opened whose picture is gone; %1 is the picture&apos;s full path.</extracomment>
+        <translation>L’image %1 de cette page est introuvable. Remettez-la à sa place ou choisissez une autre image avant de terminer la page.</translation>
+    </message>
+    <message>
+        <source>The pictures %1 and %2 of this page are missing. Put them back, or choose other pictures, before you finish the page.</source>
+        <extracomment>Shown when a page is opened whose background image and picture are both gone; %1 and %2 are their full paths.</extracomment>
+        <translation>Les images %1 et %2 de cette page sont introuvables. Remettez-les à leur place ou choisissez d’autres images avant de terminer la page.</translation>
+    </message>
 </context>
 <context>
     <name>Tsplashform</name>

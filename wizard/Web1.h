@@ -408,6 +408,8 @@ private:
     void takeOpened(const QString &document, const OpenedPage &page);
     // The bytes the controls write now, for a document at `path`, dated `date`.
     QByteArray documentBytes(const QString &path, const QString &date) const;
+    // After a page was opened: a notice names the pictures it shows that are not there.
+    void tellMissingPictures();
 
     // Wiring a page's controls to their handlers, each run through the dispatcher.
     void onTick(CheckBox *box, void (TForm1::*handler)(QObject *));

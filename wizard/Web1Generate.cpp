@@ -25,9 +25,10 @@ Content TForm1::gatherContent(void (TForm1::*Step::*share)(Content &) const) con
         if (step.*share)
             (this->*(step.*share))(c);
     }
-    c.date = FileLayer::today();
-    // The page speaks the language the wizard speaks; a page opened again keeps its own.
+    // The page speaks the language the wizard speaks; a page opened again keeps its own, and
+    // its date is written as that language writes dates.
     c.language = m_openedLanguage.value_or(Language::current());
+    c.date = FileLayer::today(Language::dates(c.language));
     return c;
 }
 

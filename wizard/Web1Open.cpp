@@ -57,6 +57,7 @@ void TForm1::takeOpened(const QString &document, const OpenedPage &page)
     htmlfilename = document;
     htmlsave.setFileName(document);
     QDir::setCurrent(FileLayer::directoryPart(document));
+    tellMissingPictures();
 }
 
 void TForm1::openPageAsChosen(const QString &path, const std::function<OpenedPage()> &read)

@@ -6,6 +6,7 @@
 #include "FileLayer.h"
 #include "HtmlPageGenerator.h"
 #include "Label.h"
+#include "Language.h"
 #include "Memo.h"
 #include "OpenedPage.h"
 #include "PageReader.h"
@@ -106,6 +107,14 @@ void netscapeImage(Wizard &w, const QString &site)
     on(w, Pages::Netscape4);
     f.wantparagraph->setTicked(true);
     f.paragraph->setPlainText(QStringLiteral("One line"));
+}
+
+void netscapeBothImages(Wizard &w, const QString &site)
+{
+    netscapeImage(w, site);
+    on(w, Pages::Netscape2);
+    w.dialogs.expectFile(QStringLiteral("Locate Picture"), site + QStringLiteral("/loco.gif"));
+    w.form.wantpicture->setTicked(true);
 }
 
 void netscapeStart(Wizard &, const QString &) {}
@@ -224,7 +233,9 @@ private slots:
     void windowAnswersWhileAPageIsRead();
     void lastReleasePagesAreWrittenAnew_data();
     void lastReleasePagesAreWrittenAnew();
-    void missingPictureIsTakenAsNamed();
+    void missingPicturesAreTold_data();
+    void missingPicturesAreTold();
+    void pageKeepsItsLanguage_data();
     void pageKeepsItsLanguage();
     void previewWorksAtOnce();
     void refusedPagesChangeNothing_data();
@@ -250,6 +261,7 @@ void tst_OpenPage::init()
 
 void tst_OpenPage::cleanup()
 {
+    Language::install(QString());
     m_dir.reset();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
@@ -437,16 +449,26 @@ void tst_OpenPage::lastReleasePagesAreWrittenAnew()
     QCOMPARE(TestFiles::read(path), expected);
 }
 
+void tst_OpenPage::pageKeepsItsLanguage_data()
+{
+    QTest::addColumn<QString>("interface");
+    QTest::newRow("English") << QString();
+    QTest::newRow("French") << QStringLiteral("fr");
+}
+
 void tst_OpenPage::pageKeepsItsLanguage()
 {
-    // Written in German, opened and finished in another language: written in German again.
+    // Written in German, opened and finished in another language: written in German again,
+    // its date as German writes it.
+    QFETCH(QString, interface);
+    Language::install(interface);
     OpenedPage german;
     german.netscape.title = QStringLiteral("Meine Seite");
     german.netscape.headline = QStringLiteral("Willkommen");
     german.netscape.wantLinks = true;
     german.netscape.wantEmail = true;
     german.netscape.email = QStringLiteral("ich@heim.example");
-    german.netscape.date = FileLayer::today();
+    german.netscape.date = FileLayer::today(QLocale(QStringLiteral("de_DE")));
     german.netscape.language = QStringLiteral("de");
     const QString path = m_site + QStringLiteral("/seite.htm");
     const QByteArray bytes = PageReader::bytesOf(german, path);
@@ -456,29 +478,69 @@ void tst_OpenPage::pageKeepsItsLanguage()
     Wizard w;
     w.form.openPage(path);
     w.form.Notebook1->setActivePage(Pages::Done);
-    w.dialogs.expectFile(SaveTitle, path);
+    w.dialogs.expectFile(w.form.htmlsave.title(), path);
     w.click(QStringLiteral("NextButton"));
     VERIFY_DIALOGS(w.dialogs);
     QCOMPARE(TestFiles::read(path), bytes);
 }
 
-void tst_OpenPage::missingPictureIsTakenAsNamed()
+void tst_OpenPage::missingPicturesAreTold_data()
 {
-    const QString path = written(netscapeEverything);
-    QVERIFY(QFile::remove(m_site + QStringLiteral("/loco.gif")));
+    QTest::addColumn<Answers>("answers");
+    QTest::addColumn<QStringList>("gone");
+    QTest::addColumn<QString>("notice"); // %1 and %2 the pictures' full paths
+    const QString one = QStringLiteral("The picture %1 of this page is missing. Put it back, or "
+                                       "choose another picture, before you finish the page.");
+    // Opened with the button, or named on the command line ("given").
+    QTest::addColumn<bool>("given");
+    QTest::newRow("the picture") << Answers(netscapeEverything) << QStringList{"loco.gif"} << one
+                                 << false;
+    QTest::newRow("the background image, named on the command line")
+        << Answers(netscapeImage) << QStringList{"clouds.gif"} << one << true;
+    QTest::newRow("both, in the page's order")
+        << Answers(netscapeBothImages) << QStringList{"clouds.gif", "loco.gif"}
+        << QStringLiteral("The pictures %1 and %2 of this page are missing. Put them back, or "
+                          "choose other pictures, before you finish the page.")
+        << false;
+}
 
+void tst_OpenPage::missingPicturesAreTold()
+{
+    QFETCH(Answers, answers);
+    QFETCH(QStringList, gone);
+    QFETCH(QString, notice);
+    QFETCH(bool, given);
+    const QString path = written(answers);
+    const QByteArray before = TestFiles::read(path);
+    QString told = notice;
+    for (const QString &name : std::as_const(gone)) {
+        QVERIFY(QFile::remove(m_site + u'/' + name));
+        told = told.arg(m_site + u'/' + name);
+    }
+
+    // The notice names what is gone, and the boxes keep the names.
     Wizard w;
-    w.form.openPage(path);
-    QCOMPARE(w.form.piclocation->text(), m_site + QStringLiteral("/loco.gif"));
-    // Finish then reports it as for any picture that is not there.
+    if (!given)
+        w.dialogs.expectFile(OpenTitle, path);
+    w.dialogs.expectInform(told, QString(), false);
+    if (given)
+        w.form.openPageAsChosen(path);
+    else
+        w.click(QStringLiteral("openbutton"));
+    VERIFY_DIALOGS(w.dialogs);
+    if (gone.contains(QStringLiteral("loco.gif")))
+        QCOMPARE(w.form.piclocation->text(), m_site + QStringLiteral("/loco.gif"));
+    if (gone.contains(QStringLiteral("clouds.gif")))
+        QCOMPARE(w.form.imagelocation->text(), m_site + QStringLiteral("/clouds.gif"));
+
+    // Finish asks nothing of a picture that would be copied onto itself: the page is written
+    // again as it was, naming the pictures where they belong.
     w.form.Notebook1->setActivePage(Pages::Done);
     w.dialogs.expectFile(SaveTitle, path);
-    w.dialogs.expectConfirm(DialogTexts::copyQuestion(m_site + QStringLiteral("/loco.gif")),
-                            Answer::Yes);
-    w.dialogs.expectError(QStringLiteral("Cannot open file ") + m_site +
-                          QStringLiteral("/loco.gif."));
     w.click(QStringLiteral("NextButton"));
     VERIFY_DIALOGS(w.dialogs);
+    QCOMPARE(w.form.Notebook1->activePage(), Pages::End);
+    QCOMPARE(TestFiles::read(path), before);
 }
 
 void tst_OpenPage::previewWorksAtOnce()
