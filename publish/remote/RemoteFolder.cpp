@@ -12,7 +12,10 @@
 #include <QFileInfo>
 #include <curl/curl.h>
 #include <malloc.h>
+#include <poll.h>
+#include <sys/socket.h>
 
+#include <cerrno>
 #include <cstring>
 #include <mutex>
 
@@ -89,6 +92,24 @@ bool isFtp(ServerAddress::Protocol protocol)
 bool isHttp(ServerAddress::Protocol protocol)
 {
     return protocol == ServerAddress::Protocol::Https || protocol == ServerAddress::Protocol::Http;
+}
+
+// Whether the server has closed the connection `handle` keeps, or it broke: libcurl tells a
+// command that failed so the same way as one the server refused.
+bool hungUp(CURL *handle)
+{
+    curl_socket_t socket = CURL_SOCKET_BAD;
+    if (curl_easy_getinfo(handle, CURLINFO_ACTIVESOCKET, &socket) != CURLE_OK ||
+        socket == CURL_SOCKET_BAD)
+        return true;
+    pollfd watched{socket, POLLIN | POLLRDHUP, 0};
+    if (::poll(&watched, 1, 0) <= 0)
+        return false;
+    if (watched.revents & (POLLRDHUP | POLLHUP | POLLERR))
+        return true;
+    char byte;
+    const ssize_t peeked = ::recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
 }
 
 } // namespace
@@ -370,6 +391,8 @@ void RemoteFolder::perform(bool transfer)
         throw UploadError::spaceFull();
     if (isFtp(m_address.protocol()) && response == 451)
         throw ConnectionLost();
+    if (result == CURLE_QUOTE_ERROR && m_connected && hungUp(handle))
+        throw ConnectionLost();
     switch (result) {
     case CURLE_COULDNT_RESOLVE_HOST:
         throw UploadError::nameDoesNotResolve(host);
@@ -532,19 +555,45 @@ void RemoteFolder::replace(const QString &from, const QString &to)
         // Version 3 of SFTP, which OpenSSH speaks, never renames over a file.
     }
     const QString aside = from + QStringLiteral(".old");
-    rename(to, aside);
+    // From here until the new file has the name, any failure must not leave the old one aside.
     try {
+        rename(to, aside);
         rename(from, to);
-    } catch (const ConnectionLost &) {
-        // The old file must not stay aside: a new connection puts it back.
-        reconnect();
-        putBack(aside, to);
+    } catch (const EAbort &) {
+        settleAside(aside, to);
         throw;
     } catch (...) {
-        putBack(aside, to);
+        // The connection may have broken after the server did the last rename: the new file
+        // in its place is a replacement done.
+        if (settleAside(aside, to))
+            return;
         throw;
     }
     removeQuietly(aside);
+}
+
+bool RemoteFolder::settleAside(const QString &aside, const QString &name) noexcept
+{
+    // What the server did last may never have been heard of: it is looked at afresh, over a
+    // new connection, since the old one may be gone. A second break gets one more try.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            reconnect();
+            if (!size(aside))
+                return false;
+            if (size(name)) {
+                removeQuietly(aside);
+                return true;
+            }
+            rename(aside, name);
+            return false;
+        } catch (const ConnectionLost &) {
+        } catch (...) {
+            break;
+        }
+    }
+    m_leftAside = UploadError::Aside{name, aside};
+    return false;
 }
 
 std::optional<qint64> RemoteFolder::freeSpace() noexcept
@@ -572,14 +621,6 @@ std::optional<qint64> RemoteFolder::freeSpace() noexcept
         return blocks * blockSize;
     } catch (...) {
         return std::nullopt;
-    }
-}
-
-void RemoteFolder::putBack(const QString &aside, const QString &name) noexcept
-{
-    try {
-        rename(aside, name);
-    } catch (...) {
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ServerAddress.h"
+#include "UploadError.h"
 #include "UploadOptions.h"
 
 #include <QString>
@@ -38,9 +39,13 @@ public:
     std::optional<qint64> size(const QString &name);
     // Renames `from` to `to`, replacing `to` in one step where the protocol can. Where it
     // cannot (SFTP servers of version 3 refuse to rename over a file) the old file is moved
-    // aside, the new one put in its place and the old one removed; a failure in between puts
-    // the old one back.
+    // aside, the new one put in its place and the old one removed. A failure in between, a
+    // break included, puts the old one back through a new connection; when even that fails,
+    // leftAside() tells where the old one is. A break after the new one took the name is no
+    // failure: the replacement is done, and the folder goes on over the new connection.
     void replace(const QString &from, const QString &to);
+    // The file a failed replace() could not put back, if any.
+    std::optional<UploadError::Aside> leftAside() const { return m_leftAside; }
     // The room left in the folder where the server tells it (SFTP servers that offer statvfs);
     // nothing elsewhere or when it cannot be had.
     std::optional<qint64> freeSpace() noexcept;
@@ -54,7 +59,10 @@ private:
     struct Curl;
 
     void rename(const QString &from, const QString &to);
-    void putBack(const QString &aside, const QString &name) noexcept;
+    // After a failure between moving `name` aside to `aside` and the new file taking the name:
+    // gives whether the new one has it after all (the old one is then removed), and otherwise
+    // puts the old one back, or records it as left aside.
+    bool settleAside(const QString &aside, const QString &name) noexcept;
     // Runs commands on the folder; what they answer is added to `answer` when given.
     void runCommands(const QStringList &commands, QByteArray *answer = nullptr);
     void davRequest(const char *method, const QString &name, const QList<QByteArray> &headers);
@@ -71,4 +79,5 @@ private:
     QString m_trustedFingerprint;
     bool m_refused = false;
     bool m_connected = false;
+    std::optional<UploadError::Aside> m_leftAside;
 };

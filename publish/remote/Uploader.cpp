@@ -119,11 +119,12 @@ void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
                 throw UploadError::stoppedTaking(name);
         }
         throw UploadError::connectionBroke(namesOf(files, 0, replaced),
-                                           namesOf(files, replaced, files.size()));
+                                           namesOf(files, replaced, files.size()),
+                                           folder.leftAside());
     } catch (const UploadError &error) {
         removeTemporaries();
         throw UploadError::partly(error, namesOf(files, 0, replaced),
-                                  namesOf(files, replaced, files.size()));
+                                  namesOf(files, replaced, files.size()), folder.leftAside());
     } catch (...) {
         removeTemporaries();
         throw;

@@ -5,11 +5,13 @@
 // with no temporary file behind. The client's home is the test's own folder.
 
 #include "Command.h"
+#include "CuttingRelay.h"
 #include "SmallFolder.h"
 #include "SshFixture.h"
 #include "UploadFixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 class tst_SftpUpload : public QObject
@@ -31,13 +33,17 @@ private slots:
     void refused_data();
     void refused();
     void cutMidUpload();
+    void cutWhileAside_data();
+    void cutWhileAside();
     void cancel();
     void spaceFull();
 
 private:
     void addLoginRows();
-    // An uploader as the row's login says: by key, or by password with no key to offer.
-    Uploader uploader(const QString &folder, const QString &password, TestQuestions &questions);
+    // An uploader as the row's login says: by key, or by password with no key to offer. It
+    // connects to `port` where given (a relay's), else to the server's own.
+    Uploader uploader(const QString &folder, const QString &password, TestQuestions &questions,
+                      quint16 port = 0);
     // The page and its pictures of generation 1, on the server as a first upload leaves them.
     LocalSite putOldSite();
 
@@ -81,7 +87,7 @@ LocalSite tst_SftpUpload::putOldSite()
 }
 
 Uploader tst_SftpUpload::uploader(const QString &folder, const QString &password,
-                                  TestQuestions &questions)
+                                  TestQuestions &questions, quint16 port)
 {
     UploadOptions options;
     options.knownHostsFile = m_ssh.knownHostsFile();
@@ -90,7 +96,7 @@ Uploader tst_SftpUpload::uploader(const QString &folder, const QString &password
     options.connectTimeoutSeconds = 10;
     options.stallSeconds = 10;
     const QString address =
-        QStringLiteral("sftp://127.0.0.1:%1").arg(m_ssh.server().port()) + folder;
+        QStringLiteral("sftp://127.0.0.1:%1").arg(port ? port : m_ssh.server().port()) + folder;
     return Uploader(ServerAddress::parse(address), m_ssh.user().name(), Secret(password), options,
                     questions);
 }
@@ -253,6 +259,81 @@ void tst_SftpUpload::cutMidUpload()
     QVERIFY(cut);
     QCOMPARE(error, UploadError::connectionBroke({}, site.names()).message());
     QVERIFY(old.isOn(m_site));
+}
+
+void tst_SftpUpload::cutWhileAside_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<bool>("serverGone");
+    QTest::newRow("page, put back") << QStringLiteral("index.html") << false << false;
+    QTest::newRow("first picture, put back") << QStringLiteral("photo one.jpg") << false << false;
+    QTest::newRow("page, server gone") << QStringLiteral("index.html") << false << true;
+    QTest::newRow("picture already in place") << QStringLiteral("back.png") << true << false;
+}
+
+// OpenSSH renames over no file, so an old file is moved aside before the new one takes its
+// name. The connection cut right after the server moved `file` aside, before the program heard
+// of it: the old file is put back through a new connection and the message tells what is new
+// and what old. With no server to put it back, the message names where the old file lies. Cut
+// once the new file has the name, the replacement is done and the upload goes on.
+void tst_SftpUpload::cutWhileAside()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, inPlace);
+    QFETCH(bool, serverGone);
+    const LocalSite old = putOldSite();
+    CuttingRelay relay(m_ssh.server().port());
+    QString error;
+    QVERIFY2(relay.start(&error), qPrintable(error));
+    QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine(relay.port())));
+    const LocalSite site(m_root.filePath(QStringLiteral("local/new")), 2);
+    const QString path = m_site + QLatin1Char('/') + file;
+    const QByteArray newBytes = site.bytesOf(file);
+    const QString folder = m_site;
+    relay.cutWhen(
+        [=] {
+            const QStringList aside = TestFiles::entries(folder).filter(QStringLiteral(".old"));
+            return !aside.isEmpty() &&
+                   (inPlace ? TestFiles::read(path) == newBytes : !QFileInfo::exists(path));
+        },
+        serverGone);
+
+    TestQuestions questions;
+    Uploader up = uploader(m_site, QString(), questions, relay.port());
+    const QString message = uploadError(up, site);
+    QVERIFY(relay.hasCut());
+    if (inPlace) {
+        QCOMPARE(message, QString());
+        QVERIFY(site.isOn(m_site));
+        return;
+    }
+
+    // The pictures go first, the page last: those before `file` are new, the rest old.
+    QStringList replaced;
+    QStringList notReplaced;
+    for (const QString &name : {QStringLiteral("photo one.jpg"), QStringLiteral("back.png"),
+                                QStringLiteral("index.html")})
+        (notReplaced.isEmpty() && name != file ? replaced : notReplaced).append(name);
+    const QStringList left = TestFiles::entries(m_site);
+    for (const QString &name : site.names()) {
+        if (name == file && serverGone)
+            continue;
+        const LocalSite &expected = replaced.contains(name) ? site : old;
+        QCOMPARE(TestFiles::read(m_site + QLatin1Char('/') + name), expected.bytesOf(name));
+    }
+    if (!serverGone) {
+        QCOMPARE(message, UploadError::connectionBroke(replaced, notReplaced).message());
+        QCOMPARE(left, site.names());
+        return;
+    }
+    QVERIFY(!left.contains(file));
+    const QStringList aside = left.filter(QStringLiteral(".part.old"));
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(TestFiles::read(m_site + QLatin1Char('/') + aside[0]), old.bytesOf(file));
+    QCOMPARE(message,
+             UploadError::connectionBroke(replaced, notReplaced, UploadError::Aside{file, aside[0]})
+                 .message());
 }
 
 // Cancel midway leaves the old files and no temporary one.
