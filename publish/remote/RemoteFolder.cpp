@@ -2,13 +2,13 @@
 
 #include "RemoteFolder.h"
 
+#include "ReadFile.h"
 #include "Secret.h"
 #include "UploadError.h"
 #include "UploadQuestions.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 #include <curl/curl.h>
 #include <malloc.h>
@@ -142,7 +142,7 @@ struct RemoteFolder::Curl
     curl_slist *list = nullptr;
 
     // The file being sent.
-    QFile file;
+    ReadFile *source = nullptr;
     QString shownName;
     qint64 fileSize = 0;
     qint64 sent = 0;
@@ -198,7 +198,7 @@ size_t RemoteFolder::Curl::read(char *buffer, size_t size, size_t count, void *d
     const qint64 wanted = std::min<qint64>(qint64(size * count), curl->fileSize - curl->sent);
     if (wanted <= 0)
         return 0;
-    const qint64 got = curl->file.read(buffer, wanted);
+    const qint64 got = curl->source->read(buffer, wanted);
     if (got <= 0) {
         curl->readFailed = true;
         return CURL_READFUNC_ABORT;
@@ -210,7 +210,7 @@ size_t RemoteFolder::Curl::read(char *buffer, size_t size, size_t count, void *d
 int RemoteFolder::Curl::seek(void *data, curl_off_t offset, int origin)
 {
     auto *curl = static_cast<Curl *>(data);
-    if (origin != SEEK_SET || !curl->file.seek(offset))
+    if (origin != SEEK_SET || !curl->source->seek(offset))
         return CURL_SEEKFUNC_CANTSEEK;
     curl->sent = offset;
     return CURL_SEEKFUNC_OK;
@@ -435,13 +435,13 @@ void RemoteFolder::perform(bool transfer)
     }
 }
 
-void RemoteFolder::put(const QString &name, const QString &localPath, const QString &shownName)
+void RemoteFolder::put(const QString &name, ReadFile &source, const QString &shownName)
 {
     Curl &curl = *m_curl;
-    curl.file.setFileName(localPath);
-    if (!curl.file.open(QIODevice::ReadOnly))
-        throw EFOpenError(localPath);
-    curl.fileSize = curl.file.size();
+    if (!source.seek(0))
+        throw EReadError();
+    curl.source = &source;
+    curl.fileSize = source.size();
     curl.sent = 0;
     curl.shownName = shownName;
     prepare(curl.handle, curl.errors, m_address, m_user, m_password, m_options);
@@ -457,10 +457,10 @@ void RemoteFolder::put(const QString &name, const QString &localPath, const QStr
     try {
         perform(true);
     } catch (...) {
-        curl.file.close();
+        curl.source = nullptr;
         throw;
     }
-    curl.file.close();
+    curl.source = nullptr;
     if (curl.sent != curl.fileSize)
         throw EReadError();
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class ReadFile;
 class Secret;
 class UploadQuestions;
 
@@ -32,9 +33,9 @@ public:
     RemoteFolder(const RemoteFolder &) = delete;
     RemoteFolder &operator=(const RemoteFolder &) = delete;
 
-    // Writes the local file to `name` in the folder, telling the questions' progress under
-    // `shownName`. Throws EReadError when the local file cannot be read whole.
-    void put(const QString &name, const QString &localPath, const QString &shownName);
+    // Writes the open local file, from its start, to `name` in the folder, telling the
+    // questions' progress under `shownName`. Throws EReadError when it cannot be read whole.
+    void put(const QString &name, ReadFile &source, const QString &shownName);
     // The size of `name` on the server; nothing when there is no such file.
     std::optional<qint64> size(const QString &name);
     // Renames `from` to `to`, replacing `to` in one step where the protocol can. Where it

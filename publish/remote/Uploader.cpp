@@ -2,6 +2,7 @@
 
 #include "Uploader.h"
 
+#include "ReadFile.h"
 #include "RemoteFolder.h"
 #include "UploadError.h"
 #include "UploadQuestions.h"
@@ -11,6 +12,8 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -25,15 +28,80 @@ struct Pending
 {
     UploadFile file;
     QString temporary;
+    // Open from the check on until it is sent, so that what was checked is what goes up.
+    std::unique_ptr<ReadFile> source = nullptr;
     qint64 size = 0;
 };
 
-QStringList namesOf(const QList<Pending> &files, qsizetype from, qsizetype to)
+QStringList namesOf(const std::vector<Pending> &files, qsizetype from, qsizetype to)
 {
     QStringList names;
     for (qsizetype i = from; i < to; ++i)
-        names.append(files[i].file.name);
+        names.append(files[size_t(i)].file.name);
     return names;
+}
+
+bool isControl(QChar c)
+{
+    return c.category() == QChar::Other_Control;
+}
+
+// A name as a message shows it: each control character as its visible sign, so that a line
+// break shows where it lies rather than breaking the message.
+QString visible(QString name)
+{
+    for (QChar &c : name) {
+        if (!isControl(c))
+            continue;
+        if (c.unicode() < 0x20)
+            c = QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7f)
+            c = QChar(0x2421);
+        else
+            c = QChar::ReplacementCharacter;
+    }
+    return name;
+}
+
+// An FTP command ends at a line break, so a name holding one (a page from elsewhere can name
+// any picture) would give the server commands of its own.
+void refuseControlCharacters(const UploadFile &file)
+{
+    if (std::none_of(file.name.cbegin(), file.name.cend(), isControl))
+        return;
+    //: %1 is a file's name, its control characters shown as signs such as ␊.
+    throw UploadError(QCoreApplication::translate(
+                          "Uploader",
+                          "The name %1 holds a line break or another control character, which "
+                          "an FTP server could take for a command, so nothing was sent. Give "
+                          "the file another name, or use an address that starts with sftp://")
+                          .arg(visible(file.name)));
+}
+
+// Only an ordinary file goes up, opened where it lies: a link beside the page (an unpacked
+// archive can hold one to any file of the user's) is never followed, and a pipe or a device
+// is never waited on.
+std::unique_ptr<ReadFile> openToSend(const QString &path)
+{
+    try {
+        return std::make_unique<ReadFile>(path, ReadFile::Links::Refused);
+    } catch (const EFOpenError &) {
+        const QFileInfo found(path);
+        if (found.isSymLink())
+            //: %1 is a file's path, %2 the path its link leads to.
+            throw UploadError(QCoreApplication::translate(
+                                  "Uploader", "%1 is a link to %2. Only ordinary files are put "
+                                              "on the Web, so nothing was sent")
+                                  .arg(path, found.symLinkTarget()));
+        if (found.exists() && !found.isFile())
+            //: %1 is a file's path.
+            throw UploadError(QCoreApplication::translate(
+                                  "Uploader", "%1 is not an ordinary file but a folder, a device "
+                                              "or the like. Only ordinary files are put on the "
+                                              "Web, so nothing was sent")
+                                  .arg(path));
+        throw;
+    }
 }
 
 } // namespace
@@ -54,21 +122,31 @@ void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
     } wipe{m_password};
 
     const ServerAddress::Protocol protocol = m_address.protocol();
+    const bool ftp =
+        protocol == ServerAddress::Protocol::Ftps || protocol == ServerAddress::Protocol::Ftp;
     if (protocol == ServerAddress::Protocol::Http && !m_password.isEmpty())
         throw UploadError::passwordInClear();
-    if (protocol == ServerAddress::Protocol::Ftp && !m_questions.sendPasswordUnencrypted())
-        throw EAbort();
 
     // Each name once, the page last even when a picture shares its name.
-    QList<Pending> files;
+    std::vector<Pending> files;
     for (const UploadFile &picture : pictures) {
         if (picture.name == page.name)
             continue;
         if (std::none_of(files.cbegin(), files.cend(),
                          [&](const Pending &p) { return p.file.name == picture.name; }))
-            files.append({picture, temporaryName()});
+            files.push_back({picture, temporaryName()});
     }
-    files.append({page, temporaryName()});
+    files.push_back({page, temporaryName()});
+    // Every file is checked before anything is sent.
+    for (Pending &pending : files) {
+        if (ftp)
+            refuseControlCharacters(pending.file);
+        pending.source = openToSend(pending.file.localPath);
+        pending.size = pending.source->size();
+    }
+
+    if (protocol == ServerAddress::Protocol::Ftp && !m_questions.sendPasswordUnencrypted())
+        throw EAbort();
 
     RemoteFolder folder(m_address, m_user, m_password, m_options, m_questions);
     qsizetype sent = 0;
@@ -78,16 +156,15 @@ void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
     const auto removeTemporaries = [&] {
         bool answered = false;
         for (qsizetype i = replaced; i < sent; ++i)
-            answered = folder.removeQuietly(files[i].temporary) || answered;
+            answered = folder.removeQuietly(files[size_t(i)].temporary) || answered;
         return answered;
     };
     try {
         for (Pending &pending : files) {
-            pending.size = QFileInfo(pending.file.localPath).size();
             // Counted before it is sent, so that a break midway removes what reached the server.
             ++sent;
             sending = true;
-            folder.put(pending.temporary, pending.file.localPath, pending.file.name);
+            folder.put(pending.temporary, *pending.source, pending.file.name);
             sending = false;
             if (folder.size(pending.temporary) != pending.size)
                 throw UploadError::incomplete(pending.file.name);
@@ -110,21 +187,22 @@ void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
         // room left: with the partial file gone, less than the file needs tells which it was.
         // FTP cannot; a server that answers again at once may well be full.
         if (sending) {
-            const QString name = files[sent - 1].file.name;
+            const QString name = files[size_t(sent - 1)].file.name;
             if (const std::optional<qint64> room = folder.freeSpace())
-                if (*room < files[sent - 1].size)
+                if (*room < files[size_t(sent - 1)].size)
                     throw UploadError::spaceFull();
             if (answered && (protocol == ServerAddress::Protocol::Ftps ||
                              protocol == ServerAddress::Protocol::Ftp))
                 throw UploadError::stoppedTaking(name);
         }
         throw UploadError::connectionBroke(namesOf(files, 0, replaced),
-                                           namesOf(files, replaced, files.size()),
+                                           namesOf(files, replaced, qsizetype(files.size())),
                                            folder.leftAside());
     } catch (const UploadError &error) {
         removeTemporaries();
         throw UploadError::partly(error, namesOf(files, 0, replaced),
-                                  namesOf(files, replaced, files.size()), folder.leftAside());
+                                  namesOf(files, replaced, qsizetype(files.size())),
+                                  folder.leftAside());
     } catch (...) {
         removeTemporaries();
         throw;

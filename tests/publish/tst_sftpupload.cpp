@@ -14,6 +14,9 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 class tst_SftpUpload : public QObject
 {
     Q_OBJECT
@@ -32,6 +35,8 @@ private slots:
     void homeFolder();
     void refused_data();
     void refused();
+    void notOrdinary_data();
+    void notOrdinary();
     void cutMidUpload();
     void cutWhileAside_data();
     void cutWhileAside();
@@ -235,6 +240,51 @@ void tst_SftpUpload::refused()
     Uploader up =
         uploader(target, wrongPassword ? QStringLiteral("not-the-password") : QString(), questions);
     QCOMPARE(uploadError(up, site), error);
+    QVERIFY(old.isOn(m_site));
+}
+
+void tst_SftpUpload::notOrdinary_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("picture links to the user's key") << QStringLiteral("photo one.jpg") << "link";
+    QTest::newRow("page is a link") << QStringLiteral("index.html") << "link";
+    QTest::newRow("picture is a pipe") << QStringLiteral("back.png") << "fifo";
+    QTest::newRow("picture is a device") << QStringLiteral("back.png") << "device";
+}
+
+// A file beside the page that is not an ordinary one is refused by its path before anything is
+// sent: a link, whatever it leads to, and a pipe or a device without waiting on it.
+void tst_SftpUpload::notOrdinary()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    const LocalSite old = putOldSite();
+    // A folder of the row's own: what the row leaves there must not take a later row's writes.
+    const LocalSite site(m_root.filePath(QStringLiteral("local/") + QTest::currentDataTag()), 2);
+    const QString path = site.localPathOf(file);
+    QVERIFY(QFile::remove(path));
+    QString error;
+    if (kind == QLatin1String("link")) {
+        QVERIFY(QFile::link(m_ssh.clientKey(), path));
+        error = path + QStringLiteral(" is a link to ") + m_ssh.clientKey() +
+                QStringLiteral(". Only ordinary files are put on the Web, so nothing was sent");
+    } else {
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+        else if (!TestUser::isRoot())
+            QSKIP("Only root may make a device");
+        else
+            QCOMPARE(::mknod(name.constData(), S_IFCHR | 0644, makedev(1, 3)), 0);
+        error = path + QStringLiteral(" is not an ordinary file but a folder, a device or the "
+                                      "like. Only ordinary files are put on the Web, so nothing "
+                                      "was sent");
+    }
+    TestQuestions questions;
+    Uploader up = uploader(m_site, QString(), questions);
+    QCOMPARE(uploadError(up, site), error);
+    QCOMPARE(questions.names, QStringList());
     QVERIFY(old.isOn(m_site));
 }
 
