@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-ReadFile::ReadFile(const QString &path, Links links) : m_path(path)
+ReadFile::ReadFile(const QString &path) : m_path(path)
 {
     // A longer path would have to be cut, and a cut path names another file.
     if (!FileLayer::fitsPathLimit(path))
@@ -20,8 +20,7 @@ ReadFile::ReadFile(const QString &path, Links links) : m_path(path)
         throw EFOpenError(path);
     // Without O_NONBLOCK the open of a pipe would wait for a writer for ever.
     do {
-        m_fd = ::open(encoded->constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK |
-                                                (links == Links::Refused ? O_NOFOLLOW : 0));
+        m_fd = ::open(encoded->constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (m_fd < 0 && errno == EINTR);
     if (m_fd < 0)
         throw EFOpenError(path);
@@ -70,11 +69,6 @@ std::optional<QByteArray> ReadFile::readUpTo(qint64 limit)
         return std::nullopt;
     bytes.truncate(total);
     return bytes;
-}
-
-bool ReadFile::seek(qint64 offset)
-{
-    return ::lseek(m_fd, off_t(offset), SEEK_SET) == off_t(offset);
 }
 
 qint64 ReadFile::size() const

@@ -11,18 +11,11 @@
 // "Cannot open file %s" naming the path exactly as given (also for a path over the
 // 79-character limit, which is never cut, for a path that FileLayer::encodedName cannot turn
 // into its exact bytes, and for anything but an ordinary file: a directory, a pipe or a
-// device would never end or never start). With Links::Refused a symbolic link at `path` is
-// refused too, rather than followed.
+// device would never end or never start).
 class ReadFile
 {
 public:
-    enum class Links
-    {
-        Followed,
-        Refused
-    };
-
-    explicit ReadFile(const QString &path, Links links = Links::Followed);
+    explicit ReadFile(const QString &path);
     ~ReadFile();
     ReadFile(const ReadFile &) = delete;
     ReadFile &operator=(const ReadFile &) = delete;
@@ -37,8 +30,6 @@ public:
 
     // Size in bytes as the file system reports it.
     qint64 size() const;
-    // Goes to `offset` from the start; gives whether it could.
-    bool seek(qint64 offset);
 
     // Whether `path` names this very file (same device and inode), also through a link.
     bool isSameFileAs(const QString &path) const;

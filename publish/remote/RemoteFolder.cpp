@@ -2,20 +2,20 @@
 
 #include "RemoteFolder.h"
 
-#include "ReadFile.h"
 #include "Secret.h"
 #include "UploadError.h"
 #include "UploadQuestions.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <curl/curl.h>
 #include <malloc.h>
-#include <poll.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
-#include <cerrno>
 #include <cstring>
 #include <mutex>
 
@@ -102,14 +102,12 @@ bool hungUp(CURL *handle)
     if (curl_easy_getinfo(handle, CURLINFO_ACTIVESOCKET, &socket) != CURLE_OK ||
         socket == CURL_SOCKET_BAD)
         return true;
-    pollfd watched{socket, POLLIN | POLLRDHUP, 0};
-    if (::poll(&watched, 1, 0) <= 0)
+    // The state the system keeps tells a closed or reset end without reading what it sent.
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (::getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0)
         return false;
-    if (watched.revents & (POLLRDHUP | POLLHUP | POLLERR))
-        return true;
-    char byte;
-    const ssize_t peeked = ::recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
-    return peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    return info.tcpi_state != TCP_ESTABLISHED;
 }
 
 } // namespace
@@ -142,7 +140,7 @@ struct RemoteFolder::Curl
     curl_slist *list = nullptr;
 
     // The file being sent.
-    ReadFile *source = nullptr;
+    QFile *source = nullptr;
     QString shownName;
     qint64 fileSize = 0;
     qint64 sent = 0;
@@ -150,6 +148,8 @@ struct RemoteFolder::Curl
 
     bool keyChanged = false;
     bool keyRefused = false;
+    // What the last operation ended with.
+    CURLcode result = CURLE_OK;
 
     RemoteFolder *owner = nullptr;
 
@@ -345,7 +345,7 @@ void RemoteFolder::perform(bool transfer)
         curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &Curl::progress);
         curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &curl);
     }
-    const CURLcode result = curl_easy_perform(handle);
+    const CURLcode result = curl.result = curl_easy_perform(handle);
     long response = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response);
     curl_off_t pretransfer = 0;
@@ -435,7 +435,7 @@ void RemoteFolder::perform(bool transfer)
     }
 }
 
-void RemoteFolder::put(const QString &name, ReadFile &source, const QString &shownName)
+void RemoteFolder::put(const QString &name, QFile &source, const QString &shownName)
 {
     Curl &curl = *m_curl;
     if (!source.seek(0))
@@ -490,6 +490,22 @@ std::optional<qint64> RemoteFolder::size(const QString &name)
     if (length < 0)
         return std::nullopt;
     return qint64(length);
+}
+
+bool RemoteFolder::holds(const QString &name)
+{
+    Curl &curl = *m_curl;
+    prepare(curl.handle, curl.errors, m_address, m_user, m_password, m_options);
+    curl_easy_setopt(curl.handle, CURLOPT_URL, m_address.curlUrl(name).constData());
+    curl_easy_setopt(curl.handle, CURLOPT_NOBODY, 1L);
+    try {
+        perform(false);
+    } catch (const UploadError &) {
+        if (curl.result == CURLE_REMOTE_FILE_NOT_FOUND)
+            return false;
+        throw;
+    }
+    return true;
 }
 
 void RemoteFolder::runCommands(const QStringList &commands, QByteArray *answer)
@@ -579,9 +595,9 @@ bool RemoteFolder::settleAside(const QString &aside, const QString &name) noexce
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
             reconnect();
-            if (!size(aside))
+            if (!holds(aside))
                 return false;
-            if (size(name)) {
+            if (holds(name)) {
                 removeQuietly(aside);
                 return true;
             }

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-class ReadFile;
+class QFile;
 class Secret;
 class UploadQuestions;
 
@@ -35,7 +35,7 @@ public:
 
     // Writes the open local file, from its start, to `name` in the folder, telling the
     // questions' progress under `shownName`. Throws EReadError when it cannot be read whole.
-    void put(const QString &name, ReadFile &source, const QString &shownName);
+    void put(const QString &name, QFile &source, const QString &shownName);
     // The size of `name` on the server; nothing when there is no such file.
     std::optional<qint64> size(const QString &name);
     // Renames `from` to `to`, replacing `to` in one step where the protocol can. Where it
@@ -60,6 +60,8 @@ private:
     struct Curl;
 
     void rename(const QString &from, const QString &to);
+    // Whether the SFTP folder holds `name`; throws when the server cannot tell.
+    bool holds(const QString &name);
     // After a failure between moving `name` aside to `aside` and the new file taking the name:
     // gives whether the new one has it after all (the old one is then removed), and otherwise
     // puts the old one back, or records it as left aside.

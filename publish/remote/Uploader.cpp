@@ -2,17 +2,21 @@
 
 #include "Uploader.h"
 
-#include "ReadFile.h"
 #include "RemoteFolder.h"
 #include "UploadError.h"
 #include "UploadQuestions.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -29,7 +33,7 @@ struct Pending
     UploadFile file;
     QString temporary;
     // Open from the check on until it is sent, so that what was checked is what goes up.
-    std::unique_ptr<ReadFile> source = nullptr;
+    std::unique_ptr<QFile> source = nullptr;
     qint64 size = 0;
 };
 
@@ -80,28 +84,41 @@ void refuseControlCharacters(const UploadFile &file)
 
 // Only an ordinary file goes up, opened where it lies: a link beside the page (an unpacked
 // archive can hold one to any file of the user's) is never followed, and a pipe or a device
-// is never waited on.
-std::unique_ptr<ReadFile> openToSend(const QString &path)
+// is never waited on: it is opened without waiting and refused once its kind shows.
+std::unique_ptr<QFile> openToSend(const QString &path)
 {
-    try {
-        return std::make_unique<ReadFile>(path, ReadFile::Links::Refused);
-    } catch (const EFOpenError &) {
-        const QFileInfo found(path);
-        if (found.isSymLink())
-            //: %1 is a file's path, %2 the path its link leads to.
-            throw UploadError(QCoreApplication::translate(
-                                  "Uploader", "%1 is a link to %2. Only ordinary files are put "
-                                              "on the Web, so nothing was sent")
-                                  .arg(path, found.symLinkTarget()));
-        if (found.exists() && !found.isFile())
-            //: %1 is a file's path.
-            throw UploadError(QCoreApplication::translate(
-                                  "Uploader", "%1 is not an ordinary file but a folder, a device "
-                                              "or the like. Only ordinary files are put on the "
-                                              "Web, so nothing was sent")
-                                  .arg(path));
-        throw;
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do {
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    struct stat info;
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+                    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)) {
+        ::close(fd);
+        fd = -1;
     }
+    auto file = std::make_unique<QFile>();
+    if (fd >= 0 && file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return file;
+    if (fd >= 0)
+        ::close(fd);
+    // What lies there, for the message only: the refusal itself came from the open.
+    const QFileInfo found(path);
+    if (found.isSymLink())
+        //: %1 is a file's path, %2 the path its link leads to.
+        throw UploadError(QCoreApplication::translate(
+                              "Uploader", "%1 is a link to %2. Only ordinary files are put on "
+                                          "the Web, so nothing was sent")
+                              .arg(path, found.symLinkTarget()));
+    if (found.exists() && !found.isFile())
+        //: %1 is a file's path.
+        throw UploadError(QCoreApplication::translate(
+                              "Uploader", "%1 is not an ordinary file but a folder, a device or "
+                                          "the like. Only ordinary files are put on the Web, so "
+                                          "nothing was sent")
+                              .arg(path));
+    throw EFOpenError(path);
 }
 
 } // namespace

@@ -377,7 +377,7 @@ void tst_SftpUpload::cutWhileAside()
         QCOMPARE(left, site.names());
         return;
     }
-    QVERIFY(!left.contains(file));
+    QVERIFY2(!left.contains(file), qPrintable(message));
     const QStringList aside = left.filter(QStringLiteral(".part.old"));
     QCOMPARE(aside.size(), 1);
     QCOMPARE(TestFiles::read(m_site + QLatin1Char('/') + aside[0]), old.bytesOf(file));

@@ -144,11 +144,12 @@ void CuttingRelay::cutAll()
     const std::lock_guard lock(m_mutex);
     m_cut = true;
     m_condition = nullptr;
+    // A listening socket shut down takes no more connections: they are refused. It goes first,
+    // so that the client, hearing of the cut, finds it shut already.
+    if (m_thenRefuse)
+        ::shutdown(m_listener, SHUT_RDWR);
     for (const Pair &pair : m_pairs) {
         ::shutdown(pair.client, SHUT_RDWR);
         ::shutdown(pair.server, SHUT_RDWR);
     }
-    // A listening socket shut down takes no more connections: they are refused.
-    if (m_thenRefuse)
-        ::shutdown(m_listener, SHUT_RDWR);
 }
