@@ -465,14 +465,20 @@ void RemoteFolder::put(const QString &name, QFile &source, const QString &shownN
         throw EReadError();
 }
 
-std::optional<qint64> RemoteFolder::size(const QString &name)
+void RemoteFolder::lookAt(const QString &name)
 {
     Curl &curl = *m_curl;
     prepare(curl.handle, curl.errors, m_address, m_user, m_password, m_options);
     curl_easy_setopt(curl.handle, CURLOPT_URL, m_address.curlUrl(name).constData());
     curl_easy_setopt(curl.handle, CURLOPT_NOBODY, 1L);
+    perform(false);
+}
+
+std::optional<qint64> RemoteFolder::size(const QString &name)
+{
+    Curl &curl = *m_curl;
     try {
-        perform(false);
+        lookAt(name);
     } catch (const UploadError &) {
         // A file that is not there reads as missing, whatever the protocol calls it.
         long response = 0;
@@ -494,14 +500,10 @@ std::optional<qint64> RemoteFolder::size(const QString &name)
 
 bool RemoteFolder::holds(const QString &name)
 {
-    Curl &curl = *m_curl;
-    prepare(curl.handle, curl.errors, m_address, m_user, m_password, m_options);
-    curl_easy_setopt(curl.handle, CURLOPT_URL, m_address.curlUrl(name).constData());
-    curl_easy_setopt(curl.handle, CURLOPT_NOBODY, 1L);
     try {
-        perform(false);
+        lookAt(name);
     } catch (const UploadError &) {
-        if (curl.result == CURLE_REMOTE_FILE_NOT_FOUND)
+        if (m_curl->result == CURLE_REMOTE_FILE_NOT_FOUND)
             return false;
         throw;
     }

@@ -60,6 +60,8 @@ private:
     struct Curl;
 
     void rename(const QString &from, const QString &to);
+    // Asks the server about `name` without fetching it.
+    void lookAt(const QString &name);
     // Whether the SFTP folder holds `name`; throws when the server cannot tell.
     bool holds(const QString &name);
     // After a failure between moving `name` aside to `aside` and the new file taking the name:

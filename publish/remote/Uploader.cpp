@@ -17,7 +17,6 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -33,15 +32,15 @@ struct Pending
     UploadFile file;
     QString temporary;
     // Open from the check on until it is sent, so that what was checked is what goes up.
-    std::unique_ptr<QFile> source = nullptr;
+    std::shared_ptr<QFile> source = nullptr;
     qint64 size = 0;
 };
 
-QStringList namesOf(const std::vector<Pending> &files, qsizetype from, qsizetype to)
+QStringList namesOf(const QList<Pending> &files, qsizetype from, qsizetype to)
 {
     QStringList names;
     for (qsizetype i = from; i < to; ++i)
-        names.append(files[size_t(i)].file.name);
+        names.append(files[i].file.name);
     return names;
 }
 
@@ -85,7 +84,7 @@ void refuseControlCharacters(const UploadFile &file)
 // Only an ordinary file goes up, opened where it lies: a link beside the page (an unpacked
 // archive can hold one to any file of the user's) is never followed, and a pipe or a device
 // is never waited on: it is opened without waiting and refused once its kind shows.
-std::unique_ptr<QFile> openToSend(const QString &path)
+std::shared_ptr<QFile> openToSend(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
     int fd;
@@ -98,7 +97,7 @@ std::unique_ptr<QFile> openToSend(const QString &path)
         ::close(fd);
         fd = -1;
     }
-    auto file = std::make_unique<QFile>();
+    auto file = std::make_shared<QFile>();
     if (fd >= 0 && file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         return file;
     if (fd >= 0)
@@ -145,15 +144,15 @@ void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
         throw UploadError::passwordInClear();
 
     // Each name once, the page last even when a picture shares its name.
-    std::vector<Pending> files;
+    QList<Pending> files;
     for (const UploadFile &picture : pictures) {
         if (picture.name == page.name)
             continue;
         if (std::none_of(files.cbegin(), files.cend(),
                          [&](const Pending &p) { return p.file.name == picture.name; }))
-            files.push_back({picture, temporaryName()});
+            files.append({picture, temporaryName()});
     }
-    files.push_back({page, temporaryName()});
+    files.append({page, temporaryName()});
     // Every file is checked before anything is sent.
     for (Pending &pending : files) {
         if (ftp)
@@ -173,7 +172,7 @@ void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
     const auto removeTemporaries = [&] {
         bool answered = false;
         for (qsizetype i = replaced; i < sent; ++i)
-            answered = folder.removeQuietly(files[size_t(i)].temporary) || answered;
+            answered = folder.removeQuietly(files[i].temporary) || answered;
         return answered;
     };
     try {
@@ -204,22 +203,20 @@ void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
         // room left: with the partial file gone, less than the file needs tells which it was.
         // FTP cannot; a server that answers again at once may well be full.
         if (sending) {
-            const QString name = files[size_t(sent - 1)].file.name;
+            const QString name = files[sent - 1].file.name;
             if (const std::optional<qint64> room = folder.freeSpace())
-                if (*room < files[size_t(sent - 1)].size)
+                if (*room < files[sent - 1].size)
                     throw UploadError::spaceFull();
-            if (answered && (protocol == ServerAddress::Protocol::Ftps ||
-                             protocol == ServerAddress::Protocol::Ftp))
+            if (answered && ftp)
                 throw UploadError::stoppedTaking(name);
         }
         throw UploadError::connectionBroke(namesOf(files, 0, replaced),
-                                           namesOf(files, replaced, qsizetype(files.size())),
+                                           namesOf(files, replaced, files.size()),
                                            folder.leftAside());
     } catch (const UploadError &error) {
         removeTemporaries();
         throw UploadError::partly(error, namesOf(files, 0, replaced),
-                                  namesOf(files, replaced, qsizetype(files.size())),
-                                  folder.leftAside());
+                                  namesOf(files, replaced, files.size()), folder.leftAside());
     } catch (...) {
         removeTemporaries();
         throw;
