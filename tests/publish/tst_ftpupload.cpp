@@ -197,7 +197,7 @@ void tst_FtpUpload::lineBreakInName_data()
 }
 
 // A page from elsewhere may name its picture "a.jpg\r\nDELE victim.txt": the name is refused
-// before anything is asked or sent, so the server runs no command of its.
+// before anything is asked or sent, so the server runs no command the name carries.
 void tst_FtpUpload::lineBreakInName()
 {
     QFETCH(bool, tls);
