@@ -143,18 +143,24 @@ QString HtmlPageGenerator::replaceQuestion(const QString &destination)
                               .arg(FileLayer::expand(destination)));
 }
 
-void HtmlPageGenerator::assemble(const PageContent &content, const QString &documentPath,
-                                 Lines &buffer, const CopyQuestion &askCopy, const Copier &copy,
-                                 const SlowWork &slowWork, PageFormat format)
+QList<HtmlPageGenerator::Image>
+HtmlPageGenerator::assemble(const PageContent &content, const QString &documentPath, Lines &buffer,
+                            const CopyQuestion &askCopy, const Copier &copy,
+                            const SlowWork &slowWork, PageFormat format)
 {
     const QString directory = FileLayer::directoryPart(documentPath);
     const PageLanguage language(content.language, content.wording);
+    QList<Image> named;
 
     SharedLines::appendHead(language, content.title, content.wantPhones, buffer);
     // A refused background image leaves the page without a body tag.
-    if (content.background != PageContent::Background::Image ||
-        offerCopy(content.imageLocation, directory, askCopy, copy, slowWork))
+    const bool background = content.background == PageContent::Background::Image;
+    if (!background || offerCopy(content.imageLocation, directory, askCopy, copy, slowWork)) {
         add(buffer, bodyTag(content, format));
+        if (background)
+            named.append(
+                {content.imageLocation, FileLayer::fileNamePart(content.backgroundFileName)});
+    }
     buffer.append(QString());
 
     // One centring option serves both headings, whether or not the headline is written.
@@ -167,6 +173,7 @@ void HtmlPageGenerator::assemble(const PageContent &content, const QString &docu
 
     // The picture's lines, its rule included, follow only once the copy has been made.
     if (content.wantPicture && offerCopy(content.picLocation, directory, askCopy, copy, slowWork)) {
+        named.append({content.picLocation, FileLayer::fileNamePart(content.pictureFileName)});
         if (content.picCentered)
             buffer.append(QStringLiteral("<CENTER>"));
         add(buffer,
@@ -199,6 +206,7 @@ void HtmlPageGenerator::assemble(const PageContent &content, const QString &docu
     SharedLines::appendCredit(content.date, language, buffer, format);
     buffer.append(QStringLiteral("</BODY>"));
     buffer.append(QStringLiteral("</HTML>"));
+    return named;
 }
 
 QList<HtmlPageGenerator::Image> HtmlPageGenerator::images(const PageContent &content)

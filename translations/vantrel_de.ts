@@ -1041,6 +1041,16 @@
         <extracomment>%1 is the reason the system gave.</extracomment>
         <translation>Der Teil von HTML Vantrel, der Seiten ins Web stellt, konnte nicht geladen werden; es wurde nichts gesendet. Installieren Sie das Programm erneut, dann sollte es wieder gehen (%1)</translation>
     </message>
+    <message>
+        <source>These are still the old ones: %1</source>
+        <extracomment>%1 lists the names of the files, separated by commas.</extracomment>
+        <translation>Diese sind noch die alten: %1</translation>
+    </message>
+    <message>
+        <source>The old %1 could not be put back in its place: if the server shows no %1, the old one is there under the hidden name %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the hidden name its old copy has on the server.</extracomment>
+        <translation>Die alte Datei %1 konnte nicht an ihren Platz zurückgelegt werden: Zeigt der Server keine Datei %1, liegt die alte dort unter dem versteckten Namen %2</translation>
+    </message>
 </context>
 <context>
     <name>Uploader</name>
@@ -1048,6 +1058,21 @@
         <source>the server shows %1 with another size than was sent</source>
         <extracomment>Why an upload did not work; %1 is a file&apos;s name.</extracomment>
         <translation>der Server zeigt %1 mit einer anderen Größe als gesendet</translation>
+    </message>
+    <message>
+        <source>The name %1 holds a line break or another control character, which an FTP server could take for a command, so nothing was sent. Give the file another name, or use an address that starts with sftp://</source>
+        <extracomment>%1 is a file&apos;s name, its control characters shown as signs such as ␊.</extracomment>
+        <translation>Der Name %1 enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das ein FTP-Server als Befehl nehmen könnte; es wurde daher nichts gesendet. Geben Sie der Datei einen anderen Namen, oder verwenden Sie eine Adresse, die mit sftp:// beginnt</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. Only ordinary files are put on the Web, so nothing was sent</source>
+        <extracomment>%1 is a file&apos;s path, %2 the path its link leads to.</extracomment>
+        <translation>%1 ist ein Verweis auf %2. Nur gewöhnliche Dateien werden ins Web gestellt; es wurde daher nichts gesendet</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file but a folder, a device or the like. Only ordinary files are put on the Web, so nothing was sent</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>%1 ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder Ähnliches. Nur gewöhnliche Dateien werden ins Web gestellt; es wurde daher nichts gesendet</translation>
     </message>
 </context>
 <context>

@@ -1041,6 +1041,16 @@
         <extracomment>%1 is the reason the system gave.</extracomment>
         <translation>No se pudo cargar la parte de HTML Vantrel que sube las páginas a la web, así que no se envió nada. Vuelva a instalar el programa para solucionarlo (%1)</translation>
     </message>
+    <message>
+        <source>These are still the old ones: %1</source>
+        <extracomment>%1 lists the names of the files, separated by commas.</extracomment>
+        <translation>Estos siguen siendo los antiguos: %1</translation>
+    </message>
+    <message>
+        <source>The old %1 could not be put back in its place: if the server shows no %1, the old one is there under the hidden name %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the hidden name its old copy has on the server.</extracomment>
+        <translation>No se pudo devolver el antiguo %1 a su sitio: si el servidor no muestra ningún %1, el antiguo está allí con el nombre oculto %2</translation>
+    </message>
 </context>
 <context>
     <name>Uploader</name>
@@ -1048,6 +1058,21 @@
         <source>the server shows %1 with another size than was sent</source>
         <extracomment>Why an upload did not work; %1 is a file&apos;s name.</extracomment>
         <translation>el servidor muestra %1 con otro tamaño que el enviado</translation>
+    </message>
+    <message>
+        <source>The name %1 holds a line break or another control character, which an FTP server could take for a command, so nothing was sent. Give the file another name, or use an address that starts with sftp://</source>
+        <extracomment>%1 is a file&apos;s name, its control characters shown as signs such as ␊.</extracomment>
+        <translation>El nombre %1 contiene un salto de línea u otro carácter de control, que un servidor FTP podría tomar por una orden, así que no se ha enviado nada. Dé otro nombre al archivo o use una dirección que empiece por sftp://</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. Only ordinary files are put on the Web, so nothing was sent</source>
+        <extracomment>%1 is a file&apos;s path, %2 the path its link leads to.</extracomment>
+        <translation>%1 es un enlace a %2. Solo se publican en la Web archivos normales, así que no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file but a folder, a device or the like. Only ordinary files are put on the Web, so nothing was sent</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>%1 no es un archivo normal, sino una carpeta, un dispositivo o algo parecido. Solo se publican en la Web archivos normales, así que no se ha enviado nada</translation>
     </message>
 </context>
 <context>

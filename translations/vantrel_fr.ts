@@ -131,7 +131,7 @@
     <message>
         <source>%1: line %2 is not what HTML Vantrel writes</source>
         <extracomment>%1 is the refusal above, %2 the number of the line that differs.</extracomment>
-        <translation>%1 : la ligne %2 n’est pas ce qu’écrit HTML Vantrel</translation>
+        <translation>%1&#xa0;: la ligne %2 n’est pas ce qu’écrit HTML Vantrel</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1041,16 @@
         <extracomment>%1 is the reason the system gave.</extracomment>
         <translation>La partie de HTML Vantrel qui met les pages en ligne n’a pas pu être chargée&#xa0;; rien n’a été envoyé. Réinstallez le programme pour y remédier (%1)</translation>
     </message>
+    <message>
+        <source>These are still the old ones: %1</source>
+        <extracomment>%1 lists the names of the files, separated by commas.</extracomment>
+        <translation>Ceux-ci sont encore les anciens&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The old %1 could not be put back in its place: if the server shows no %1, the old one is there under the hidden name %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the hidden name its old copy has on the server.</extracomment>
+        <translation>L’ancien fichier %1 n’a pas pu être remis à sa place&#xa0;: si le serveur n’affiche aucun fichier %1, l’ancien s’y trouve sous le nom caché %2</translation>
+    </message>
 </context>
 <context>
     <name>Uploader</name>
@@ -1048,6 +1058,21 @@
         <source>the server shows %1 with another size than was sent</source>
         <extracomment>Why an upload did not work; %1 is a file&apos;s name.</extracomment>
         <translation>le serveur indique pour %1 une autre taille que celle envoyée</translation>
+    </message>
+    <message>
+        <source>The name %1 holds a line break or another control character, which an FTP server could take for a command, so nothing was sent. Give the file another name, or use an address that starts with sftp://</source>
+        <extracomment>%1 is a file&apos;s name, its control characters shown as signs such as ␊.</extracomment>
+        <translation>Le nom %1 contient un saut de ligne ou un autre caractère de contrôle, qu’un serveur FTP pourrait prendre pour une commande&#xa0;; rien n’a donc été envoyé. Donnez un autre nom au fichier, ou utilisez une adresse qui commence par sftp://</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. Only ordinary files are put on the Web, so nothing was sent</source>
+        <extracomment>%1 is a file&apos;s path, %2 the path its link leads to.</extracomment>
+        <translation>%1 est un lien vers %2. Seuls les fichiers ordinaires sont mis en ligne&#xa0;; rien n’a donc été envoyé</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file but a folder, a device or the like. Only ordinary files are put on the Web, so nothing was sent</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>%1 n’est pas un fichier ordinaire, mais un dossier, un périphérique ou autre chose de ce genre. Seuls les fichiers ordinaires sont mis en ligne&#xa0;; rien n’a donc été envoyé</translation>
     </message>
 </context>
 <context>

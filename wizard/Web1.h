@@ -92,10 +92,11 @@ public:
 
     // Makes the document from the controls as they are now, exactly as Finish writes it, into
     // `buffer`, for a document at `path`; the copy questions and the copies go through
-    // `askCopy` and `copy`. Finish and the preview both make it through here.
-    void assembleDocument(const QString &path, Lines &buffer,
-                          const HtmlPageGenerator::CopyQuestion &askCopy,
-                          const HtmlPageGenerator::Copier &copy) const;
+    // `askCopy` and `copy`. Finish and the preview both make it through here. Gives the images
+    // the document names.
+    QList<HtmlPageGenerator::Image> assembleDocument(const QString &path, Lines &buffer,
+                                                     const HtmlPageGenerator::CopyQuestion &askCopy,
+                                                     const HtmlPageGenerator::Copier &copy) const;
     // The images that document names when every copy is accepted.
     QList<HtmlPageGenerator::Image> documentImages() const;
 
@@ -433,6 +434,8 @@ private:
     ErrorDispatch m_dispatch;
     // The language of the page opened last, which writing it again keeps.
     std::optional<QString> m_openedLanguage;
+    // The images the document written last names: what goes up with it.
+    QList<HtmlPageGenerator::Image> m_writtenImages;
     // Set once the quit question has had its Yes, so the close that follows asks no more.
     bool m_quitConfirmed = false;
     QList<QWidget *> m_tabOrder;
