@@ -10,8 +10,13 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <curl/curl.h>
 #include <malloc.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
 
 #include <cstring>
 #include <mutex>
@@ -91,13 +96,20 @@ bool isHttp(ServerAddress::Protocol protocol)
     return protocol == ServerAddress::Protocol::Https || protocol == ServerAddress::Protocol::Http;
 }
 
+// How long libcurl waits for the server at most before the upload looks again whether the user
+// cancelled and whether the server still answers: a Cancel is seen within this.
+constexpr int LookEveryMs = 100;
+// After a Cancel the temporary files are removed where the server answers at once; a server
+// that does not is left, so that the upload ends within a second of the Cancel.
+constexpr qint64 ClearingUpAfterCancelMs = 700;
+
 } // namespace
 
 struct RemoteFolder::Curl
 {
-    Curl() : handle(curl_easy_init())
+    Curl() : handle(curl_easy_init()), multi(curl_multi_init())
     {
-        if (!handle)
+        if (!handle || !multi)
             throw UploadError::other(
                 //: Why an upload did not work.
                 QCoreApplication::translate("RemoteFolder",
@@ -106,6 +118,8 @@ struct RemoteFolder::Curl
     ~Curl()
     {
         curl_easy_cleanup(handle);
+        // The connection is kept by the multi handle between the operations, and closed here.
+        curl_multi_cleanup(multi);
         curl_slist_free_all(list);
     }
     void setList(const QList<QByteArray> &lines)
@@ -117,6 +131,9 @@ struct RemoteFolder::Curl
     }
 
     CURL *handle;
+    // Runs each operation in steps of at most LookEveryMs, so that the upload can stop it
+    // at any moment: while it connects, sends, or waits for the answer to a command.
+    CURLM *multi;
     char errors[CURL_ERROR_SIZE] = {};
     curl_slist *list = nullptr;
 
@@ -129,9 +146,25 @@ struct RemoteFolder::Curl
 
     bool keyChanged = false;
     bool keyRefused = false;
+    // The operation was ended because nothing came from the server for the time limit.
+    bool stalled = false;
+    // This handle's connection has worked once.
+    bool established = false;
+    // The sockets of its connections, so that one stopped midway can be shut at once.
+    QSet<curl_socket_t> sockets;
 
     RemoteFolder *owner = nullptr;
 
+    // Runs the operation set up on the handle to its end, or until the user cancels or the
+    // server has sent nothing for the time limit.
+    CURLcode run();
+
+    // Shuts the connections' sockets: libcurl and libssh2 then stop at once what they would
+    // still say to a server that does not answer (an SSH goodbye waits a second for it).
+    void shutSockets();
+
+    static int opened(void *data, curl_socket_t socket, curlsocktype);
+    static int closed(void *data, curl_socket_t socket);
     static size_t read(char *buffer, size_t size, size_t count, void *data);
     static int seek(void *data, curl_off_t offset, int origin);
     static int progress(void *data, curl_off_t, curl_off_t, curl_off_t total, curl_off_t now);
@@ -198,7 +231,96 @@ int RemoteFolder::Curl::seek(void *data, curl_off_t offset, int origin)
 int RemoteFolder::Curl::progress(void *data, curl_off_t, curl_off_t, curl_off_t, curl_off_t now)
 {
     auto *curl = static_cast<Curl *>(data);
-    return curl->owner->m_questions.progress(curl->shownName, now, curl->fileSize) ? 0 : 1;
+    RemoteFolder &folder = *curl->owner;
+    if (folder.m_cancelled.isValid())
+        return 1;
+    if (folder.m_questions.progress(curl->shownName, now, curl->fileSize))
+        return 0;
+    folder.m_cancelled.start();
+    return 1;
+}
+
+int RemoteFolder::Curl::opened(void *data, curl_socket_t socket, curlsocktype)
+{
+    static_cast<Curl *>(data)->sockets.insert(socket);
+    return CURL_SOCKOPT_OK;
+}
+
+int RemoteFolder::Curl::closed(void *data, curl_socket_t socket)
+{
+    static_cast<Curl *>(data)->sockets.remove(socket);
+    return ::close(socket);
+}
+
+void RemoteFolder::Curl::shutSockets()
+{
+    for (const curl_socket_t socket : std::as_const(sockets))
+        ::shutdown(socket, SHUT_RDWR);
+}
+
+bool RemoteFolder::goOn()
+{
+    // Once cancelled, only the clearing up goes on, and only briefly.
+    if (m_cancelled.isValid())
+        return m_cancelled.elapsed() < ClearingUpAfterCancelMs;
+    if (m_questions.progress(QString(), 0, 0))
+        return true;
+    m_cancelled.start();
+    return false;
+}
+
+CURLcode RemoteFolder::Curl::run()
+{
+    RemoteFolder &folder = *owner;
+    stalled = false;
+    // A command moves no bytes that libcurl counts, so its answer must come within the limit
+    // of a transfer that stands still; a new connection has its own limit before that.
+    const qint64 limitMs = 1000 * qint64(folder.m_options.stallSeconds +
+                                         (established ? 0 : folder.m_options.connectTimeoutSeconds));
+    QElapsedTimer quiet;
+    quiet.start();
+    curl_off_t moved = 0;
+    CURLcode result = CURLE_OK;
+    curl_multi_add_handle(multi, handle);
+    for (;;) {
+        // Asked before the first step too: an operation that ends within one still stops.
+        if (!folder.goOn()) {
+            result = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            result = CURLE_OUT_OF_MEMORY;
+            break;
+        }
+        if (running == 0) {
+            int queued = 0;
+            const CURLMsg *message = curl_multi_info_read(multi, &queued);
+            result = message && message->msg == CURLMSG_DONE ? message->data.result
+                                                              : CURLE_GOT_NOTHING;
+            break;
+        }
+        curl_off_t up = 0;
+        curl_off_t down = 0;
+        curl_easy_getinfo(handle, CURLINFO_SIZE_UPLOAD_T, &up);
+        curl_easy_getinfo(handle, CURLINFO_SIZE_DOWNLOAD_T, &down);
+        if (up + down != moved) {
+            moved = up + down;
+            quiet.start();
+        }
+        if (quiet.elapsed() >= limitMs) {
+            stalled = true;
+            result = CURLE_OPERATION_TIMEDOUT;
+            break;
+        }
+        curl_multi_poll(multi, nullptr, 0, LookEveryMs, nullptr);
+    }
+    // Taken off midway, the connection is dropped without a word to a server that may not
+    // answer it.
+    if (result == CURLE_ABORTED_BY_CALLBACK || stalled)
+        shutSockets();
+    curl_multi_remove_handle(multi, handle);
+    return result;
 }
 
 int RemoteFolder::Curl::checkKey(CURL *, const curl_khkey *, const curl_khkey *found,
@@ -314,7 +436,20 @@ void RemoteFolder::perform(bool transfer)
     Curl &curl = *m_curl;
     curl.owner = this;
     curl.keyChanged = curl.keyRefused = curl.readFailed = false;
+    // A server that did not answer a new connection is not asked again in this upload: the
+    // clearing up after it would only wait for the same limit once more.
+    if (m_unreachable) {
+        if (m_connected)
+            throw ConnectionLost();
+        throw UploadError::cannotReach(m_address.host());
+    }
+    if (m_cancelled.isValid() && m_cancelled.elapsed() >= ClearingUpAfterCancelMs)
+        throw EAbort();
     CURL *handle = curl.handle;
+    curl_easy_setopt(handle, CURLOPT_SOCKOPTFUNCTION, &Curl::opened);
+    curl_easy_setopt(handle, CURLOPT_SOCKOPTDATA, &curl);
+    curl_easy_setopt(handle, CURLOPT_CLOSESOCKETFUNCTION, &Curl::closed);
+    curl_easy_setopt(handle, CURLOPT_CLOSESOCKETDATA, &curl);
     if (m_address.protocol() == ServerAddress::Protocol::Sftp) {
         curl_easy_setopt(handle, CURLOPT_SSH_KEYFUNCTION, &Curl::checkKey);
         curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, &curl);
@@ -324,13 +459,16 @@ void RemoteFolder::perform(bool transfer)
         curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &Curl::progress);
         curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &curl);
     }
-    const CURLcode result = curl_easy_perform(handle);
+    const CURLcode result = curl.run();
     long response = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response);
     curl_off_t pretransfer = 0;
     curl_easy_getinfo(handle, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
     if (result == CURLE_OK || pretransfer > 0)
-        m_connected = true;
+        m_connected = curl.established = true;
+    else if (!curl.established &&
+             (result == CURLE_COULDNT_CONNECT || result == CURLE_OPERATION_TIMEDOUT))
+        m_unreachable = true;
 
     if (result == CURLE_OK) {
         if (!isHttp(m_address.protocol()) || response < 400)

@@ -5,6 +5,7 @@
 #include "ServerAddress.h"
 #include "UploadOptions.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -14,7 +15,9 @@ class UploadQuestions;
 
 // The target folder on the server, reached through libcurl over one connection that is kept
 // between the operations. Each operation throws UploadError in the user's words, EAbort when
-// the user stopped it, or ConnectionLost once the connection is gone.
+// the user stopped it, or ConnectionLost once the connection is gone. None waits longer than
+// the options' limits for a server that does not answer, and each looks at the questions'
+// progress every tenth of a second, so that a Cancel stops it at any step.
 class RemoteFolder
 {
 public:
@@ -59,6 +62,9 @@ private:
     void runCommands(const QStringList &commands, QByteArray *answer = nullptr);
     void davRequest(const char *method, const QString &name, const QList<QByteArray> &headers);
     void perform(bool transfer);
+    // Asked while an operation runs: false once the user cancelled and the clearing up after
+    // it has had its moment.
+    bool goOn();
     QString path(const QString &name) const;
 
     ServerAddress m_address;
@@ -71,4 +77,8 @@ private:
     QString m_trustedFingerprint;
     bool m_refused = false;
     bool m_connected = false;
+    // A new connection found no server answering within its limit.
+    bool m_unreachable = false;
+    // Since when the user cancelled; invalid while the upload goes on.
+    QElapsedTimer m_cancelled;
 };

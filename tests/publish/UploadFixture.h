@@ -32,7 +32,7 @@ struct TestQuestions : UploadQuestions
     }
     bool progress(const QString &name, qint64 done, qint64 total) override
     {
-        if (!names.contains(name))
+        if (!name.isEmpty() && !names.contains(name))
             names.append(name);
         return onProgress ? onProgress(name, done, total) : true;
     }

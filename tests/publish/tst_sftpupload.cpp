@@ -9,6 +9,7 @@
 #include "SshFixture.h"
 #include "UploadFixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
@@ -32,12 +33,17 @@ private slots:
     void refused();
     void cutMidUpload();
     void cancel();
+    void stallDuringRenames_data();
+    void stallDuringRenames();
+    void serverNotAnswering();
     void spaceFull();
 
 private:
     void addLoginRows();
-    // An uploader as the row's login says: by key, or by password with no key to offer.
-    Uploader uploader(const QString &folder, const QString &password, TestQuestions &questions);
+    // An uploader as the row's login says: by key, or by password with no key to offer; a
+    // server that does not answer is given up after `limitSeconds`.
+    Uploader uploader(const QString &folder, const QString &password, TestQuestions &questions,
+                      int limitSeconds = 10);
     // The page and its pictures of generation 1, on the server as a first upload leaves them.
     LocalSite putOldSite();
 
@@ -65,6 +71,7 @@ void tst_SftpUpload::init()
 
 void tst_SftpUpload::cleanup()
 {
+    m_ssh.server().resume();
     QFile::setPermissions(m_site, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_ssh.server().cutConnections();
 }
@@ -81,14 +88,14 @@ LocalSite tst_SftpUpload::putOldSite()
 }
 
 Uploader tst_SftpUpload::uploader(const QString &folder, const QString &password,
-                                  TestQuestions &questions)
+                                  TestQuestions &questions, int limitSeconds)
 {
     UploadOptions options;
     options.knownHostsFile = m_ssh.knownHostsFile();
     options.sshFolder =
         password.isEmpty() ? m_ssh.sshFolder() : m_root.filePath(QStringLiteral("nokeys"));
-    options.connectTimeoutSeconds = 10;
-    options.stallSeconds = 10;
+    options.connectTimeoutSeconds = limitSeconds;
+    options.stallSeconds = limitSeconds;
     const QString address =
         QStringLiteral("sftp://127.0.0.1:%1").arg(m_ssh.server().port()) + folder;
     return Uploader(ServerAddress::parse(address), m_ssh.user().name(), Secret(password), options,
@@ -268,6 +275,63 @@ void tst_SftpUpload::cancel()
     Uploader up = uploader(m_site, QString(), questions);
     QCOMPARE(uploadError(up, site), QStringLiteral("aborted"));
     QVERIFY(old.isOn(m_site));
+}
+
+void tst_SftpUpload::stallDuringRenames_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("no answer") << false;
+    QTest::newRow("cancel") << true;
+}
+
+// The server stops answering once the first file has its name: a command gets no answer
+// within the limit of a transfer, and the break says which file is new and which are not;
+// a Cancel while it waits ends the upload at once, long before that limit.
+void tst_SftpUpload::stallDuringRenames()
+{
+    QFETCH(bool, cancel);
+    const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    const QString first = m_site + QStringLiteral("/photo one.jpg");
+    bool stopped = false;
+    QElapsedTimer sinceCancel;
+    TestQuestions questions;
+    questions.onProgress = [&](const QString &, qint64, qint64) {
+        if (!stopped && QFile::exists(first)) {
+            stopped = true;
+            m_ssh.server().pause();
+            sinceCancel.start();
+        }
+        return !(cancel && stopped);
+    };
+    Uploader up = uploader(m_site, QString(), questions, cancel ? 30 : 2);
+    const QString error = uploadError(up, site);
+    const qint64 tookMs = sinceCancel.isValid() ? sinceCancel.elapsed() : -1;
+    QVERIFY(stopped);
+    if (cancel) {
+        QCOMPARE(error, QStringLiteral("aborted"));
+        QVERIFY2(tookMs < 1500, qPrintable(QStringLiteral("%1 ms after the Cancel").arg(tookMs)));
+    } else {
+        QCOMPARE(error, UploadError::connectionBroke({QStringLiteral("photo one.jpg")},
+                                                     {QStringLiteral("back.png"),
+                                                      QStringLiteral("index.html")})
+                            .message());
+    }
+}
+
+// A server that takes the connection but never answers is told after the connect limit, once:
+// the clearing up does not wait for it a second time.
+void tst_SftpUpload::serverNotAnswering()
+{
+    constexpr int LimitSeconds = 3;
+    const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    TestQuestions questions;
+    Uploader up = uploader(m_site, QString(), questions, LimitSeconds);
+    m_ssh.server().pause();
+    QElapsedTimer took;
+    took.start();
+    QCOMPARE(uploadError(up, site), UploadError::cannotReach(QStringLiteral("127.0.0.1")).message());
+    QVERIFY2(took.elapsed() < 2 * LimitSeconds * 1000 - 500,
+             qPrintable(QStringLiteral("told after %1 ms").arg(took.elapsed())));
 }
 
 // A folder with too little room: the server ends the write as it ends a broken connection,
