@@ -31,10 +31,24 @@ bool takesConnections(quint16 port)
     return connected;
 }
 
-// The processes whose parent is `parent`, read from /proc.
+// The processes whose parent is `parent`, read from /proc: from the kernel's list of each
+// thread's children where it keeps one, which is quick enough to stop a server between two of
+// its answers; else from every process's parent.
 QList<pid_t> childrenOf(pid_t parent)
 {
     QList<pid_t> children;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(parent);
+    if (QFile::exists(tasks + QStringLiteral("/%1/children").arg(parent))) {
+        for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile list(tasks + QLatin1Char('/') + task + QStringLiteral("/children"));
+            if (!list.open(QIODevice::ReadOnly))
+                continue;
+            for (const QByteArray &child : list.readAll().split(' '))
+                if (const pid_t pid = child.trimmed().toInt(); pid > 0)
+                    children.append(pid);
+        }
+        return children;
+    }
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
     for (const QString &entry : entries) {
         bool number = false;
