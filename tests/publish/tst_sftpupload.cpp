@@ -291,30 +291,18 @@ void tst_SftpUpload::stallDuringRenames()
 {
     QFETCH(bool, cancel);
     const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
-    const QString first = m_site + QStringLiteral("/photo one.jpg");
-    bool stopped = false;
-    QElapsedTimer sinceCancel;
     TestQuestions questions;
-    questions.onProgress = [&](const QString &, qint64, qint64) {
-        if (!stopped && QFile::exists(first)) {
-            stopped = true;
-            m_ssh.server().pause();
-            sinceCancel.start();
-        }
-        return !(cancel && stopped);
-    };
     Uploader up = uploader(m_site, QString(), questions, cancel ? 30 : 2);
-    const QString error = uploadError(up, site);
-    const qint64 tookMs = sinceCancel.isValid() ? sinceCancel.elapsed() : -1;
-    QVERIFY(stopped);
+    qint64 tookMs = -1;
+    const QString error =
+        uploadThenStall(up, questions, site, m_site + QStringLiteral("/photo one.jpg"),
+                        [this] { m_ssh.server().pause(); }, cancel, &tookMs);
+    QVERIFY(tookMs >= 0);
     if (cancel) {
         QCOMPARE(error, QStringLiteral("aborted"));
         QVERIFY2(tookMs < 1500, qPrintable(QStringLiteral("%1 ms after the Cancel").arg(tookMs)));
     } else {
-        QCOMPARE(error, UploadError::connectionBroke({QStringLiteral("photo one.jpg")},
-                                                     {QStringLiteral("back.png"),
-                                                      QStringLiteral("index.html")})
-                            .message());
+        QCOMPARE(error, brokeAfterFirstFile());
     }
 }
 
