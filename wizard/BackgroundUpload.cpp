@@ -112,8 +112,7 @@ bool BackgroundUpload::ask(const QString &question)
         // After a Cancel nothing is asked: the upload is ending.
         if (m_cancelled)
             return false;
-        return whileHeldBack(
-            [&] { return m_dialogs.confirm(m_window, question) == Answer::Yes; });
+        return whileHeldBack([&] { return m_dialogs.confirm(m_window, question) == Answer::Yes; });
     });
 }
 

@@ -71,8 +71,8 @@ void TForm1::publishbuttonClick(QObject *)
     // upload, which clears up, and then closes the window.
     background.run(
         [&](UploadQuestions &questions) {
-            uploadModule->upload(address, form.user, password, uploadOptions, questions,
-                                 pictures, page);
+            uploadModule->upload(address, form.user, password, uploadOptions, questions, pictures,
+                                 page);
         },
         [this] { return confirmQuit(); });
 

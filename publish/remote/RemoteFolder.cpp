@@ -146,8 +146,6 @@ struct RemoteFolder::Curl
 
     bool keyChanged = false;
     bool keyRefused = false;
-    // The operation was ended because nothing came from the server for the time limit.
-    bool stalled = false;
     // This handle's connection has worked once.
     bool established = false;
     // The sockets of its connections, so that one stopped midway can be shut at once.
@@ -272,11 +270,12 @@ bool RemoteFolder::goOn()
 CURLcode RemoteFolder::Curl::run()
 {
     RemoteFolder &folder = *owner;
-    stalled = false;
-    // A command moves no bytes that libcurl counts, so its answer must come within the limit
-    // of a transfer that stands still; a new connection has its own limit before that.
-    const qint64 limitMs = 1000 * qint64(folder.m_options.stallSeconds +
-                                         (established ? 0 : folder.m_options.connectTimeoutSeconds));
+    // Until a new connection is made (the name looked up, the server reached, the login done)
+    // the connect limit holds; on a connection that works, a command, which moves no bytes that
+    // libcurl counts, must be answered within the limit of a transfer that stands still.
+    const qint64 connectMs = 1000 * qint64(folder.m_options.connectTimeoutSeconds);
+    const qint64 stallMs = 1000 * qint64(folder.m_options.stallSeconds);
+    bool connecting = !established;
     QElapsedTimer quiet;
     quiet.start();
     curl_off_t moved = 0;
@@ -289,6 +288,7 @@ CURLcode RemoteFolder::Curl::run()
             break;
         }
         int running = 0;
+        const int asked = folder.m_asked;
         if (curl_multi_perform(multi, &running) != CURLM_OK) {
             result = CURLE_OUT_OF_MEMORY;
             break;
@@ -296,20 +296,24 @@ CURLcode RemoteFolder::Curl::run()
         if (running == 0) {
             int queued = 0;
             const CURLMsg *message = curl_multi_info_read(multi, &queued);
-            result = message && message->msg == CURLMSG_DONE ? message->data.result
-                                                              : CURLE_GOT_NOTHING;
+            result =
+                message && message->msg == CURLMSG_DONE ? message->data.result : CURLE_GOT_NOTHING;
             break;
         }
         curl_off_t up = 0;
         curl_off_t down = 0;
+        curl_off_t pretransfer = 0;
         curl_easy_getinfo(handle, CURLINFO_SIZE_UPLOAD_T, &up);
         curl_easy_getinfo(handle, CURLINFO_SIZE_DOWNLOAD_T, &down);
-        if (up + down != moved) {
+        curl_easy_getinfo(handle, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
+        // The time a user took over a question is not the server's.
+        if (up + down != moved || folder.m_asked != asked || (connecting && pretransfer > 0)) {
             moved = up + down;
             quiet.start();
         }
-        if (quiet.elapsed() >= limitMs) {
-            stalled = true;
+        connecting = connecting && pretransfer == 0;
+        if (quiet.elapsed() >= (connecting ? connectMs : stallMs)) {
+            // Told as libcurl tells its own limits.
             result = CURLE_OPERATION_TIMEDOUT;
             break;
         }
@@ -317,7 +321,7 @@ CURLcode RemoteFolder::Curl::run()
     }
     // Taken off midway, the connection is dropped without a word to a server that may not
     // answer it.
-    if (result == CURLE_ABORTED_BY_CALLBACK || stalled)
+    if (result == CURLE_ABORTED_BY_CALLBACK || result == CURLE_OPERATION_TIMEDOUT)
         shutSockets();
     curl_multi_remove_handle(multi, handle);
     return result;
@@ -345,6 +349,7 @@ int RemoteFolder::Curl::checkKey(CURL *, const curl_khkey *, const curl_khkey *f
         return CURLKHSTAT_FINE;
     // Never written to known_hosts: the user's file is only read. A No holds for the whole
     // upload, the clearing up after it included.
+    ++folder.m_asked;
     if (folder.m_refused ||
         !folder.m_questions.trustUnknownServer(folder.m_address.host(), fingerprint)) {
         folder.m_refused = true;
@@ -398,7 +403,9 @@ static void prepare(CURL *handle, char *errors, const ServerAddress &address, co
     // Nothing is downloaded; what an FTP server tells of a file's size is not for the terminal.
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &discard);
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "sftp,ftp,ftps,https,http");
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, long(options.connectTimeoutSeconds));
+    // The connect limit is kept by Curl::run(), which leaves out the time the user spends over
+    // the question about an unknown server; libcurl's own, five minutes, ends only a question
+    // left unanswered.
     curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(options.stallSeconds));
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long(options.stallSeconds));

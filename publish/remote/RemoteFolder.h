@@ -79,6 +79,9 @@ private:
     bool m_connected = false;
     // A new connection found no server answering within its limit.
     bool m_unreachable = false;
+    // How many questions were asked, so that the time spent over one is not taken for a
+    // server that does not answer.
+    int m_asked = 0;
     // Since when the user cancelled; invalid while the upload goes on.
     QElapsedTimer m_cancelled;
 };

@@ -225,67 +225,64 @@ ModalDriver &ModalDriver::readQuestion(const QString &text, std::chrono::millise
                                        QMessageBox::StandardButton button, Qt::Key key,
                                        Qt::KeyboardModifiers modifiers, QElapsedTimer *answered)
 {
-    const QString how = key == Qt::Key_unknown
-                            ? QStringLiteral("clicked %1").arg(buttonName(button))
-                            : QStringLiteral("by the key %1")
-                                  .arg(QKeySequence(int(modifiers) | key).toString());
-    return add(Step::Box,
-               QStringLiteral("question %1 read for %2 ms and answered %3")
-                   .arg(quoted(text))
-                   .arg(pause.count())
-                   .arg(how),
-               [=, this](QWidget *w) {
-                   const QString problem =
-                       answerBox(w, QStringLiteral("Confirm"), text, QMessageBox::Question,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, false,
-                                 Qt::Key_unknown, false);
-                   if (!problem.isEmpty())
-                       return problem;
-                   QPointer<QMessageBox> box = qobject_cast<QMessageBox *>(w);
-                   QTest::qWait(int(pause.count()));
-                   if (!box)
-                       return QStringLiteral("the question %1 went before it was answered")
-                           .arg(quoted(text));
-                   if (QApplication::activeModalWidget() != box)
-                       return QStringLiteral("the question %1 is covered by %2")
-                           .arg(quoted(text), describeModal(QApplication::activeModalWidget()));
-                   if (answered)
-                       answered->start();
-                   if (key != Qt::Key_unknown) {
-                       keyThroughWindow(box, key, modifiers);
-                       return QString();
-                   }
-                   QAbstractButton *target = box->button(button);
-                   if (!target)
-                       return QStringLiteral("the question has no button %1")
-                           .arg(buttonName(button));
-                   clickThroughWindow(target);
-                   return QString();
-               });
+    const QString how =
+        key == Qt::Key_unknown
+            ? QStringLiteral("clicked %1").arg(buttonName(button))
+            : QStringLiteral("by the key %1").arg(QKeySequence(int(modifiers) | key).toString());
+    return add(
+        Step::Box,
+        QStringLiteral("question %1 read for %2 ms and answered %3")
+            .arg(quoted(text))
+            .arg(pause.count())
+            .arg(how),
+        [=, this](QWidget *w) {
+            const QString problem =
+                answerBox(w, QStringLiteral("Confirm"), text, QMessageBox::Question,
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, false,
+                          Qt::Key_unknown, false);
+            if (!problem.isEmpty())
+                return problem;
+            QPointer<QMessageBox> box = qobject_cast<QMessageBox *>(w);
+            QTest::qWait(int(pause.count()));
+            if (!box)
+                return QStringLiteral("the question %1 went before it was answered")
+                    .arg(quoted(text));
+            if (QApplication::activeModalWidget() != box)
+                return QStringLiteral("the question %1 is covered by %2")
+                    .arg(quoted(text), describeModal(QApplication::activeModalWidget()));
+            if (answered)
+                answered->start();
+            if (key != Qt::Key_unknown) {
+                keyThroughWindow(box, key, modifiers);
+                return QString();
+            }
+            QAbstractButton *target = box->button(button);
+            if (!target)
+                return QStringLiteral("the question has no button %1").arg(buttonName(button));
+            clickThroughWindow(target);
+            return QString();
+        });
 }
 
 ModalDriver &ModalDriver::cancelProgress(const QString &text, std::chrono::milliseconds pause,
                                          QElapsedTimer *clicked)
 {
-    add(Step::Box, QStringLiteral("progress %1 cancelled").arg(quoted(text)),
-               [=](QWidget *w) {
-                   QPointer<QProgressDialog> dialog = qobject_cast<QProgressDialog *>(w);
-                   if (!dialog || (!text.isEmpty() && dialog->labelText() != text))
-                       return QStringLiteral("expected the progress %1, got %2")
-                           .arg(quoted(text), describeModal(w));
-                   QTest::qWait(int(pause.count()));
-                   if (!dialog)
-                       return QStringLiteral("the progress %1 went before its Cancel")
-                           .arg(quoted(text));
-                   auto *button = dialog->findChild<QPushButton *>();
-                   if (!button)
-                       return QStringLiteral("the progress %1 has no Cancel button")
-                           .arg(quoted(text));
-                   if (clicked)
-                       clicked->start();
-                   clickThroughWindow(button);
-                   return QString();
-               });
+    add(Step::Box, QStringLiteral("progress %1 cancelled").arg(quoted(text)), [=](QWidget *w) {
+        QPointer<QProgressDialog> dialog = qobject_cast<QProgressDialog *>(w);
+        if (!dialog || (!text.isEmpty() && dialog->labelText() != text))
+            return QStringLiteral("expected the progress %1, got %2")
+                .arg(quoted(text), describeModal(w));
+        QTest::qWait(int(pause.count()));
+        if (!dialog)
+            return QStringLiteral("the progress %1 went before its Cancel").arg(quoted(text));
+        auto *button = dialog->findChild<QPushButton *>();
+        if (!button)
+            return QStringLiteral("the progress %1 has no Cancel button").arg(quoted(text));
+        if (clicked)
+            clicked->start();
+        clickThroughWindow(button);
+        return QString();
+    });
     m_steps.last().progress = text.isNull() ? QLatin1String("") : text;
     return *this;
 }

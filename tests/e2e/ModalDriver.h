@@ -93,8 +93,9 @@ public:
                               QMessageBox::StandardButton button, Qt::Key key = Qt::Key_unknown,
                               Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                               QElapsedTimer *answered = nullptr);
-    // A progress dialog showing `text` (any when empty), watched for `pause` and then cancelled by a click on its
-    // Cancel button through the window system; `clicked`, when given, is started at the click.
+    // A progress dialog showing `text` (any when empty), watched for `pause` and then cancelled by
+    // a click on its Cancel button through the window system; `clicked`, when given, is started at
+    // the click.
     ModalDriver &cancelProgress(const QString &text, std::chrono::milliseconds pause = {},
                                 QElapsedTimer *clicked = nullptr);
     // Progress dialogs that come and go by themselves (the program's real delay) are watched

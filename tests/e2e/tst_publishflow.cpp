@@ -199,10 +199,11 @@ void tst_PublishFlow::typeServer(ModalDriver &driver, const QString &server,
         auto *remember = dialog->findChild<QCheckBox *>(QStringLiteral("rememberserver"));
         if (!remember || remember->isChecked())
             return QStringLiteral("no unticked box to remember the server");
-        for (const auto &[name, text] : {std::pair{"serveraddress", server},
-                                         {"username", m_ssh.user().name()},
-                                         {"password", password},
-                                         {"webaddress", QStringLiteral("https://example.org/~me/")}}) {
+        for (const auto &[name, text] :
+             {std::pair{"serveraddress", server},
+              {"username", m_ssh.user().name()},
+              {"password", password},
+              {"webaddress", QStringLiteral("https://example.org/~me/")}}) {
             auto *edit = dialog->findChild<QLineEdit *>(QLatin1String(name));
             if (!edit)
                 return QStringLiteral("no box ") + QLatin1String(name);
@@ -249,8 +250,9 @@ void tst_PublishFlow::finishThenPutOnTheWeb()
     QString server = sshAddress();
     QString password;
     QString folder = sshFolder();
-    QString question = QStringLiteral("The server 127.0.0.1 is not known. Its key fingerprint is ") +
-                       m_ssh.fingerprint() + QStringLiteral(". Do you trust it?");
+    QString question =
+        QStringLiteral("The server 127.0.0.1 is not known. Its key fingerprint is ") +
+        m_ssh.fingerprint() + QStringLiteral(". Do you trust it?");
     if (ftp) {
         server = scheme + QStringLiteral("://127.0.0.1:%1/www/")
                               .arg(scheme == QLatin1String("ftp") ? m_ftp->port() : m_ftps->port());
@@ -378,8 +380,9 @@ void tst_PublishFlow::closeWhileUploading()
     QVERIFY2(covered.isEmpty(), qPrintable(covered));
     if (quit) {
         QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 2000);
-        QVERIFY2(sinceAnswer.elapsed() < 1500,
-                 qPrintable(QStringLiteral("closed %1 ms after the Yes").arg(sinceAnswer.elapsed())));
+        QVERIFY2(
+            sinceAnswer.elapsed() < 1500,
+            qPrintable(QStringLiteral("closed %1 ms after the Yes").arg(sinceAnswer.elapsed())));
     } else {
         QVERIFY(form.isVisible());
         QVERIFY(holdsSite(sshFolder()));

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <functional>
 
 // The questions of an upload answered by a test: the trust question from `trust` (and
@@ -24,6 +25,7 @@ struct TestQuestions : UploadQuestions
         asked.append(QStringLiteral("The server ") + host +
                      QStringLiteral(" is not known. Its key fingerprint is ") + fingerprint +
                      QStringLiteral(". Do you trust it?"));
+        QThread::msleep(thinkMs);
         return trust;
     }
     bool sendPasswordUnencrypted() override
@@ -39,6 +41,8 @@ struct TestQuestions : UploadQuestions
     }
 
     bool trust = false;
+    // How long the user looks at the fingerprint before answering.
+    unsigned long thinkMs = 0;
     bool clear = false;
     QStringList asked;
     QStringList names;

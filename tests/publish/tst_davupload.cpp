@@ -137,9 +137,9 @@ void tst_DavUpload::stallDuringRenames()
     TestQuestions questions;
     Uploader up = uploader(QStringLiteral("/"), m_password, questions, 2);
     qint64 tookMs = -1;
-    const QString error =
-        uploadThenStall(up, questions, site, m_server->site() + QStringLiteral("/photo one.jpg"),
-                        [this] { m_server->pause(); }, false, &tookMs);
+    const QString error = uploadThenStall(
+        up, questions, site, m_server->site() + QStringLiteral("/photo one.jpg"),
+        [this] { m_server->pause(); }, false, &tookMs);
     m_server->resume();
     QVERIFY(tookMs >= 0);
     QCOMPARE(error, brokeAfterFirstFile());

@@ -197,9 +197,9 @@ void tst_FtpUpload::stallDuringRenames()
     Uploader up = uploader(QStringLiteral("ftps"), m_ftps->port(), m_authority->authorityFile(),
                            questions, QString(), QString(), 2);
     qint64 tookMs = -1;
-    const QString error =
-        uploadThenStall(up, questions, site, m_site + QStringLiteral("/photo one.jpg"),
-                        [this] { m_ftps->pause(); }, false, &tookMs);
+    const QString error = uploadThenStall(
+        up, questions, site, m_site + QStringLiteral("/photo one.jpg"), [this] { m_ftps->pause(); },
+        false, &tookMs);
     m_ftps->resume();
     QVERIFY(tookMs >= 0);
     QCOMPARE(error, brokeAfterFirstFile());

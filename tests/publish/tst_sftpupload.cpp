@@ -129,8 +129,11 @@ void tst_SftpUpload::upload()
 void tst_SftpUpload::unknownServer_data()
 {
     QTest::addColumn<bool>("trust");
-    QTest::newRow("yes") << true;
-    QTest::newRow("no") << false;
+    QTest::addColumn<int>("thinkMs");
+    QTest::newRow("yes") << true << 0;
+    QTest::newRow("no") << false << 0;
+    // Longer than the connection's limits, which count the server's time only.
+    QTest::newRow("yes after a long look") << true << 3000;
 }
 
 // A server missing from known_hosts is asked about with the fingerprint ssh-keygen shows;
@@ -138,6 +141,7 @@ void tst_SftpUpload::unknownServer_data()
 void tst_SftpUpload::unknownServer()
 {
     QFETCH(bool, trust);
+    QFETCH(int, thinkMs);
     QVERIFY(m_ssh.knowOnly(QStringLiteral("[127.0.0.1]:1 ") +
                            QString::fromUtf8(TestFiles::read(m_ssh.clientKey() + ".pub"))));
     const QByteArray knownBefore = TestFiles::read(m_ssh.knownHostsFile());
@@ -145,8 +149,9 @@ void tst_SftpUpload::unknownServer()
 
     TestQuestions questions;
     questions.trust = trust;
+    questions.thinkMs = thinkMs;
     const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
-    Uploader up = uploader(m_site, QString(), questions);
+    Uploader up = uploader(m_site, QString(), questions, thinkMs > 0 ? 1 : 10);
     QCOMPARE(uploadError(up, site), trust ? QString() : QStringLiteral("aborted"));
     QCOMPARE(questions.asked, QStringList(QStringLiteral("The server 127.0.0.1 is not known. Its "
                                                          "key fingerprint is ") +
@@ -294,9 +299,9 @@ void tst_SftpUpload::stallDuringRenames()
     TestQuestions questions;
     Uploader up = uploader(m_site, QString(), questions, cancel ? 30 : 2);
     qint64 tookMs = -1;
-    const QString error =
-        uploadThenStall(up, questions, site, m_site + QStringLiteral("/photo one.jpg"),
-                        [this] { m_ssh.server().pause(); }, cancel, &tookMs);
+    const QString error = uploadThenStall(
+        up, questions, site, m_site + QStringLiteral("/photo one.jpg"),
+        [this] { m_ssh.server().pause(); }, cancel, &tookMs);
     QVERIFY(tookMs >= 0);
     if (cancel) {
         QCOMPARE(error, QStringLiteral("aborted"));
@@ -317,7 +322,8 @@ void tst_SftpUpload::serverNotAnswering()
     m_ssh.server().pause();
     QElapsedTimer took;
     took.start();
-    QCOMPARE(uploadError(up, site), UploadError::cannotReach(QStringLiteral("127.0.0.1")).message());
+    QCOMPARE(uploadError(up, site),
+             UploadError::cannotReach(QStringLiteral("127.0.0.1")).message());
     QVERIFY2(took.elapsed() < 2 * LimitSeconds * 1000 - 500,
              qPrintable(QStringLiteral("told after %1 ms").arg(took.elapsed())));
 }
