@@ -71,10 +71,14 @@ void TForm1::publishbuttonClick(QObject *)
     // Loaded here, so that a library that cannot be loaded is told before anything is shown.
     uploadModule->load();
     BackgroundUpload background(dialogs(), this, dialogs().progressDelay());
-    background.run([&](UploadQuestions &questions) {
-        uploadModule->upload(address, form.user, password, uploadOptions, questions, pictures,
-                             page);
-    });
+    // Closing the window meanwhile asks the quit question even here on "end": a Yes stops the
+    // upload, which clears up, and then closes the window.
+    background.run(
+        [&](UploadQuestions &questions) {
+            uploadModule->upload(address, form.user, password, uploadOptions, questions, pictures,
+                                 page);
+        },
+        [this] { return confirmQuit(); });
 
     const QUrl web = ServerAddress::webFolder(form.webAddress);
     //: %1 is the server's address as the user typed it.

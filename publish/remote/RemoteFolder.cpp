@@ -10,12 +10,17 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <curl/curl.h>
 #include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
+#include <QElapsedTimer>
+
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -94,29 +99,35 @@ bool isHttp(ServerAddress::Protocol protocol)
     return protocol == ServerAddress::Protocol::Https || protocol == ServerAddress::Protocol::Http;
 }
 
-// Whether the server has closed the connection `handle` keeps, or it broke: libcurl tells a
-// command that failed so the same way as one the server refused.
-bool hungUp(CURL *handle)
+// Whether the server has closed the connections whose `sockets` libcurl keeps, or they broke:
+// libcurl tells a command that failed so the same way as one the server refused. The sockets
+// are the ones libcurl opened itself, as the handle keeps its connection inside the multi
+// handle between operations.
+bool hungUp(const QSet<curl_socket_t> &sockets)
 {
-    curl_socket_t socket = CURL_SOCKET_BAD;
-    if (curl_easy_getinfo(handle, CURLINFO_ACTIVESOCKET, &socket) != CURLE_OK ||
-        socket == CURL_SOCKET_BAD)
-        return true;
     // The state the system keeps tells a closed or reset end without reading what it sent.
-    tcp_info info{};
-    socklen_t size = sizeof info;
-    if (::getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0)
-        return false;
-    return info.tcpi_state != TCP_ESTABLISHED;
+    return std::none_of(sockets.cbegin(), sockets.cend(), [](curl_socket_t socket) {
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        return ::getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
+               info.tcpi_state == TCP_ESTABLISHED;
+    });
 }
+
+// How long libcurl waits for the server at most before the upload looks again whether the user
+// cancelled and whether the server still answers: a Cancel is seen within this.
+constexpr int LookEveryMs = 100;
+// After a Cancel the temporary files are removed where the server answers at once; a server
+// that does not is left, so that the upload ends within a second of the Cancel.
+constexpr qint64 ClearingUpAfterCancelMs = 700;
 
 } // namespace
 
 struct RemoteFolder::Curl
 {
-    Curl() : handle(curl_easy_init())
+    Curl() : handle(curl_easy_init()), multi(curl_multi_init())
     {
-        if (!handle)
+        if (!handle || !multi)
             throw UploadError::other(
                 //: Why an upload did not work.
                 QCoreApplication::translate("RemoteFolder",
@@ -125,6 +136,8 @@ struct RemoteFolder::Curl
     ~Curl()
     {
         curl_easy_cleanup(handle);
+        // The connection is kept by the multi handle between the operations, and closed here.
+        curl_multi_cleanup(multi);
         curl_slist_free_all(list);
     }
     void setList(const QList<QByteArray> &lines)
@@ -136,6 +149,9 @@ struct RemoteFolder::Curl
     }
 
     CURL *handle;
+    // Runs each operation in steps of at most LookEveryMs, so that the upload can stop it
+    // at any moment: while it connects, sends, or waits for the answer to a command.
+    CURLM *multi;
     char errors[CURL_ERROR_SIZE] = {};
     curl_slist *list = nullptr;
 
@@ -150,9 +166,23 @@ struct RemoteFolder::Curl
     bool keyRefused = false;
     // What the last operation ended with.
     CURLcode result = CURLE_OK;
+    // This handle's connection has worked once.
+    bool established = false;
+    // The sockets of its connections, so that one stopped midway can be shut at once.
+    QSet<curl_socket_t> sockets;
 
     RemoteFolder *owner = nullptr;
 
+    // Runs the operation set up on the handle to its end, or until the user cancels or the
+    // server has sent nothing for the time limit.
+    CURLcode run();
+
+    // Shuts the connections' sockets: libcurl and libssh2 then stop at once what they would
+    // still say to a server that does not answer (an SSH goodbye waits a second for it).
+    void shutSockets();
+
+    static int opened(void *data, curl_socket_t socket, curlsocktype);
+    static int closed(void *data, curl_socket_t socket);
     static size_t read(char *buffer, size_t size, size_t count, void *data);
     static int seek(void *data, curl_off_t offset, int origin);
     static int progress(void *data, curl_off_t, curl_off_t, curl_off_t total, curl_off_t now);
@@ -219,7 +249,102 @@ int RemoteFolder::Curl::seek(void *data, curl_off_t offset, int origin)
 int RemoteFolder::Curl::progress(void *data, curl_off_t, curl_off_t, curl_off_t, curl_off_t now)
 {
     auto *curl = static_cast<Curl *>(data);
-    return curl->owner->m_questions.progress(curl->shownName, now, curl->fileSize) ? 0 : 1;
+    RemoteFolder &folder = *curl->owner;
+    if (folder.m_cancelled.isValid())
+        return 1;
+    if (folder.m_questions.progress(curl->shownName, now, curl->fileSize))
+        return 0;
+    folder.m_cancelled.start();
+    return 1;
+}
+
+int RemoteFolder::Curl::opened(void *data, curl_socket_t socket, curlsocktype)
+{
+    static_cast<Curl *>(data)->sockets.insert(socket);
+    return CURL_SOCKOPT_OK;
+}
+
+int RemoteFolder::Curl::closed(void *data, curl_socket_t socket)
+{
+    static_cast<Curl *>(data)->sockets.remove(socket);
+    return ::close(socket);
+}
+
+void RemoteFolder::Curl::shutSockets()
+{
+    for (const curl_socket_t socket : std::as_const(sockets))
+        ::shutdown(socket, SHUT_RDWR);
+}
+
+bool RemoteFolder::goOn()
+{
+    // Once cancelled, only the clearing up goes on, and only briefly.
+    if (m_cancelled.isValid())
+        return m_cancelled.elapsed() < ClearingUpAfterCancelMs;
+    if (m_questions.progress(QString(), 0, 0))
+        return true;
+    m_cancelled.start();
+    return false;
+}
+
+CURLcode RemoteFolder::Curl::run()
+{
+    RemoteFolder &folder = *owner;
+    // Until a new connection is made (the name looked up, the server reached, the login done)
+    // the connect limit holds; on a connection that works, a command, which moves no bytes that
+    // libcurl counts, must be answered within the limit of a transfer that stands still.
+    const qint64 connectMs = 1000 * qint64(folder.m_options.connectTimeoutSeconds);
+    const qint64 stallMs = 1000 * qint64(folder.m_options.stallSeconds);
+    bool connecting = !established;
+    QElapsedTimer quiet;
+    quiet.start();
+    curl_off_t moved = 0;
+    CURLcode result = CURLE_OK;
+    curl_multi_add_handle(multi, handle);
+    for (;;) {
+        // Asked before the first step too: an operation that ends within one still stops.
+        if (!folder.goOn()) {
+            result = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        int running = 0;
+        const int asked = folder.m_asked;
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            result = CURLE_OUT_OF_MEMORY;
+            break;
+        }
+        if (running == 0) {
+            int queued = 0;
+            const CURLMsg *message = curl_multi_info_read(multi, &queued);
+            result =
+                message && message->msg == CURLMSG_DONE ? message->data.result : CURLE_GOT_NOTHING;
+            break;
+        }
+        curl_off_t up = 0;
+        curl_off_t down = 0;
+        curl_off_t pretransfer = 0;
+        curl_easy_getinfo(handle, CURLINFO_SIZE_UPLOAD_T, &up);
+        curl_easy_getinfo(handle, CURLINFO_SIZE_DOWNLOAD_T, &down);
+        curl_easy_getinfo(handle, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
+        // The time a user took over a question is not the server's.
+        if (up + down != moved || folder.m_asked != asked || (connecting && pretransfer > 0)) {
+            moved = up + down;
+            quiet.start();
+        }
+        connecting = connecting && pretransfer == 0;
+        if (quiet.elapsed() >= (connecting ? connectMs : stallMs)) {
+            // Told as libcurl tells its own limits.
+            result = CURLE_OPERATION_TIMEDOUT;
+            break;
+        }
+        curl_multi_poll(multi, nullptr, 0, LookEveryMs, nullptr);
+    }
+    // Taken off midway, the connection is dropped without a word to a server that may not
+    // answer it.
+    if (result == CURLE_ABORTED_BY_CALLBACK || result == CURLE_OPERATION_TIMEDOUT)
+        shutSockets();
+    curl_multi_remove_handle(multi, handle);
+    return result;
 }
 
 int RemoteFolder::Curl::checkKey(CURL *, const curl_khkey *, const curl_khkey *found,
@@ -244,6 +369,7 @@ int RemoteFolder::Curl::checkKey(CURL *, const curl_khkey *, const curl_khkey *f
         return CURLKHSTAT_FINE;
     // Never written to known_hosts: the user's file is only read. A No holds for the whole
     // upload, the clearing up after it included.
+    ++folder.m_asked;
     if (folder.m_refused ||
         !folder.m_questions.trustUnknownServer(folder.m_address.host(), fingerprint)) {
         folder.m_refused = true;
@@ -297,7 +423,9 @@ static void prepare(CURL *handle, char *errors, const ServerAddress &address, co
     // Nothing is downloaded; what an FTP server tells of a file's size is not for the terminal.
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &discard);
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "sftp,ftp,ftps,https,http");
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, long(options.connectTimeoutSeconds));
+    // The connect limit is kept by Curl::run(), which leaves out the time the user spends over
+    // the question about an unknown server; libcurl's own, five minutes, ends only a question
+    // left unanswered.
     curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(options.stallSeconds));
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long(options.stallSeconds));
@@ -335,7 +463,20 @@ void RemoteFolder::perform(bool transfer)
     Curl &curl = *m_curl;
     curl.owner = this;
     curl.keyChanged = curl.keyRefused = curl.readFailed = false;
+    // A server that did not answer a new connection is not asked again in this upload: the
+    // clearing up after it would only wait for the same limit once more.
+    if (m_unreachable) {
+        if (m_connected)
+            throw ConnectionLost();
+        throw UploadError::cannotReach(m_address.host());
+    }
+    if (m_cancelled.isValid() && m_cancelled.elapsed() >= ClearingUpAfterCancelMs)
+        throw EAbort();
     CURL *handle = curl.handle;
+    curl_easy_setopt(handle, CURLOPT_SOCKOPTFUNCTION, &Curl::opened);
+    curl_easy_setopt(handle, CURLOPT_SOCKOPTDATA, &curl);
+    curl_easy_setopt(handle, CURLOPT_CLOSESOCKETFUNCTION, &Curl::closed);
+    curl_easy_setopt(handle, CURLOPT_CLOSESOCKETDATA, &curl);
     if (m_address.protocol() == ServerAddress::Protocol::Sftp) {
         curl_easy_setopt(handle, CURLOPT_SSH_KEYFUNCTION, &Curl::checkKey);
         curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, &curl);
@@ -345,13 +486,16 @@ void RemoteFolder::perform(bool transfer)
         curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &Curl::progress);
         curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &curl);
     }
-    const CURLcode result = curl.result = curl_easy_perform(handle);
+    const CURLcode result = curl.result = curl.run();
     long response = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response);
     curl_off_t pretransfer = 0;
     curl_easy_getinfo(handle, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
     if (result == CURLE_OK || pretransfer > 0)
-        m_connected = true;
+        m_connected = curl.established = true;
+    else if (!curl.established &&
+             (result == CURLE_COULDNT_CONNECT || result == CURLE_OPERATION_TIMEDOUT))
+        m_unreachable = true;
 
     if (result == CURLE_OK) {
         if (!isHttp(m_address.protocol()) || response < 400)
@@ -391,7 +535,7 @@ void RemoteFolder::perform(bool transfer)
         throw UploadError::spaceFull();
     if (isFtp(m_address.protocol()) && response == 451)
         throw ConnectionLost();
-    if (result == CURLE_QUOTE_ERROR && m_connected && hungUp(handle))
+    if (result == CURLE_QUOTE_ERROR && m_connected && hungUp(curl.sockets))
         throw ConnectionLost();
     switch (result) {
     case CURLE_COULDNT_RESOLVE_HOST:

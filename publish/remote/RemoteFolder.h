@@ -6,6 +6,7 @@
 #include "UploadError.h"
 #include "UploadOptions.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -16,7 +17,9 @@ class UploadQuestions;
 
 // The target folder on the server, reached through libcurl over one connection that is kept
 // between the operations. Each operation throws UploadError in the user's words, EAbort when
-// the user stopped it, or ConnectionLost once the connection is gone.
+// the user stopped it, or ConnectionLost once the connection is gone. None waits longer than
+// the options' limits for a server that does not answer, and each looks at the questions'
+// progress every tenth of a second, so that a Cancel stops it at any step.
 class RemoteFolder
 {
 public:
@@ -72,6 +75,9 @@ private:
     void runCommands(const QStringList &commands, QByteArray *answer = nullptr);
     void davRequest(const char *method, const QString &name, const QList<QByteArray> &headers);
     void perform(bool transfer);
+    // Asked while an operation runs: false once the user cancelled and the clearing up after
+    // it has had its moment.
+    bool goOn();
     QString path(const QString &name) const;
 
     ServerAddress m_address;
@@ -85,4 +91,11 @@ private:
     bool m_refused = false;
     bool m_connected = false;
     std::optional<UploadError::Aside> m_leftAside;
+    // A new connection found no server answering within its limit.
+    bool m_unreachable = false;
+    // How many questions were asked, so that the time spent over one is not taken for a
+    // server that does not answer.
+    int m_asked = 0;
+    // Since when the user cancelled; invalid while the upload goes on.
+    QElapsedTimer m_cancelled;
 };

@@ -9,8 +9,10 @@
 #include "Uploader.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <functional>
 
 // The questions of an upload answered by a test: the trust question from `trust` (and
@@ -23,6 +25,7 @@ struct TestQuestions : UploadQuestions
         asked.append(QStringLiteral("The server ") + host +
                      QStringLiteral(" is not known. Its key fingerprint is ") + fingerprint +
                      QStringLiteral(". Do you trust it?"));
+        QThread::msleep(thinkMs);
         return trust;
     }
     bool sendPasswordUnencrypted() override
@@ -32,12 +35,14 @@ struct TestQuestions : UploadQuestions
     }
     bool progress(const QString &name, qint64 done, qint64 total) override
     {
-        if (!names.contains(name))
+        if (!name.isEmpty() && !names.contains(name))
             names.append(name);
         return onProgress ? onProgress(name, done, total) : true;
     }
 
     bool trust = false;
+    // How long the user looks at the fingerprint before answering.
+    unsigned long thinkMs = 0;
     bool clear = false;
     QStringList asked;
     QStringList names;
@@ -96,6 +101,37 @@ inline QString uploadError(Uploader &uploader, const LocalSite &site)
         return error.message();
     }
     return {};
+}
+
+// Runs a first upload of `site` into an empty folder and, once `first` (the first file put in
+// its place there) exists, stops the server with `pause`, as a host that hangs between two
+// commands; with `cancel` the user cancels at that moment. Gives the error's text as
+// uploadError() does, and in `msAfterStall` how long the upload went on after the stop (-1 when
+// the server was never stopped).
+inline QString uploadThenStall(Uploader &uploader, TestQuestions &questions, const LocalSite &site,
+                               const QString &first, const std::function<void()> &pause,
+                               bool cancel, qint64 *msAfterStall)
+{
+    QElapsedTimer sinceStall;
+    // Asked between the files too, so the stop falls between two commands.
+    questions.onProgress = [&](const QString &, qint64, qint64) {
+        if (!sinceStall.isValid() && QFile::exists(first)) {
+            pause();
+            sinceStall.start();
+        }
+        return !(cancel && sinceStall.isValid());
+    };
+    const QString error = uploadError(uploader, site);
+    *msAfterStall = sinceStall.isValid() ? sinceStall.elapsed() : -1;
+    return error;
+}
+
+// The break of a first upload of a LocalSite stopped after its first file was in place.
+inline QString brokeAfterFirstFile()
+{
+    return UploadError::connectionBroke({QStringLiteral("photo one.jpg")},
+                                        {QStringLiteral("back.png"), QStringLiteral("index.html")})
+        .message();
 }
 
 // A first upload into the empty `folder` on the server and a second one over it, each leaving

@@ -30,12 +30,13 @@ private slots:
     void refused();
     void lineBreakInName_data();
     void lineBreakInName();
+    void stallDuringRenames();
 
 private:
     // To www/ + `folder` in the user's home, with the user's password unless another is given.
     Uploader uploader(const QString &scheme, quint16 port, const QString &caFile,
                       TestQuestions &questions, const QString &folder = QString(),
-                      const QString &password = QString());
+                      const QString &password = QString(), int limitSeconds = 10);
 
     QTemporaryDir m_root;
     QString m_site;
@@ -75,12 +76,12 @@ void tst_FtpUpload::init()
 
 Uploader tst_FtpUpload::uploader(const QString &scheme, quint16 port, const QString &caFile,
                                  TestQuestions &questions, const QString &folder,
-                                 const QString &password)
+                                 const QString &password, int limitSeconds)
 {
     UploadOptions options;
     options.caFile = caFile;
-    options.connectTimeoutSeconds = 10;
-    options.stallSeconds = 10;
+    options.connectTimeoutSeconds = limitSeconds;
+    options.stallSeconds = limitSeconds;
     // The login starts in the user's home, where the address's folder lies.
     const QString address = scheme + QStringLiteral("://127.0.0.1:%1/www/").arg(port) + folder;
     return Uploader(ServerAddress::parse(address), m_user->name(),
@@ -219,6 +220,23 @@ void tst_FtpUpload::lineBreakInName()
     QCOMPARE(questions.names, QStringList());
     QCOMPARE(TestFiles::entries(m_site), QStringList(QStringLiteral("victim.txt")));
     QCOMPARE(TestFiles::read(m_site + QStringLiteral("/victim.txt")), QByteArray("still here"));
+}
+
+// vsftpd stops answering once the first file has its name: the next command gets no answer
+// within the limit, and the break says which file is new and which are not.
+void tst_FtpUpload::stallDuringRenames()
+{
+    const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    TestQuestions questions;
+    Uploader up = uploader(QStringLiteral("ftps"), m_ftps->port(), m_authority->authorityFile(),
+                           questions, QString(), QString(), 2);
+    qint64 tookMs = -1;
+    const QString error = uploadThenStall(
+        up, questions, site, m_site + QStringLiteral("/photo one.jpg"), [this] { m_ftps->pause(); },
+        false, &tookMs);
+    m_ftps->resume();
+    QVERIFY(tookMs >= 0);
+    QCOMPARE(error, brokeAfterFirstFile());
 }
 
 QTEST_GUILESS_MAIN(tst_FtpUpload)

@@ -10,6 +10,7 @@
 #include "SshFixture.h"
 #include "UploadFixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -41,14 +42,18 @@ private slots:
     void cutWhileAside_data();
     void cutWhileAside();
     void cancel();
+    void stallDuringRenames_data();
+    void stallDuringRenames();
+    void serverNotAnswering();
     void spaceFull();
 
 private:
     void addLoginRows();
     // An uploader as the row's login says: by key, or by password with no key to offer. It
-    // connects to `port` where given (a relay's), else to the server's own.
+    // connects to `port` where given (a relay's), else to the server's own; a server that does
+    // not answer is given up after `limitSeconds`.
     Uploader uploader(const QString &folder, const QString &password, TestQuestions &questions,
-                      quint16 port = 0);
+                      quint16 port = 0, int limitSeconds = 10);
     // The page and its pictures of generation 1, on the server as a first upload leaves them.
     LocalSite putOldSite();
 
@@ -76,6 +81,7 @@ void tst_SftpUpload::init()
 
 void tst_SftpUpload::cleanup()
 {
+    m_ssh.server().resume();
     QFile::setPermissions(m_site, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_ssh.server().cutConnections();
 }
@@ -92,14 +98,14 @@ LocalSite tst_SftpUpload::putOldSite()
 }
 
 Uploader tst_SftpUpload::uploader(const QString &folder, const QString &password,
-                                  TestQuestions &questions, quint16 port)
+                                  TestQuestions &questions, quint16 port, int limitSeconds)
 {
     UploadOptions options;
     options.knownHostsFile = m_ssh.knownHostsFile();
     options.sshFolder =
         password.isEmpty() ? m_ssh.sshFolder() : m_root.filePath(QStringLiteral("nokeys"));
-    options.connectTimeoutSeconds = 10;
-    options.stallSeconds = 10;
+    options.connectTimeoutSeconds = limitSeconds;
+    options.stallSeconds = limitSeconds;
     const QString address =
         QStringLiteral("sftp://127.0.0.1:%1").arg(port ? port : m_ssh.server().port()) + folder;
     return Uploader(ServerAddress::parse(address), m_ssh.user().name(), Secret(password), options,
@@ -133,8 +139,11 @@ void tst_SftpUpload::upload()
 void tst_SftpUpload::unknownServer_data()
 {
     QTest::addColumn<bool>("trust");
-    QTest::newRow("yes") << true;
-    QTest::newRow("no") << false;
+    QTest::addColumn<int>("thinkMs");
+    QTest::newRow("yes") << true << 0;
+    QTest::newRow("no") << false << 0;
+    // Longer than the connection's limits, which count the server's time only.
+    QTest::newRow("yes after a long look") << true << 3000;
 }
 
 // A server missing from known_hosts is asked about with the fingerprint ssh-keygen shows;
@@ -142,6 +151,7 @@ void tst_SftpUpload::unknownServer_data()
 void tst_SftpUpload::unknownServer()
 {
     QFETCH(bool, trust);
+    QFETCH(int, thinkMs);
     QVERIFY(m_ssh.knowOnly(QStringLiteral("[127.0.0.1]:1 ") +
                            QString::fromUtf8(TestFiles::read(m_ssh.clientKey() + ".pub"))));
     const QByteArray knownBefore = TestFiles::read(m_ssh.knownHostsFile());
@@ -149,8 +159,9 @@ void tst_SftpUpload::unknownServer()
 
     TestQuestions questions;
     questions.trust = trust;
+    questions.thinkMs = thinkMs;
     const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
-    Uploader up = uploader(m_site, QString(), questions);
+    Uploader up = uploader(m_site, QString(), questions, 0, thinkMs > 0 ? 1 : 10);
     QCOMPARE(uploadError(up, site), trust ? QString() : QStringLiteral("aborted"));
     QCOMPARE(questions.asked, QStringList(QStringLiteral("The server 127.0.0.1 is not known. Its "
                                                          "key fingerprint is ") +
@@ -399,6 +410,52 @@ void tst_SftpUpload::cancel()
     Uploader up = uploader(m_site, QString(), questions);
     QCOMPARE(uploadError(up, site), QStringLiteral("aborted"));
     QVERIFY(old.isOn(m_site));
+}
+
+void tst_SftpUpload::stallDuringRenames_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("no answer") << false;
+    QTest::newRow("cancel") << true;
+}
+
+// The server stops answering once the first file has its name: a command gets no answer
+// within the limit of a transfer, and the break says which file is new and which are not;
+// a Cancel while it waits ends the upload at once, long before that limit.
+void tst_SftpUpload::stallDuringRenames()
+{
+    QFETCH(bool, cancel);
+    const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    TestQuestions questions;
+    Uploader up = uploader(m_site, QString(), questions, 0, cancel ? 30 : 2);
+    qint64 tookMs = -1;
+    const QString error = uploadThenStall(
+        up, questions, site, m_site + QStringLiteral("/photo one.jpg"),
+        [this] { m_ssh.server().pause(); }, cancel, &tookMs);
+    QVERIFY(tookMs >= 0);
+    if (cancel) {
+        QCOMPARE(error, QStringLiteral("aborted"));
+        QVERIFY2(tookMs < 1500, qPrintable(QStringLiteral("%1 ms after the Cancel").arg(tookMs)));
+    } else {
+        QCOMPARE(error, brokeAfterFirstFile());
+    }
+}
+
+// A server that takes the connection but never answers is told after the connect limit, once:
+// the clearing up does not wait for it a second time.
+void tst_SftpUpload::serverNotAnswering()
+{
+    constexpr int LimitSeconds = 3;
+    const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    TestQuestions questions;
+    Uploader up = uploader(m_site, QString(), questions, 0, LimitSeconds);
+    m_ssh.server().pause();
+    QElapsedTimer took;
+    took.start();
+    QCOMPARE(uploadError(up, site),
+             UploadError::cannotReach(QStringLiteral("127.0.0.1")).message());
+    QVERIFY2(took.elapsed() < 2 * LimitSeconds * 1000 - 500,
+             qPrintable(QStringLiteral("told after %1 ms").arg(took.elapsed())));
 }
 
 // A folder with too little room: the server ends the write as it ends a broken connection,

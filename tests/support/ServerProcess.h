@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 // A server a test starts on a free port of 127.0.0.1 in the foreground. It is killed, with
 // every process it forked for its connections, when the object goes, so that no server
@@ -31,12 +35,23 @@ public:
                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
     // Kills the processes the server forked for its connections; the server itself goes on.
     void cutConnections();
+    // Stops the server and every process it forked (SIGSTOP), as a host that hangs: it takes
+    // new connections into the system's queue and answers nothing. They go on (SIGCONT) on
+    // resume(), when the server is stopped, or after `longest` at the latest, so that no test
+    // leaves a stopped process behind even when what it tests never returns.
+    void pause(std::chrono::milliseconds longest = std::chrono::seconds(60));
+    void resume();
     void stop();
 
 private:
     bool startUntil(const QString &program, const QStringList &arguments,
                     const std::function<bool()> &ready, const QString &notReady, QString *error,
                     const QProcessEnvironment &environment);
+    void signalAll(int signal);
 
     QProcess m_process;
+    std::mutex m_mutex;
+    std::condition_variable m_resumed;
+    bool m_paused = false;
+    std::thread m_resumeAtLatest;
 };

@@ -17,6 +17,9 @@ public:
     bool start(const QString &user, const QString &authorizedKey, QString *error);
     void stop() { m_process.stop(); }
     void cutConnections() { m_process.cutConnections(); }
+    // See ServerProcess.
+    void pause() { m_process.pause(); }
+    void resume() { m_process.resume(); }
 
     quint16 port() const { return m_port; }
     // The known_hosts line of this server's key; for `port` when given (a relay's).
