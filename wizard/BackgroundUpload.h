@@ -28,7 +28,8 @@ public:
     // Runs `upload` on the thread and returns when it ended, raising again what it raised.
     void run(const std::function<void(UploadQuestions &)> &upload);
 
-    bool trustUnknownServer(const QString &host, const QString &fingerprint) override;
+    bool trustUnknownServer(const QString &host, int port, const QString &keyType,
+                            const QString &fingerprint) override;
     bool sendPasswordUnencrypted() override;
     bool progress(const QString &name, qint64 done, qint64 total) override;
 

@@ -2,12 +2,13 @@
 
 #include "RemoteFolder.h"
 
+#include "KnownHosts.h"
+#include "LibraryError.h"
 #include "Secret.h"
 #include "UploadError.h"
 #include "UploadQuestions.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <curl/curl.h>
@@ -129,6 +130,8 @@ struct RemoteFolder::Curl
 
     bool keyChanged = false;
     bool keyRefused = false;
+    // Why a trusted key could not be added to known_hosts.
+    QString keyNotKept;
 
     RemoteFolder *owner = nullptr;
 
@@ -214,19 +217,28 @@ int RemoteFolder::Curl::checkKey(CURL *, const curl_khkey *, const curl_khkey *f
     }
     const QByteArray key = found->len > 0 ? QByteArray(found->key, qsizetype(found->len))
                                           : QByteArray::fromBase64(QByteArray(found->key));
-    // The form ssh prints and Web hosts publish: SHA256: and the digest in base64 unpadded.
-    const QString fingerprint =
-        QStringLiteral("SHA256:") +
-        QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256)
-                                .toBase64(QByteArray::OmitTrailingEquals));
+    const QString fingerprint = KnownHosts::fingerprint(key);
     if (fingerprint == folder.m_trustedFingerprint)
         return CURLKHSTAT_FINE;
-    // Never written to known_hosts: the user's file is only read. A No holds for the whole
-    // upload, the clearing up after it included.
-    if (folder.m_refused ||
-        !folder.m_questions.trustUnknownServer(folder.m_address.host(), fingerprint)) {
+    // A No holds for the whole upload, the clearing up after it included.
+    const QString host = folder.m_address.host();
+    const int port = folder.m_address.port() > 0 ? folder.m_address.port() : 22;
+    if (folder.m_refused || !folder.m_questions.trustUnknownServer(
+                                host, port, KnownHosts::shownType(key), fingerprint)) {
         folder.m_refused = true;
         curl->keyRefused = true;
+        return CURLKHSTAT_REJECT;
+    }
+    // Kept as ssh keeps it, so that the next upload (and ssh itself) knows the server. libcurl
+    // could write the file too, but it would write all of it anew.
+    try {
+        KnownHosts::append(folder.m_options.knownHostsFile,
+                           KnownHosts::line(host, port, key,
+                                            KnownHosts::hashesNames(
+                                                folder.m_options.sshConfigFiles, host)));
+    } catch (const UploadError &error) {
+        folder.m_refused = true;
+        curl->keyNotKept = error.message();
         return CURLKHSTAT_REJECT;
     }
     folder.m_trustedFingerprint = fingerprint;
@@ -314,6 +326,7 @@ void RemoteFolder::perform(bool transfer)
     Curl &curl = *m_curl;
     curl.owner = this;
     curl.keyChanged = curl.keyRefused = curl.readFailed = false;
+    curl.keyNotKept.clear();
     CURL *handle = curl.handle;
     if (m_address.protocol() == ServerAddress::Protocol::Sftp) {
         curl_easy_setopt(handle, CURLOPT_SSH_KEYFUNCTION, &Curl::checkKey);
@@ -361,6 +374,8 @@ void RemoteFolder::perform(bool transfer)
         throw EReadError();
     if (curl.keyChanged)
         throw UploadError::hostKeyChanged(host);
+    if (!curl.keyNotKept.isEmpty())
+        throw UploadError(curl.keyNotKept);
     if (curl.keyRefused || result == CURLE_ABORTED_BY_CALLBACK)
         throw EAbort();
     // An FTP server that runs out of room says so with 452 or 552. vsftpd and others end the
@@ -383,7 +398,7 @@ void RemoteFolder::perform(bool transfer)
         if (m_connected)
             throw ConnectionLost();
         if (result == CURLE_SSH)
-            throw UploadError::other(reason);
+            throw LibraryError::of(result, host, m_address.folder(), reason);
         throw UploadError::cannotReach(host);
     case CURLE_LOGIN_DENIED:
     case CURLE_AUTH_ERROR:
@@ -408,7 +423,7 @@ void RemoteFolder::perform(bool transfer)
     case CURLE_REMOTE_DISK_FULL:
         throw UploadError::spaceFull();
     default:
-        throw UploadError::other(reason);
+        throw LibraryError::of(result, host, m_address.folder(), reason);
     }
 }
 
