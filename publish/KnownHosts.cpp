@@ -115,8 +115,8 @@ struct ConfigReader
             QString rest = end < 0 ? QString() : line.mid(end).trimmed();
             if (rest.startsWith(QLatin1Char('=')))
                 rest = rest.mid(1).trimmed();
-            QStringList arguments = rest.split(QRegularExpression(QStringLiteral("\\s+")),
-                                               Qt::SkipEmptyParts);
+            QStringList arguments =
+                rest.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
             for (QString &argument : arguments)
                 if (argument.size() >= 2 && argument.startsWith(QLatin1Char('"')) &&
                     argument.endsWith(QLatin1Char('"')))
@@ -145,8 +145,9 @@ struct ConfigReader
         else if (!pattern.startsWith(QLatin1Char('/')))
             pattern = base + QLatin1Char('/') + pattern;
         const QFileInfo info(pattern);
-        const QStringList names = QDir(info.path()).entryList(
-            {info.fileName()}, QDir::Files | QDir::Readable, QDir::Name);
+        const QStringList names =
+            QDir(info.path())
+                .entryList({info.fileName()}, QDir::Files | QDir::Readable, QDir::Name);
         for (const QString &name : names) {
             // What a Host line inside sets ends with the included file.
             bool inner = applies;
@@ -233,28 +234,21 @@ void KnownHosts::append(const QString &file, const QByteArray &line)
     if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
         throw UploadError::serverNotRemembered(file, errnoText());
     const int fd = ::open(QFile::encodeName(file).constData(),
-                          O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
+                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
     if (fd < 0)
         throw UploadError::serverNotRemembered(file, errnoText());
+    QFile out;
+    if (!out.open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
+                  QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw UploadError::serverNotRemembered(file, out.errorString());
+    }
     QByteArray text = line;
     // A last line without its end would run into the new one.
-    struct stat status = {};
-    char last = '\n';
-    if (::fstat(fd, &status) == 0 && status.st_size > 0 &&
-        ::pread(fd, &last, 1, status.st_size - 1) == 1 && last != '\n')
+    QFile in(file);
+    if (in.open(QIODevice::ReadOnly) && in.size() > 0 && in.seek(in.size() - 1) &&
+        in.read(1) != "\n")
         text.prepend('\n');
-    qsizetype written = 0;
-    while (written < text.size()) {
-        const ssize_t count = ::write(fd, text.constData() + written, size_t(text.size() - written));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0) {
-            const QString reason = errnoText();
-            ::close(fd);
-            throw UploadError::serverNotRemembered(file, reason);
-        }
-        written += count;
-    }
-    if (::close(fd) != 0)
-        throw UploadError::serverNotRemembered(file, errnoText());
+    if (out.write(text) != text.size())
+        throw UploadError::serverNotRemembered(file, out.errorString());
 }

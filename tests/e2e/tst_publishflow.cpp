@@ -5,6 +5,7 @@
 // the files on a real sshd on 127.0.0.1 byte for byte, and "View it on the Web" opening the
 // page's address.
 
+#include "Command.h"
 #include "DialogTexts.h"
 #include "OpenedUrls.h"
 #include "QtDialogs.h"
@@ -133,8 +134,9 @@ void tst_PublishFlow::finishThenPutOnTheWeb()
                     QTest::keyClick(password, Qt::Key_Return);
                     return QString();
                 })
-        .question(QStringLiteral("The server 127.0.0.1 is not known. Its key fingerprint is ") +
-                      fingerprint + QStringLiteral(". Do you trust it?"),
+        .question(QStringLiteral("The server 127.0.0.1 (port %1) is not known. Its ED25519 key "
+                                 "fingerprint is %2. Do you trust it?")
+                      .arg(QString::number(m_ssh.server().port()), fingerprint),
                   QMessageBox::Yes)
         .dialog(QStringLiteral("HTML Vantrel"), [&](QWidget *w) {
             auto *box = qobject_cast<QMessageBox *>(w);
@@ -158,6 +160,12 @@ void tst_PublishFlow::finishThenPutOnTheWeb()
         QCOMPARE(TestFiles::read(folder + '/' + name), TestFiles::read(site + '/' + name));
     QCOMPARE(TestFiles::entries(site).size(), 3);
     QCOMPARE(m_urls.opened, QStringList(QStringLiteral("https://example.org/~me/index.htm")));
+    // The Yes is kept where ssh looks.
+    QVERIFY(Command::run(QStringLiteral("ssh-keygen"),
+                         {QStringLiteral("-F"),
+                          QStringLiteral("[127.0.0.1]:%1").arg(m_ssh.server().port()),
+                          QStringLiteral("-f"), m_ssh.knownHostsFile()})
+                .succeeded());
     // Not ticked: nothing was written in the configuration folder.
     QVERIFY(!QFileInfo::exists(m_root.filePath(QStringLiteral("home/.config"))));
 }
