@@ -159,6 +159,46 @@ struct ConfigReader
     }
 };
 
+QByteArray hostName(const QString &host, int port)
+{
+    QByteArray name = host.toUtf8();
+    if (port > 0 && port != SshPort)
+        name = '[' + name + "]:" + QByteArray::number(port);
+    return name;
+}
+
+// Whether a known_hosts name field names the host. Plain names and hashed ones are compared,
+// with and without the port, so that whatever libssh2 would take as this host's entry is
+// found here too.
+bool namesHost(const QByteArray &field, const QString &host, int port)
+{
+    const QByteArray withPort = hostName(host, port);
+    const QByteArray bare = host.toUtf8();
+    for (const QByteArray &name : field.split(',')) {
+        if (name.startsWith("|1|")) {
+            const QList<QByteArray> parts = name.mid(3).split('|');
+            if (parts.size() != 2)
+                continue;
+            const QByteArray salt = QByteArray::fromBase64(parts[0]);
+            const QByteArray hash = QByteArray::fromBase64(parts[1]);
+            for (const QByteArray &candidate : {withPort, bare})
+                if (QMessageAuthenticationCode::hash(candidate, salt, QCryptographicHash::Sha1) ==
+                    hash)
+                    return true;
+        } else if (name.compare(withPort, Qt::CaseInsensitive) == 0 ||
+                   name.compare(bare, Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The kinds of key libcurl can ask a server for with the libssh2 it runs on.
+bool canBeAskedFor(const QByteArray &type)
+{
+    return type == "ssh-ed25519" || type.startsWith("ecdsa-sha2-nistp");
+}
+
 QString errnoText()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
@@ -205,9 +245,7 @@ QString KnownHosts::fingerprint(const QByteArray &key)
 
 QByteArray KnownHosts::line(const QString &host, int port, const QByteArray &key, bool hashed)
 {
-    QByteArray name = host.toUtf8();
-    if (port > 0 && port != SshPort)
-        name = '[' + name + "]:" + QByteArray::number(port);
+    QByteArray name = hostName(host, port);
     if (hashed) {
         QByteArray salt(SaltSize, '\0');
         QRandomGenerator::system()->generate(salt.begin(), salt.end());
@@ -215,6 +253,68 @@ QByteArray KnownHosts::line(const QString &host, int port, const QByteArray &key
                QMessageAuthenticationCode::hash(name, salt, QCryptographicHash::Sha1).toBase64();
     }
     return name + ' ' + keyType(key).toLatin1() + ' ' + key.toBase64() + '\n';
+}
+
+QByteArray KnownHosts::placeholder(const QByteArray &kind)
+{
+    // A key of that kind whose bytes are ones: no server holds its private half.
+    const auto field = [](const QByteArray &bytes) {
+        const auto size = quint32(bytes.size());
+        QByteArray length(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            length[i] = char(size >> (24 - 8 * i));
+        return length + bytes;
+    };
+    QByteArray key = field(kind);
+    if (kind.startsWith("ecdsa-sha2-"))
+        key += field(kind.mid(11)) + field('\x04' + QByteArray(64, '\x01'));
+    else
+        key += field(QByteArray(32, '\x01'));
+    return key.toBase64();
+}
+
+namespace {
+
+// The user's entries for the host, each as its kind and key, in the file's order. Marked lines
+// (@cert-authority, @revoked) and comments hold no key of the host.
+QList<QList<QByteArray>> entriesFor(const QByteArray &knownHosts, const QString &host, int port)
+{
+    QList<QList<QByteArray>> entries;
+    for (const QByteArray &line : knownHosts.split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 3 || fields[0].startsWith('@') || fields[0].startsWith('#'))
+            continue;
+        if (namesHost(fields[0], host, port))
+            entries.append({fields[1], fields[2]});
+    }
+    return entries;
+}
+
+} // namespace
+
+QByteArrayList KnownHosts::kindsToAsk(const QByteArray &knownHosts, const QString &host, int port)
+{
+    QByteArrayList kinds;
+    for (const QList<QByteArray> &entry : entriesFor(knownHosts, host, port))
+        if (canBeAskedFor(entry[0]) && !kinds.contains(entry[0]))
+            kinds.append(entry[0]);
+    for (const QByteArray &kind : {QByteArray("ssh-ed25519"), QByteArray("ecdsa-sha2-nistp256")})
+        if (!kinds.contains(kind))
+            kinds.append(kind);
+    return kinds;
+}
+
+QByteArray KnownHosts::preferring(const QByteArray &knownHosts, const QString &host, int port,
+                                  const QByteArray &kind)
+{
+    QByteArray first = kind + ' ' + placeholder(kind);
+    for (const QList<QByteArray> &entry : entriesFor(knownHosts, host, port)) {
+        if (entry[0] == kind) {
+            first = entry[0] + ' ' + entry[1];
+            break;
+        }
+    }
+    return hostName(host, port) + ' ' + first + '\n' + knownHosts;
 }
 
 bool KnownHosts::hashesNames(const QStringList &configFiles, const QString &host)

@@ -89,10 +89,10 @@ void PublishDialog::takeLoginFromAddress()
 {
     AddressLogin login = AddressLogin::split(m_server->text());
     // A login that contradicts the boxes stays where it is: the upload refuses it and says so.
-    const bool userFits = !login.hasUser || m_user->text().isEmpty() ||
-                          m_user->text() == login.user;
-    const bool passwordFits = !login.hasPassword || m_password->text().isEmpty() ||
-                              m_password->text() == login.password;
+    const bool userFits =
+        !login.hasUser || m_user->text().isEmpty() || m_user->text() == login.user;
+    const bool passwordFits =
+        !login.hasPassword || m_password->text().isEmpty() || m_password->text() == login.password;
     if (login.address != m_server->text() && userFits && passwordFits) {
         if (login.hasUser)
             m_user->setText(login.user);

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <curl/curl.h>
 #include <malloc.h>
 
@@ -128,6 +129,7 @@ struct RemoteFolder::Curl
     qint64 sent = 0;
     bool readFailed = false;
 
+    bool keyChecked = false;
     bool keyChanged = false;
     bool keyRefused = false;
     // Why a trusted key could not be added to known_hosts.
@@ -204,14 +206,19 @@ int RemoteFolder::Curl::progress(void *data, curl_off_t, curl_off_t, curl_off_t,
     return curl->owner->m_questions.progress(curl->shownName, now, curl->fileSize) ? 0 : 1;
 }
 
-int RemoteFolder::Curl::checkKey(CURL *, const curl_khkey *, const curl_khkey *found,
+int RemoteFolder::Curl::checkKey(CURL *, const curl_khkey *known, const curl_khkey *found,
                                  curl_khmatch match, void *data)
 {
     auto *curl = static_cast<Curl *>(data);
     RemoteFolder &folder = *curl->owner;
+    curl->keyChecked = true;
     if (match == CURLKHMATCH_OK)
         return CURLKHSTAT_FINE;
-    if (match == CURLKHMATCH_MISMATCH) {
+    // Only the line put first for an unknown server holds the placeholder.
+    const bool unknown =
+        known && known->key && known->len == 0 && folder.m_kindAsked < folder.m_keyKinds.size() &&
+        QByteArray(known->key) == KnownHosts::placeholder(folder.m_keyKinds[folder.m_kindAsked]);
+    if (match == CURLKHMATCH_MISMATCH && !unknown) {
         curl->keyChanged = true;
         return CURLKHSTAT_REJECT;
     }
@@ -232,16 +239,17 @@ int RemoteFolder::Curl::checkKey(CURL *, const curl_khkey *, const curl_khkey *f
     // Kept as ssh keeps it, so that the next upload (and ssh itself) knows the server. libcurl
     // could write the file too, but it would write all of it anew.
     try {
-        KnownHosts::append(folder.m_options.knownHostsFile,
-                           KnownHosts::line(host, port, key,
-                                            KnownHosts::hashesNames(
-                                                folder.m_options.sshConfigFiles, host)));
+        KnownHosts::append(
+            folder.m_options.knownHostsFile,
+            KnownHosts::line(host, port, key,
+                             KnownHosts::hashesNames(folder.m_options.sshConfigFiles, host)));
     } catch (const UploadError &error) {
         folder.m_refused = true;
         curl->keyNotKept = error.message();
         return CURLKHSTAT_REJECT;
     }
     folder.m_trustedFingerprint = fingerprint;
+    folder.m_curlKnownHosts.reset();
     return CURLKHSTAT_FINE;
 }
 
@@ -325,19 +333,32 @@ void RemoteFolder::perform(bool transfer)
 {
     Curl &curl = *m_curl;
     curl.owner = this;
-    curl.keyChanged = curl.keyRefused = curl.readFailed = false;
+    curl.keyChecked = curl.keyChanged = curl.keyRefused = curl.readFailed = false;
     curl.keyNotKept.clear();
     CURL *handle = curl.handle;
-    if (m_address.protocol() == ServerAddress::Protocol::Sftp) {
+    const bool sftp = m_address.protocol() == ServerAddress::Protocol::Sftp;
+    if (sftp) {
         curl_easy_setopt(handle, CURLOPT_SSH_KEYFUNCTION, &Curl::checkKey);
         curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, &curl);
+        setText(handle, CURLOPT_SSH_KNOWNHOSTS, knownHostsForCurl());
     }
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, transfer ? 0L : 1L);
     if (transfer) {
         curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &Curl::progress);
         curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &curl);
     }
-    const CURLcode result = curl_easy_perform(handle);
+    CURLcode result = curl_easy_perform(handle);
+    // A server without a key of the kind asked for ends the connection before showing one:
+    // it is asked for the next kind, and at last left to choose.
+    while (sftp && !curl.keyChecked && curl.sent == 0 &&
+           (result == CURLE_SSH || result == CURLE_FAILED_INIT) &&
+           m_kindAsked < m_keyKinds.size()) {
+        ++m_kindAsked;
+        m_curlKnownHosts.reset();
+        setText(handle, CURLOPT_SSH_KNOWNHOSTS, knownHostsForCurl());
+        curl.errors[0] = '\0';
+        result = curl_easy_perform(handle);
+    }
     long response = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response);
     curl_off_t pretransfer = 0;
@@ -425,6 +446,32 @@ void RemoteFolder::perform(bool transfer)
     default:
         throw LibraryError::of(result, host, m_address.folder(), reason);
     }
+}
+
+QString RemoteFolder::knownHostsForCurl()
+{
+    const int port = m_address.port() > 0 ? m_address.port() : 22;
+    QByteArray known;
+    if (m_keyKinds.isEmpty() || !m_curlKnownHosts) {
+        QFile user(m_options.knownHostsFile);
+        if (user.open(QIODevice::ReadOnly))
+            known = user.readAll();
+    }
+    if (m_keyKinds.isEmpty())
+        m_keyKinds = KnownHosts::kindsToAsk(known, m_address.host(), port);
+    if (m_kindAsked >= m_keyKinds.size())
+        return m_options.knownHostsFile;
+    if (!m_curlKnownHosts) {
+        auto file = std::make_unique<QTemporaryFile>();
+        const QByteArray text =
+            KnownHosts::preferring(known, m_address.host(), port, m_keyKinds[m_kindAsked]);
+        if (!file->open() || file->write(text) != text.size() || !file->flush()) {
+            m_kindAsked = m_keyKinds.size();
+            return m_options.knownHostsFile;
+        }
+        m_curlKnownHosts = std::move(file);
+    }
+    return m_curlKnownHosts->fileName();
 }
 
 void RemoteFolder::put(const QString &name, const QString &localPath, const QString &shownName)

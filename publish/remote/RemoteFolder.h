@@ -5,10 +5,12 @@
 #include "ServerAddress.h"
 #include "UploadOptions.h"
 
+#include <QByteArrayList>
 #include <QString>
 #include <memory>
 #include <optional>
 
+class QTemporaryFile;
 class Secret;
 class UploadQuestions;
 
@@ -60,6 +62,9 @@ private:
     void davRequest(const char *method, const QString &name, const QList<QByteArray> &headers);
     void perform(bool transfer);
     QString path(const QString &name) const;
+    // The known_hosts libcurl reads: a private copy of the user's that asks the server for a
+    // kind of key (see KnownHosts::preferring), or at last the user's own.
+    QString knownHostsForCurl();
 
     ServerAddress m_address;
     QString m_user;
@@ -70,5 +75,10 @@ private:
     // The one key the user trusted: a new connection in the same upload does not ask again.
     QString m_trustedFingerprint;
     bool m_refused = false;
+    // The kinds of key the server is asked for in turn, and the one asked for now; past the
+    // end libcurl reads the user's own file.
+    QByteArrayList m_keyKinds;
+    qsizetype m_kindAsked = 0;
+    std::unique_ptr<QTemporaryFile> m_curlKnownHosts;
     bool m_connected = false;
 };

@@ -29,6 +29,8 @@ private slots:
     void unknownServer_data();
     void unknownServer();
     void trustedInNewHome();
+    void keyPeopleCompare_data();
+    void keyPeopleCompare();
     void changedKey_data();
     void changedKey();
     void hashedKnownHosts();
@@ -47,7 +49,7 @@ private:
     // The page and its pictures of generation 1, on the server as a first upload leaves them.
     LocalSite putOldSite();
     // Whether OpenSSH's own sftp, checking strictly against `knownHosts` alone, logs in.
-    QString opensshRefuses(const QString &knownHosts) const;
+    QString opensshRefuses(const QString &knownHosts, quint16 port = 0) const;
     QString sshConfig() const { return m_root.filePath(QStringLiteral("home/.ssh/config")); }
 
     QTemporaryDir m_root;
@@ -130,7 +132,7 @@ void tst_SftpUpload::upload()
         m_root.filePath(QStringLiteral("local")), m_site);
 }
 
-QString tst_SftpUpload::opensshRefuses(const QString &knownHosts) const
+QString tst_SftpUpload::opensshRefuses(const QString &knownHosts, quint16 port) const
 {
     const QString batch = m_root.filePath(QStringLiteral("batch"));
     TestFiles::write(batch, "pwd\n");
@@ -140,10 +142,10 @@ QString tst_SftpUpload::opensshRefuses(const QString &knownHosts) const
          QStringLiteral("UserKnownHostsFile=") + knownHosts, QStringLiteral("-o"),
          QStringLiteral("GlobalKnownHostsFile=/dev/null"), QStringLiteral("-o"),
          QStringLiteral("StrictHostKeyChecking=yes"), QStringLiteral("-o"),
-         QStringLiteral("BatchMode=yes"), QStringLiteral("-o"), QStringLiteral("IdentitiesOnly=yes"),
-         QStringLiteral("-i"), m_ssh.clientKey(), QStringLiteral("-P"),
-         QString::number(m_ssh.server().port()), QStringLiteral("-b"), batch,
-         m_ssh.user().name() + QStringLiteral("@127.0.0.1")});
+         QStringLiteral("BatchMode=yes"), QStringLiteral("-o"),
+         QStringLiteral("IdentitiesOnly=yes"), QStringLiteral("-i"), m_ssh.clientKey(),
+         QStringLiteral("-P"), QString::number(port ? port : m_ssh.server().port()),
+         QStringLiteral("-b"), batch, m_ssh.user().name() + QStringLiteral("@127.0.0.1")});
     return sftp.succeeded() ? QString() : QString::fromUtf8(sftp.output);
 }
 
@@ -154,16 +156,18 @@ void tst_SftpUpload::unknownServer_data()
     QTest::addColumn<bool>("hashed");
     QTest::newRow("no") << false << QByteArray() << false;
     QTest::newRow("yes, no config") << true << QByteArray() << false;
-    QTest::newRow("yes, hashed")
-        << true << QByteArray("# mine\nHashKnownHosts=yes\nHost *\n  HashKnownHosts no\n") << true;
+    QTest::newRow("yes, hashed") << true
+                                 << QByteArray(
+                                        "# mine\nHashKnownHosts=yes\nHost *\n  HashKnownHosts no\n")
+                                 << true;
     QTest::newRow("yes, hashed for this host")
-        << true << QByteArray("Host example.org\n  HashKnownHosts no\nHost 127.0.0.* !10.*\n"
-                              "  HashKnownHosts yes\n")
+        << true
+        << QByteArray("Host example.org\n  HashKnownHosts no\nHost 127.0.0.* !10.*\n"
+                      "  HashKnownHosts yes\n")
         << true;
     QTest::newRow("yes, hashed for others only")
         << true << QByteArray("Host * !127.0.0.1\n  HashKnownHosts yes\n") << false;
-    QTest::newRow("yes, included")
-        << true << QByteArray("Include config.d/*.conf\n") << true;
+    QTest::newRow("yes, included") << true << QByteArray("Include config.d/*.conf\n") << true;
 }
 
 // A server missing from known_hosts is asked about with its key's kind, its port and the
@@ -175,8 +179,8 @@ void tst_SftpUpload::unknownServer()
     QFETCH(bool, trust);
     QFETCH(QByteArray, config);
     QFETCH(bool, hashed);
-    const QByteArray knownBefore = "# my hosts\n[127.0.0.1]:1 " +
-                                   TestFiles::read(m_ssh.clientKey() + ".pub").trimmed();
+    const QByteArray knownBefore =
+        "# my hosts\n[127.0.0.1]:1 " + TestFiles::read(m_ssh.clientKey() + ".pub").trimmed();
     QVERIFY(TestFiles::write(m_ssh.knownHostsFile(), knownBefore));
     if (!config.isEmpty())
         QVERIFY(TestFiles::write(sshConfig(), config));
@@ -213,9 +217,9 @@ void tst_SftpUpload::unknownServer()
         QVERIFY2(fields[0].startsWith("|1|") && !fields[0].contains("127.0.0.1"), added);
     else
         QCOMPARE(fields[0], "[127.0.0.1]:" + port.toUtf8());
-    const Command found = Command::run(
-        QStringLiteral("ssh-keygen"), {QStringLiteral("-F"), QStringLiteral("[127.0.0.1]:") + port,
-                                       QStringLiteral("-f"), m_ssh.knownHostsFile()});
+    const Command found = Command::run(QStringLiteral("ssh-keygen"),
+                                       {QStringLiteral("-F"), QStringLiteral("[127.0.0.1]:") + port,
+                                        QStringLiteral("-f"), m_ssh.knownHostsFile()});
     QVERIFY2(found.succeeded() && found.output.contains(fields[2]), found.output.constData());
     QCOMPARE(opensshRefuses(m_ssh.knownHostsFile()), QString());
 
@@ -243,8 +247,8 @@ void tst_SftpUpload::trustedInNewHome()
     TestQuestions questions;
     questions.trust = true;
     const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
-    Uploader up(ServerAddress::parse(QStringLiteral("sftp://127.0.0.1:%1").arg(m_ssh.server().port()) +
-                                     m_site),
+    Uploader up(ServerAddress::parse(
+                    QStringLiteral("sftp://127.0.0.1:%1").arg(m_ssh.server().port()) + m_site),
                 m_ssh.user().name(), Secret(), options, questions);
     QCOMPARE(uploadError(up, site), QString());
     QCOMPARE(questions.asked.size(), 1);
@@ -255,6 +259,67 @@ void tst_SftpUpload::trustedInNewHome()
              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     QCOMPARE(TestFiles::read(options.knownHostsFile).count('\n'), 1);
     QCOMPARE(opensshRefuses(options.knownHostsFile), QString());
+}
+
+void tst_SftpUpload::keyPeopleCompare_data()
+{
+    QTest::addColumn<QStringList>("kinds");
+    QTest::addColumn<QString>("asked");
+    QTest::newRow("ED25519 among others") << QStringList{"ecdsa", "rsa", "ed25519"} << "ed25519";
+    QTest::newRow("no ED25519") << QStringList{"ecdsa", "rsa"} << "ecdsa";
+}
+
+// A server with several keys is asked for its ED25519 one, the one ssh shows and Web hosts
+// publish; one without it shows another. known_hosts begins, as Debian's ssh leaves it, with
+// a hashed RSA entry of another server.
+void tst_SftpUpload::keyPeopleCompare()
+{
+    QFETCH(QStringList, kinds);
+    QFETCH(QString, asked);
+    const QString folder = m_root.filePath(QStringLiteral("server-") + kinds.join('-'));
+    QVERIFY(QDir().mkpath(folder));
+    SshServer server(folder);
+    server.setHostKeyKinds(kinds);
+    QString error;
+    QVERIFY2(server.start(m_ssh.user().name(),
+                          QString::fromUtf8(TestFiles::read(m_ssh.clientKey() + ".pub")), &error),
+             qPrintable(error));
+    const QString rsa = server.publicKeyFile(QStringLiteral("rsa"));
+    QVERIFY(m_ssh.knowOnly(QStringLiteral("other.example.org ") +
+                           QString::fromUtf8(TestFiles::read(rsa)).section(' ', 0, 1)));
+    QVERIFY(Command::run(QStringLiteral("ssh-keygen"),
+                         {QStringLiteral("-H"), QStringLiteral("-f"), m_ssh.knownHostsFile()})
+                .succeeded());
+    const Command fingerprint =
+        Command::run(QStringLiteral("ssh-keygen"),
+                     {QStringLiteral("-l"), QStringLiteral("-E"), QStringLiteral("sha256"),
+                      QStringLiteral("-f"), server.publicKeyFile(asked)});
+    const QString expected = QString::fromUtf8(fingerprint.output.split(' ').value(1));
+    const QString address = QStringLiteral("sftp://127.0.0.1:%1").arg(server.port()) + m_site;
+
+    for (int upload = 1; upload <= 2; ++upload) {
+        TestQuestions questions;
+        questions.trust = true;
+        const LocalSite site(m_root.filePath(QStringLiteral("local/%1").arg(upload)), upload);
+        UploadOptions options;
+        options.knownHostsFile = m_ssh.knownHostsFile();
+        options.sshFolder = m_ssh.sshFolder();
+        Uploader up(ServerAddress::parse(address), m_ssh.user().name(), Secret(), options,
+                    questions);
+        QCOMPARE(uploadError(up, site), QString());
+        QVERIFY(site.isOn(m_site));
+        if (upload == 1)
+            QCOMPARE(
+                questions.asked,
+                QStringList(QStringLiteral("The server 127.0.0.1 (port %1) is not known. Its "
+                                           "%2 key fingerprint is %3. Do you trust it?")
+                                .arg(QString::number(server.port()), asked.toUpper(), expected)));
+        else
+            QCOMPARE(questions.asked, QStringList());
+    }
+    QVERIFY2(opensshRefuses(m_ssh.knownHostsFile(), server.port()).isEmpty(),
+             TestFiles::read(m_ssh.knownHostsFile()).constData());
+    server.stop();
 }
 
 void tst_SftpUpload::changedKey_data()
@@ -314,8 +379,9 @@ void tst_SftpUpload::refusedStep()
     const Secret none;
     RemoteFolder folder(address, m_ssh.user().name(), none, options, questions);
     const QStringList ours =
-        UploadError::stepRefused(m_site + QLatin1Char('/'), QStringLiteral("@")).message().split(
-            QStringLiteral("@"));
+        UploadError::stepRefused(m_site + QLatin1Char('/'), QStringLiteral("@"))
+            .message()
+            .split(QStringLiteral("@"));
     try {
         folder.replace(QStringLiteral("missing.tmp"), QStringLiteral("index.html"));
         QFAIL("a rename of a missing file worked");
