@@ -4,19 +4,30 @@
 
 #include <curl/curl.h>
 
-UploadError LibraryError::of(int code, const QString &host, const QString &folder,
-                             const QString &reason)
+bool LibraryError::endsConnection(int code)
 {
     switch (CURLcode(code)) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-        return UploadError::nameDoesNotResolve(host);
     case CURLE_COULDNT_CONNECT:
     case CURLE_OPERATION_TIMEDOUT:
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
     case CURLE_GOT_NOTHING:
     case CURLE_PARTIAL_FILE:
+    case CURLE_SSH:
+        return true;
+    default:
+        return false;
+    }
+}
+
+UploadError LibraryError::of(int code, const QString &host, const QString &folder,
+                             const QString &reason)
+{
+    if (code != CURLE_SSH && endsConnection(code))
         return UploadError::cannotReach(host);
+    switch (CURLcode(code)) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return UploadError::nameDoesNotResolve(host);
     case CURLE_LOGIN_DENIED:
     case CURLE_AUTH_ERROR:
         return UploadError::wrongLogin();

@@ -13,4 +13,7 @@ public:
     // `code` is libcurl's CURLcode; `host` and `folder` those of the server address.
     static UploadError of(int code, const QString &host, const QString &folder,
                           const QString &reason);
+    // Whether the code tells a connection that ended or stalled: after it had worked, what
+    // was done is known to the caller.
+    static bool endsConnection(int code);
 };

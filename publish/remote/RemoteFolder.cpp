@@ -406,46 +406,25 @@ void RemoteFolder::perform(bool transfer)
         throw UploadError::spaceFull();
     if (isFtp(m_address.protocol()) && response == 451)
         throw ConnectionLost();
+    if (m_connected && LibraryError::endsConnection(result))
+        throw ConnectionLost();
+    // What depends on the protocol; the rest is told as libcurl's code means it.
     switch (result) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-        throw UploadError::nameDoesNotResolve(host);
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_OPERATION_TIMEDOUT:
-    case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
-    case CURLE_GOT_NOTHING:
-    case CURLE_PARTIAL_FILE:
-    case CURLE_SSH:
-        if (m_connected)
-            throw ConnectionLost();
-        if (result == CURLE_SSH)
-            throw LibraryError::of(result, host, m_address.folder(), reason);
-        throw UploadError::cannotReach(host);
-    case CURLE_LOGIN_DENIED:
-    case CURLE_AUTH_ERROR:
-        throw UploadError::wrongLogin();
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_ISSUER_ERROR:
-        throw UploadError::notTrusted(host, reason);
     case CURLE_REMOTE_FILE_NOT_FOUND:
         // SFTP paths start at the server's root, where Web hosts seldom keep the user's folder.
         if (m_address.protocol() == ServerAddress::Protocol::Sftp &&
             !m_address.folder().startsWith(QLatin1String("/~/")))
             throw UploadError::folderMissingFromRoot(m_address.host(), m_address.folder());
-        throw UploadError::folderMissing(m_address.folder());
+        break;
     case CURLE_REMOTE_ACCESS_DENIED:
         // An FTP server answers so when it cannot change into the folder.
         if (isFtp(m_address.protocol()))
             throw UploadError::folderMissing(m_address.folder());
-        throw UploadError::folderNotWritable(m_address.folder());
-    case CURLE_UPLOAD_FAILED:
-        throw UploadError::folderNotWritable(m_address.folder());
-    case CURLE_REMOTE_DISK_FULL:
-        throw UploadError::spaceFull();
+        break;
     default:
-        throw LibraryError::of(result, host, m_address.folder(), reason);
+        break;
     }
+    throw LibraryError::of(result, host, m_address.folder(), reason);
 }
 
 QString RemoteFolder::knownHostsForCurl()
