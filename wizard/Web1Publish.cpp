@@ -79,13 +79,14 @@ void TForm1::publishbuttonClick(QObject *)
     Secret password(form.password);
     Secret::wipe(form.password);
 
+    // An address that cannot be used is not kept: what it holds may be a mistyped login.
+    const ServerAddress address = ServerAddress::parse(form.server);
     // Asked for, or asked to be forgotten; otherwise nothing is written anywhere.
     if (form.remember)
         RememberedServer{form.server.trimmed(), form.user, form.webAddress.trimmed()}.save();
     else if (remembered)
         RememberedServer::forget();
 
-    const ServerAddress address = ServerAddress::parse(form.server);
     const QString document = htmlfilename;
     const UploadFile page{document, FileLayer::fileNamePart(document)};
     const QList<UploadFile> pictures =

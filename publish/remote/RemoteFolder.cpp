@@ -348,9 +348,10 @@ void RemoteFolder::perform(bool transfer)
         curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &curl);
     }
     CURLcode result = curl_easy_perform(handle);
-    // A server without a key of the kind asked for ends the connection before showing one:
-    // it is asked for the next kind, and at last left to choose.
-    while (sftp && !curl.keyChecked && curl.sent == 0 &&
+    // A server without a key of the kind asked for ends the first connection before showing
+    // one: it is asked for the next kind, and at last left to choose. Later connections ask
+    // for the kind that worked.
+    while (sftp && !m_connected && !curl.keyChecked && curl.sent == 0 &&
            (result == CURLE_SSH || result == CURLE_FAILED_INIT) &&
            m_kindAsked < m_keyKinds.size()) {
         ++m_kindAsked;
