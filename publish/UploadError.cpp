@@ -168,6 +168,34 @@ UploadError UploadError::hostKeyChanged(const QString &host)
                            .arg(host));
 }
 
+UploadError UploadError::serverNotRemembered(const QString &file, const QString &reason)
+{
+    //: %1 is the path of the user's known_hosts file; %2 the reason the system gave.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "The server's key could not be added to %1 (%2), so "
+                                          "nothing was sent. Check that you may write there, "
+                                          "then try again")
+                           .arg(file, reason));
+}
+
+UploadError UploadError::twoUserNames(const QString &inAddress, const QString &inBox)
+{
+    //: %1 is the user name written in the server address, %2 the one in the User name box.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "The server address holds the user name %1, but the "
+                                          "box User name holds %2. Write the user name in "
+                                          "the box User name only")
+                           .arg(inAddress, inBox));
+}
+
+UploadError UploadError::twoPasswords()
+{
+    return UploadError(QCoreApplication::translate(
+        "UploadError", "The server address holds a password that differs from the one in the "
+                       "box Password, so nothing was sent. Write the password in the box "
+                       "Password only"));
+}
+
 UploadError UploadError::notTrusted(const QString &host, const QString &reason)
 {
     //: %1 is the server's name; %2 the reason the connection's library gave, in English.
@@ -192,6 +220,62 @@ UploadError UploadError::other(const QString &reason)
     //: %1 is the reason, as the connection's library or the server gave it.
     return UploadError(
         QCoreApplication::translate("UploadError", "The upload did not work: %1").arg(reason));
+}
+
+UploadError UploadError::noEncryption(const QString &host, const QString &reason)
+{
+    //: %1 is the server's name; %2 the reason the connection's library gave, in English.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "The server %1 does not offer an encrypted "
+                                          "connection, so your password was not sent. Ask your "
+                                          "Web host which address to use (%2)")
+                           .arg(host, reason));
+}
+
+UploadError UploadError::noSecureConnection(const QString &host, const QString &reason)
+{
+    //: %1 is the server's name; %2 the reason the connection's library gave, in English.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "No secure connection to the server %1 could be set "
+                                          "up, so nothing was sent. Check the server address "
+                                          "and try again (%2)")
+                           .arg(host, reason));
+}
+
+UploadError UploadError::stepRefused(const QString &folder, const QString &reason)
+{
+    //: %1 is the folder's path on the server; %2 the reason the connection's library gave.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "The server refused to rename or remove a file in "
+                                          "the folder %1 (%2)")
+                           .arg(folder, reason));
+}
+
+UploadError UploadError::unclearAnswer(const QString &host, const QString &reason)
+{
+    //: %1 is the server's name; %2 the reason the connection's library gave, in English.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "The server %1 answered in a way this program does "
+                                          "not understand (%2)")
+                           .arg(host, reason));
+}
+
+UploadError UploadError::outOfMemory(const QString &reason)
+{
+    //: %1 is the reason the connection's library gave, in English.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "There was not enough memory to go on with the "
+                                          "upload. Close other programs and try again (%1)")
+                           .arg(reason));
+}
+
+UploadError UploadError::unexpected(const QString &reason)
+{
+    //: %1 is the reason the connection's library gave, in English.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "Something this program did not expect went wrong, "
+                                          "and the upload was stopped (%1)")
+                           .arg(reason));
 }
 
 UploadError UploadError::uploadNotInstalled(const QString &reason)

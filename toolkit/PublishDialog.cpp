@@ -2,6 +2,7 @@
 
 #include "PublishDialog.h"
 
+#include "AddressLogin.h"
 #include "Fonts.h"
 
 #include <QCheckBox>
@@ -69,6 +70,7 @@ PublishDialog::PublishDialog(QWidget *parent, const PublishForm &offered) : QDia
     m_remember = new QCheckBox(tr("Remember this server and user name (never the password)"), this);
     m_remember->setObjectName(QStringLiteral("rememberserver"));
     m_remember->setChecked(offered.remember);
+    connect(m_server, &QLineEdit::editingFinished, this, &PublishDialog::takeLoginFromAddress);
 
     auto *form = new QFormLayout;
     form->addRow(tr("Server address"), m_server);
@@ -105,8 +107,28 @@ PublishDialog::~PublishDialog()
     overwrite(typed);
 }
 
+void PublishDialog::takeLoginFromAddress()
+{
+    AddressLogin login = AddressLogin::split(m_server->text());
+    // A login that contradicts the boxes stays where it is: the upload refuses it and says so.
+    const bool userFits =
+        !login.hasUser || m_user->text().isEmpty() || m_user->text() == login.user;
+    const bool passwordFits =
+        !login.hasPassword || m_password->text().isEmpty() || m_password->text() == login.password;
+    if (login.address != m_server->text() && userFits && passwordFits) {
+        if (login.hasUser)
+            m_user->setText(login.user);
+        if (login.hasPassword)
+            m_password->setText(login.password);
+        // Unlike an edit, setting the text drops the box's undo history, the password with it.
+        m_server->setText(login.address);
+    }
+    login.wipe();
+}
+
 PublishForm PublishDialog::takeForm()
 {
+    takeLoginFromAddress();
     PublishForm form;
     form.server = m_server->text();
     form.user = m_user->text();

@@ -4,11 +4,6 @@
 <context>
     <name>BackgroundUpload</name>
     <message>
-        <source>The server %1 is not known. Its key fingerprint is %2. Do you trust it?</source>
-        <extracomment>%1 is the server&apos;s name, %2 its key&apos;s fingerprint.</extracomment>
-        <translation>Der Server %1 ist nicht bekannt. Sein Schlüssel hat den Fingerabdruck %2. Vertrauen Sie ihm?</translation>
-    </message>
-    <message>
         <source>This server address sends your password unencrypted. Do you want to continue?</source>
         <translation>Über diese Serveradresse wird Ihr Passwort unverschlüsselt gesendet. Möchten Sie trotzdem fortfahren?</translation>
     </message>
@@ -16,6 +11,11 @@
         <source>Uploading %1...</source>
         <extracomment>The progress dialog of an upload; %1 is the name of the file going up.</extracomment>
         <translation>%1 wird hochgeladen&#xa0;…</translation>
+    </message>
+    <message>
+        <source>The server %1 (port %2) is not known. Its %3 key fingerprint is %4. Do you trust it?</source>
+        <extracomment>%1 is the server&apos;s name, %2 its port, %3 the kind of its key (as &quot;ED25519&quot;), %4 the key&apos;s fingerprint.</extracomment>
+        <translation>Der Server %1 (Port %2) ist nicht bekannt. Sein %3-Schlüssel hat den Fingerabdruck %4. Vertrauen Sie ihm?</translation>
     </message>
 </context>
 <context>
@@ -1050,6 +1050,50 @@
         <source>The old %1 could not be put back in its place: if the server shows no %1, the old one is there under the hidden name %2</source>
         <extracomment>%1 is a file&apos;s name, %2 the hidden name its old copy has on the server.</extracomment>
         <translation>Die alte Datei %1 konnte nicht an ihren Platz zurückgelegt werden: Zeigt der Server keine Datei %1, liegt die alte dort unter dem versteckten Namen %2</translation>
+    </message>
+    <message>
+        <source>The server&apos;s key could not be added to %1 (%2), so nothing was sent. Check that you may write there, then try again</source>
+        <extracomment>%1 is the path of the user&apos;s known_hosts file; %2 the reason the system gave.</extracomment>
+        <translation>Der Schlüssel des Servers konnte nicht in %1 eingetragen werden (%2), darum wurde nichts gesendet. Prüfen Sie, ob Sie dort schreiben dürfen, und versuchen Sie es dann noch einmal</translation>
+    </message>
+    <message>
+        <source>The server address holds the user name %1, but the box User name holds %2. Write the user name in the box User name only</source>
+        <extracomment>%1 is the user name written in the server address, %2 the one in the User name box.</extracomment>
+        <translation>Die Serveradresse enthält den Benutzernamen %1, das Feld Benutzername aber %2. Schreiben Sie den Benutzernamen nur in das Feld Benutzername</translation>
+    </message>
+    <message>
+        <source>The server address holds a password that differs from the one in the box Password, so nothing was sent. Write the password in the box Password only</source>
+        <translation>Die Serveradresse enthält ein anderes Passwort als das Feld Passwort, darum wurde nichts gesendet. Schreiben Sie das Passwort nur in das Feld Passwort</translation>
+    </message>
+    <message>
+        <source>The server %1 does not offer an encrypted connection, so your password was not sent. Ask your Web host which address to use (%2)</source>
+        <extracomment>%1 is the server&apos;s name; %2 the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>Der Server %1 bietet keine verschlüsselte Verbindung an, darum wurde Ihr Passwort nicht gesendet. Fragen Sie Ihren Webhoster, welche Adresse Sie verwenden sollen (%2)</translation>
+    </message>
+    <message>
+        <source>No secure connection to the server %1 could be set up, so nothing was sent. Check the server address and try again (%2)</source>
+        <extracomment>%1 is the server&apos;s name; %2 the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>Es konnte keine sichere Verbindung zum Server %1 aufgebaut werden, darum wurde nichts gesendet. Prüfen Sie die Serveradresse und versuchen Sie es noch einmal (%2)</translation>
+    </message>
+    <message>
+        <source>The server refused to rename or remove a file in the folder %1 (%2)</source>
+        <extracomment>%1 is the folder&apos;s path on the server; %2 the reason the connection&apos;s library gave.</extracomment>
+        <translation>Der Server hat sich geweigert, eine Datei im Ordner %1 umzubenennen oder zu entfernen (%2)</translation>
+    </message>
+    <message>
+        <source>The server %1 answered in a way this program does not understand (%2)</source>
+        <extracomment>%1 is the server&apos;s name; %2 the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>Der Server %1 hat auf eine Weise geantwortet, die dieses Programm nicht versteht (%2)</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to go on with the upload. Close other programs and try again (%1)</source>
+        <extracomment>%1 is the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>Der Arbeitsspeicher reichte nicht, um mit dem Hochladen fortzufahren. Schließen Sie andere Programme und versuchen Sie es noch einmal (%1)</translation>
+    </message>
+    <message>
+        <source>Something this program did not expect went wrong, and the upload was stopped (%1)</source>
+        <extracomment>%1 is the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>Etwas, das dieses Programm nicht erwartet hat, ist schiefgegangen, und das Hochladen wurde angehalten (%1)</translation>
     </message>
 </context>
 <context>

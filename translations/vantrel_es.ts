@@ -4,11 +4,6 @@
 <context>
     <name>BackgroundUpload</name>
     <message>
-        <source>The server %1 is not known. Its key fingerprint is %2. Do you trust it?</source>
-        <extracomment>%1 is the server&apos;s name, %2 its key&apos;s fingerprint.</extracomment>
-        <translation>El servidor %1 no es conocido. La huella de su clave es %2. ¿Confía en él?</translation>
-    </message>
-    <message>
         <source>This server address sends your password unencrypted. Do you want to continue?</source>
         <translation>Con esta dirección de servidor, su contraseña viaja sin cifrar. ¿Quiere continuar?</translation>
     </message>
@@ -16,6 +11,11 @@
         <source>Uploading %1...</source>
         <extracomment>The progress dialog of an upload; %1 is the name of the file going up.</extracomment>
         <translation>Subiendo %1…</translation>
+    </message>
+    <message>
+        <source>The server %1 (port %2) is not known. Its %3 key fingerprint is %4. Do you trust it?</source>
+        <extracomment>%1 is the server&apos;s name, %2 its port, %3 the kind of its key (as &quot;ED25519&quot;), %4 the key&apos;s fingerprint.</extracomment>
+        <translation>El servidor %1 (puerto %2) no es conocido. La huella de su clave %3 es %4. ¿Confía en él?</translation>
     </message>
 </context>
 <context>
@@ -1050,6 +1050,50 @@
         <source>The old %1 could not be put back in its place: if the server shows no %1, the old one is there under the hidden name %2</source>
         <extracomment>%1 is a file&apos;s name, %2 the hidden name its old copy has on the server.</extracomment>
         <translation>No se pudo devolver el antiguo %1 a su sitio: si el servidor no muestra ningún %1, el antiguo está allí con el nombre oculto %2</translation>
+    </message>
+    <message>
+        <source>The server&apos;s key could not be added to %1 (%2), so nothing was sent. Check that you may write there, then try again</source>
+        <extracomment>%1 is the path of the user&apos;s known_hosts file; %2 the reason the system gave.</extracomment>
+        <translation>No se ha podido añadir la clave del servidor a %1 (%2), así que no se ha enviado nada. Compruebe que puede escribir allí y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>The server address holds the user name %1, but the box User name holds %2. Write the user name in the box User name only</source>
+        <extracomment>%1 is the user name written in the server address, %2 the one in the User name box.</extracomment>
+        <translation>La dirección del servidor contiene el nombre de usuario %1, pero la casilla Nombre de usuario contiene %2. Escriba el nombre de usuario solo en la casilla Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>The server address holds a password that differs from the one in the box Password, so nothing was sent. Write the password in the box Password only</source>
+        <translation>La dirección del servidor contiene una contraseña distinta de la de la casilla Contraseña, así que no se ha enviado nada. Escriba la contraseña solo en la casilla Contraseña</translation>
+    </message>
+    <message>
+        <source>The server %1 does not offer an encrypted connection, so your password was not sent. Ask your Web host which address to use (%2)</source>
+        <extracomment>%1 is the server&apos;s name; %2 the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>El servidor %1 no ofrece una conexión cifrada, así que no se ha enviado su contraseña. Pregunte a su proveedor de alojamiento qué dirección debe usar (%2)</translation>
+    </message>
+    <message>
+        <source>No secure connection to the server %1 could be set up, so nothing was sent. Check the server address and try again (%2)</source>
+        <extracomment>%1 is the server&apos;s name; %2 the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>No se ha podido establecer una conexión segura con el servidor %1, así que no se ha enviado nada. Compruebe la dirección del servidor y vuelva a intentarlo (%2)</translation>
+    </message>
+    <message>
+        <source>The server refused to rename or remove a file in the folder %1 (%2)</source>
+        <extracomment>%1 is the folder&apos;s path on the server; %2 the reason the connection&apos;s library gave.</extracomment>
+        <translation>El servidor se ha negado a renombrar o eliminar un archivo de la carpeta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The server %1 answered in a way this program does not understand (%2)</source>
+        <extracomment>%1 is the server&apos;s name; %2 the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>El servidor %1 ha respondido de una forma que este programa no entiende (%2)</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to go on with the upload. Close other programs and try again (%1)</source>
+        <extracomment>%1 is the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>No había memoria suficiente para continuar con la subida. Cierre otros programas y vuelva a intentarlo (%1)</translation>
+    </message>
+    <message>
+        <source>Something this program did not expect went wrong, and the upload was stopped (%1)</source>
+        <extracomment>%1 is the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>Ha fallado algo que este programa no esperaba, y la subida se ha detenido (%1)</translation>
     </message>
 </context>
 <context>

@@ -4,11 +4,6 @@
 <context>
     <name>BackgroundUpload</name>
     <message>
-        <source>The server %1 is not known. Its key fingerprint is %2. Do you trust it?</source>
-        <extracomment>%1 is the server&apos;s name, %2 its key&apos;s fingerprint.</extracomment>
-        <translation>Le serveur %1 est inconnu. L’empreinte de sa clé est %2. Lui faites-vous confiance&#xa0;?</translation>
-    </message>
-    <message>
         <source>This server address sends your password unencrypted. Do you want to continue?</source>
         <translation>Avec cette adresse de serveur, votre mot de passe circule sans chiffrement. Voulez-vous continuer&#xa0;?</translation>
     </message>
@@ -16,6 +11,11 @@
         <source>Uploading %1...</source>
         <extracomment>The progress dialog of an upload; %1 is the name of the file going up.</extracomment>
         <translation>Envoi de %1…</translation>
+    </message>
+    <message>
+        <source>The server %1 (port %2) is not known. Its %3 key fingerprint is %4. Do you trust it?</source>
+        <extracomment>%1 is the server&apos;s name, %2 its port, %3 the kind of its key (as &quot;ED25519&quot;), %4 the key&apos;s fingerprint.</extracomment>
+        <translation>Le serveur %1 (port %2) est inconnu. L’empreinte de sa clé %3 est %4. Lui faites-vous confiance&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1050,6 +1050,50 @@
         <source>The old %1 could not be put back in its place: if the server shows no %1, the old one is there under the hidden name %2</source>
         <extracomment>%1 is a file&apos;s name, %2 the hidden name its old copy has on the server.</extracomment>
         <translation>L’ancien fichier %1 n’a pas pu être remis à sa place&#xa0;: si le serveur n’affiche aucun fichier %1, l’ancien s’y trouve sous le nom caché %2</translation>
+    </message>
+    <message>
+        <source>The server&apos;s key could not be added to %1 (%2), so nothing was sent. Check that you may write there, then try again</source>
+        <extracomment>%1 is the path of the user&apos;s known_hosts file; %2 the reason the system gave.</extracomment>
+        <translation>La clé du serveur n’a pas pu être ajoutée à %1 (%2), rien n’a donc été envoyé. Vérifiez que vous pouvez y écrire, puis réessayez</translation>
+    </message>
+    <message>
+        <source>The server address holds the user name %1, but the box User name holds %2. Write the user name in the box User name only</source>
+        <extracomment>%1 is the user name written in the server address, %2 the one in the User name box.</extracomment>
+        <translation>L’adresse du serveur contient le nom d’utilisateur %1, mais la case Nom d’utilisateur contient %2. Écrivez le nom d’utilisateur seulement dans la case Nom d’utilisateur</translation>
+    </message>
+    <message>
+        <source>The server address holds a password that differs from the one in the box Password, so nothing was sent. Write the password in the box Password only</source>
+        <translation>L’adresse du serveur contient un mot de passe différent de celui de la case Mot de passe, rien n’a donc été envoyé. Écrivez le mot de passe seulement dans la case Mot de passe</translation>
+    </message>
+    <message>
+        <source>The server %1 does not offer an encrypted connection, so your password was not sent. Ask your Web host which address to use (%2)</source>
+        <extracomment>%1 is the server&apos;s name; %2 the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>Le serveur %1 n’offre pas de connexion chiffrée, votre mot de passe n’a donc pas été envoyé. Demandez à votre hébergeur quelle adresse utiliser (%2)</translation>
+    </message>
+    <message>
+        <source>No secure connection to the server %1 could be set up, so nothing was sent. Check the server address and try again (%2)</source>
+        <extracomment>%1 is the server&apos;s name; %2 the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>Aucune connexion sécurisée au serveur %1 n’a pu être établie, rien n’a donc été envoyé. Vérifiez l’adresse du serveur et réessayez (%2)</translation>
+    </message>
+    <message>
+        <source>The server refused to rename or remove a file in the folder %1 (%2)</source>
+        <extracomment>%1 is the folder&apos;s path on the server; %2 the reason the connection&apos;s library gave.</extracomment>
+        <translation>Le serveur a refusé de renommer ou de supprimer un fichier dans le dossier %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The server %1 answered in a way this program does not understand (%2)</source>
+        <extracomment>%1 is the server&apos;s name; %2 the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>Le serveur %1 a répondu d’une manière que ce programme ne comprend pas (%2)</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to go on with the upload. Close other programs and try again (%1)</source>
+        <extracomment>%1 is the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>La mémoire ne suffisait pas pour poursuivre l’envoi. Fermez d’autres programmes et réessayez (%1)</translation>
+    </message>
+    <message>
+        <source>Something this program did not expect went wrong, and the upload was stopped (%1)</source>
+        <extracomment>%1 is the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>Un problème que ce programme n’attendait pas est survenu, et l’envoi a été arrêté (%1)</translation>
     </message>
 </context>
 <context>

@@ -128,13 +128,15 @@ void BackgroundUpload::askToQuit()
     }
 }
 
-bool BackgroundUpload::trustUnknownServer(const QString &host, const QString &fingerprint)
+bool BackgroundUpload::trustUnknownServer(const QString &host, int port, const QString &keyType,
+                                          const QString &fingerprint)
 {
-    //: %1 is the server's name, %2 its key's fingerprint.
-    return ask(QCoreApplication::translate(
-                   "BackgroundUpload",
-                   "The server %1 is not known. Its key fingerprint is %2. Do you trust it?")
-                   .arg(host, fingerprint));
+    //: %1 is the server's name, %2 its port, %3 the kind of its key (as "ED25519"), %4 the
+    //: key's fingerprint.
+    return ask(QCoreApplication::translate("BackgroundUpload",
+                                           "The server %1 (port %2) is not known. Its %3 key "
+                                           "fingerprint is %4. Do you trust it?")
+                   .arg(host, QString::number(port), keyType, fingerprint));
 }
 
 bool BackgroundUpload::sendPasswordUnencrypted()

@@ -36,7 +36,8 @@ public:
     void run(const std::function<void(UploadQuestions &)> &upload,
              const std::function<bool()> &confirmQuit = {});
 
-    bool trustUnknownServer(const QString &host, const QString &fingerprint) override;
+    bool trustUnknownServer(const QString &host, int port, const QString &keyType,
+                            const QString &fingerprint) override;
     bool sendPasswordUnencrypted() override;
     // Only notes how far the upload is, for the window's thread to show, and gives at once
     // whether the user cancelled.

@@ -2,6 +2,7 @@
 
 #include "Web1.h"
 
+#include "AddressLogin.h"
 #include "BackgroundUpload.h"
 #include "DesktopOpener.h"
 #include "Dialogs.h"
@@ -11,10 +12,12 @@
 #include "RememberedServer.h"
 #include "Secret.h"
 #include "ServerAddress.h"
+#include "UploadError.h"
 #include "UploadModule.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QUrl>
 
 // The written page on the user's Web space: the dialog, the upload and where to see it.
@@ -40,6 +43,24 @@ QList<UploadFile> picturesOf(const QList<HtmlPageGenerator::Image> &images, cons
     return pictures;
 }
 
+// A user name and password typed into the server address log in as the boxes' would (the
+// dialog moves them there; a scripted form may not have). The address kept and shown
+// afterwards holds neither. One that differs from its box is refused.
+void takeLoginFromAddress(PublishForm &form)
+{
+    AddressLogin login = AddressLogin::split(form.server);
+    const auto wipe = qScopeGuard([&] { login.wipe(); });
+    if (login.hasUser && !form.user.isEmpty() && form.user != login.user)
+        throw UploadError::twoUserNames(login.user, form.user);
+    if (login.hasPassword && !form.password.isEmpty() && form.password != login.password)
+        throw UploadError::twoPasswords();
+    if (login.hasUser)
+        form.user = login.user;
+    if (login.hasPassword)
+        form.password = login.password;
+    form.server = login.address;
+}
+
 } // namespace
 
 void TForm1::publishbuttonClick(QObject *)
@@ -54,16 +75,22 @@ void TForm1::publishbuttonClick(QObject *)
     }
     if (!dialogs().runPublishDialog(this, form))
         return;
+    {
+        auto wipe = qScopeGuard([&] { Secret::wipe(form.password); });
+        takeLoginFromAddress(form);
+        wipe.dismiss();
+    }
     Secret password(form.password);
     Secret::wipe(form.password);
 
+    // An address that cannot be used is not kept: what it holds may be a mistyped login.
+    const ServerAddress address = ServerAddress::parse(form.server);
     // Asked for, or asked to be forgotten; otherwise nothing is written anywhere.
     if (form.remember)
         RememberedServer{form.server.trimmed(), form.user, form.webAddress.trimmed()}.save();
     else if (remembered)
         RememberedServer::forget();
 
-    const ServerAddress address = ServerAddress::parse(form.server);
     const QString document = htmlfilename;
     const UploadFile page{document, FileLayer::fileNamePart(document)};
     const QList<UploadFile> pictures =

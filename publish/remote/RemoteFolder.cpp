@@ -2,15 +2,17 @@
 
 #include "RemoteFolder.h"
 
+#include "KnownHosts.h"
+#include "LibraryError.h"
 #include "Secret.h"
 #include "UploadError.h"
 #include "UploadQuestions.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QTemporaryFile>
 #include <curl/curl.h>
 #include <malloc.h>
 #include <netinet/in.h>
@@ -162,6 +164,7 @@ struct RemoteFolder::Curl
     qint64 sent = 0;
     bool readFailed = false;
 
+    bool keyChecked = false;
     bool keyChanged = false;
     bool keyRefused = false;
     // What the last operation ended with.
@@ -170,6 +173,8 @@ struct RemoteFolder::Curl
     bool established = false;
     // The sockets of its connections, so that one stopped midway can be shut at once.
     QSet<curl_socket_t> sockets;
+    // Why a trusted key could not be added to known_hosts.
+    QString keyNotKept;
 
     RemoteFolder *owner = nullptr;
 
@@ -347,36 +352,51 @@ CURLcode RemoteFolder::Curl::run()
     return result;
 }
 
-int RemoteFolder::Curl::checkKey(CURL *, const curl_khkey *, const curl_khkey *found,
+int RemoteFolder::Curl::checkKey(CURL *, const curl_khkey *known, const curl_khkey *found,
                                  curl_khmatch match, void *data)
 {
     auto *curl = static_cast<Curl *>(data);
     RemoteFolder &folder = *curl->owner;
+    curl->keyChecked = true;
     if (match == CURLKHMATCH_OK)
         return CURLKHSTAT_FINE;
-    if (match == CURLKHMATCH_MISMATCH) {
+    // Only the line put first for an unknown server holds the placeholder.
+    const bool unknown =
+        known && known->key && known->len == 0 && folder.m_kindAsked < folder.m_keyKinds.size() &&
+        QByteArray(known->key) == KnownHosts::placeholder(folder.m_keyKinds[folder.m_kindAsked]);
+    if (match == CURLKHMATCH_MISMATCH && !unknown) {
         curl->keyChanged = true;
         return CURLKHSTAT_REJECT;
     }
     const QByteArray key = found->len > 0 ? QByteArray(found->key, qsizetype(found->len))
                                           : QByteArray::fromBase64(QByteArray(found->key));
-    // The form ssh prints and Web hosts publish: SHA256: and the digest in base64 unpadded.
-    const QString fingerprint =
-        QStringLiteral("SHA256:") +
-        QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256)
-                                .toBase64(QByteArray::OmitTrailingEquals));
+    const QString fingerprint = KnownHosts::fingerprint(key);
     if (fingerprint == folder.m_trustedFingerprint)
         return CURLKHSTAT_FINE;
-    // Never written to known_hosts: the user's file is only read. A No holds for the whole
-    // upload, the clearing up after it included.
+    // A No holds for the whole upload, the clearing up after it included.
     ++folder.m_asked;
-    if (folder.m_refused ||
-        !folder.m_questions.trustUnknownServer(folder.m_address.host(), fingerprint)) {
+    const QString host = folder.m_address.host();
+    const int port = folder.m_address.port() > 0 ? folder.m_address.port() : 22;
+    if (folder.m_refused || !folder.m_questions.trustUnknownServer(
+                                host, port, KnownHosts::shownType(key), fingerprint)) {
         folder.m_refused = true;
         curl->keyRefused = true;
         return CURLKHSTAT_REJECT;
     }
+    // Kept as ssh keeps it, so that the next upload (and ssh itself) knows the server. libcurl
+    // could write the file too, but it would write all of it anew.
+    try {
+        KnownHosts::append(
+            folder.m_options.knownHostsFile,
+            KnownHosts::line(host, port, key,
+                             KnownHosts::hashesNames(folder.m_options.sshConfigFiles, host)));
+    } catch (const UploadError &error) {
+        folder.m_refused = true;
+        curl->keyNotKept = error.message();
+        return CURLKHSTAT_REJECT;
+    }
     folder.m_trustedFingerprint = fingerprint;
+    folder.m_curlKnownHosts.reset();
     return CURLKHSTAT_FINE;
 }
 
@@ -462,7 +482,8 @@ void RemoteFolder::perform(bool transfer)
 {
     Curl &curl = *m_curl;
     curl.owner = this;
-    curl.keyChanged = curl.keyRefused = curl.readFailed = false;
+    curl.keyChecked = curl.keyChanged = curl.keyRefused = curl.readFailed = false;
+    curl.keyNotKept.clear();
     // A server that did not answer a new connection is not asked again in this upload: the
     // clearing up after it would only wait for the same limit once more.
     if (m_unreachable) {
@@ -477,16 +498,31 @@ void RemoteFolder::perform(bool transfer)
     curl_easy_setopt(handle, CURLOPT_SOCKOPTDATA, &curl);
     curl_easy_setopt(handle, CURLOPT_CLOSESOCKETFUNCTION, &Curl::closed);
     curl_easy_setopt(handle, CURLOPT_CLOSESOCKETDATA, &curl);
-    if (m_address.protocol() == ServerAddress::Protocol::Sftp) {
+    const bool sftp = m_address.protocol() == ServerAddress::Protocol::Sftp;
+    if (sftp) {
         curl_easy_setopt(handle, CURLOPT_SSH_KEYFUNCTION, &Curl::checkKey);
         curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, &curl);
+        setText(handle, CURLOPT_SSH_KNOWNHOSTS, knownHostsForCurl());
     }
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, transfer ? 0L : 1L);
     if (transfer) {
         curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &Curl::progress);
         curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &curl);
     }
-    const CURLcode result = curl.result = curl.run();
+    CURLcode result = curl.run();
+    // A server without a key of the kind asked for ends the first connection before showing
+    // one: it is asked for the next kind, and at last left to choose. Later connections ask
+    // for the kind that worked.
+    while (sftp && !m_connected && !curl.keyChecked && curl.sent == 0 &&
+           (result == CURLE_SSH || result == CURLE_FAILED_INIT) &&
+           m_kindAsked < m_keyKinds.size()) {
+        ++m_kindAsked;
+        m_curlKnownHosts.reset();
+        setText(handle, CURLOPT_SSH_KNOWNHOSTS, knownHostsForCurl());
+        curl.errors[0] = '\0';
+        result = curl.run();
+    }
+    curl.result = result;
     long response = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response);
     curl_off_t pretransfer = 0;
@@ -526,6 +562,8 @@ void RemoteFolder::perform(bool transfer)
         throw EReadError();
     if (curl.keyChanged)
         throw UploadError::hostKeyChanged(host);
+    if (!curl.keyNotKept.isEmpty())
+        throw UploadError(curl.keyNotKept);
     if (curl.keyRefused || result == CURLE_ABORTED_BY_CALLBACK)
         throw EAbort();
     // An FTP server that runs out of room says so with 452 or 552. vsftpd and others end the
@@ -535,48 +573,54 @@ void RemoteFolder::perform(bool transfer)
         throw UploadError::spaceFull();
     if (isFtp(m_address.protocol()) && response == 451)
         throw ConnectionLost();
+    // A command on a connection that broke fails as one the server refused: told apart first.
     if (result == CURLE_QUOTE_ERROR && m_connected && hungUp(curl.sockets))
         throw ConnectionLost();
+    if (m_connected && LibraryError::endsConnection(result))
+        throw ConnectionLost();
+    // What depends on the protocol; the rest is told as libcurl's code means it.
     switch (result) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-        throw UploadError::nameDoesNotResolve(host);
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_OPERATION_TIMEDOUT:
-    case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
-    case CURLE_GOT_NOTHING:
-    case CURLE_PARTIAL_FILE:
-    case CURLE_SSH:
-        if (m_connected)
-            throw ConnectionLost();
-        if (result == CURLE_SSH)
-            throw UploadError::other(reason);
-        throw UploadError::cannotReach(host);
-    case CURLE_LOGIN_DENIED:
-    case CURLE_AUTH_ERROR:
-        throw UploadError::wrongLogin();
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_ISSUER_ERROR:
-        throw UploadError::notTrusted(host, reason);
     case CURLE_REMOTE_FILE_NOT_FOUND:
         // SFTP paths start at the server's root, where Web hosts seldom keep the user's folder.
         if (m_address.protocol() == ServerAddress::Protocol::Sftp &&
             !m_address.folder().startsWith(QLatin1String("/~/")))
             throw UploadError::folderMissingFromRoot(m_address.host(), m_address.folder());
-        throw UploadError::folderMissing(m_address.folder());
+        break;
     case CURLE_REMOTE_ACCESS_DENIED:
         // An FTP server answers so when it cannot change into the folder.
         if (isFtp(m_address.protocol()))
             throw UploadError::folderMissing(m_address.folder());
-        throw UploadError::folderNotWritable(m_address.folder());
-    case CURLE_UPLOAD_FAILED:
-        throw UploadError::folderNotWritable(m_address.folder());
-    case CURLE_REMOTE_DISK_FULL:
-        throw UploadError::spaceFull();
+        break;
     default:
-        throw UploadError::other(reason);
+        break;
     }
+    throw LibraryError::of(result, host, m_address.folder(), reason);
+}
+
+QString RemoteFolder::knownHostsForCurl()
+{
+    const int port = m_address.port() > 0 ? m_address.port() : 22;
+    QByteArray known;
+    if (m_keyKinds.isEmpty() || !m_curlKnownHosts) {
+        QFile user(m_options.knownHostsFile);
+        if (user.open(QIODevice::ReadOnly))
+            known = user.readAll();
+    }
+    if (m_keyKinds.isEmpty())
+        m_keyKinds = KnownHosts::kindsToAsk(known, m_address.host(), port);
+    if (m_kindAsked >= m_keyKinds.size())
+        return m_options.knownHostsFile;
+    if (!m_curlKnownHosts) {
+        auto file = std::make_unique<QTemporaryFile>();
+        const QByteArray text =
+            KnownHosts::preferring(known, m_address.host(), port, m_keyKinds[m_kindAsked]);
+        if (!file->open() || file->write(text) != text.size() || !file->flush()) {
+            m_kindAsked = m_keyKinds.size();
+            return m_options.knownHostsFile;
+        }
+        m_curlKnownHosts = std::move(file);
+    }
+    return m_curlKnownHosts->fileName();
 }
 
 void RemoteFolder::put(const QString &name, QFile &source, const QString &shownName)

@@ -6,12 +6,14 @@
 #include "UploadError.h"
 #include "UploadOptions.h"
 
+#include <QByteArrayList>
 #include <QElapsedTimer>
 #include <QString>
 #include <memory>
 #include <optional>
 
 class QFile;
+class QTemporaryFile;
 class Secret;
 class UploadQuestions;
 
@@ -79,6 +81,9 @@ private:
     // it has had its moment.
     bool goOn();
     QString path(const QString &name) const;
+    // The known_hosts libcurl reads: a private copy of the user's that asks the server for a
+    // kind of key (see KnownHosts::preferring), or at last the user's own.
+    QString knownHostsForCurl();
 
     ServerAddress m_address;
     QString m_user;
@@ -89,6 +94,11 @@ private:
     // The one key the user trusted: a new connection in the same upload does not ask again.
     QString m_trustedFingerprint;
     bool m_refused = false;
+    // The kinds of key the server is asked for in turn, and the one asked for now; past the
+    // end libcurl reads the user's own file.
+    QByteArrayList m_keyKinds;
+    qsizetype m_kindAsked = 0;
+    std::unique_ptr<QTemporaryFile> m_curlKnownHosts;
     bool m_connected = false;
     std::optional<UploadError::Aside> m_leftAside;
     // A new connection found no server answering within its limit.

@@ -7,6 +7,7 @@
 // and "View it on the Web" opening the page's address. A server that stops answering (SIGSTOP)
 // is left by Cancel or by closing the window, at once.
 
+#include "Command.h"
 #include "DavServer.h"
 #include "DialogTexts.h"
 #include "FtpServer.h"
@@ -250,9 +251,9 @@ void tst_PublishFlow::finishThenPutOnTheWeb()
     QString server = sshAddress();
     QString password;
     QString folder = sshFolder();
-    QString question =
-        QStringLiteral("The server 127.0.0.1 is not known. Its key fingerprint is ") +
-        m_ssh.fingerprint() + QStringLiteral(". Do you trust it?");
+    QString question = QStringLiteral("The server 127.0.0.1 (port %1) is not known. Its ED25519 "
+                                      "key fingerprint is %2. Do you trust it?")
+                           .arg(QString::number(m_ssh.server().port()), m_ssh.fingerprint());
     if (ftp) {
         server = scheme + QStringLiteral("://127.0.0.1:%1/www/")
                               .arg(scheme == QLatin1String("ftp") ? m_ftp->port() : m_ftps->port());
@@ -288,6 +289,13 @@ void tst_PublishFlow::finishThenPutOnTheWeb()
 
     QVERIFY2(holdsSite(folder), qPrintable(TestFiles::entries(folder).join(' ')));
     QCOMPARE(m_urls.opened, QStringList(QStringLiteral("https://example.org/~me/index.htm")));
+    // The Yes is kept where ssh looks.
+    if (scheme.isEmpty())
+        QVERIFY(Command::run(QStringLiteral("ssh-keygen"),
+                         {QStringLiteral("-F"),
+                          QStringLiteral("[127.0.0.1]:%1").arg(m_ssh.server().port()),
+                          QStringLiteral("-f"), m_ssh.knownHostsFile()})
+                .succeeded());
     // Not ticked: nothing was written in the configuration folder.
     QVERIFY(!QFileInfo::exists(m_root.filePath(QStringLiteral("home/.config"))));
 }

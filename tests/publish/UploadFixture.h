@@ -20,11 +20,12 @@
 // `onProgress`, which may cancel by giving false.
 struct TestQuestions : UploadQuestions
 {
-    bool trustUnknownServer(const QString &host, const QString &fingerprint) override
+    bool trustUnknownServer(const QString &host, int port, const QString &keyType,
+                            const QString &fingerprint) override
     {
-        asked.append(QStringLiteral("The server ") + host +
-                     QStringLiteral(" is not known. Its key fingerprint is ") + fingerprint +
-                     QStringLiteral(". Do you trust it?"));
+        asked.append(QStringLiteral("The server %1 (port %2) is not known. Its %3 key fingerprint "
+                                    "is %4. Do you trust it?")
+                         .arg(host, QString::number(port), keyType, fingerprint));
         QThread::msleep(thinkMs);
         return trust;
     }

@@ -158,14 +158,21 @@ void tst_FtpUpload::refused_data()
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("error");
-    QTest::newRow("wrong password")
-        << QString() << false << QStringLiteral("wrong") << UploadError::wrongLogin().message();
+    QTest::addColumn<bool>("plainServer");
+    QTest::newRow("wrong password") << QString() << false << QStringLiteral("wrong")
+                                    << UploadError::wrongLogin().message() << false;
     QTest::newRow("missing folder")
         << QStringLiteral("gone/") << false << QString()
-        << UploadError::folderMissing(QStringLiteral("/www/gone/")).message();
+        << UploadError::folderMissing(QStringLiteral("/www/gone/")).message() << false;
     QTest::newRow("read-only folder")
         << QString() << true << QString()
-        << UploadError::folderNotWritable(QStringLiteral("/www/")).message();
+        << UploadError::folderNotWritable(QStringLiteral("/www/")).message() << false;
+    QTest::newRow("ftps to a server without TLS")
+        << QString() << false << QString()
+        << UploadError::noEncryption(QStringLiteral("127.0.0.1"),
+                                     QStringLiteral("Requested SSL level failed"))
+               .message()
+        << true;
 }
 
 // Each refusal in its own words, the old page left as it was.
@@ -175,6 +182,7 @@ void tst_FtpUpload::refused()
     QFETCH(bool, readOnly);
     QFETCH(QString, password);
     QFETCH(QString, error);
+    QFETCH(bool, plainServer);
     TestQuestions questions;
     const LocalSite old(m_root.filePath(QStringLiteral("local/old")), 1);
     Uploader first =
@@ -184,8 +192,8 @@ void tst_FtpUpload::refused()
         QVERIFY(QFile::setPermissions(m_site, QFile::ReadOwner | QFile::ExeOwner |
                                                   QFile::ReadOther | QFile::ExeOther));
     const LocalSite site(m_root.filePath(QStringLiteral("local/new")), 2);
-    Uploader up = uploader(QStringLiteral("ftps"), m_ftps->port(), m_authority->authorityFile(),
-                           questions, folder, password);
+    Uploader up = uploader(QStringLiteral("ftps"), (plainServer ? m_ftp : m_ftps)->port(),
+                           m_authority->authorityFile(), questions, folder, password);
     QCOMPARE(uploadError(up, site), error);
     QVERIFY(old.isOn(m_site));
 }

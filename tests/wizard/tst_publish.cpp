@@ -10,10 +10,12 @@
 #include "ServerProcess.h"
 #include "SshFixture.h"
 #include "TestFiles.h"
+#include "TestUser.h"
 #include "UploadError.h"
 #include "Web1.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +40,8 @@ private slots:
     void cancelInProgress();
     void plainFtpAsksFirst_data();
     void plainFtpAsksFirst();
+    void loginInAddress_data();
+    void loginInAddress();
 
 private:
     // Finish with both pictures copied beside the document, unless a copy question is answered
@@ -100,8 +104,19 @@ PublishForm tst_Publish::typed(bool remember, const QString &web) const
 
 QString tst_Publish::question() const
 {
-    return QStringLiteral("The server 127.0.0.1 is not known. Its key fingerprint is ") +
-           m_ssh.fingerprint() + QStringLiteral(". Do you trust it?");
+    return QStringLiteral("The server 127.0.0.1 (port %1) is not known. Its ED25519 key "
+                          "fingerprint is %2. Do you trust it?")
+        .arg(QString::number(m_ssh.server().port()), m_ssh.fingerprint());
+}
+
+// The settings file and its folder, readable by the user alone.
+static void checkPrivate(const QString &settingsFile)
+{
+    QCOMPARE(QFileInfo(QFileInfo(settingsFile).path()).permissions() & 0x7777,
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                 QFile::WriteUser | QFile::ExeUser);
+    QCOMPARE(QFileInfo(settingsFile).permissions() & 0x7777,
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 void tst_Publish::finishWithPictures(Answer background, Answer picture)
@@ -203,6 +218,7 @@ void tst_Publish::remembered()
     const QByteArray kept = TestFiles::read(RememberedServer::settingsFile());
     QVERIFY2(kept.contains(m_ssh.user().name().toUtf8()), kept.constData());
     QVERIFY(!kept.contains("secret-word"));
+    checkPrivate(RememberedServer::settingsFile());
 
     form.remember = false;
     m_dialogs->expectPublish(form);
@@ -275,6 +291,64 @@ void tst_Publish::plainFtpAsksFirst()
                                QLatin1Char('.'));
     m_form->publishbutton->click();
     VERIFY_DIALOGS(*m_dialogs);
+}
+
+void tst_Publish::loginInAddress_data()
+{
+    QTest::addColumn<QString>("userBox");
+    QTest::addColumn<QString>("passwordBox");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("boxes empty") << QString() << QString() << QString();
+    QTest::newRow("other user in its box")
+        << QStringLiteral("someone") << QString() << QStringLiteral("twoUserNames");
+    QTest::newRow("other password in its box")
+        << QString() << QStringLiteral("other") << UploadError::twoPasswords().message();
+}
+
+// A user name and password typed into the address log in (no key is there to offer), and
+// neither the notice nor the remembered address shows the password; one that contradicts its
+// box is refused before anything is sent or kept.
+void tst_Publish::loginInAddress()
+{
+    QFETCH(QString, userBox);
+    QFETCH(QString, passwordBox);
+    QFETCH(QString, error);
+    if (!TestUser::isRoot())
+        QSKIP("Only a server run as root checks passwords, and only root may run one so");
+    finishWithPictures();
+    QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine()));
+    const QString noKeys = m_root.filePath(QStringLiteral("nokeys"));
+    QVERIFY(QDir().mkpath(noKeys));
+    m_form->uploadOptions.sshFolder = noKeys;
+    const QString user = m_ssh.user().name();
+    const QString password = m_ssh.user().password();
+    const QString withLogin = QStringLiteral("sftp://%1:%2@127.0.0.1:%3")
+                                  .arg(user, QString::fromLatin1(QUrl::toPercentEncoding(password)),
+                                       QString::number(m_ssh.server().port())) +
+                              m_site;
+    m_dialogs->expectPublish({withLogin, userBox, passwordBox, QString(), true});
+    if (error == QLatin1String("twoUserNames"))
+        error = UploadError::twoUserNames(user, userBox).message();
+    if (error.isEmpty())
+        m_dialogs->expectInform(QStringLiteral("Your page was put on ") + address() +
+                                    QLatin1Char('.'),
+                                QString(), false);
+    else
+        m_dialogs->expectError(error + QLatin1Char('.'));
+    m_form->publishbutton->click();
+    VERIFY_DIALOGS(*m_dialogs);
+    if (!error.isEmpty()) {
+        QCOMPARE(TestFiles::entries(m_site), QStringList());
+        QVERIFY(!QFile::exists(RememberedServer::settingsFile()));
+        return;
+    }
+    QCOMPARE(TestFiles::entries(m_site).size(), 3);
+    const QByteArray kept = TestFiles::read(RememberedServer::settingsFile());
+    QVERIFY2(!kept.contains(password.toUtf8()) && !kept.contains(QUrl::toPercentEncoding(password)),
+             kept.constData());
+    QCOMPARE(RememberedServer::load()->server, address());
+    QCOMPARE(RememberedServer::load()->user, user);
+    checkPrivate(RememberedServer::settingsFile());
 }
 
 QTEST_MAIN(tst_Publish)
