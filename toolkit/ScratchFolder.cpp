@@ -234,25 +234,70 @@ void ScratchFolder::write(const QString &name, const QByteArray &bytes)
     }
 }
 
-void ScratchFolder::link(const QString &name, const QString &target)
+bool ScratchFolder::copy(const QString &name, const QString &source)
 {
     const int folder = checkedFolder(name);
+    const int from = ::open(QFile::encodeName(source).constData(),
+                            O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat info;
+    if (from < 0)
+        return false;
+    if (::fstat(from, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(from);
+        return false;
+    }
     const QByteArray encoded = QFile::encodeName(name);
     const QString shownPath = path() + QLatin1Char('/') + name;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray temporary = temporaryName(encoded);
-        if (::symlinkat(QFile::encodeName(target).constData(), folder, temporary.constData()) !=
-            0) {
-            if (errno == EEXIST)
-                continue;
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = temporaryName(encoded);
+        fd = ::openat(folder, temporary.constData(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        ::close(from);
+        throw EFCreateError(shownPath);
+    }
+    // The source's faults say the preview goes without the picture; the folder's are raised.
+    enum { Copied, SourceFault, FolderFault } outcome = Copied;
+    QByteArray slice(1024 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t got = ::read(from, slice.data(), size_t(slice.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            outcome = SourceFault;
+        if (got <= 0)
+            break;
+        if (!writeAll(fd, QByteArray::fromRawData(slice.constData(), got))) {
+            outcome = FolderFault;
             break;
         }
-        if (::renameat(folder, temporary.constData(), folder, encoded.constData()) == 0)
-            return;
-        ::unlinkat(folder, temporary.constData(), 0);
-        break;
     }
-    throw EFCreateError(shownPath);
+    ::close(from);
+    if (::close(fd) != 0 && outcome == Copied)
+        outcome = FolderFault;
+    if (outcome == Copied &&
+        ::renameat(folder, temporary.constData(), folder, encoded.constData()) != 0) {
+        ::unlinkat(folder, temporary.constData(), 0);
+        throw EFCreateError(shownPath);
+    }
+    if (outcome != Copied)
+        ::unlinkat(folder, temporary.constData(), 0);
+    if (outcome == FolderFault)
+        throw EWriteError();
+    return outcome == Copied;
+}
+
+int ScratchFolder::descriptor()
+{
+    const int fd = ::fcntl(checkedFolder(QString()), F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+        throw EFCreateError(path());
+    return fd;
 }
 
 void ScratchFolder::keepOnly(const QStringList &kept)
