@@ -32,6 +32,8 @@ QString dumpDom(const QUrl &address, QString *error);
 // without one) and "marquees" ([{element, direction, behavior, text}]: the element's class
 // name, as "HTMLMarqueeElement", and what the browser made of its attributes).
 QJsonObject inspect(const QString &path, QString *error);
+// The same for a page at a Web address.
+QJsonObject inspect(const QUrl &address, QString *error);
 
 // A screen to lay a page out on, in CSS pixels; a mobile one follows a page's viewport line and
 // lays out a page without one at the width phones' browsers take for it.
