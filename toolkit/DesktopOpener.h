@@ -25,8 +25,7 @@ public:
     // failureMessage(shown(address)) at once when no opener can be started; `onFailure` runs
     // later, on the event loop, if the opener fails to start or ends with an error, unless
     // `context` is gone by then.
-    static void open(const QUrl &address, QObject *context,
-                     const std::function<void()> &onFailure);
+    static void open(const QUrl &address, QObject *context, const std::function<void()> &onFailure);
 
     // How the user is told of `address`: a file by its path, anything else as an address.
     static QString shown(const QUrl &address);

@@ -237,8 +237,8 @@ void ScratchFolder::write(const QString &name, const QByteArray &bytes)
 bool ScratchFolder::copy(const QString &name, const QString &source)
 {
     const int folder = checkedFolder(name);
-    const int from = ::open(QFile::encodeName(source).constData(),
-                            O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int from =
+        ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     struct stat info;
     if (from < 0)
         return false;
@@ -262,7 +262,12 @@ bool ScratchFolder::copy(const QString &name, const QString &source)
         throw EFCreateError(shownPath);
     }
     // The source's faults say the preview goes without the picture; the folder's are raised.
-    enum { Copied, SourceFault, FolderFault } outcome = Copied;
+    enum
+    {
+        Copied,
+        SourceFault,
+        FolderFault
+    } outcome = Copied;
     QByteArray slice(1024 * 1024, Qt::Uninitialized);
     for (;;) {
         const ssize_t got = ::read(from, slice.data(), size_t(slice.size()));

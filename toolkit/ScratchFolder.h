@@ -32,9 +32,10 @@ public:
     // by a failure.
     static void write(const QString &name, const QByteArray &bytes);
     // Puts a copy of the file `source` in the folder as `name`, made as write() makes its files:
-    // no link, so that what reads the folder never has to leave it. It is copied in slices, so that a large picture never stands in memory whole. False, with nothing
-    // left, when `source` is no file that can be read to its end (the preview then goes
-    // without it); raises "Cannot create file %s" or "Stream write error" as write() does.
+    // no link, so that what reads the folder never has to leave it. It is copied in slices, so that
+    // a large picture never stands in memory whole. False, with nothing left, when `source` is no
+    // file that can be read to its end (the preview then goes without it); raises "Cannot create
+    // file %s" or "Stream write error" as write() does.
     static bool copy(const QString &name, const QString &source);
     // Removes every file of the folder but those named in `kept`.
     static void keepOnly(const QStringList &kept);

@@ -365,13 +365,12 @@ QJsonObject layout(const QString &path, const Screen &screen, QString *error)
     DevToolsPipe pipe;
     QTemporaryDir profile;
     const QString session = openTab(pipe, profile, error);
-    if (session.isEmpty() ||
-        !pipe.call(QStringLiteral("Emulation.setDeviceMetricsOverride"),
-                   {{QStringLiteral("width"), screen.width},
-                    {QStringLiteral("height"), screen.height},
-                    {QStringLiteral("deviceScaleFactor"), screen.deviceScale},
-                    {QStringLiteral("mobile"), screen.mobile}},
-                   session, nullptr, error))
+    if (session.isEmpty() || !pipe.call(QStringLiteral("Emulation.setDeviceMetricsOverride"),
+                                        {{QStringLiteral("width"), screen.width},
+                                         {QStringLiteral("height"), screen.height},
+                                         {QStringLiteral("deviceScaleFactor"), screen.deviceScale},
+                                         {QStringLiteral("mobile"), screen.mobile}},
+                                        session, nullptr, error))
         return {};
     return evaluateOnLoad(pipe, session, QUrl::fromLocalFile(path), LayoutMeasure, error);
 }

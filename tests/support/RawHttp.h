@@ -59,12 +59,10 @@ inline Answer ask(quint16 port, const QByteArray &request, int timeoutMs = 10000
 inline Answer get(const QUrl &address, const QByteArray &method = "GET",
                   const QByteArray &host = {})
 {
-    const QByteArray own =
-        address.host().toLatin1() + ':' + QByteArray::number(address.port());
-    return ask(quint16(address.port()),
-               method + ' ' + address.path(QUrl::FullyEncoded).toLatin1() +
-                   " HTTP/1.1\r\nHost: " + (host.isEmpty() ? own : host) +
-                   "\r\nConnection: close\r\n\r\n");
+    const QByteArray own = address.host().toLatin1() + ':' + QByteArray::number(address.port());
+    return ask(quint16(address.port()), method + ' ' + address.path(QUrl::FullyEncoded).toLatin1() +
+                                            " HTTP/1.1\r\nHost: " + (host.isEmpty() ? own : host) +
+                                            "\r\nConnection: close\r\n\r\n");
 }
 
 } // namespace RawHttp

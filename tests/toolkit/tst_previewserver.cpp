@@ -78,8 +78,8 @@ void tst_PreviewServer::initTestCase()
 
     m_server = std::make_unique<PreviewServer>();
     QVERIFY(m_server->isListening());
-    const int folder = ::open(QFile::encodeName(m_dir.path()).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder =
+        ::open(QFile::encodeName(m_dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     QVERIFY(folder >= 0);
     m_address = m_server->serve(folder, {"preview.htm", "pic.gif", "PHOTO.JPG",
                                          QStringLiteral("mein Bild \u00E4#1.png"), "big.bmp",
@@ -88,8 +88,9 @@ void tst_PreviewServer::initTestCase()
     QCOMPARE(m_address.scheme(), QStringLiteral("http"));
     QCOMPARE(m_address.host(), QStringLiteral("127.0.0.1"));
     QCOMPARE(m_address.port(), int(m_server->port()));
-    QVERIFY2(QRegularExpression(QStringLiteral("^/[0-9a-f]{40}/$")).match(m_address.path()).hasMatch(),
-             qPrintable(m_address.path()));
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^/[0-9a-f]{40}/$")).match(m_address.path()).hasMatch(),
+        qPrintable(m_address.path()));
 }
 
 void tst_PreviewServer::cleanupTestCase()
@@ -108,15 +109,15 @@ void tst_PreviewServer::servesThePreviewsFiles_data()
     QTest::newRow("page, HEAD") << "preview.htm" << QByteArray("HEAD") << html << Page;
     QTest::newRow("GIF") << "pic.gif" << QByteArray("GET") << QByteArray("image/gif")
                          << QByteArray("GIF89a");
-    QTest::newRow("JPEG in capitals") << "PHOTO.JPG" << QByteArray("GET")
-                                      << QByteArray("image/jpeg") << QByteArray("jpeg");
+    QTest::newRow("JPEG in capitals")
+        << "PHOTO.JPG" << QByteArray("GET") << QByteArray("image/jpeg") << QByteArray("jpeg");
     QTest::newRow("space, umlaut and hash, encoded")
-        << QStringLiteral("mein Bild \u00E4#1.png") << QByteArray("GET")
-        << QByteArray("image/png") << QByteArray("png");
-    QTest::newRow("large picture, in slices") << "big.bmp" << QByteArray("GET")
-                                              << QByteArray("image/bmp") << Large;
-    QTest::newRow("large picture, HEAD") << "big.bmp" << QByteArray("HEAD")
-                                         << QByteArray("image/bmp") << Large;
+        << QStringLiteral("mein Bild \u00E4#1.png") << QByteArray("GET") << QByteArray("image/png")
+        << QByteArray("png");
+    QTest::newRow("large picture, in slices")
+        << "big.bmp" << QByteArray("GET") << QByteArray("image/bmp") << Large;
+    QTest::newRow("large picture, HEAD")
+        << "big.bmp" << QByteArray("HEAD") << QByteArray("image/bmp") << Large;
 }
 
 void tst_PreviewServer::servesThePreviewsFiles()
@@ -125,7 +126,8 @@ void tst_PreviewServer::servesThePreviewsFiles()
     QFETCH(QByteArray, method);
     QFETCH(QByteArray, type);
     QFETCH(QByteArray, bytes);
-    const QUrl address = m_address.resolved(QUrl(QString::fromLatin1(QUrl::toPercentEncoding(name))));
+    const QUrl address =
+        m_address.resolved(QUrl(QString::fromLatin1(QUrl::toPercentEncoding(name))));
     const RawHttp::Answer answer = RawHttp::get(address, method);
     QCOMPARE(answer.status, 200);
     QCOMPARE(answer.headers.value("content-type"), type);
@@ -149,8 +151,8 @@ void tst_PreviewServer::anythingElseIsNotFound_data()
     QTest::newRow("a wrong folder") << wrongFolder + "preview.htm" << QByteArray();
     QTest::newRow("the folder's name cut short")
         << folder.left(folder.size() - 2) + "/preview.htm" << QByteArray();
-    QTest::newRow("the folder's name in capitals") << folder.toUpper() + "preview.htm"
-                                                   << QByteArray();
+    QTest::newRow("the folder's name in capitals")
+        << folder.toUpper() + "preview.htm" << QByteArray();
     QTest::newRow("no folder") << QByteArray("/preview.htm") << QByteArray();
     QTest::newRow("the root") << QByteArray("/") << QByteArray();
     QTest::newRow("the folder itself") << folder << QByteArray();
@@ -166,8 +168,8 @@ void tst_PreviewServer::anythingElseIsNotFound_data()
     QTest::newRow("a link to a file outside") << folder + "link.gif" << QByteArray();
     QTest::newRow("a folder under a served name") << folder + "folder.gif" << QByteArray();
     QTest::newRow("a pipe under a served name") << folder + "pipe.gif" << QByteArray();
-    QTest::newRow("Host of a rebound name") << folder + "preview.htm"
-                                            << QByteArray("attacker.example:8000");
+    QTest::newRow("Host of a rebound name")
+        << folder + "preview.htm" << QByteArray("attacker.example:8000");
     QTest::newRow("Host localhost") << folder + "preview.htm"
                                     << "localhost:" + QByteArray::number(m_server->port());
     QTest::newRow("Host without the port") << folder + "preview.htm" << QByteArray("127.0.0.1");
@@ -179,8 +181,7 @@ void tst_PreviewServer::anythingElseIsNotFound_data()
     QTest::newRow("POST") << "POST " + folder + "preview.htm HTTP/1.1\r\nHost: " + own +
                                  "\r\nContent-Length: 0\r\n\r\n"
                           << QByteArray();
-    QTest::newRow("no HTTP version") << "GET " + folder + "preview.htm\r\nHost: " + own +
-                                            "\r\n\r\n"
+    QTest::newRow("no HTTP version") << "GET " + folder + "preview.htm\r\nHost: " + own + "\r\n\r\n"
                                      << QByteArray();
     QTest::newRow("a head too long") << "GET " + folder + "preview.htm HTTP/1.1\r\nHost: " + own +
                                             "\r\nX: " + QByteArray(20000, 'x') + "\r\n\r\n"
@@ -194,8 +195,7 @@ void tst_PreviewServer::anythingElseIsNotFound()
     const QByteArray own = "127.0.0.1:" + QByteArray::number(m_server->port());
     const QByteArray request =
         target.startsWith('/') || target.startsWith("http:")
-            ? "GET " + target + " HTTP/1.1\r\nHost: " + (host.isEmpty() ? own : host) +
-                  "\r\n\r\n"
+            ? "GET " + target + " HTTP/1.1\r\nHost: " + (host.isEmpty() ? own : host) + "\r\n\r\n"
             : target;
     const RawHttp::Answer answer = RawHttp::ask(m_server->port(), request);
     QCOMPARE(answer.status, 404);
@@ -204,8 +204,7 @@ void tst_PreviewServer::anythingElseIsNotFound()
     // The same target with the right Host, where it is the server's own file, is served: the
     // row fails for its own reason only.
     if (!host.isEmpty())
-        QCOMPARE(RawHttp::get(m_address.resolved(QUrl(QStringLiteral("preview.htm")))).status,
-                 200);
+        QCOMPARE(RawHttp::get(m_address.resolved(QUrl(QStringLiteral("preview.htm")))).status, 200);
 }
 
 void tst_PreviewServer::stalledReaderHoldsUpNobody()

@@ -172,7 +172,8 @@ void tst_ScratchFolder::filesReplacedInPlace()
     QCOMPARE(TestFiles::read(folder + QStringLiteral("/pic.gif")), large);
 
     // A source that is gone, or no file, leaves the earlier copy and nothing else.
-    QVERIFY(!ScratchFolder::copy(QStringLiteral("pic.gif"), sources.filePath(QStringLiteral("gone"))));
+    QVERIFY(
+        !ScratchFolder::copy(QStringLiteral("pic.gif"), sources.filePath(QStringLiteral("gone"))));
     QVERIFY(!ScratchFolder::copy(QStringLiteral("pic.gif"), sources.path()));
     QCOMPARE(TestFiles::read(folder + QStringLiteral("/pic.gif")), large);
     QCOMPARE(TestFiles::entries(folder), (QStringList{"pic.gif", "preview.htm"}));

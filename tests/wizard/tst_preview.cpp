@@ -24,9 +24,9 @@ using DialogTexts::copyQuestion;
 using DialogTexts::SaveTitle;
 
 // The page in the user's browser: Preview on "done" writes the page as Finish would into the
-// program's private folder and opens it from the program's own Web server; View page on "end" opens the written document; the
-// path on "end" can be selected and copied. The desktop's opener is stood in for by a script
-// first on PATH that records what it is asked to open.
+// program's private folder and opens it from the program's own Web server; View page on "end" opens
+// the written document; the path on "end" can be selected and copied. The desktop's opener is stood
+// in for by a script first on PATH that records what it is asked to open.
 
 class tst_Preview : public QObject, private PreviewFixture
 {
@@ -94,8 +94,8 @@ void tst_Preview::previewIsWhatFinishWrites()
     QCOMPARE(page.body, TestFiles::read(preview));
     QCOMPARE(RawHttp::get(address.resolved(QUrl(QStringLiteral("pic.gif")))).body,
              QByteArray("picture pic.gif"));
-    QCOMPARE(RawHttp::get(address.resolved(QUrl(QStringLiteral("tile.jpg")))).headers.value(
-                 "content-type"),
+    QCOMPARE(RawHttp::get(address.resolved(QUrl(QStringLiteral("tile.jpg"))))
+                 .headers.value("content-type"),
              QByteArray("image/jpeg"));
     QVERIFY(!QFileInfo(folder + QStringLiteral("/pic.gif")).isSymLink());
     QCOMPARE(TestFiles::read(folder + QStringLiteral("/pic.gif")), QByteArray("picture pic.gif"));
