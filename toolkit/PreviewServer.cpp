@@ -3,19 +3,19 @@
 #include "PreviewServer.h"
 
 #include <QFile>
-#include <QHostAddress>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QSemaphore>
 #include <QSet>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 
+#include <arpa/inet.h>
 #include <cerrno>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -84,49 +84,74 @@ struct PreviewServer::State
 
 namespace {
 
-// One browser's connection: one request, its answer, then the connection is closed.
+// One browser's connection: one request, its answer, then the connection is closed. The socket
+// is non-blocking; notifiers say when it can be read and written.
 class Connection : public QObject
 {
 public:
-    Connection(QTcpSocket *socket, std::shared_ptr<PreviewServer::State> state)
-        : QObject(socket), m_socket(socket), m_state(std::move(state))
+    Connection(int socket, std::shared_ptr<PreviewServer::State> state)
+        : m_socket(socket), m_state(std::move(state)), m_readable(socket, QSocketNotifier::Read),
+          m_writable(socket, QSocketNotifier::Write)
     {
+        m_writable.setEnabled(false);
         m_idle.setSingleShot(true);
         m_idle.setInterval(IdleMs);
-        QObject::connect(&m_idle, &QTimer::timeout, m_socket, &QTcpSocket::abort);
-        QObject::connect(m_socket, &QTcpSocket::readyRead, this, &Connection::onReadyRead);
-        QObject::connect(m_socket, &QTcpSocket::bytesWritten, this, &Connection::pump);
-        QObject::connect(m_socket, &QTcpSocket::disconnected, m_socket, &QObject::deleteLater);
-        QObject::connect(m_socket, &QTcpSocket::errorOccurred, m_socket, &QObject::deleteLater);
+        QObject::connect(&m_idle, &QTimer::timeout, this, &Connection::end);
+        QObject::connect(&m_readable, &QSocketNotifier::activated, this, &Connection::onReadable);
+        QObject::connect(&m_writable, &QSocketNotifier::activated, this, &Connection::pump);
         m_idle.start();
     }
 
     ~Connection() override
     {
+        m_readable.setEnabled(false);
+        m_writable.setEnabled(false);
+        ::close(m_socket);
         if (m_file >= 0)
             ::close(m_file);
     }
 
 private:
-    void onReadyRead()
+    void end()
     {
+        m_readable.setEnabled(false);
+        m_writable.setEnabled(false);
+        m_idle.stop();
+        deleteLater();
+    }
+
+    void onReadable()
+    {
+        char buffer[4096];
+        const ssize_t got = ::recv(m_socket, buffer, sizeof buffer, 0);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        if (got == 0 && m_answered && !m_closing) {
+            // The reader has said all it will; the answer still goes out.
+            m_readable.setEnabled(false);
+            return;
+        }
+        if (got <= 0) {
+            // The reader closed, or the connection broke: nothing more goes out.
+            end();
+            return;
+        }
         if (!m_closing)
             m_idle.start();
-        if (m_answered) {
-            // Whatever follows the request is not read: the connection ends with the answer.
-            m_socket->readAll();
+        // Whatever follows the request is not read: the connection ends with the answer.
+        if (m_answered)
+            return;
+        m_head.append(buffer, got);
+        qsizetype headEnd = m_head.indexOf("\r\n\r\n");
+        if (headEnd < 0)
+            headEnd = m_head.indexOf("\n\n");
+        if (headEnd > MaxHeadSize || (headEnd < 0 && m_head.size() > MaxHeadSize)) {
+            answer(notFound(false));
             return;
         }
-        m_head += m_socket->read(MaxHeadSize + 4 - m_head.size());
-        qsizetype end = m_head.indexOf("\r\n\r\n");
-        if (end < 0)
-            end = m_head.indexOf("\n\n");
-        if (end < 0) {
-            if (m_head.size() > MaxHeadSize)
-                answer(notFound(false));
+        if (headEnd < 0)
             return;
-        }
-        m_head.truncate(end);
+        m_head.truncate(headEnd);
         answer(respond());
     }
 
@@ -208,57 +233,113 @@ private:
     {
         m_answered = true;
         m_head.clear();
-        m_socket->write(headers);
+        m_out = headers;
+        m_sent = 0;
         pump();
     }
 
-    // Sends the file's next slices while the connection has taken what went before.
+    // Sends what is ready, and the file's next slice once that has gone, as long as the
+    // connection takes it; then waits for the socket to take more.
     void pump()
     {
-        if (!m_answered || m_closing)
+        if (m_closing)
             return;
         m_idle.start();
-        while (m_file >= 0 && m_socket->bytesToWrite() < SliceSize) {
-            if (m_left == 0) {
-                ::close(m_file);
-                m_file = -1;
-                break;
+        for (;;) {
+            if (m_sent == m_out.size()) {
+                if (!nextSlice())
+                    return;
+                if (m_out.isEmpty())
+                    break;
             }
-            QByteArray slice(qMin<qint64>(SliceSize, m_left), Qt::Uninitialized);
-            const ssize_t got = ::pread(m_file, slice.data(), size_t(slice.size()), m_offset);
-            if (got < 0 && errno == EINTR)
+            // MSG_NOSIGNAL: a reader gone is an error here, never a signal that ends the
+            // program.
+            const ssize_t n = ::send(m_socket, m_out.constData() + m_sent,
+                                     size_t(m_out.size() - m_sent), MSG_NOSIGNAL);
+            if (n < 0 && errno == EINTR)
                 continue;
-            if (got <= 0) {
-                // The file ended before its size: the reader must not take a short file for
-                // the whole.
-                m_socket->abort();
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                m_writable.setEnabled(true);
                 return;
             }
-            slice.truncate(got);
-            m_socket->write(slice);
-            m_offset += got;
-            m_left -= got;
+            if (n <= 0) {
+                end();
+                return;
+            }
+            m_sent += n;
         }
-        // Once all is sent, the server says it has finished but goes on taking what the reader
-        // still sends, until the reader closes: closed with unread bytes, a connection would
-        // be reset, and the reader could lose the answer.
-        if (m_file < 0 && !m_closing && m_socket->bytesToWrite() == 0) {
-            m_closing = true;
-            ::shutdown(int(m_socket->socketDescriptor()), SHUT_WR);
+        // All is sent: the server says it has finished but goes on taking what the reader
+        // still sends, until the reader closes. Closed with unread bytes, a connection would be
+        // reset, and the reader could lose the answer.
+        m_writable.setEnabled(false);
+        m_closing = true;
+        ::shutdown(m_socket, SHUT_WR);
+        if (!m_readable.isEnabled())
+            end();
+        else
             m_idle.start(LingerMs);
-        }
     }
 
-    QTcpSocket *m_socket;
+    // The file's next slice in m_out, empty once the file is sent; false when it cannot be
+    // read to its size, and the connection has ended: the reader must not take a short file
+    // for the whole.
+    bool nextSlice()
+    {
+        m_out.clear();
+        m_sent = 0;
+        if (m_file < 0 || m_left == 0)
+            return true;
+        m_out.resize(qMin<qint64>(SliceSize, m_left));
+        ssize_t got;
+        do
+            got = ::pread(m_file, m_out.data(), size_t(m_out.size()), m_offset);
+        while (got < 0 && errno == EINTR);
+        if (got <= 0) {
+            end();
+            return false;
+        }
+        m_out.truncate(got);
+        m_offset += got;
+        m_left -= got;
+        return true;
+    }
+
+    const int m_socket;
     std::shared_ptr<PreviewServer::State> m_state;
+    QSocketNotifier m_readable;
+    QSocketNotifier m_writable;
     QTimer m_idle;
     QByteArray m_head;
     bool m_answered = false;
     bool m_closing = false;
+    QByteArray m_out;
+    qsizetype m_sent = 0;
     int m_file = -1;
     qint64 m_offset = 0;
     qint64 m_left = 0;
 };
+
+// A listening socket of the loopback address on a port the system picks; -1 when none can be
+// had. Close-on-exec, as every socket of the server: no program started from here inherits one.
+int listenOnLoopback(quint16 *port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t size = sizeof address;
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
+        ::listen(fd, 64) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &size) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    *port = ntohs(address.sin_port);
+    return fd;
+}
 
 class ServerThread : public QThread
 {
@@ -272,17 +353,26 @@ public:
 protected:
     void run() override
     {
-        QTcpServer server;
-        QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
-            while (QTcpSocket *socket = server.nextPendingConnection())
-                new Connection(socket, m_state);
-        });
-        m_state->listening = server.listen(QHostAddress::LocalHost, 0);
-        m_state->port = server.serverPort();
+        const int listening = listenOnLoopback(&m_state->port);
+        m_state->listening = listening >= 0;
         m_state->host = "127.0.0.1:" + QByteArray::number(m_state->port);
         started.release();
-        if (m_state->listening)
+        if (listening < 0)
+            return;
+        {
+            // The connections are its children, and go with it.
+            QObject connections;
+            QSocketNotifier incoming(listening, QSocketNotifier::Read);
+            QObject::connect(&incoming, &QSocketNotifier::activated, &connections, [&] {
+                int socket;
+                while ((socket = ::accept4(listening, nullptr, nullptr,
+                                           SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0)
+                    (new Connection(socket, m_state))->setParent(&connections);
+            });
             exec();
+            incoming.setEnabled(false);
+        }
+        ::close(listening);
     }
 
 private:

@@ -23,7 +23,8 @@ class QThread;
 // and a reader that stalls holds up nobody else. The server runs on a thread of its own, so
 // the window never waits on it, and a browser the program waits for can still load from it.
 // It listens from its construction until it goes; its sockets are never inherited by a
-// program it starts.
+// program it starts. It needs nothing but Qt Core and the system's sockets, so the program
+// loads no network library for it.
 class PreviewServer : public QObject
 {
 public:

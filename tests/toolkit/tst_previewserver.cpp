@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -47,6 +48,7 @@ private slots:
     void anythingElseIsNotFound_data();
     void anythingElseIsNotFound();
     void stalledReaderHoldsUpNobody();
+    void brokenConnectionEndsOnlyItself();
     void nothingAnswersOnceGone();
 
 private:
@@ -236,6 +238,27 @@ void tst_PreviewServer::stalledReaderHoldsUpNobody()
     while (stalled.waitForReadyRead(5000))
         all += stalled.readAll();
     QVERIFY(all.endsWith(Large));
+}
+
+void tst_PreviewServer::brokenConnectionEndsOnlyItself()
+{
+    // A reader that goes away in the middle of a large picture, its connection reset: the
+    // server neither ends (a write to it raises no signal) nor stops answering others. Qt's
+    // own sockets, which this test uses, turn the signal off; the program has none of them.
+    std::signal(SIGPIPE, SIG_DFL);
+    const QByteArray own = "127.0.0.1:" + QByteArray::number(m_server->port());
+    for (int k = 0; k < 3; ++k) {
+        QTcpSocket broken;
+        broken.connectToHost(QHostAddress::LocalHost, m_server->port());
+        QVERIFY(broken.waitForConnected(5000));
+        broken.write("GET " + folderPath() + "big.bmp HTTP/1.1\r\nHost: " + own + "\r\n\r\n");
+        QVERIFY(broken.waitForReadyRead(5000));
+        broken.abort();
+    }
+    const RawHttp::Answer answer =
+        RawHttp::get(m_address.resolved(QUrl(QStringLiteral("big.bmp"))));
+    QCOMPARE(answer.status, 200);
+    QVERIFY(answer.body == Large);
 }
 
 void tst_PreviewServer::nothingAnswersOnceGone()
