@@ -11,20 +11,41 @@ QString names(const QStringList &files)
     return files.join(QStringLiteral(", "));
 }
 
-QString whatWasReplaced(const QStringList &replaced, const QStringList &notReplaced)
+QString whatWasReplaced(const QStringList &replaced, QStringList notReplaced,
+                        const std::optional<UploadError::Aside> &aside = {})
 {
-    if (replaced.isEmpty())
+    if (aside)
+        notReplaced.removeAll(aside->name);
+    if (replaced.isEmpty() && !aside)
         return QCoreApplication::translate("UploadError",
                                            "Nothing on the server was changed: your old files "
                                            "are still there as they were");
-    //: %1 lists the names of the files, separated by commas.
-    QString text =
-        QCoreApplication::translate("UploadError", "These files are already new on the server: %1")
-            .arg(names(replaced));
-    if (!notReplaced.isEmpty())
+    QString text;
+    if (!replaced.isEmpty())
         //: %1 lists the names of the files, separated by commas.
-        text += QCoreApplication::translate("UploadError", ". These are still the old ones: %1")
-                    .arg(names(notReplaced));
+        text = QCoreApplication::translate("UploadError",
+                                           "These files are already new on the server: %1")
+                   .arg(names(replaced));
+    if (!notReplaced.isEmpty()) {
+        if (text.isEmpty())
+            //: %1 lists the names of the files, separated by commas.
+            text = QCoreApplication::translate("UploadError", "These are still the old ones: %1")
+                       .arg(names(notReplaced));
+        else
+            //: %1 lists the names of the files, separated by commas.
+            text += QCoreApplication::translate("UploadError", ". These are still the old ones: %1")
+                        .arg(names(notReplaced));
+    }
+    if (aside) {
+        if (!text.isEmpty())
+            text += QStringLiteral(". ");
+        //: %1 is a file's name, %2 the hidden name its old copy has on the server.
+        text += QCoreApplication::translate("UploadError",
+                                            "The old %1 could not be put back in its place: if "
+                                            "the server shows no %1, the old one is there under "
+                                            "the hidden name %2")
+                    .arg(aside->name, aside->hiddenName);
+    }
     return text;
 }
 
@@ -185,20 +206,21 @@ UploadError UploadError::uploadNotInstalled(const QString &reason)
 }
 
 UploadError UploadError::connectionBroke(const QStringList &replaced,
-                                         const QStringList &notReplaced)
+                                         const QStringList &notReplaced,
+                                         const std::optional<Aside> &aside)
 {
     //: %1 says which files on the server are new and which are still the old ones.
     return UploadError(QCoreApplication::translate(
                            "UploadError", "The connection to the server broke off. %1. Put the "
                                           "page on the Web again once the connection works")
-                           .arg(whatWasReplaced(replaced, notReplaced)));
+                           .arg(whatWasReplaced(replaced, notReplaced, aside)));
 }
 
 UploadError UploadError::partly(const UploadError &reason, const QStringList &replaced,
-                                const QStringList &notReplaced)
+                                const QStringList &notReplaced, const std::optional<Aside> &aside)
 {
-    if (replaced.isEmpty())
+    if (replaced.isEmpty() && !aside)
         return reason;
     return UploadError(reason.message() + QStringLiteral(". ") +
-                       whatWasReplaced(replaced, notReplaced));
+                       whatWasReplaced(replaced, notReplaced, aside));
 }

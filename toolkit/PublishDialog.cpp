@@ -2,16 +2,37 @@
 
 #include "PublishDialog.h"
 
+#include "Fonts.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include <cstring>
 
 namespace {
+
+// Makes a box wide enough to show `text` whole, whatever the language around it makes of the
+// dialog's width: the text's glyphs, the two pixels Qt keeps between a box's text and its
+// edges, and the box's frame.
+void showsWhole(QLineEdit *edit, const QString &text)
+{
+    const QFontMetrics metrics = edit->fontMetrics();
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QMargins margins = edit->textMargins();
+    const int width = metrics.horizontalAdvance(text) + 2 * Fonts::overhang(metrics, text) + 2 * 2 +
+                      margins.left() + margins.right();
+    const QSize box = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option,
+                                                      QSize(width, metrics.height()), edit);
+    edit->setMinimumWidth(box.width());
+}
 
 QLineEdit *lineEdit(QWidget *parent, const char *name, const QString &text,
                     const QString &placeholder)
@@ -19,6 +40,8 @@ QLineEdit *lineEdit(QWidget *parent, const char *name, const QString &text,
     auto *edit = new QLineEdit(text, parent);
     edit->setObjectName(QLatin1String(name));
     edit->setPlaceholderText(placeholder);
+    if (!placeholder.isEmpty())
+        showsWhole(edit, placeholder);
     return edit;
 }
 

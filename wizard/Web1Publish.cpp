@@ -21,8 +21,10 @@
 
 namespace {
 
-// A picture goes up as it lies beside the document; one the user chose not to copy there goes
-// up from where it is, under the name the page gives it.
+// The pictures the written page names go up as they lie beside it. One missing there (the
+// page names the file last chosen in the dialog, the copy the path typed after) goes up from
+// where it was copied, under the name the page gives it. Whatever lies beside the page under
+// that name, a link included, is what is sent or refused.
 QList<UploadFile> picturesOf(const QList<HtmlPageGenerator::Image> &images, const QString &folder)
 {
     QList<UploadFile> pictures;
@@ -30,8 +32,10 @@ QList<UploadFile> picturesOf(const QList<HtmlPageGenerator::Image> &images, cons
         if (image.name.isEmpty())
             continue;
         const QString beside = folder + image.name;
+        const QFileInfo there(beside);
         pictures.append(
-            {QFileInfo(beside).isFile() ? beside : FileLayer::expand(image.source), image.name});
+            {there.exists() || there.isSymLink() ? beside : FileLayer::expand(image.source),
+             image.name});
     }
     return pictures;
 }
@@ -63,7 +67,7 @@ void TForm1::publishbuttonClick(QObject *)
     const QString document = htmlfilename;
     const UploadFile page{document, FileLayer::fileNamePart(document)};
     const QList<UploadFile> pictures =
-        picturesOf(documentImages(), FileLayer::directoryPart(document));
+        picturesOf(m_writtenImages, FileLayer::directoryPart(document));
     // Loaded here, so that a library that cannot be loaded is told before anything is shown.
     uploadModule->load();
     BackgroundUpload background(dialogs(), this, dialogs().progressDelay());

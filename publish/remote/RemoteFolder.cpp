@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <curl/curl.h>
 #include <malloc.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include <cstring>
 #include <mutex>
@@ -91,6 +94,22 @@ bool isHttp(ServerAddress::Protocol protocol)
     return protocol == ServerAddress::Protocol::Https || protocol == ServerAddress::Protocol::Http;
 }
 
+// Whether the server has closed the connection `handle` keeps, or it broke: libcurl tells a
+// command that failed so the same way as one the server refused.
+bool hungUp(CURL *handle)
+{
+    curl_socket_t socket = CURL_SOCKET_BAD;
+    if (curl_easy_getinfo(handle, CURLINFO_ACTIVESOCKET, &socket) != CURLE_OK ||
+        socket == CURL_SOCKET_BAD)
+        return true;
+    // The state the system keeps tells a closed or reset end without reading what it sent.
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (::getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0)
+        return false;
+    return info.tcpi_state != TCP_ESTABLISHED;
+}
+
 } // namespace
 
 struct RemoteFolder::Curl
@@ -121,7 +140,7 @@ struct RemoteFolder::Curl
     curl_slist *list = nullptr;
 
     // The file being sent.
-    QFile file;
+    QFile *source = nullptr;
     QString shownName;
     qint64 fileSize = 0;
     qint64 sent = 0;
@@ -129,6 +148,8 @@ struct RemoteFolder::Curl
 
     bool keyChanged = false;
     bool keyRefused = false;
+    // What the last operation ended with.
+    CURLcode result = CURLE_OK;
 
     RemoteFolder *owner = nullptr;
 
@@ -177,7 +198,7 @@ size_t RemoteFolder::Curl::read(char *buffer, size_t size, size_t count, void *d
     const qint64 wanted = std::min<qint64>(qint64(size * count), curl->fileSize - curl->sent);
     if (wanted <= 0)
         return 0;
-    const qint64 got = curl->file.read(buffer, wanted);
+    const qint64 got = curl->source->read(buffer, wanted);
     if (got <= 0) {
         curl->readFailed = true;
         return CURL_READFUNC_ABORT;
@@ -189,7 +210,7 @@ size_t RemoteFolder::Curl::read(char *buffer, size_t size, size_t count, void *d
 int RemoteFolder::Curl::seek(void *data, curl_off_t offset, int origin)
 {
     auto *curl = static_cast<Curl *>(data);
-    if (origin != SEEK_SET || !curl->file.seek(offset))
+    if (origin != SEEK_SET || !curl->source->seek(offset))
         return CURL_SEEKFUNC_CANTSEEK;
     curl->sent = offset;
     return CURL_SEEKFUNC_OK;
@@ -324,7 +345,7 @@ void RemoteFolder::perform(bool transfer)
         curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &Curl::progress);
         curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &curl);
     }
-    const CURLcode result = curl_easy_perform(handle);
+    const CURLcode result = curl.result = curl_easy_perform(handle);
     long response = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &response);
     curl_off_t pretransfer = 0;
@@ -370,6 +391,8 @@ void RemoteFolder::perform(bool transfer)
         throw UploadError::spaceFull();
     if (isFtp(m_address.protocol()) && response == 451)
         throw ConnectionLost();
+    if (result == CURLE_QUOTE_ERROR && m_connected && hungUp(handle))
+        throw ConnectionLost();
     switch (result) {
     case CURLE_COULDNT_RESOLVE_HOST:
         throw UploadError::nameDoesNotResolve(host);
@@ -412,13 +435,13 @@ void RemoteFolder::perform(bool transfer)
     }
 }
 
-void RemoteFolder::put(const QString &name, const QString &localPath, const QString &shownName)
+void RemoteFolder::put(const QString &name, QFile &source, const QString &shownName)
 {
     Curl &curl = *m_curl;
-    curl.file.setFileName(localPath);
-    if (!curl.file.open(QIODevice::ReadOnly))
-        throw EFOpenError(localPath);
-    curl.fileSize = curl.file.size();
+    if (!source.seek(0))
+        throw EReadError();
+    curl.source = &source;
+    curl.fileSize = source.size();
     curl.sent = 0;
     curl.shownName = shownName;
     prepare(curl.handle, curl.errors, m_address, m_user, m_password, m_options);
@@ -434,22 +457,28 @@ void RemoteFolder::put(const QString &name, const QString &localPath, const QStr
     try {
         perform(true);
     } catch (...) {
-        curl.file.close();
+        curl.source = nullptr;
         throw;
     }
-    curl.file.close();
+    curl.source = nullptr;
     if (curl.sent != curl.fileSize)
         throw EReadError();
 }
 
-std::optional<qint64> RemoteFolder::size(const QString &name)
+void RemoteFolder::lookAt(const QString &name)
 {
     Curl &curl = *m_curl;
     prepare(curl.handle, curl.errors, m_address, m_user, m_password, m_options);
     curl_easy_setopt(curl.handle, CURLOPT_URL, m_address.curlUrl(name).constData());
     curl_easy_setopt(curl.handle, CURLOPT_NOBODY, 1L);
+    perform(false);
+}
+
+std::optional<qint64> RemoteFolder::size(const QString &name)
+{
+    Curl &curl = *m_curl;
     try {
-        perform(false);
+        lookAt(name);
     } catch (const UploadError &) {
         // A file that is not there reads as missing, whatever the protocol calls it.
         long response = 0;
@@ -467,6 +496,18 @@ std::optional<qint64> RemoteFolder::size(const QString &name)
     if (length < 0)
         return std::nullopt;
     return qint64(length);
+}
+
+bool RemoteFolder::holds(const QString &name)
+{
+    try {
+        lookAt(name);
+    } catch (const UploadError &) {
+        if (m_curl->result == CURLE_REMOTE_FILE_NOT_FOUND)
+            return false;
+        throw;
+    }
+    return true;
 }
 
 void RemoteFolder::runCommands(const QStringList &commands, QByteArray *answer)
@@ -532,19 +573,45 @@ void RemoteFolder::replace(const QString &from, const QString &to)
         // Version 3 of SFTP, which OpenSSH speaks, never renames over a file.
     }
     const QString aside = from + QStringLiteral(".old");
-    rename(to, aside);
+    // From here until the new file has the name, any failure must not leave the old one aside.
     try {
+        rename(to, aside);
         rename(from, to);
-    } catch (const ConnectionLost &) {
-        // The old file must not stay aside: a new connection puts it back.
-        reconnect();
-        putBack(aside, to);
+    } catch (const EAbort &) {
+        settleAside(aside, to);
         throw;
     } catch (...) {
-        putBack(aside, to);
+        // The connection may have broken after the server did the last rename: the new file
+        // in its place is a replacement done.
+        if (settleAside(aside, to))
+            return;
         throw;
     }
     removeQuietly(aside);
+}
+
+bool RemoteFolder::settleAside(const QString &aside, const QString &name) noexcept
+{
+    // What the server did last may never have been heard of: it is looked at afresh, over a
+    // new connection, since the old one may be gone. A second break gets one more try.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            reconnect();
+            if (!holds(aside))
+                return false;
+            if (holds(name)) {
+                removeQuietly(aside);
+                return true;
+            }
+            rename(aside, name);
+            return false;
+        } catch (const ConnectionLost &) {
+        } catch (...) {
+            break;
+        }
+    }
+    m_leftAside = UploadError::Aside{name, aside};
+    return false;
 }
 
 std::optional<qint64> RemoteFolder::freeSpace() noexcept
@@ -572,14 +639,6 @@ std::optional<qint64> RemoteFolder::freeSpace() noexcept
         return blocks * blockSize;
     } catch (...) {
         return std::nullopt;
-    }
-}
-
-void RemoteFolder::putBack(const QString &aside, const QString &name) noexcept
-{
-    try {
-        rename(aside, name);
-    } catch (...) {
     }
 }
 

@@ -47,9 +47,10 @@ public:
         QString defaultSuffix;
         QColor colour; // the colour a colour chooser opened on
         // What a file dialog may remember from an earlier run: its folder history, the
-        // places of its side bar and whether it opened in the detail view.
-        QStringList history;
-        QStringList sidebar;
+        // places of its side bar and whether it opened in the detail view; none for the other
+        // modals.
+        QStringList history = {};
+        QStringList sidebar = {};
         bool detailView = false;
     };
 

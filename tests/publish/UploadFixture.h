@@ -60,6 +60,15 @@ struct LocalSite
         TestFiles::write(pictures[1].localPath, TestFiles::pattern(3000, generation + 7));
     }
     QStringList names() const { return {pictures[1].name, page.name, pictures[0].name}; }
+    // The local file the server calls `name`, and its bytes.
+    QString localPathOf(const QString &name) const
+    {
+        for (const UploadFile &file : pictures + QList<UploadFile>{page})
+            if (file.name == name)
+                return file.localPath;
+        return {};
+    }
+    QByteArray bytesOf(const QString &name) const { return TestFiles::read(localPathOf(name)); }
     // Whether `folder` on the server holds exactly these three files, byte for byte.
     bool isOn(const QString &folder) const
     {

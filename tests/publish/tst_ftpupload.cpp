@@ -28,6 +28,8 @@ private slots:
     void spaceFull();
     void refused_data();
     void refused();
+    void lineBreakInName_data();
+    void lineBreakInName();
 
 private:
     // To www/ + `folder` in the user's home, with the user's password unless another is given.
@@ -185,6 +187,38 @@ void tst_FtpUpload::refused()
                            questions, folder, password);
     QCOMPARE(uploadError(up, site), error);
     QVERIFY(old.isOn(m_site));
+}
+
+void tst_FtpUpload::lineBreakInName_data()
+{
+    QTest::addColumn<bool>("tls");
+    QTest::newRow("FTPS") << true;
+    QTest::newRow("FTP") << false;
+}
+
+// A page from elsewhere may name its picture "a.jpg\r\nDELE victim.txt": the name is refused
+// before anything is asked or sent, so the server runs no command the name carries.
+void tst_FtpUpload::lineBreakInName()
+{
+    QFETCH(bool, tls);
+    QVERIFY(TestFiles::write(m_site + QStringLiteral("/victim.txt"), "still here"));
+    m_user->own(m_site + QStringLiteral("/victim.txt"));
+    LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    site.pictures[1].name = QStringLiteral("a.jpg\r\nDELE victim.txt");
+    TestQuestions questions;
+    questions.clear = true;
+    Uploader up = tls ? uploader(QStringLiteral("ftps"), m_ftps->port(),
+                                 m_authority->authorityFile(), questions)
+                      : uploader(QStringLiteral("ftp"), m_ftp->port(), QString(), questions);
+    QCOMPARE(uploadError(up, site),
+             QStringLiteral("The name a.jpg\u240d\u240aDELE victim.txt holds a line break or "
+                            "another control character, which an FTP server could take for a "
+                            "command, so nothing was sent. Give the file another name, or use an "
+                            "address that starts with sftp://"));
+    QCOMPARE(questions.asked, QStringList());
+    QCOMPARE(questions.names, QStringList());
+    QCOMPARE(TestFiles::entries(m_site), QStringList(QStringLiteral("victim.txt")));
+    QCOMPARE(TestFiles::read(m_site + QStringLiteral("/victim.txt")), QByteArray("still here"));
 }
 
 QTEST_GUILESS_MAIN(tst_FtpUpload)

@@ -5,12 +5,17 @@
 // with no temporary file behind. The client's home is the test's own folder.
 
 #include "Command.h"
+#include "CuttingRelay.h"
 #include "SmallFolder.h"
 #include "SshFixture.h"
 #include "UploadFixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 class tst_SftpUpload : public QObject
 {
@@ -30,14 +35,20 @@ private slots:
     void homeFolder();
     void refused_data();
     void refused();
+    void notOrdinary_data();
+    void notOrdinary();
     void cutMidUpload();
+    void cutWhileAside_data();
+    void cutWhileAside();
     void cancel();
     void spaceFull();
 
 private:
     void addLoginRows();
-    // An uploader as the row's login says: by key, or by password with no key to offer.
-    Uploader uploader(const QString &folder, const QString &password, TestQuestions &questions);
+    // An uploader as the row's login says: by key, or by password with no key to offer. It
+    // connects to `port` where given (a relay's), else to the server's own.
+    Uploader uploader(const QString &folder, const QString &password, TestQuestions &questions,
+                      quint16 port = 0);
     // The page and its pictures of generation 1, on the server as a first upload leaves them.
     LocalSite putOldSite();
 
@@ -81,7 +92,7 @@ LocalSite tst_SftpUpload::putOldSite()
 }
 
 Uploader tst_SftpUpload::uploader(const QString &folder, const QString &password,
-                                  TestQuestions &questions)
+                                  TestQuestions &questions, quint16 port)
 {
     UploadOptions options;
     options.knownHostsFile = m_ssh.knownHostsFile();
@@ -90,7 +101,7 @@ Uploader tst_SftpUpload::uploader(const QString &folder, const QString &password
     options.connectTimeoutSeconds = 10;
     options.stallSeconds = 10;
     const QString address =
-        QStringLiteral("sftp://127.0.0.1:%1").arg(m_ssh.server().port()) + folder;
+        QStringLiteral("sftp://127.0.0.1:%1").arg(port ? port : m_ssh.server().port()) + folder;
     return Uploader(ServerAddress::parse(address), m_ssh.user().name(), Secret(password), options,
                     questions);
 }
@@ -232,6 +243,51 @@ void tst_SftpUpload::refused()
     QVERIFY(old.isOn(m_site));
 }
 
+void tst_SftpUpload::notOrdinary_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("picture links to the user's key") << QStringLiteral("photo one.jpg") << "link";
+    QTest::newRow("page is a link") << QStringLiteral("index.html") << "link";
+    QTest::newRow("picture is a pipe") << QStringLiteral("back.png") << "fifo";
+    QTest::newRow("picture is a device") << QStringLiteral("back.png") << "device";
+}
+
+// A file beside the page that is not an ordinary one is refused by its path before anything is
+// sent: a link, whatever it leads to, and a pipe or a device without waiting on it.
+void tst_SftpUpload::notOrdinary()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    const LocalSite old = putOldSite();
+    // A folder of the row's own: what the row leaves there must not take a later row's writes.
+    const LocalSite site(m_root.filePath(QStringLiteral("local/") + QTest::currentDataTag()), 2);
+    const QString path = site.localPathOf(file);
+    QVERIFY(QFile::remove(path));
+    QString error;
+    if (kind == QLatin1String("link")) {
+        QVERIFY(QFile::link(m_ssh.clientKey(), path));
+        error = path + QStringLiteral(" is a link to ") + m_ssh.clientKey() +
+                QStringLiteral(". Only ordinary files are put on the Web, so nothing was sent");
+    } else {
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+        else if (!TestUser::isRoot())
+            QSKIP("Only root may make a device");
+        else
+            QCOMPARE(::mknod(name.constData(), S_IFCHR | 0644, makedev(1, 3)), 0);
+        error = path + QStringLiteral(" is not an ordinary file but a folder, a device or the "
+                                      "like. Only ordinary files are put on the Web, so nothing "
+                                      "was sent");
+    }
+    TestQuestions questions;
+    Uploader up = uploader(m_site, QString(), questions);
+    QCOMPARE(uploadError(up, site), error);
+    QCOMPARE(questions.names, QStringList());
+    QVERIFY(old.isOn(m_site));
+}
+
 // The connection cut while a big picture goes up: the old page and pictures stay, and the
 // partial file is removed through a new connection.
 void tst_SftpUpload::cutMidUpload()
@@ -253,6 +309,81 @@ void tst_SftpUpload::cutMidUpload()
     QVERIFY(cut);
     QCOMPARE(error, UploadError::connectionBroke({}, site.names()).message());
     QVERIFY(old.isOn(m_site));
+}
+
+void tst_SftpUpload::cutWhileAside_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<bool>("serverGone");
+    QTest::newRow("page, put back") << QStringLiteral("index.html") << false << false;
+    QTest::newRow("first picture, put back") << QStringLiteral("photo one.jpg") << false << false;
+    QTest::newRow("page, server gone") << QStringLiteral("index.html") << false << true;
+    QTest::newRow("picture already in place") << QStringLiteral("back.png") << true << false;
+}
+
+// OpenSSH renames over no file, so an old file is moved aside before the new one takes its
+// name. The connection cut right after the server moved `file` aside, before the program heard
+// of it: the old file is put back through a new connection and the message tells what is new
+// and what old. With no server to put it back, the message names where the old file lies. Cut
+// once the new file has the name, the replacement is done and the upload goes on.
+void tst_SftpUpload::cutWhileAside()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, inPlace);
+    QFETCH(bool, serverGone);
+    const LocalSite old = putOldSite();
+    CuttingRelay relay(m_ssh.server().port());
+    QString error;
+    QVERIFY2(relay.start(&error), qPrintable(error));
+    QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine(relay.port())));
+    const LocalSite site(m_root.filePath(QStringLiteral("local/new")), 2);
+    const QString path = m_site + QLatin1Char('/') + file;
+    const QByteArray newBytes = site.bytesOf(file);
+    const QString folder = m_site;
+    relay.cutWhen(
+        [=] {
+            const QStringList aside = TestFiles::entries(folder).filter(QStringLiteral(".old"));
+            return !aside.isEmpty() &&
+                   (inPlace ? TestFiles::read(path) == newBytes : !QFileInfo::exists(path));
+        },
+        serverGone);
+
+    TestQuestions questions;
+    Uploader up = uploader(m_site, QString(), questions, relay.port());
+    const QString message = uploadError(up, site);
+    QVERIFY(relay.hasCut());
+    if (inPlace) {
+        QCOMPARE(message, QString());
+        QVERIFY(site.isOn(m_site));
+        return;
+    }
+
+    // The pictures go first, the page last: those before `file` are new, the rest old.
+    QStringList replaced;
+    QStringList notReplaced;
+    for (const QString &name : {QStringLiteral("photo one.jpg"), QStringLiteral("back.png"),
+                                QStringLiteral("index.html")})
+        (notReplaced.isEmpty() && name != file ? replaced : notReplaced).append(name);
+    const QStringList left = TestFiles::entries(m_site);
+    for (const QString &name : site.names()) {
+        if (name == file && serverGone)
+            continue;
+        const LocalSite &expected = replaced.contains(name) ? site : old;
+        QCOMPARE(TestFiles::read(m_site + QLatin1Char('/') + name), expected.bytesOf(name));
+    }
+    if (!serverGone) {
+        QCOMPARE(message, UploadError::connectionBroke(replaced, notReplaced).message());
+        QCOMPARE(left, site.names());
+        return;
+    }
+    QVERIFY2(!left.contains(file), qPrintable(message));
+    const QStringList aside = left.filter(QStringLiteral(".part.old"));
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(TestFiles::read(m_site + QLatin1Char('/') + aside[0]), old.bytesOf(file));
+    QCOMPARE(message,
+             UploadError::connectionBroke(replaced, notReplaced, UploadError::Aside{file, aside[0]})
+                 .message());
 }
 
 // Cancel midway leaves the old files and no temporary one.

@@ -80,7 +80,26 @@ quint16 ServerProcess::freePort()
 bool ServerProcess::start(const QString &program, const QStringList &arguments, quint16 port,
                           QString *error)
 {
+    return startUntil(
+        program, arguments, [port] { return takesConnections(port); },
+        QStringLiteral("did not listen on port %1").arg(port), error,
+        QProcessEnvironment::systemEnvironment());
+}
+
+bool ServerProcess::start(const QString &program, const QStringList &arguments,
+                          const std::function<bool()> &ready, QString *error,
+                          const QProcessEnvironment &environment)
+{
+    return startUntil(program, arguments, ready, QStringLiteral("was not ready"), error,
+                      environment);
+}
+
+bool ServerProcess::startUntil(const QString &program, const QStringList &arguments,
+                               const std::function<bool()> &ready, const QString &notReady,
+                               QString *error, const QProcessEnvironment &environment)
+{
     m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.setProcessEnvironment(environment);
     // Should the test itself be killed, its server goes with it.
     m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_process.start(program, arguments);
@@ -90,7 +109,7 @@ bool ServerProcess::start(const QString &program, const QStringList &arguments, 
     }
     const QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired()) {
-        if (takesConnections(port))
+        if (ready())
             return true;
         if (m_process.waitForFinished(50)) {
             *error =
@@ -98,7 +117,7 @@ bool ServerProcess::start(const QString &program, const QStringList &arguments, 
             return false;
         }
     }
-    *error = program + QStringLiteral(" did not listen on port %1: ").arg(port) +
+    *error = program + u' ' + notReady + QStringLiteral(": ") +
              QString::fromLocal8Bit(m_process.readAll());
     stop();
     return false;

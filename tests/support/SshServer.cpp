@@ -66,9 +66,9 @@ bool SshServer::start(const QString &user, const QString &authorizedKey, QString
         {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"), config}, m_port, error);
 }
 
-QString SshServer::knownHostsLine() const
+QString SshServer::knownHostsLine(quint16 port) const
 {
-    return QStringLiteral("[127.0.0.1]:%1 ").arg(m_port) +
+    return QStringLiteral("[127.0.0.1]:%1 ").arg(port ? port : m_port) +
            publicKey(m_folder + QStringLiteral("/host_key"));
 }
 

@@ -19,8 +19,8 @@ public:
     void cutConnections() { m_process.cutConnections(); }
 
     quint16 port() const { return m_port; }
-    // The known_hosts line of this server's key.
-    QString knownHostsLine() const;
+    // The known_hosts line of this server's key; for `port` when given (a relay's).
+    QString knownHostsLine(quint16 port = 0) const;
     // A line for this server with another key of the same type, as after a change of key.
     QString otherKeyLine() const;
 

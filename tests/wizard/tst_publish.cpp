@@ -31,6 +31,8 @@ private slots:
     void cleanup();
 
     void uploadAndView();
+    void refusedCopyStaysHome_data();
+    void refusedCopyStaysHome();
     void remembered();
     void failureStaysOnEnd();
     void cancelInProgress();
@@ -38,8 +40,9 @@ private slots:
     void plainFtpAsksFirst();
 
 private:
-    // Finish with both pictures copied beside the document: the wizard on "end".
-    void finishWithPictures();
+    // Finish with both pictures copied beside the document, unless a copy question is answered
+    // otherwise: the wizard on "end".
+    void finishWithPictures(Answer background = Answer::Yes, Answer picture = Answer::Yes);
     QString address() const;
     PublishForm typed(bool remember = false, const QString &web = QString()) const;
     QString question() const;
@@ -101,7 +104,7 @@ QString tst_Publish::question() const
            m_ssh.fingerprint() + QStringLiteral(". Do you trust it?");
 }
 
-void tst_Publish::finishWithPictures()
+void tst_Publish::finishWithPictures(Answer background, Answer picture)
 {
     const QString images = m_dir->filePath(QStringLiteral("images"));
     QVERIFY(QDir().mkpath(images));
@@ -118,8 +121,8 @@ void tst_Publish::finishWithPictures()
     QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("site"))));
     m_dialogs->expectFile(DialogTexts::SaveTitle,
                           m_dir->filePath(QStringLiteral("site/index.htm")));
-    m_dialogs->expectConfirm(copyQuestion(m_form->imagelocation->text()), Answer::Yes);
-    m_dialogs->expectConfirm(copyQuestion(m_form->piclocation->text()), Answer::Yes);
+    m_dialogs->expectConfirm(copyQuestion(m_form->imagelocation->text()), background);
+    m_dialogs->expectConfirm(copyQuestion(m_form->piclocation->text()), picture);
     finish();
     VERIFY_DIALOGS(*m_dialogs);
     QCOMPARE(m_form->Notebook1->activePage(), Pages::End);
@@ -150,6 +153,38 @@ void tst_Publish::uploadAndView()
     QCOMPARE(m_urls.opened, QStringList(QStringLiteral("https://example.org/my%20site/index.htm")));
     QCOMPARE(TestFiles::entries(m_root.filePath(QStringLiteral("config"))), QStringList());
     QCOMPARE(m_dialogs->offeredForms().value(0).server, QString());
+}
+
+void tst_Publish::refusedCopyStaysHome_data()
+{
+    QTest::addColumn<Answer>("background");
+    QTest::addColumn<Answer>("picture");
+    QTest::addColumn<QStringList>("sent");
+    QTest::newRow("picture refused")
+        << Answer::Yes << Answer::No
+        << QStringList{QStringLiteral("back.png"), QStringLiteral("index.htm")};
+    QTest::newRow("background refused")
+        << Answer::No << Answer::Yes
+        << QStringList{QStringLiteral("index.htm"), QStringLiteral("photo.jpg")};
+}
+
+// A picture the user would not have copied beside the page is not named by it, and never goes
+// up from where it lies: only what the written page names is sent.
+void tst_Publish::refusedCopyStaysHome()
+{
+    QFETCH(Answer, background);
+    QFETCH(Answer, picture);
+    QFETCH(QStringList, sent);
+    finishWithPictures(background, picture);
+    QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine()));
+    m_dialogs->expectPublish(typed());
+    m_dialogs->expectInform(QStringLiteral("Your page was put on ") + address() + QLatin1Char('.'),
+                            QString(), false);
+    m_form->publishbutton->click();
+    VERIFY_DIALOGS(*m_dialogs);
+    QCOMPARE(TestFiles::entries(m_site), sent);
+    const QString local = m_dir->filePath(QStringLiteral("site/"));
+    QCOMPARE(TestFiles::entries(local), sent);
 }
 
 // Ticked, the server, user and Web address are kept (never the password) and offered next
