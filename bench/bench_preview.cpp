@@ -11,6 +11,7 @@
 // for the desktop's opener records the address; the "browser" is a thread of the benchmark
 // that reads the picture as fast as the server sends it.
 
+#include "LargePicture.h"
 #include "QtDialogs.h"
 #include "Spread.h"
 #include "Web1.h"
@@ -29,7 +30,6 @@
 #include <cstdlib>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/statvfs.h>
 #include <thread>
 #include <unistd.h>
 
@@ -38,28 +38,6 @@ namespace {
 constexpr qint64 PictureSize = 512LL << 20;
 constexpr int Rounds = 3;
 constexpr double GoalMs = 50.0;
-
-bool writePicture(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray block(1 << 20, Qt::Uninitialized);
-    for (qsizetype k = 0; k < block.size(); ++k)
-        block[k] = char(k * 7 + k / 251);
-    for (qint64 written = 0; written < PictureSize; written += block.size())
-        if (file.write(block) != block.size())
-            return false;
-    return file.flush();
-}
-
-qint64 freeBytes(const QString &path)
-{
-    struct statvfs info;
-    if (::statvfs(QFile::encodeName(path).constData(), &info) != 0)
-        return 0;
-    return qint64(info.f_bavail) * qint64(info.f_frsize);
-}
 
 // GET of `address` as a browser sends it; gives the bytes of the body received.
 qint64 download(const QUrl &address)
@@ -176,7 +154,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_preview: cannot make a temporary directory\n");
         return 2;
     }
-    if (freeBytes(dir.path()) < 2 * PictureSize) {
+    if (LargePicture::freeBytes(dir.path()) < 2 * PictureSize) {
         std::printf("Preview with a 512 MB picture: skipped, less than %lld MB free in %s\n",
                     2 * PictureSize >> 20, qPrintable(dir.path()));
         return 0;
@@ -201,7 +179,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
 
     const QString picture = dir.filePath(QStringLiteral("picture.gif"));
-    if (!writePicture(picture)) {
+    if (!LargePicture::write(picture, PictureSize)) {
         std::fprintf(stderr, "bench_preview: cannot write %s\n", qPrintable(picture));
         return 2;
     }
