@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+#include <QUrl>
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -350,8 +351,8 @@ private:
     void backPress();
     void moveTo(const QString *caption);
 
-    // Shows `path` in the user's Web browser; a browser that cannot be started is reported.
-    void openInBrowser(const QString &path);
+    // Shows `address` in the user's Web browser; a browser that cannot be started is reported.
+    void openInBrowser(const QUrl &address);
     void buildFrame();
     void buildWelcomePage(QWidget *page);
     void buildTypePage(QWidget *page);

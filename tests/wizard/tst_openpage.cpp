@@ -10,7 +10,7 @@
 #include "Memo.h"
 #include "OpenedPage.h"
 #include "PageReader.h"
-#include "ScratchFolder.h"
+#include "RawHttp.h"
 #include "SharedLines.h"
 #include "SpinEdit.h"
 #include "TestFiles.h"
@@ -555,9 +555,9 @@ void tst_OpenPage::previewWorksAtOnce()
     w.click(QStringLiteral("previewbutton"));
     VERIFY_DIALOGS(w.dialogs);
     QTRY_COMPARE(opener.opened().size(), 1);
-    const QString preview = opener.opened().constFirst().toLocalFile();
-    QCOMPARE(TestFiles::read(preview), TestFiles::read(path));
-    QCOMPARE(TestFiles::read(FileLayer::directoryPart(preview) + QStringLiteral("loco.gif")),
+    const QUrl address = opener.opened().constFirst();
+    QCOMPARE(RawHttp::get(address).body, TestFiles::read(path));
+    QCOMPARE(RawHttp::get(address.resolved(QUrl(QStringLiteral("loco.gif")))).body,
              QByteArray("GIF89a loco"));
 }
 
