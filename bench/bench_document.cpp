@@ -34,8 +34,6 @@ int main()
     const QString document = dir.filePath(QStringLiteral("page.html"));
     const PageContent content = largestContent();
     // The images are taken as copied: this measures the document, not the copies.
-    const auto yes = [](const QString &) { return true; };
-    const auto noCopy = [](const QString &, const QString &) {};
 
     double best = std::numeric_limits<double>::max();
     int lines = 0;
@@ -44,7 +42,7 @@ int main()
         timer.start();
         try {
             Lines buffer;
-            HtmlPageGenerator::assemble(content, document, buffer, yes, noCopy);
+            HtmlPageGenerator::assemble(content, {}, buffer);
             buffer.saveToFile(document);
             lines = buffer.count();
         } catch (const VantrelError &error) {

@@ -51,7 +51,7 @@ int main()
     largest.netscape = largestContent();
     largest.netscape.picLocation = largest.netscape.pictureFileName =
         QStringLiteral("/pics/me.png");
-    const QByteArray page = PageReader::bytesOf(largest, Document);
+    const QByteArray page = PageReader::bytesOf(largest);
     PageContent small;
     small.wantPicture = true;
     small.picLocation = small.pictureFileName = QStringLiteral("/pics/pic.gif");
@@ -59,7 +59,7 @@ int main()
     small.paragraph = QStringList{QStringLiteral("Hello")};
     OpenedPage plain;
     plain.netscape = small;
-    const QByteArray smallPage = PageReader::bytesOf(plain, Document);
+    const QByteArray smallPage = PageReader::bytesOf(plain);
 
     struct Case
     {

@@ -3,12 +3,10 @@
 #include "HtmlPageGenerator.h"
 
 #include "AttributeValue.h"
-#include "CopyFileTo.h"
 #include "FileLayer.h"
 #include "Lines.h"
 #include "SharedLines.h"
 #include "SpinNumber.h"
-#include "TextLimit.h"
 
 namespace {
 
@@ -21,44 +19,6 @@ QString rule(const QString &width)
     const int percent = SpinNumber::readAs(width, HtmlPageGenerator::MinimumRuleWidth,
                                            HtmlPageGenerator::MaximumRuleWidth);
     return QStringLiteral("<HR WIDTH=%1%>").arg(percent);
-}
-
-// Asks before an image is copied next to the document and copies it on Yes. An image that
-// lies there already (a page opened again, or a picture chosen from the document's folder) is
-// the file the page names, so nothing is asked; so is one named there that has gone since (the
-// user was told when the page was opened), which no copy could bring back. A different file of that
-// name already there (another image of the same name, or a stranger's file) is replaced only after
-// a second Yes. Returns whether the image is there to be named by the page.
-bool offerCopy(const QString &location, const QString &documentDirectory,
-               const HtmlPageGenerator::CopyQuestion &askCopy,
-               const HtmlPageGenerator::Copier &copy, const HtmlPageGenerator::SlowWork &slowWork)
-{
-    const QString destination = CopyDestination(location, documentDirectory);
-    if (FileLayer::expand(location) == destination || IsSameFile(location, destination))
-        return true;
-    if (!askCopy(HtmlPageGenerator::copyQuestion(location)))
-        return false;
-    CopyTarget target = CopyTarget::Free;
-    const auto inspect = [&] { target = CopyTargetOf(location, destination); };
-    if (slowWork)
-        slowWork(inspect);
-    else
-        inspect();
-    switch (target) {
-    case CopyTarget::SameContent:
-        return true;
-    case CopyTarget::OtherFile:
-        if (!askCopy(HtmlPageGenerator::replaceQuestion(destination)))
-            return false;
-        break;
-    case CopyTarget::Free:
-    case CopyTarget::Refused:
-    case CopyTarget::SourceUnreadable:
-    case CopyTarget::SameFile:
-        break;
-    }
-    copy(location, documentDirectory);
-    return true;
 }
 
 // The body tag names what is chosen of the background colour, the background image and the
@@ -128,39 +88,17 @@ QString HtmlPageGenerator::makerHomePage()
     return QString::fromUtf8(VANTREL_MAKER_HOME_PAGE);
 }
 
-QString HtmlPageGenerator::copyQuestion(const QString &location)
+QList<HtmlPageGenerator::Image> HtmlPageGenerator::assemble(const PageContent &content,
+                                                            const ImageAnswers &answers,
+                                                            Lines &buffer, PageFormat format)
 {
-    //: Asked before a picture or background image is copied beside the written page;
-    //: %1 is the image's full path.
-    return TextLimit::cut(tr("Is it ok to copy the picture: %1 to the location of the HTML file?")
-                              .arg(FileLayer::expand(location)));
-}
-
-QString HtmlPageGenerator::replaceQuestion(const QString &destination)
-{
-    //: %1 is the full path of a file beside the written page.
-    return TextLimit::cut(tr("The file %1 already exists. Do you want to replace it?")
-                              .arg(FileLayer::expand(destination)));
-}
-
-QList<HtmlPageGenerator::Image>
-HtmlPageGenerator::assemble(const PageContent &content, const QString &documentPath, Lines &buffer,
-                            const CopyQuestion &askCopy, const Copier &copy,
-                            const SlowWork &slowWork, PageFormat format)
-{
-    const QString directory = FileLayer::directoryPart(documentPath);
     const PageLanguage language(content.language, content.wording);
-    QList<Image> named;
 
     SharedLines::appendHead(language, content.title, content.wantPhones, buffer);
     // A refused background image leaves the page without a body tag.
     const bool background = content.background == PageContent::Background::Image;
-    if (!background || offerCopy(content.imageLocation, directory, askCopy, copy, slowWork)) {
+    if (!background || answers.background)
         add(buffer, bodyTag(content, format));
-        if (background)
-            named.append(
-                {content.imageLocation, FileLayer::fileNamePart(content.backgroundFileName)});
-    }
     buffer.append(QString());
 
     // One centring option serves both headings, whether or not the headline is written.
@@ -171,9 +109,8 @@ HtmlPageGenerator::assemble(const PageContent &content, const QString &documentP
         heading(buffer, 2, content.subheadline, content.headlineCentered, content.wantLine2,
                 content.lineWidth2);
 
-    // The picture's lines, its rule included, follow only once the copy has been made.
-    if (content.wantPicture && offerCopy(content.picLocation, directory, askCopy, copy, slowWork)) {
-        named.append({content.picLocation, FileLayer::fileNamePart(content.pictureFileName)});
+    // The picture's lines, its rule included, are written only for a copy that was made.
+    if (content.wantPicture && answers.picture) {
         if (content.picCentered)
             buffer.append(QStringLiteral("<CENTER>"));
         add(buffer,
@@ -206,15 +143,16 @@ HtmlPageGenerator::assemble(const PageContent &content, const QString &documentP
     SharedLines::appendCredit(content.date, language, buffer, format);
     buffer.append(QStringLiteral("</BODY>"));
     buffer.append(QStringLiteral("</HTML>"));
-    return named;
+    return images(content, answers);
 }
 
-QList<HtmlPageGenerator::Image> HtmlPageGenerator::images(const PageContent &content)
+QList<HtmlPageGenerator::Image> HtmlPageGenerator::images(const PageContent &content,
+                                                          const ImageAnswers &answers)
 {
     QList<Image> named;
-    if (content.background == PageContent::Background::Image)
+    if (content.background == PageContent::Background::Image && answers.background)
         named.append({content.imageLocation, FileLayer::fileNamePart(content.backgroundFileName)});
-    if (content.wantPicture)
+    if (content.wantPicture && answers.picture)
         named.append({content.picLocation, FileLayer::fileNamePart(content.pictureFileName)});
     return named;
 }

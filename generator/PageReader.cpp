@@ -131,9 +131,8 @@ std::optional<OpenedPage> PageReader::read(const QByteArray &bytes, const QStrin
         for (int wording = 1; wording < PageLanguage::wordings(wordings.first().language().code());
              ++wording)
             wordings.append(WrittenLines(split.lines, format, wording));
-        std::stable_partition(wordings.begin(), wordings.end(), [](const WrittenLines &written) {
-            return written.saysItsPhrases();
-        });
+        std::stable_partition(wordings.begin(), wordings.end(),
+                              [](const WrittenLines &written) { return written.saysItsPhrases(); });
         for (const WrittenLines &written : std::as_const(wordings)) {
             const int wording = written.language().wording();
             for (const OpenedPage::Style style :
@@ -141,26 +140,25 @@ std::optional<OpenedPage> PageReader::read(const QByteArray &bytes, const QStrin
                 OpenedPage page;
                 page.style = style;
                 const auto sameBytes = [&] {
-                    const QByteArray again = bytesOf(page, path, format);
+                    const QByteArray again = bytesOf(page, format);
                     if (withoutMark(again) == text)
                         return true;
                     written.missed(lineOfDifference(withoutMark(again), text));
                     return false;
                 };
-                const bool taken =
-                    style == OpenedPage::Style::Netscape
-                        ? HtmlPageReader::read(written, directory,
-                                               [&](const PageContent &content) {
-                                                   page.netscape = content;
-                                                   page.netscape.wording = wording;
-                                                   return sameBytes();
-                                               })
-                        : MicrosoftPageReader::read(
-                              written, [&](const MicrosoftPageContent &content) {
-                                  page.microsoft = content;
-                                  page.microsoft.wording = wording;
-                                  return sameBytes();
-                              });
+                const bool taken = style == OpenedPage::Style::Netscape
+                                       ? HtmlPageReader::read(written, directory,
+                                                              [&](const PageContent &content) {
+                                                                  page.netscape = content;
+                                                                  page.netscape.wording = wording;
+                                                                  return sameBytes();
+                                                              })
+                                       : MicrosoftPageReader::read(
+                                             written, [&](const MicrosoftPageContent &content) {
+                                                 page.microsoft = content;
+                                                 page.microsoft.wording = wording;
+                                                 return sameBytes();
+                                             });
                 differing = std::max(differing, written.differingLine());
                 // Ties go to the newer format and wording, which are tried first.
                 if (taken && (!best || paragraphLines(page) < paragraphLines(*best)))
@@ -178,17 +176,14 @@ int PageReader::differingLine(const QByteArray &written, const QByteArray &given
     return written == given ? 0 : lineOfDifference(written, given) + 1;
 }
 
-QByteArray PageReader::bytesOf(const OpenedPage &page, const QString &documentPath,
-                               PageFormat format)
+QByteArray PageReader::bytesOf(const OpenedPage &page, PageFormat format)
 {
     Lines buffer;
     if (page.style == OpenedPage::Style::Microsoft) {
         MicrosoftPageGenerator::assemble(page.microsoft, buffer, format);
     } else {
-        // The images are beside the document already: every copy is taken and none is made.
-        HtmlPageGenerator::assemble(
-            page.netscape, documentPath, buffer, [](const QString &) { return true; },
-            [](const QString &, const QString &) {}, {}, format);
+        // The images are beside the document already.
+        HtmlPageGenerator::assemble(page.netscape, {}, buffer, format);
     }
     return buffer.encoded();
 }

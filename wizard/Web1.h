@@ -92,14 +92,10 @@ public:
     void showWhatWasWritten(const QString &documentPath);
 
     // Makes the document from the controls as they are now, exactly as Finish writes it, into
-    // `buffer`, for a document at `path`; the copy questions and the copies go through
-    // `askCopy` and `copy`. Finish and the preview both make it through here. Gives the images
-    // the document names.
-    QList<HtmlPageGenerator::Image> assembleDocument(const QString &path, Lines &buffer,
-                                                     const HtmlPageGenerator::CopyQuestion &askCopy,
-                                                     const HtmlPageGenerator::Copier &copy) const;
-    // The images that document names when every copy is accepted.
-    QList<HtmlPageGenerator::Image> documentImages() const;
+    // `buffer`, naming the images `answers` gives as there. Finish and the preview both make it
+    // through here. Gives the images the document names.
+    QList<HtmlPageGenerator::Image> assembleDocument(Lines &buffer,
+                                                     const ImageAnswers &answers = {}) const;
 
     // The page in the user's Web browser: the preview before Finish, the written page after.
     void previewbuttonClick(QObject *Sender);
@@ -408,8 +404,8 @@ private:
     void showOpened(const OpenedPage &page);
     // Puts the page read from `document` into the controls, or refuses it (openPage).
     void takeOpened(const QString &document, const OpenedPage &page);
-    // The bytes the controls write now, for a document at `path`, dated `date`.
-    QByteArray documentBytes(const QString &path, const QString &date) const;
+    // The bytes the controls write now, dated `date`, with the images beside the document.
+    QByteArray documentBytes(const QString &date) const;
     // After a page was opened: a notice names the pictures it shows that are not there.
     void tellMissingPictures();
 

@@ -46,8 +46,8 @@ void TForm1::takeOpened(const QString &document, const OpenedPage &page)
         TForm1 trial(dialogs());
         trial.finishBuilding();
         trial.showOpened(page);
-        const QByteArray shown = trial.documentBytes(document, date);
-        const QByteArray read = PageReader::bytesOf(page, document);
+        const QByteArray shown = trial.documentBytes(date);
+        const QByteArray read = PageReader::bytesOf(page);
         if (shown != read)
             throw EPageRefused(document, PageReader::differingLine(shown, read));
     }
@@ -97,7 +97,7 @@ void TForm1::showOpened(const OpenedPage &page)
     }
 }
 
-QByteArray TForm1::documentBytes(const QString &path, const QString &date) const
+QByteArray TForm1::documentBytes(const QString &date) const
 {
     OpenedPage page;
     if (chosenStyle() == Style::Microsoft) {
@@ -108,5 +108,5 @@ QByteArray TForm1::documentBytes(const QString &path, const QString &date) const
         page.netscape = pageContent();
         page.netscape.date = date;
     }
-    return PageReader::bytesOf(page, path);
+    return PageReader::bytesOf(page);
 }

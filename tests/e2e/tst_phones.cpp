@@ -60,9 +60,7 @@ QString write(const QString &directory, const QString &style, bool forPhones)
         c.email = QStringLiteral("me@example.org");
         c.wantPhones = forPhones;
         // The picture already lies beside the page: nothing is copied.
-        HtmlPageGenerator::assemble(
-            c, path, buffer, [](const QString &) { return true; },
-            [](const QString &, const QString &) {});
+        HtmlPageGenerator::assemble(c, {}, buffer);
     } else {
         // This style names no picture of its own; the user may type one into the paragraph.
         MicrosoftPageContent c;

@@ -12,16 +12,16 @@
 // copy taken, none made, as for a page whose images lie beside it.
 namespace PageBytes {
 
-inline QByteArray of(const OpenedPage &page, const QString &documentPath)
+inline QByteArray of(const OpenedPage &page)
 {
-    return PageReader::bytesOf(page, documentPath);
+    return PageReader::bytesOf(page);
 }
 
-inline QByteArray of(const PageContent &content, const QString &documentPath)
+inline QByteArray of(const PageContent &content)
 {
     OpenedPage page;
     page.netscape = content;
-    return of(page, documentPath);
+    return of(page);
 }
 
 inline QByteArray of(const MicrosoftPageContent &content)
@@ -29,7 +29,7 @@ inline QByteArray of(const MicrosoftPageContent &content)
     OpenedPage page;
     page.style = OpenedPage::Style::Microsoft;
     page.microsoft = content;
-    return of(page, QString());
+    return of(page);
 }
 
 } // namespace PageBytes

@@ -119,9 +119,7 @@ Lines largestDocument()
 {
     const PageContent c = largestContent();
     Lines lines;
-    HtmlPageGenerator::assemble(
-        c, QStringLiteral("/docs/page.html"), lines, [](const QString &) { return false; },
-        [](const QString &, const QString &) {});
+    HtmlPageGenerator::assemble(c, ImageAnswers{false, false}, lines);
     return lines;
 }
 

@@ -4,6 +4,7 @@
 #include "DialogTexts.h"
 #include "Errors.h"
 #include "HtmlPageGenerator.h"
+#include "ImageCopies.h"
 #include "LargestContent.h"
 #include "Lines.h"
 #include "PageContent.h"
@@ -36,20 +37,30 @@ struct Session
     QStringList questions;
     QStringList copies;
 
-    HtmlPageGenerator::CopyQuestion asker()
+    ImageCopies::CopyQuestion asker()
     {
         return [this](const QString &question) {
             questions << question;
             return !answers.isEmpty() && answers.takeFirst();
         };
     }
-    HtmlPageGenerator::Copier copier()
+    ImageCopies::Copier copier()
     {
         return [this](const QString &source, const QString &destination) {
             copies << source + QStringLiteral(" -> ") + destination;
         };
     }
 };
+
+// The page as Finish writes it: the copies offered, then the lines written.
+QList<HtmlPageGenerator::Image> assembleAsking(const PageContent &content,
+                                               const QString &documentPath, Lines &buffer,
+                                               const ImageCopies::CopyQuestion &askCopy,
+                                               const ImageCopies::Copier &copy)
+{
+    return HtmlPageGenerator::assemble(
+        content, ImageCopies::offer(content, documentPath, askCopy, copy), buffer);
+}
 
 // The copy as the wizard makes it, without its progress dialog.
 void copyFile(const QString &source, const QString &destination)
@@ -158,8 +169,8 @@ void tst_HtmlPageGenerator::defaultDocumentIsSavedByteForByte()
     QVERIFY(dir.isValid());
     Session session;
     Lines buffer;
-    HtmlPageGenerator::assemble(defaults(), dir.filePath(QStringLiteral("page.html")), buffer,
-                                session.asker(), session.copier());
+    assembleAsking(defaults(), dir.filePath(QStringLiteral("page.html")), buffer, session.asker(),
+                   session.copier());
     buffer.saveToFile(dir.filePath(QStringLiteral("page.html")));
 
     const QByteArray expected = "<HTML>\r\n"
@@ -578,7 +589,7 @@ void tst_HtmlPageGenerator::document()
     Session session;
     session.answers = answers;
     Lines buffer;
-    HtmlPageGenerator::assemble(content, DocumentPath, buffer, session.asker(), session.copier());
+    assembleAsking(content, DocumentPath, buffer, session.asker(), session.copier());
     QCOMPARE(buffer.all(), expected);
     QCOMPARE(session.questions, questions);
     QCOMPARE(session.copies, copies);
@@ -651,7 +662,7 @@ void tst_HtmlPageGenerator::attributeValuesAreEscaped()
     Session session;
     session.answers = {true, true};
     Lines buffer;
-    HtmlPageGenerator::assemble(c, DocumentPath, buffer, session.asker(), session.copier());
+    assembleAsking(c, DocumentPath, buffer, session.asker(), session.copier());
     const QStringList lines = buffer.all();
     QCOMPARE(lines.value(3),
              QStringLiteral("<BODY BACKGROUND=\"") + address + QStringLiteral("\">"));
@@ -684,7 +695,7 @@ void tst_HtmlPageGenerator::noNulIsWritten()
 
     Session session;
     Lines buffer;
-    HtmlPageGenerator::assemble(c, DocumentPath, buffer, session.asker(), session.copier());
+    assembleAsking(c, DocumentPath, buffer, session.asker(), session.copier());
     QVERIFY(!buffer.encoded().contains('\0'));
     const QStringList lines = buffer.all();
     QCOMPARE(lines.value(2), QStringLiteral("<HEAD><TITLE>My page</TITLE></HEAD>"));
@@ -706,7 +717,7 @@ void tst_HtmlPageGenerator::escapedLineIsCutAsWritten()
     c.linkUrls[0] = QString(100, QChar(u'&')) + QChar(u'\0');
     Session session;
     Lines buffer;
-    HtmlPageGenerator::assemble(c, DocumentPath, buffer, session.asker(), session.copier());
+    assembleAsking(c, DocumentPath, buffer, session.asker(), session.copier());
     const QString written = linkItem(QStringLiteral("&amp;").repeated(100), QStringLiteral("t"));
     QVERIFY(written.size() > 255);
     QVERIFY(buffer.all().contains(written.left(255)));
@@ -720,8 +731,8 @@ void tst_HtmlPageGenerator::savedAsUtf8()
     c.title = QStringLiteral("Café 日本 😀");
     Lines buffer;
     Session session;
-    HtmlPageGenerator::assemble(c, dir.filePath(QStringLiteral("page.html")), buffer,
-                                session.asker(), session.copier());
+    assembleAsking(c, dir.filePath(QStringLiteral("page.html")), buffer, session.asker(),
+                   session.copier());
     buffer.saveToFile(dir.filePath(QStringLiteral("page.html")));
     const QByteArray saved = TestFiles::read(dir.filePath(QStringLiteral("page.html")));
     // The byte order mark, so that a Web server naming no character set cannot spoil it.
@@ -735,8 +746,7 @@ void tst_HtmlPageGenerator::largestDocument()
     Session session;
     session.answers = {true, true};
     Lines buffer;
-    HtmlPageGenerator::assemble(largestContent(), DocumentPath, buffer, session.asker(),
-                                session.copier());
+    assembleAsking(largestContent(), DocumentPath, buffer, session.asker(), session.copier());
     QCOMPARE(buffer.count(), 149);
     QCOMPARE(session.copies.size(), 2);
     for (const QString &line : buffer.all())
@@ -764,24 +774,14 @@ void tst_HtmlPageGenerator::copyErrorStopsTheAssembly()
     };
     Lines buffer;
     try {
-        HtmlPageGenerator::assemble(c, DocumentPath, buffer, session.asker(), copier);
+        assembleAsking(c, DocumentPath, buffer, session.asker(), copier);
         QFAIL("the copy error did not reach the caller");
     } catch (const EFOpenError &error) {
         QCOMPARE(error.message(), QStringLiteral("Cannot open file /pics/missing.png"));
     }
     QCOMPARE(copied, QStringList{QStringLiteral("/pics/back.gif")});
-    // The lines before the picture are there; nothing after it was appended.
-    const QStringList expected =
-        head() + QStringList{QStringLiteral("<BODY BACKGROUND=\"back.gif\">"),
-                             QString(),
-                             QStringLiteral("<CENTER>"),
-                             QString(),
-                             QStringLiteral("<H2>Before</H2>"),
-                             QString(),
-                             QStringLiteral("<HR WIDTH=50%>"),
-                             QStringLiteral("</CENTER>"),
-                             QString()};
-    QCOMPARE(buffer.all(), expected);
+    // The copies come before the page: no line of it is written.
+    QCOMPARE(buffer.count(), 0);
 }
 
 void tst_HtmlPageGenerator::acceptedImagesAreCopiedNextToTheDocument()
@@ -804,7 +804,7 @@ void tst_HtmlPageGenerator::acceptedImagesAreCopiedNextToTheDocument()
     session.answers = {true, true};
     Lines buffer;
     const QString document = documents.filePath(QStringLiteral("page.html"));
-    HtmlPageGenerator::assemble(c, document, buffer, session.asker(), copyFile);
+    assembleAsking(c, document, buffer, session.asker(), copyFile);
     buffer.saveToFile(document);
 
     QCOMPARE(TestFiles::read(documents.filePath(QStringLiteral("back.gif"))), backBytes);
@@ -836,8 +836,8 @@ void tst_HtmlPageGenerator::imagesBesideTheDocumentAreNotAsked()
     const auto unasked = [&] {
         Session session;
         Lines buffer;
-        HtmlPageGenerator::assemble(c, documents.filePath(QStringLiteral("page.html")), buffer,
-                                    session.asker(), session.copier());
+        assembleAsking(c, documents.filePath(QStringLiteral("page.html")), buffer, session.asker(),
+                       session.copier());
         if (!session.questions.isEmpty() || !session.copies.isEmpty())
             return QStringList{session.questions + session.copies};
         return buffer.all();
@@ -933,16 +933,15 @@ void tst_HtmlPageGenerator::differentFileAtTheDestination()
     Session session;
     session.answers = answers;
     Lines buffer;
-    HtmlPageGenerator::assemble(c, root.filePath(QStringLiteral("doc/page.htm")), buffer,
-                                session.asker(), copyFile);
+    assembleAsking(c, root.filePath(QStringLiteral("doc/page.htm")), buffer, session.asker(),
+                   copyFile);
 
     QStringList questions;
     for (const QString &step : asked)
-        questions << (step == QLatin1String("replace")
-                          ? HtmlPageGenerator::replaceQuestion(image("doc"))
-                          : copyQuestion(image(step.mid(5))));
+        questions << (step == QLatin1String("replace") ? ImageCopies::replaceQuestion(image("doc"))
+                                                       : copyQuestion(image(step.mid(5))));
     QCOMPARE(session.questions, questions);
-    QCOMPARE(HtmlPageGenerator::replaceQuestion(image("doc")), replaceQuestion(image("doc")));
+    QCOMPARE(ImageCopies::replaceQuestion(image("doc")), replaceQuestion(image("doc")));
 
     // A refused replacement leaves the lines of a refused copy question.
     const QString body = backgroundNamed        ? QStringLiteral("<BODY BACKGROUND=\"x.gif\">")

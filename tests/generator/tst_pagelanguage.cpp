@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "HtmlPageGenerator.h"
+#include "ImageCopies.h"
 #include "Language.h"
 #include "Lines.h"
 #include "MicrosoftPageContent.h"
@@ -54,9 +55,7 @@ QStringList netscapeLines(const QString &language)
     c.wantEmail = true;
     c.email = Email;
     Lines buffer;
-    HtmlPageGenerator::assemble(
-        c, QStringLiteral("/docs/page.html"), buffer, [](const QString &) { return false; },
-        [](const QString &, const QString &) {});
+    HtmlPageGenerator::assemble(c, ImageAnswers{false, false}, buffer);
     return buffer.all();
 }
 
@@ -169,11 +168,11 @@ void tst_PageLanguage::questionsSpeakTheInterface()
 {
     const QString path = QStringLiteral("/pictures/cat.gif");
     Language::install(QStringLiteral("de"));
-    QCOMPARE(HtmlPageGenerator::copyQuestion(path),
+    QCOMPARE(ImageCopies::copyQuestion(path),
              QStringLiteral("Darf das Bild /pictures/cat.gif in den Ordner der HTML-Datei "
                             "kopiert werden?"));
     Language::install(QString());
-    QCOMPARE(HtmlPageGenerator::copyQuestion(path),
+    QCOMPARE(ImageCopies::copyQuestion(path),
              QStringLiteral("Is it ok to copy the picture: /pictures/cat.gif to the location "
                             "of the HTML file?"));
 }

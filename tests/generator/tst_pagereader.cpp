@@ -339,11 +339,11 @@ void tst_PageReader::writtenPagesReadBack()
     QFETCH(OpenedPage, page);
     QFETCH(bool, whole);
 
-    const QByteArray written = PageBytes::of(page, DocumentPath);
+    const QByteArray written = PageBytes::of(page);
     const std::optional<OpenedPage> read = PageReader::read(written, DocumentPath);
     QVERIFY(read);
     QCOMPARE(read->style, page.style);
-    QCOMPARE(PageBytes::of(*read, DocumentPath), written);
+    QCOMPARE(PageBytes::of(*read), written);
     if (whole) {
         QVERIFY(read->netscape == page.netscape);
         QVERIFY(read->microsoft == page.microsoft);
@@ -369,8 +369,7 @@ void tst_PageReader::datesOfOtherDaysAndLocales()
     MicrosoftPageContent other = microsoftEverything(MicrosoftPageContent::Direction::Left);
     other.date = date;
 
-    const std::optional<OpenedPage> read =
-        PageReader::read(PageBytes::of(page, DocumentPath), DocumentPath);
+    const std::optional<OpenedPage> read = PageReader::read(PageBytes::of(page), DocumentPath);
     QVERIFY(read);
     QCOMPARE(read->netscape.date, date);
     const std::optional<OpenedPage> readOther =
@@ -386,7 +385,7 @@ void tst_PageReader::imagesAreNamedBesideTheDocument()
     PageContent c = netscapeUnruled();
     c.imageLocation = c.backgroundFileName = QStringLiteral("/pictures/back.gif");
     c.picLocation = c.pictureFileName = QStringLiteral("/elsewhere/me.png");
-    const QByteArray written = PageBytes::of(c, QStringLiteral("/first/page.htm"));
+    const QByteArray written = PageBytes::of(c);
 
     const std::optional<OpenedPage> read =
         PageReader::read(written, QStringLiteral("/moved/here/page.htm"));
@@ -401,7 +400,7 @@ void tst_PageReader::changedOrForeignPagesAreRefused_data()
 {
     QTest::addColumn<QByteArray>("bytes");
 
-    const QByteArray page = PageBytes::of(netscapeEverything(), DocumentPath);
+    const QByteArray page = PageBytes::of(netscapeEverything());
     const QByteArray other =
         PageBytes::of(microsoftEverything(MicrosoftPageContent::Direction::Left));
     const auto replaced = [](const QByteArray &bytes, const char *from, const char *to) {
@@ -427,7 +426,7 @@ void tst_PageReader::changedOrForeignPagesAreRefused_data()
     QTest::newRow("some lines ended by LF") << QByteArray(page).replace("<UL>\r\n", "<UL>\n");
     QTest::newRow("lines ended by CR") << QByteArray(page).replace("\r\n", "\r");
     QTest::newRow("two byte order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF") + page;
-    QByteArray latin1 = PageBytes::of(netscapeNonAscii(), DocumentPath).mid(3);
+    QByteArray latin1 = PageBytes::of(netscapeNonAscii()).mid(3);
     latin1 = QString::fromUtf8(latin1).toLatin1();
     QTest::newRow("a non-ASCII page saved in Latin-1") << latin1;
     QTest::newRow("a page of another program")
@@ -456,7 +455,7 @@ void tst_PageReader::openRefusesByName_data()
     // The line the refusal names, or none for a document too large to be read.
     QTest::addColumn<int>("line");
 
-    const QByteArray page = PageBytes::of(netscapeEverything(), DocumentPath);
+    const QByteArray page = PageBytes::of(netscapeEverything());
     QTest::newRow("empty") << QByteArray() << qint64(0) << 1;
     const QByteArray changed = QByteArray(page).replace("<UL>\r\n", "<UL>\r\n<LI>Mine</LI>\r\n");
     QTest::newRow("changed by hand")
@@ -512,7 +511,7 @@ void tst_PageReader::unreadableFilesCannotBeOpened()
     const QString path = dir.filePath(name);
     // Over the limit the name is refused whole; with it a page beside it would be opened.
     if (!FileLayer::fitsPathLimit(path))
-        QVERIFY(TestFiles::write(path, PageBytes::of(netscapeDefaults(), path)));
+        QVERIFY(TestFiles::write(path, PageBytes::of(netscapeDefaults())));
     QVERIFY_THROWS_EXCEPTION(EFOpenError, PageReader::open(path));
     try {
         PageReader::open(path);
@@ -593,7 +592,7 @@ void tst_PageReader::pagesWrittenBeforeStillOpen()
 
     OpenedPage page = PageReader::open(path);
     QCOMPARE(page.style, style);
-    QCOMPARE(PageReader::bytesOf(page, path, format), bytes);
+    QCOMPARE(PageReader::bytesOf(page, format), bytes);
     if (!rewritten.isEmpty()) {
         // Each holds an e-mail address, which no reading may take for a line of the paragraph.
         QVERIFY(style == OpenedPage::Style::Microsoft ? page.microsoft.wantEmail
@@ -602,7 +601,7 @@ void tst_PageReader::pagesWrittenBeforeStillOpen()
 
     // Finish writes the newest form, in the newest words, and that page opens as the same.
     page.netscape.wording = page.microsoft.wording = 0;
-    const QByteArray newest = PageBytes::of(page, path);
+    const QByteArray newest = PageBytes::of(page);
     for (const QString &words : rewritten)
         QVERIFY2(newest.contains(words.toUtf8()), newest.constData());
     const std::optional<OpenedPage> again = PageReader::read(newest, path);
@@ -699,12 +698,12 @@ void tst_PageReader::changedLineEndsAndMarkOpen_data()
     const QByteArray mark("\xEF\xBB\xBF");
     const auto lf = [](QByteArray bytes) { return bytes.replace("\r\n", "\n"); };
     const OpenedPage ascii = netscape(netscapeEverything());
-    const QByteArray asciiBytes = PageBytes::of(ascii, DocumentPath);
+    const QByteArray asciiBytes = PageBytes::of(ascii);
     const OpenedPage foreign = netscape(netscapeNonAscii());
-    const QByteArray foreignBytes = PageBytes::of(foreign, DocumentPath);
+    const QByteArray foreignBytes = PageBytes::of(foreign);
     QVERIFY(foreignBytes.startsWith(mark));
     const OpenedPage other = microsoft(microsoftEverything(MicrosoftPageContent::Direction::Left));
-    const QByteArray otherBytes = PageBytes::of(other, DocumentPath);
+    const QByteArray otherBytes = PageBytes::of(other);
 
     QTest::newRow("lines ended by LF") << ascii << lf(asciiBytes);
     QTest::newRow("the other style, lines ended by LF") << other << lf(otherBytes);
@@ -730,7 +729,7 @@ void tst_PageReader::refusalNamesTheLineThatDiffers_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("line");
 
-    const QByteArray page = PageBytes::of(netscapeEverything(), DocumentPath);
+    const QByteArray page = PageBytes::of(netscapeEverything());
     const QByteArray other =
         PageBytes::of(microsoftEverything(MicrosoftPageContent::Direction::Left));
     const auto changed = changedAt;

@@ -254,7 +254,7 @@ private:
 
 // Whether a writer gives `bytes` for `page`: the current one or that of an earlier format, the
 // byte order mark aside and the line ends of a document that ends none by CR LF restored.
-bool writtenByAWriter(const OpenedPage &page, const QString &path, QByteArray bytes)
+bool writtenByAWriter(const OpenedPage &page, QByteArray bytes)
 {
     const QByteArray mark("\xEF\xBB\xBF");
     if (bytes.startsWith(mark))
@@ -262,7 +262,7 @@ bool writtenByAWriter(const OpenedPage &page, const QString &path, QByteArray by
     if (!bytes.contains("\r\n"))
         bytes.replace("\n", "\r\n");
     for (const PageFormat format : PageFormats) {
-        QByteArray again = PageReader::bytesOf(page, path, format);
+        QByteArray again = PageReader::bytesOf(page, format);
         if (again.startsWith(mark))
             again.remove(0, mark.size());
         if (again == bytes)
@@ -297,7 +297,7 @@ void tst_PageReaderFuzz::randomPagesReadBack()
         } else {
             page.netscape = random.netscape(QStringLiteral("/somewhere/else/"));
         }
-        const QByteArray written = PageBytes::of(page, path);
+        const QByteArray written = PageBytes::of(page);
         const std::optional<OpenedPage> read = PageReader::read(written, path);
         const QByteArray context = "content " + QByteArray::number(tried) + " of seed " +
                                    QByteArray::number(seed()) + ":\n" + written;
@@ -305,7 +305,7 @@ void tst_PageReaderFuzz::randomPagesReadBack()
         QCOMPARE(read->style, page.style);
         // A paragraph typed as the page's own lines of an earlier format (its e-mail line, say)
         // reads back as those parts, as the older page it then is.
-        QVERIFY2(writtenByAWriter(*read, path, written), context.constData());
+        QVERIFY2(writtenByAWriter(*read, written), context.constData());
     }
     qInfo("%d random pages read back", tried);
     QVERIFY(tried >= 100);
@@ -323,7 +323,7 @@ void tst_PageReaderFuzz::changedPagesAreReadBackWholeOrRefused()
         page.style = k % 2 ? OpenedPage::Style::Microsoft : OpenedPage::Style::Netscape;
         page.netscape = random.netscape(dir.path() + QLatin1Char('/'));
         page.microsoft = random.microsoft();
-        pages << PageBytes::of(page, path);
+        pages << PageBytes::of(page);
     }
 
     QElapsedTimer clock;
@@ -340,7 +340,7 @@ void tst_PageReaderFuzz::changedPagesAreReadBackWholeOrRefused()
         ++accepted;
         const QByteArray context = "mutation " + QByteArray::number(tried) + " of seed " +
                                    QByteArray::number(seed()) + ":\n" + bytes;
-        QVERIFY2(writtenByAWriter(*read, path, bytes), context.constData());
+        QVERIFY2(writtenByAWriter(*read, bytes), context.constData());
     }
     qInfo("%d changed pages read back whole, %d refused", accepted, refused);
     // A change inside a text leaves a page of ours; most others do not.

@@ -471,7 +471,7 @@ void tst_OpenPage::pageKeepsItsLanguage()
     german.netscape.date = FileLayer::today(QLocale(QStringLiteral("de_DE")));
     german.netscape.language = QStringLiteral("de");
     const QString path = m_site + QStringLiteral("/seite.htm");
-    const QByteArray bytes = PageReader::bytesOf(german, path);
+    const QByteArray bytes = PageReader::bytesOf(german);
     QVERIFY(bytes.startsWith("<HTML LANG=\"de\">"));
     QVERIFY(TestFiles::write(path, bytes));
 

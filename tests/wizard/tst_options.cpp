@@ -81,9 +81,8 @@ QString text(QWidget *control)
 QString bodyTag(const TForm1 &form)
 {
     Lines page;
-    HtmlPageGenerator::assemble(
-        form.pageContent(), QStringLiteral("/docs/page.htm"), page,
-        [](const QString &) { return false; }, [](const QString &, const QString &) {});
+    // Both copies refused.
+    HtmlPageGenerator::assemble(form.pageContent(), ImageAnswers{false, false}, page);
     return page.line(3);
 }
 
