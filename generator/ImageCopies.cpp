@@ -63,13 +63,13 @@ QString ImageCopies::replaceQuestion(const QString &destination)
                               .arg(FileLayer::expand(destination)));
 }
 
-ImageAnswers ImageCopies::offer(const PageContent &content, const QString &documentPath,
+ImageAnswers ImageCopies::offer(const NetscapePageContent &content, const QString &documentPath,
                                 const CopyQuestion &askCopy, const Copier &copy,
                                 const SlowWork &slowWork)
 {
     const QString directory = FileLayer::directoryPart(documentPath);
     ImageAnswers answers;
-    if (content.background == PageContent::Background::Image)
+    if (content.background == NetscapePageContent::Background::Image)
         answers.background = offerCopy(content.imageLocation, directory, askCopy, copy, slowWork);
     if (content.wantPicture)
         answers.picture = offerCopy(content.picLocation, directory, askCopy, copy, slowWork);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ImageAnswers.h"
-#include "PageContent.h"
+#include "NetscapePageContent.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -36,7 +36,7 @@ public:
     // are needed. An error of a copy stops the offers where they are and reaches the caller.
     // The comparison before a replace question runs through `slowWork` where one is given.
     // Gives which images are there to be named by the page.
-    static ImageAnswers offer(const PageContent &content, const QString &documentPath,
+    static ImageAnswers offer(const NetscapePageContent &content, const QString &documentPath,
                               const CopyQuestion &askCopy, const Copier &copy,
                               const SlowWork &slowWork = {});
 };

@@ -8,12 +8,12 @@
 #include "Dialogs.h"
 #include "Errors.h"
 #include "FileLayer.h"
-#include "HtmlPageGenerator.h"
 #include "ImageCopies.h"
 #include "Language.h"
 #include "MicrosoftPageContent.h"
-#include "MicrosoftPageGenerator.h"
-#include "PageContent.h"
+#include "MicrosoftPageWriter.h"
+#include "NetscapePageContent.h"
+#include "NetscapePageWriter.h"
 
 // What the controls hold now, shown or hidden: each page gives its share. Width boxes give the
 // text they show, which the generator writes as the number it reads as; every text is held to
@@ -33,7 +33,7 @@ Content TForm1::gatherContent(void (TForm1::*Step::*share)(Content &) const) con
     return c;
 }
 
-PageContent TForm1::pageContent() const
+NetscapePageContent TForm1::pageContent() const
 {
     return gatherContent(&Step::content);
 }
@@ -43,17 +43,17 @@ MicrosoftPageContent TForm1::microsoftPageContent() const
     return gatherContent(&Step::microsoftContent);
 }
 
-QList<HtmlPageGenerator::Image> TForm1::assembleDocument(Lines &buffer,
-                                                         const ImageAnswers &answers) const
+QList<NetscapePageWriter::Image> TForm1::assembleDocument(Lines &buffer,
+                                                          const ImageAnswers &answers) const
 {
     buffer.clear();
     switch (chosenStyle()) {
     case Style::Microsoft:
         // This style's page names no image.
-        MicrosoftPageGenerator::assemble(microsoftPageContent(), buffer);
+        MicrosoftPageWriter::assemble(microsoftPageContent(), buffer);
         return {};
     case Style::Netscape:
-        return HtmlPageGenerator::assemble(pageContent(), answers, buffer);
+        return NetscapePageWriter::assemble(pageContent(), answers, buffer);
     }
     return {};
 }
@@ -97,7 +97,7 @@ void TForm1::GenerateHtmlPage()
                 });
             },
             [this](const std::function<void()> &work) { BackgroundTask::run(this, work); });
-    const QList<HtmlPageGenerator::Image> named = assembleDocument(Memo1, answers);
+    const QList<NetscapePageWriter::Image> named = assembleDocument(Memo1, answers);
     // Flushing to disk runs off the user-interface thread, as the copies do.
     BackgroundTask::run(this, [this, &path] { Memo1.saveToFile(path); });
     // A picture whose copy the user refused is not named, and so never goes up with the page.

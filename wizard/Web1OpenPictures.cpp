@@ -17,7 +17,7 @@ void TForm1::tellMissingPictures()
     if (chosenStyle() == Style::Microsoft)
         return;
     QStringList missing;
-    for (const HtmlPageGenerator::Image &image : HtmlPageGenerator::images(pageContent())) {
+    for (const NetscapePageWriter::Image &image : NetscapePageWriter::images(pageContent())) {
         const QString path = FileLayer::expand(image.source);
         const std::optional<int32_t> attributes = FileLayer::attributes(path);
         const bool there = attributes && !(*attributes & FileLayer::DirectoryAttribute);

@@ -17,19 +17,14 @@ inline QByteArray of(const OpenedPage &page)
     return PageReader::bytesOf(page);
 }
 
-inline QByteArray of(const PageContent &content)
+inline QByteArray of(const NetscapePageContent &content)
 {
-    OpenedPage page;
-    page.netscape = content;
-    return of(page);
+    return of(OpenedPage(content));
 }
 
 inline QByteArray of(const MicrosoftPageContent &content)
 {
-    OpenedPage page;
-    page.style = OpenedPage::Style::Microsoft;
-    page.microsoft = content;
-    return of(page);
+    return of(OpenedPage(content));
 }
 
 } // namespace PageBytes

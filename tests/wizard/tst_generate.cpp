@@ -3,7 +3,7 @@
 #include "CopyFileTo.h"
 #include "DialogTexts.h"
 #include "FinishFixture.h"
-#include "HtmlPageGenerator.h"
+#include "NetscapePageWriter.h"
 #include "SharedLines.h"
 #include "TestFiles.h"
 
@@ -190,7 +190,7 @@ void tst_Generate::everyControlReachesThePage()
              << ""
              << "<H3>Here are some links:</H3>"
              << "<UL>"
-             << "<LI><A HREF=\"" + HtmlPageGenerator::makerHomePage() + "\">Dorvel's Homepage</a>"
+             << "<LI><A HREF=\"" + NetscapePageWriter::makerHomePage() + "\">Dorvel's Homepage</a>"
              << "<LI><A HREF=\"u1\">t1</A>"
              << "<LI><A HREF=\"u2\">t2</A>"
              << "</UL>"

@@ -18,13 +18,12 @@
 //
 // Each line a reading expected otherwise is noted, so that a page no reading takes can be
 // refused with the line where it first leaves what the program writes.
-class WrittenLines
+class LineScanner
 {
 public:
     // The lines as a writer of `format` wrote them, in the language their first line names,
     // saying its phrases in `wording` (0 the newest).
-    explicit WrittenLines(QStringList lines, PageFormat format = NewestPageFormat,
-                          int wording = 0);
+    explicit LineScanner(QStringList lines, PageFormat format = NewestPageFormat, int wording = 0);
 
     PageFormat format() const { return m_format; }
     // The page's language, in the wording its phrases are looked for in.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "WrittenLines.h"
+#include "LineScanner.h"
 
 #include "AttributeValue.h"
 #include "Lines.h"
@@ -40,7 +40,7 @@ QString languageNamed(const QStringList &lines)
 }
 } // namespace
 
-WrittenLines::WrittenLines(QStringList lines, PageFormat format, int wording)
+LineScanner::LineScanner(QStringList lines, PageFormat format, int wording)
     : m_lines(std::move(lines)), m_format(format), m_language(languageNamed(m_lines), wording)
 {
     // The writers' own lines, written with the marker for their text.
@@ -53,21 +53,21 @@ WrittenLines::WrittenLines(QStringList lines, PageFormat format, int wording)
     m_linksHeading = QStringLiteral("<H3>") + m_language.linksHeading() + QStringLiteral("</H3>");
 }
 
-bool WrittenLines::saysItsPhrases() const
+bool LineScanner::saysItsPhrases() const
 {
     return std::any_of(m_lines.cbegin(), m_lines.cend(), [this](const QString &line) {
         return line == m_linksHeading || line.startsWith(m_emailStart);
     });
 }
 
-std::optional<QString> WrittenLines::line(int at) const
+std::optional<QString> LineScanner::line(int at) const
 {
     if (at < 0 || at >= m_lines.size())
         return std::nullopt;
     return m_lines.at(at);
 }
 
-bool WrittenLines::is(int at, QStringView text) const
+bool LineScanner::is(int at, QStringView text) const
 {
     if (at >= 0 && at < m_lines.size() && m_lines.at(at) == text)
         return true;
@@ -75,7 +75,7 @@ bool WrittenLines::is(int at, QStringView text) const
     return false;
 }
 
-bool WrittenLines::startsWith(int at, QStringView start) const
+bool LineScanner::startsWith(int at, QStringView start) const
 {
     if (at >= 0 && at < m_lines.size() && m_lines.at(at).startsWith(start))
         return true;
@@ -83,7 +83,7 @@ bool WrittenLines::startsWith(int at, QStringView start) const
     return false;
 }
 
-std::optional<QString> WrittenLines::between(int at, QStringView start, QStringView end) const
+std::optional<QString> LineScanner::between(int at, QStringView start, QStringView end) const
 {
     const std::optional<QString> whole = line(at);
     if (!whole || !whole->startsWith(start)) {
@@ -104,7 +104,7 @@ std::optional<QString> WrittenLines::between(int at, QStringView start, QStringV
     return text;
 }
 
-std::optional<QString> WrittenLines::quoted(int at, QStringView start) const
+std::optional<QString> LineScanner::quoted(int at, QStringView start) const
 {
     const std::optional<QString> whole = line(at);
     if (!whole || !whole->startsWith(start)) {
@@ -120,7 +120,7 @@ std::optional<QString> WrittenLines::quoted(int at, QStringView start) const
     return std::nullopt;
 }
 
-std::optional<WrittenLines::Head> WrittenLines::head() const
+std::optional<LineScanner::Head> LineScanner::head() const
 {
     // A language without a catalogue is written as English, so its name is not ours.
     if (!is(0, m_language.htmlLine()) || !is(1, u"<!This page was created with HTML Vantrel>"))
@@ -138,14 +138,13 @@ std::optional<WrittenLines::Head> WrittenLines::head() const
     return Head{*title, false, 3, m_language.code()};
 }
 
-std::optional<QString> WrittenLines::ruleWidth(int at) const
+std::optional<QString> LineScanner::ruleWidth(int at) const
 {
     std::optional<QString> width = between(at, u"<HR WIDTH=", u"%>");
     if (!width)
         return std::nullopt;
-    const bool digits = std::all_of(width->cbegin(), width->cend(), [](QChar c) {
-        return c.isDigit() && c.unicode() <= u'9';
-    });
+    const bool digits = std::all_of(width->cbegin(), width->cend(),
+                                    [](QChar c) { return c.isDigit() && c.unicode() <= u'9'; });
     if (width->isEmpty() || !digits) {
         missed(at);
         return std::nullopt;
@@ -153,12 +152,12 @@ std::optional<QString> WrittenLines::ruleWidth(int at) const
     return width;
 }
 
-std::optional<QString> WrittenLines::footerDate(int at) const
+std::optional<QString> LineScanner::footerDate(int at) const
 {
     return between(at, m_footerStart, m_footerEnd);
 }
 
-std::optional<QString> WrittenLines::email(int at) const
+std::optional<QString> LineScanner::email(int at) const
 {
     const std::optional<QString> whole = line(at);
     if (!whole || !whole->startsWith(m_emailStart)) {
@@ -170,7 +169,7 @@ std::optional<QString> WrittenLines::email(int at) const
     return value(attribute(whole->mid(m_emailStart.size())).first);
 }
 
-std::optional<WrittenLines::Link> WrittenLines::link(int at) const
+std::optional<LineScanner::Link> LineScanner::link(int at) const
 {
     static const QString start = QStringLiteral("<LI><A HREF=\"");
     const std::optional<QString> whole = line(at);
@@ -204,7 +203,7 @@ std::optional<WrittenLines::Link> WrittenLines::link(int at) const
     return link;
 }
 
-QString WrittenLines::value(const QString &written) const
+QString LineScanner::value(const QString &written) const
 {
     if (m_format == PageFormat::PlainAttributes || !written.contains(QLatin1Char('&')))
         return written;
@@ -232,7 +231,7 @@ QString WrittenLines::value(const QString &written) const
     return value;
 }
 
-QString WrittenLines::fileName(const QString &address) const
+QString LineScanner::fileName(const QString &address) const
 {
     const QString written = value(address);
     if (m_format == PageFormat::PlainAttributes || !written.contains(QLatin1Char('%')))
@@ -264,12 +263,12 @@ QString WrittenLines::fileName(const QString &address) const
     return name;
 }
 
-bool WrittenLines::step() const
+bool LineScanner::step() const
 {
     return ++m_steps <= StepLimit;
 }
 
-std::pair<QString, std::optional<QString>> WrittenLines::attribute(const QString &text) const
+std::pair<QString, std::optional<QString>> LineScanner::attribute(const QString &text) const
 {
     // An escaped value holds no quote, so the first one closes it. A value written as typed
     // may hold quotes: it runs to the first end of its tag, since an address or a name seldom
@@ -282,7 +281,7 @@ std::pair<QString, std::optional<QString>> WrittenLines::attribute(const QString
     return {text.left(close), text.mid(close + 1)};
 }
 
-bool WrittenLines::tailFits(std::initializer_list<QStringView> closing) const
+bool LineScanner::tailFits(std::initializer_list<QStringView> closing) const
 {
     if (m_tail != Tail::Unknown)
         return m_tail == Tail::Fits;
@@ -308,7 +307,7 @@ bool WrittenLines::tailFits(std::initializer_list<QStringView> closing) const
     return false;
 }
 
-void WrittenLines::missed(int at) const
+void LineScanner::missed(int at) const
 {
     // Once the end is known to fit, what the readings miss there is only a reading that went
     // too far, never the page.
@@ -317,7 +316,7 @@ void WrittenLines::missed(int at) const
     m_furthest = std::max(m_furthest, at);
 }
 
-int WrittenLines::differingLine() const
+int LineScanner::differingLine() const
 {
     return m_tail == Tail::Differs ? m_tailAt : m_furthest;
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ImageAnswers.h"
-#include "PageContent.h"
+#include "NetscapePageContent.h"
 #include "PageFormat.h"
 #include "PageLanguage.h"
 
@@ -14,7 +14,7 @@ class Lines;
 
 // Assembles the Web page line by line from what the controls hold and which images lie beside
 // the document. Looks at no disk and asks nothing: the copies are made before (ImageCopies).
-class HtmlPageGenerator
+class NetscapePageWriter
 {
 public:
     // The maker's home page, first in every list of links; fixed for a build.
@@ -34,11 +34,12 @@ public:
     // The images the document names with `answers`, in the document's order: the files that
     // must lie beside it under those names for the page to show them. A refused copy names
     // none.
-    static QList<Image> images(const PageContent &content, const ImageAnswers &answers = {});
+    static QList<Image> images(const NetscapePageContent &content,
+                               const ImageAnswers &answers = {});
 
     // Appends the document's lines to `buffer`, naming the images `answers` gives as there.
     // The page is written in `format`, an earlier one only to compare with a page read back.
     // Gives the images the document names, in its order.
-    static QList<Image> assemble(const PageContent &content, const ImageAnswers &answers,
+    static QList<Image> assemble(const NetscapePageContent &content, const ImageAnswers &answers,
                                  Lines &buffer, PageFormat format = NewestPageFormat);
 };

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "HtmlPageGenerator.h"
+#include "NetscapePageWriter.h"
 
 #include "AttributeValue.h"
 #include "FileLayer.h"
@@ -16,23 +16,23 @@ using SharedLines::add;
 // never makes a broken tag.
 QString rule(const QString &width)
 {
-    const int percent = SpinNumber::readAs(width, HtmlPageGenerator::MinimumRuleWidth,
-                                           HtmlPageGenerator::MaximumRuleWidth);
+    const int percent = SpinNumber::readAs(width, NetscapePageWriter::MinimumRuleWidth,
+                                           NetscapePageWriter::MaximumRuleWidth);
     return QStringLiteral("<HR WIDTH=%1%>").arg(percent);
 }
 
 // The body tag names what is chosen of the background colour, the background image and the
 // text colour.
-QStringList bodyTag(const PageContent &content, PageFormat format)
+QStringList bodyTag(const NetscapePageContent &content, PageFormat format)
 {
     QStringList tag{QStringLiteral("<BODY")};
     switch (content.background) {
-    case PageContent::Background::Standard:
+    case NetscapePageContent::Background::Standard:
         break;
-    case PageContent::Background::Colour:
+    case NetscapePageContent::Background::Colour:
         tag << QStringLiteral(" BGCOLOR=\"#") << content.backgroundColour << QStringLiteral("\"");
         break;
-    case PageContent::Background::Image:
+    case NetscapePageContent::Background::Image:
         tag << QStringLiteral(" BACKGROUND=\"")
             << AttributeValue::fileAddress(FileLayer::fileNamePart(content.backgroundFileName),
                                            format)
@@ -64,13 +64,13 @@ void heading(Lines &buffer, int level, const QString &text, bool centred, bool r
 
 // The list of links: the maker's home page first, then every slot with a title. Each slot
 // stands on its own: an empty one between used ones is passed over.
-void appendLinks(const PageContent &content, const PageLanguage &language, PageFormat format,
-                 Lines &buffer)
+void appendLinks(const NetscapePageContent &content, const PageLanguage &language,
+                 PageFormat format, Lines &buffer)
 {
     add(buffer, {QStringLiteral("<H3>"), language.linksHeading(), QStringLiteral("</H3>")});
     buffer.append(QStringLiteral("<UL>"));
     add(buffer, {QStringLiteral("<LI><A HREF=\""),
-                 AttributeValue::escaped(HtmlPageGenerator::makerHomePage(), format),
+                 AttributeValue::escaped(NetscapePageWriter::makerHomePage(), format),
                  QStringLiteral("\">"), language.makerLinkTitle(), QStringLiteral("</a>")});
     for (std::size_t k = 0; k < content.linkTitles.size(); ++k) {
         if (!content.linkTitles[k].isEmpty())
@@ -83,20 +83,20 @@ void appendLinks(const PageContent &content, const PageLanguage &language, PageF
 
 } // namespace
 
-QString HtmlPageGenerator::makerHomePage()
+QString NetscapePageWriter::makerHomePage()
 {
     return QString::fromUtf8(VANTREL_MAKER_HOME_PAGE);
 }
 
-QList<HtmlPageGenerator::Image> HtmlPageGenerator::assemble(const PageContent &content,
-                                                            const ImageAnswers &answers,
-                                                            Lines &buffer, PageFormat format)
+QList<NetscapePageWriter::Image> NetscapePageWriter::assemble(const NetscapePageContent &content,
+                                                              const ImageAnswers &answers,
+                                                              Lines &buffer, PageFormat format)
 {
     const PageLanguage language(content.language, content.wording);
 
     SharedLines::appendHead(language, content.title, content.wantPhones, buffer);
     // A refused background image leaves the page without a body tag.
-    const bool background = content.background == PageContent::Background::Image;
+    const bool background = content.background == NetscapePageContent::Background::Image;
     if (!background || answers.background)
         add(buffer, bodyTag(content, format));
     buffer.append(QString());
@@ -146,11 +146,11 @@ QList<HtmlPageGenerator::Image> HtmlPageGenerator::assemble(const PageContent &c
     return images(content, answers);
 }
 
-QList<HtmlPageGenerator::Image> HtmlPageGenerator::images(const PageContent &content,
-                                                          const ImageAnswers &answers)
+QList<NetscapePageWriter::Image> NetscapePageWriter::images(const NetscapePageContent &content,
+                                                            const ImageAnswers &answers)
 {
     QList<Image> named;
-    if (content.background == PageContent::Background::Image && answers.background)
+    if (content.background == NetscapePageContent::Background::Image && answers.background)
         named.append({content.imageLocation, FileLayer::fileNamePart(content.backgroundFileName)});
     if (content.wantPicture && answers.picture)
         named.append({content.picLocation, FileLayer::fileNamePart(content.pictureFileName)});

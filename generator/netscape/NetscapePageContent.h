@@ -8,7 +8,7 @@
 
 // What the wizard's controls hold when Finish is pressed: everything the written page is made
 // of. The wizard fills it from its controls; texts are as the controls show them.
-struct PageContent
+struct NetscapePageContent
 {
     enum class Background
     {
@@ -65,5 +65,5 @@ struct PageContent
     QString language; // the page's language code ("de"), empty for English (PageLanguage)
     int wording = 0;  // the wording of its phrases, 0 the newest; a reopened page keeps its own
 
-    bool operator==(const PageContent &) const = default;
+    bool operator==(const NetscapePageContent &) const = default;
 };

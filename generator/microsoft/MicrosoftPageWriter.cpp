@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "MicrosoftPageGenerator.h"
+#include "MicrosoftPageWriter.h"
 
 #include "AttributeValue.h"
 #include "Lines.h"
@@ -23,8 +23,8 @@ QString marqueeStart(MicrosoftPageContent::Direction direction)
 
 } // namespace
 
-void MicrosoftPageGenerator::assemble(const MicrosoftPageContent &content, Lines &buffer,
-                                      PageFormat format)
+void MicrosoftPageWriter::assemble(const MicrosoftPageContent &content, Lines &buffer,
+                                   PageFormat format)
 {
     using SharedLines::add;
     const PageLanguage language(content.language, content.wording);

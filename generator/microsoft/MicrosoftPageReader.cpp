@@ -2,7 +2,7 @@
 
 #include "MicrosoftPageReader.h"
 
-#include "WrittenLines.h"
+#include "LineScanner.h"
 
 #include <QRegularExpression>
 
@@ -16,15 +16,15 @@ constexpr int ParagraphLines = 101;
 class Reading
 {
 public:
-    Reading(const WrittenLines &lines, const MicrosoftPageReader::Accept &accept)
+    Reading(const LineScanner &lines, const MicrosoftPageReader::Accept &accept)
         : m_lines(lines), m_accept(accept)
     {
     }
 
     bool page() const
     {
-        const WrittenLines &l = m_lines;
-        const std::optional<WrittenLines::Head> head = l.head();
+        const LineScanner &l = m_lines;
+        const std::optional<LineScanner::Head> head = l.head();
         if (!head)
             return false;
         const int at = head->next;
@@ -92,7 +92,7 @@ private:
     // the page without a paragraph comes first, then the fewest lines.
     bool paragraph(int at, MicrosoftPageContent c) const
     {
-        const WrittenLines &l = m_lines;
+        const LineScanner &l = m_lines;
         MicrosoftPageContent without = c;
         without.wantParagraph = false;
         if (email(at, without))
@@ -122,13 +122,13 @@ private:
                            m_lines.format() >= PageFormat::EmailParagraph);
     }
 
-    const WrittenLines &m_lines;
+    const LineScanner &m_lines;
     const MicrosoftPageReader::Accept &m_accept;
 };
 
 } // namespace
 
-bool MicrosoftPageReader::read(const WrittenLines &lines, const Accept &accept)
+bool MicrosoftPageReader::read(const LineScanner &lines, const Accept &accept)
 {
     return Reading(lines, accept).page();
 }

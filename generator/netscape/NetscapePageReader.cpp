@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-#include "HtmlPageReader.h"
+#include "NetscapePageReader.h"
 
-#include "WrittenLines.h"
+#include "LineScanner.h"
 
 #include <QRegularExpression>
 
@@ -19,18 +19,18 @@ constexpr int LinkSlots = 10;
 class Reading
 {
 public:
-    Reading(const WrittenLines &lines, const QString &directory,
-            const HtmlPageReader::Accept &accept)
+    Reading(const LineScanner &lines, const QString &directory,
+            const NetscapePageReader::Accept &accept)
         : m_lines(lines), m_directory(directory), m_accept(accept)
     {
     }
 
     bool page() const
     {
-        const std::optional<WrittenLines::Head> head = m_lines.head();
+        const std::optional<LineScanner::Head> head = m_lines.head();
         if (!head)
             return false;
-        PageContent c;
+        NetscapePageContent c;
         c.title = head->title;
         c.wantPhones = head->phones;
         c.language = head->language;
@@ -42,9 +42,9 @@ public:
     }
 
 private:
-    using Rest = bool (Reading::*)(int, PageContent) const;
+    using Rest = bool (Reading::*)(int, NetscapePageContent) const;
 
-    bool body(int at, PageContent &c) const
+    bool body(int at, NetscapePageContent &c) const
     {
         const std::optional<QString> line = m_lines.line(at);
         if (!line)
@@ -56,7 +56,7 @@ private:
         const QRegularExpressionMatch match = tag.match(*line);
         if (match.hasMatch()) {
             if (match.hasCaptured(1)) {
-                c.background = PageContent::Background::Colour;
+                c.background = NetscapePageContent::Background::Colour;
                 c.backgroundColour = match.captured(1);
             } else if (match.hasCaptured(2)) {
                 setBackgroundImage(c, match.captured(2));
@@ -78,9 +78,9 @@ private:
         return true;
     }
 
-    void setBackgroundImage(PageContent &c, const QString &address) const
+    void setBackgroundImage(NetscapePageContent &c, const QString &address) const
     {
-        c.background = PageContent::Background::Image;
+        c.background = NetscapePageContent::Background::Image;
         c.imageLocation = besideDocument(address);
         c.backgroundFileName = c.imageLocation;
     }
@@ -91,9 +91,9 @@ private:
     }
 
     // A heading between empty lines with its rule, both centred or neither.
-    bool heading(int at, int level, PageContent c, Rest rest) const
+    bool heading(int at, int level, NetscapePageContent c, Rest rest) const
     {
-        const WrittenLines &l = m_lines;
+        const LineScanner &l = m_lines;
         if (!l.step())
             return false;
         const QString open = QStringLiteral("<H%1>").arg(level);
@@ -116,9 +116,9 @@ private:
                 if ((centred && !l.is(below, u"</CENTER>")) ||
                     !l.is(below + (centred ? 1 : 0), u""))
                     continue;
-                PageContent h = c;
+                NetscapePageContent h = c;
                 h.headlineCentered = centred;
-                const QString shownWidth = ruled ? *width : PageContent().lineWidth1;
+                const QString shownWidth = ruled ? *width : NetscapePageContent().lineWidth1;
                 if (level == 1) {
                     h.wantHeadline = true;
                     h.headline = *text;
@@ -137,7 +137,7 @@ private:
         return false;
     }
 
-    bool headline(int at, PageContent c) const
+    bool headline(int at, NetscapePageContent c) const
     {
         if (heading(at, 1, c, &Reading::subheadline))
             return true;
@@ -145,7 +145,7 @@ private:
         return subheadline(at, c);
     }
 
-    bool subheadline(int at, PageContent c) const
+    bool subheadline(int at, NetscapePageContent c) const
     {
         if (heading(at, 2, c, &Reading::picture))
             return true;
@@ -153,9 +153,9 @@ private:
         return picture(at, c);
     }
 
-    bool picture(int at, PageContent c) const
+    bool picture(int at, NetscapePageContent c) const
     {
-        const WrittenLines &l = m_lines;
+        const LineScanner &l = m_lines;
         if (!l.step())
             return false;
         for (const bool centred : {true, false}) {
@@ -170,7 +170,7 @@ private:
                 const std::optional<QString> width = l.ruleWidth(below);
                 if (ruled && !width)
                     continue;
-                PageContent p = c;
+                NetscapePageContent p = c;
                 p.wantPicture = true;
                 p.picLocation = besideDocument(*address);
                 p.pictureFileName = p.picLocation;
@@ -189,10 +189,10 @@ private:
     // An empty line, then the paragraph's lines, none of them empty, then its rule. Lines that
     // the parts after it can read are theirs: the page without a paragraph comes first, then
     // the fewest lines that let the rest of the page be read.
-    bool paragraph(int at, PageContent c) const
+    bool paragraph(int at, NetscapePageContent c) const
     {
-        const WrittenLines &l = m_lines;
-        PageContent without = c;
+        const LineScanner &l = m_lines;
+        NetscapePageContent without = c;
         without.wantParagraph = false;
         if (links(at, without))
             return true;
@@ -206,7 +206,7 @@ private:
                 const std::optional<QString> width = l.ruleWidth(next);
                 if (ruled && !width)
                     continue;
-                PageContent p = c;
+                NetscapePageContent p = c;
                 p.wantParagraph = true;
                 p.paragraph = text;
                 p.wantLine4 = ruled;
@@ -224,18 +224,18 @@ private:
 
     // The list opens with the maker's own link, which the page always writes, then the links
     // of the slots in use, in order.
-    bool links(int at, PageContent c) const
+    bool links(int at, NetscapePageContent c) const
     {
-        const WrittenLines &l = m_lines;
+        const LineScanner &l = m_lines;
         if (!l.step())
             return false;
         if (l.is(at, u"") && l.is(at + 1, l.linksHeading()) && l.is(at + 2, u"<UL>") &&
             l.startsWith(at + 3, u"<LI><A HREF=\"")) {
-            PageContent p = c;
+            NetscapePageContent p = c;
             p.wantLinks = true;
             int next = at + 4;
             for (int slot = 0; slot < LinkSlots && !l.is(next, u"</UL>"); ++slot, ++next) {
-                const std::optional<WrittenLines::Link> link = l.link(next);
+                const std::optional<LineScanner::Link> link = l.link(next);
                 if (!link)
                     break;
                 p.linkUrls[slot] = link->url;
@@ -247,7 +247,7 @@ private:
                     if (ruled && !width)
                         continue;
                     p.wantLine5 = ruled;
-                    p.lineWidth5 = ruled ? *width : PageContent().lineWidth5;
+                    p.lineWidth5 = ruled ? *width : NetscapePageContent().lineWidth5;
                     if (email(next + (ruled ? 2 : 1), p))
                         return true;
                 }
@@ -257,19 +257,20 @@ private:
         return email(at, c);
     }
 
-    bool email(int at, PageContent c) const
+    bool email(int at, NetscapePageContent c) const
     {
         return m_lines.end(at, c, {u"</BODY>", u"</HTML>"}, m_accept);
     }
 
-    const WrittenLines &m_lines;
+    const LineScanner &m_lines;
     const QString &m_directory;
-    const HtmlPageReader::Accept &m_accept;
+    const NetscapePageReader::Accept &m_accept;
 };
 
 } // namespace
 
-bool HtmlPageReader::read(const WrittenLines &lines, const QString &directory, const Accept &accept)
+bool NetscapePageReader::read(const LineScanner &lines, const QString &directory,
+                              const Accept &accept)
 {
     return Reading(lines, directory, accept).page();
 }

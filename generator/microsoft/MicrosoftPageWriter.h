@@ -10,7 +10,7 @@ class Lines;
 // Assembles the Internet Explorer style's Web page line by line: a chosen font over the whole
 // page, a scrolling text, a background colour and page margins. It copies no files, so it
 // asks nothing. Knows nothing of widgets.
-class MicrosoftPageGenerator
+class MicrosoftPageWriter
 {
 public:
     // Appends the document's lines to `buffer`, in `format` (an earlier one only to compare with
