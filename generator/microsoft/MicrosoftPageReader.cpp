@@ -3,13 +3,20 @@
 #include "MicrosoftPageReader.h"
 
 #include "LineScanner.h"
+#include "MicrosoftPageWriter.h"
+#include "PageLimits.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-// The most lines of a paragraph that a page holds.
-constexpr int ParagraphLines = 101;
+using Writer = MicrosoftPageWriter;
+
+// The fixed texts before and after the marker in a line the writer writes with it.
+std::pair<QString, QString> around(const QString &line)
+{
+    return LineScanner::around(line);
+}
 
 // Read from the top as the other style's page is: each part tries the ways it can stand and
 // hands each to the part after it.
@@ -29,7 +36,8 @@ public:
             return false;
         const int at = head->next;
         const std::optional<QString> body = l.line(at);
-        const std::optional<QString> font = l.quoted(at + 1, u"<FONT FACE=\"");
+        static const QString fontStart = around(Writer::fontLine(LineScanner::Marker)).first;
+        const std::optional<QString> font = l.quoted(at + 1, fontStart);
         if (!body || !font || !l.is(at + 2, u""))
             return false;
         static const QRegularExpression tag(QString::fromLatin1(
@@ -54,7 +62,8 @@ public:
 private:
     bool headline(int at, MicrosoftPageContent c) const
     {
-        const std::optional<QString> text = m_lines.between(at, u"<H1 ALIGN=CENTER>", u"</H1>");
+        static const auto [start, end] = around(Writer::headlineLine(LineScanner::Marker));
+        const std::optional<QString> text = m_lines.between(at, start, end);
         if (text && m_lines.is(at + 1, u"")) {
             MicrosoftPageContent h = c;
             h.wantHeadline = true;
@@ -69,12 +78,10 @@ private:
     bool marquee(int at, MicrosoftPageContent c) const
     {
         using Direction = MicrosoftPageContent::Direction;
-        static const std::pair<QString, Direction> starts[] = {
-            {QStringLiteral("<MARQUEE DIRECTION=LEFT>"), Direction::Left},
-            {QStringLiteral("<MARQUEE DIRECTION=RIGHT>"), Direction::Right},
-            {QStringLiteral("<MARQUEE BEHAVIOR=ALTERNATE>"), Direction::Alternate}};
-        for (const auto &[start, direction] : starts) {
-            const std::optional<QString> text = m_lines.between(at, start, u"</MARQUEE>");
+        for (const Direction direction :
+             {Direction::Left, Direction::Right, Direction::Alternate}) {
+            const auto [start, end] = around(Writer::marqueeLine(direction, LineScanner::Marker));
+            const std::optional<QString> text = m_lines.between(at, start, end);
             if (!text || !m_lines.is(at + 1, u""))
                 continue;
             MicrosoftPageContent m = c;
@@ -110,7 +117,7 @@ private:
                 p.paragraph = text;
                 return email(next + 1, p);
             }
-            if (text.size() == ParagraphLines)
+            if (text.size() == PageLimits::ParagraphLines)
                 return false;
             text.append(*line);
         }
@@ -118,8 +125,10 @@ private:
 
     bool email(int at, MicrosoftPageContent c) const
     {
-        return m_lines.end(at, c, {u"</FONT>", u"</BODY>", u"</HTML>"}, m_accept,
-                           m_lines.format() >= PageFormat::EmailParagraph);
+        return m_lines.end(at, c, Writer::Closing, m_accept,
+                           m_lines.format() >= PageFormat::EmailParagraph
+                               ? std::optional<QString>(Writer::EmailParagraph)
+                               : std::nullopt);
     }
 
     const LineScanner &m_lines;

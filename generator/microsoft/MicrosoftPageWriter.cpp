@@ -5,6 +5,7 @@
 #include "AttributeValue.h"
 #include "Lines.h"
 #include "SharedLines.h"
+#include "TextLimit.h"
 
 namespace {
 
@@ -23,6 +24,26 @@ QString marqueeStart(MicrosoftPageContent::Direction direction)
 
 } // namespace
 
+const QString MicrosoftPageWriter::EmailParagraph = QStringLiteral("<P>");
+const QStringList MicrosoftPageWriter::Closing{QStringLiteral("</FONT>"), QStringLiteral("</BODY>"),
+                                               QStringLiteral("</HTML>")};
+
+QString MicrosoftPageWriter::fontLine(const QString &face)
+{
+    return TextLimit::join({QStringLiteral("<FONT FACE=\""), face, QStringLiteral("\">")});
+}
+
+QString MicrosoftPageWriter::headlineLine(const QString &text)
+{
+    return TextLimit::join({QStringLiteral("<H1 ALIGN=CENTER>"), text, QStringLiteral("</H1>")});
+}
+
+QString MicrosoftPageWriter::marqueeLine(MicrosoftPageContent::Direction direction,
+                                         const QString &text)
+{
+    return TextLimit::join({marqueeStart(direction), text, QStringLiteral("</MARQUEE>")});
+}
+
 void MicrosoftPageWriter::assemble(const MicrosoftPageContent &content, Lines &buffer,
                                    PageFormat format)
 {
@@ -37,19 +58,16 @@ void MicrosoftPageWriter::assemble(const MicrosoftPageContent &content, Lines &b
         body << QStringLiteral(" LEFTMARGIN=0 TOPMARGIN=0");
     body << QStringLiteral(">");
     add(buffer, body);
-    add(buffer, {QStringLiteral("<FONT FACE=\""), AttributeValue::escaped(content.font, format),
-                 QStringLiteral("\">")});
+    buffer.append(fontLine(AttributeValue::escaped(content.font, format)));
     buffer.append(QString());
 
     if (content.wantHeadline) {
-        add(buffer,
-            {QStringLiteral("<H1 ALIGN=CENTER>"), content.headline, QStringLiteral("</H1>")});
+        buffer.append(headlineLine(content.headline));
         buffer.append(QString());
     }
 
     if (content.wantMarquee) {
-        add(buffer,
-            {marqueeStart(content.direction), content.marqueeText, QStringLiteral("</MARQUEE>")});
+        buffer.append(marqueeLine(content.direction, content.marqueeText));
         buffer.append(QString());
     }
 
@@ -62,12 +80,11 @@ void MicrosoftPageWriter::assemble(const MicrosoftPageContent &content, Lines &b
         // An empty line is no break in a browser: without its own paragraph the sentence would
         // run on from the text above it.
         if (format >= PageFormat::EmailParagraph)
-            buffer.append(QStringLiteral("<P>"));
+            buffer.append(EmailParagraph);
         SharedLines::appendEmail(content.email, language, buffer, format);
     }
 
     SharedLines::appendCredit(content.date, language, buffer, format);
-    buffer.append(QStringLiteral("</FONT>"));
-    buffer.append(QStringLiteral("</BODY>"));
-    buffer.append(QStringLiteral("</HTML>"));
+    for (const QString &line : Closing)
+        buffer.append(line);
 }

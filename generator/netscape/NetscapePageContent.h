@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "PageLimits.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -50,8 +52,9 @@ struct NetscapePageContent
     QString lineWidth4 = QStringLiteral("50");
 
     bool wantLinks = false;
-    std::array<QString, 10> linkTitles; // the wizard's link slots, the first at index 0
-    std::array<QString, 10> linkUrls;
+    // The wizard's link slots, the first at index 0.
+    std::array<QString, PageLimits::LinkSlots> linkTitles;
+    std::array<QString, PageLimits::LinkSlots> linkUrls;
     bool wantLine5 = true;
     QString lineWidth5 = QStringLiteral("50");
 

@@ -3,15 +3,14 @@
 #include "NetscapePageReader.h"
 
 #include "LineScanner.h"
+#include "NetscapePageWriter.h"
+#include "PageLimits.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-// The most lines of a paragraph that a page holds.
-constexpr int ParagraphLines = 101;
-// The most links a page lists besides the maker's.
-constexpr int LinkSlots = 10;
+using Writer = NetscapePageWriter;
 
 // The page is read from the top, one part after the other. Each part tries the ways it can
 // stand at the line it is given and hands each to the part after it, with the content read so
@@ -67,12 +66,17 @@ private:
         }
         // An image name long enough to reach the limit leaves the tag without its end, and
         // without all or part of the text colour: what is left of it is taken.
-        const std::optional<QString> name = m_lines.quoted(at, u"<BODY BACKGROUND=\"");
+        static const QString imageStart = [] {
+            NetscapePageContent image;
+            image.background = NetscapePageContent::Background::Image;
+            image.backgroundFileName = LineScanner::Marker;
+            return LineScanner::around(Writer::bodyLine(image)).first;
+        }();
+        const std::optional<QString> name = m_lines.quoted(at, imageStart);
         if (!name)
             return false;
         setBackgroundImage(c, *name);
-        const QString rest =
-            line->mid(qsizetype(qstrlen("<BODY BACKGROUND=\"")) + name->size() + 1);
+        const QString rest = line->mid(imageStart.size() + name->size() + 1);
         c.wantTextColour = !rest.isEmpty() && rest != u">";
         c.textColour = rest.section(QLatin1Char('#'), 1);
         return true;
@@ -96,11 +100,11 @@ private:
         const LineScanner &l = m_lines;
         if (!l.step())
             return false;
-        const QString open = QStringLiteral("<H%1>").arg(level);
-        const QString close = QStringLiteral("</H%1>").arg(level);
+        const auto [open, close] =
+            LineScanner::around(Writer::headingLine(level, LineScanner::Marker));
         for (const bool centred : {true, false}) {
             const int top = centred ? at + 1 : at;
-            if ((centred && !l.is(at, u"<CENTER>")) || !l.is(top, u""))
+            if ((centred && !l.is(at, Writer::CentreStart)) || !l.is(top, u""))
                 continue;
             const std::optional<QString> text = l.between(top + 1, open, close);
             if (!text || !l.is(top + 2, u""))
@@ -113,7 +117,7 @@ private:
                 if (ruled && !width)
                     continue;
                 const int below = top + 3 + (ruled ? 1 : 0);
-                if ((centred && !l.is(below, u"</CENTER>")) ||
+                if ((centred && !l.is(below, Writer::CentreEnd)) ||
                     !l.is(below + (centred ? 1 : 0), u""))
                     continue;
                 NetscapePageContent h = c;
@@ -158,12 +162,14 @@ private:
         const LineScanner &l = m_lines;
         if (!l.step())
             return false;
+        static const QString pictureStart =
+            LineScanner::around(Writer::pictureLine(LineScanner::Marker)).first;
         for (const bool centred : {true, false}) {
             const int img = centred ? at + 1 : at;
-            if (centred && !l.is(at, u"<CENTER>"))
+            if (centred && !l.is(at, Writer::CentreStart))
                 continue;
-            const std::optional<QString> address = l.quoted(img, u"<img src=\"");
-            if (!address || (centred && !l.is(img + 1, u"</CENTER>")))
+            const std::optional<QString> address = l.quoted(img, pictureStart);
+            if (!address || (centred && !l.is(img + 1, Writer::CentreEnd)))
                 continue;
             const int below = img + (centred ? 2 : 1);
             for (const bool ruled : {true, false}) {
@@ -216,7 +222,7 @@ private:
                     return true;
             }
             const std::optional<QString> line = l.line(next);
-            if (text.size() == ParagraphLines || !line || line->isEmpty())
+            if (text.size() == PageLimits::ParagraphLines || !line || line->isEmpty())
                 return false;
             text.append(*line);
         }
@@ -229,19 +235,23 @@ private:
         const LineScanner &l = m_lines;
         if (!l.step())
             return false;
-        if (l.is(at, u"") && l.is(at + 1, l.linksHeading()) && l.is(at + 2, u"<UL>") &&
-            l.startsWith(at + 3, u"<LI><A HREF=\"")) {
+        static const QString makerStart =
+            LineScanner::around(Writer::makerLinkLine(LineScanner::Marker, LineScanner::Marker))
+                .first;
+        if (l.is(at, u"") && l.is(at + 1, l.linksHeading()) && l.is(at + 2, Writer::ListStart) &&
+            l.startsWith(at + 3, makerStart)) {
             NetscapePageContent p = c;
             p.wantLinks = true;
             int next = at + 4;
-            for (int slot = 0; slot < LinkSlots && !l.is(next, u"</UL>"); ++slot, ++next) {
+            for (int slot = 0; slot < PageLimits::LinkSlots && !l.is(next, Writer::ListEnd);
+                 ++slot, ++next) {
                 const std::optional<LineScanner::Link> link = l.link(next);
                 if (!link)
                     break;
                 p.linkUrls[slot] = link->url;
                 p.linkTitles[slot] = link->title;
             }
-            if (l.is(next, u"</UL>")) {
+            if (l.is(next, Writer::ListEnd)) {
                 for (const bool ruled : {true, false}) {
                     const std::optional<QString> width = l.ruleWidth(next + 1);
                     if (ruled && !width)
@@ -259,7 +269,7 @@ private:
 
     bool email(int at, NetscapePageContent c) const
     {
-        return m_lines.end(at, c, {u"</BODY>", u"</HTML>"}, m_accept);
+        return m_lines.end(at, c, Writer::Closing, m_accept);
     }
 
     const LineScanner &m_lines;

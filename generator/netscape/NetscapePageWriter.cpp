@@ -7,6 +7,7 @@
 #include "Lines.h"
 #include "SharedLines.h"
 #include "SpinNumber.h"
+#include "TextLimit.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ QString rule(const QString &width)
 {
     const int percent = SpinNumber::readAs(width, NetscapePageWriter::MinimumRuleWidth,
                                            NetscapePageWriter::MaximumRuleWidth);
-    return QStringLiteral("<HR WIDTH=%1%>").arg(percent);
+    return SharedLines::ruleLine(QString::number(percent));
 }
 
 // The body tag names what is chosen of the background colour, the background image and the
@@ -51,14 +52,14 @@ void heading(Lines &buffer, int level, const QString &text, bool centred, bool r
              const QString &width)
 {
     if (centred)
-        buffer.append(QStringLiteral("<CENTER>"));
+        buffer.append(NetscapePageWriter::CentreStart);
     buffer.append(QString());
-    add(buffer, {QStringLiteral("<H%1>").arg(level), text, QStringLiteral("</H%1>").arg(level)});
+    buffer.append(NetscapePageWriter::headingLine(level, text));
     buffer.append(QString());
     if (ruled)
         buffer.append(rule(width));
     if (centred)
-        buffer.append(QStringLiteral("</CENTER>"));
+        buffer.append(NetscapePageWriter::CentreEnd);
     buffer.append(QString());
 }
 
@@ -67,21 +68,61 @@ void heading(Lines &buffer, int level, const QString &text, bool centred, bool r
 void appendLinks(const NetscapePageContent &content, const PageLanguage &language,
                  PageFormat format, Lines &buffer)
 {
-    add(buffer, {QStringLiteral("<H3>"), language.linksHeading(), QStringLiteral("</H3>")});
-    buffer.append(QStringLiteral("<UL>"));
-    add(buffer, {QStringLiteral("<LI><A HREF=\""),
-                 AttributeValue::escaped(NetscapePageWriter::makerHomePage(), format),
-                 QStringLiteral("\">"), language.makerLinkTitle(), QStringLiteral("</a>")});
+    buffer.append(NetscapePageWriter::linksHeadingLine(language));
+    buffer.append(NetscapePageWriter::ListStart);
+    buffer.append(NetscapePageWriter::makerLinkLine(
+        AttributeValue::escaped(NetscapePageWriter::makerHomePage(), format),
+        language.makerLinkTitle()));
     for (std::size_t k = 0; k < content.linkTitles.size(); ++k) {
         if (!content.linkTitles[k].isEmpty())
-            add(buffer, {QStringLiteral("<LI><A HREF=\""),
-                         AttributeValue::escaped(content.linkUrls[k], format),
-                         QStringLiteral("\">"), content.linkTitles[k], QStringLiteral("</A>")});
+            buffer.append(NetscapePageWriter::linkLine(
+                AttributeValue::escaped(content.linkUrls[k], format), content.linkTitles[k]));
     }
-    buffer.append(QStringLiteral("</UL>"));
+    buffer.append(NetscapePageWriter::ListEnd);
 }
 
 } // namespace
+
+const QString NetscapePageWriter::CentreStart = QStringLiteral("<CENTER>");
+const QString NetscapePageWriter::CentreEnd = QStringLiteral("</CENTER>");
+const QString NetscapePageWriter::ListStart = QStringLiteral("<UL>");
+const QString NetscapePageWriter::ListEnd = QStringLiteral("</UL>");
+const QStringList NetscapePageWriter::Closing{QStringLiteral("</BODY>"), QStringLiteral("</HTML>")};
+
+QString NetscapePageWriter::bodyLine(const NetscapePageContent &content, PageFormat format)
+{
+    return TextLimit::join(bodyTag(content, format));
+}
+
+QString NetscapePageWriter::headingLine(int level, const QString &text)
+{
+    return TextLimit::join(
+        {QStringLiteral("<H%1>").arg(level), text, QStringLiteral("</H%1>").arg(level)});
+}
+
+QString NetscapePageWriter::linksHeadingLine(const PageLanguage &language)
+{
+    return TextLimit::join(
+        {QStringLiteral("<H3>"), language.linksHeading(), QStringLiteral("</H3>")});
+}
+
+QString NetscapePageWriter::pictureLine(const QString &address)
+{
+    return TextLimit::join({QStringLiteral("<img src=\""), address, QStringLiteral("\">")});
+}
+
+QString NetscapePageWriter::linkLine(const QString &url, const QString &title)
+{
+    return TextLimit::join({QStringLiteral("<LI><A HREF=\""), url, QStringLiteral("\">"), title,
+                            QStringLiteral("</A>")});
+}
+
+// The maker's link has always closed in small letters.
+QString NetscapePageWriter::makerLinkLine(const QString &url, const QString &title)
+{
+    return TextLimit::join({QStringLiteral("<LI><A HREF=\""), url, QStringLiteral("\">"), title,
+                            QStringLiteral("</a>")});
+}
 
 QString NetscapePageWriter::makerHomePage()
 {
@@ -98,7 +139,7 @@ QList<NetscapePageWriter::Image> NetscapePageWriter::assemble(const NetscapePage
     // A refused background image leaves the page without a body tag.
     const bool background = content.background == NetscapePageContent::Background::Image;
     if (!background || answers.background)
-        add(buffer, bodyTag(content, format));
+        buffer.append(bodyLine(content, format));
     buffer.append(QString());
 
     // One centring option serves both headings, whether or not the headline is written.
@@ -112,13 +153,11 @@ QList<NetscapePageWriter::Image> NetscapePageWriter::assemble(const NetscapePage
     // The picture's lines, its rule included, are written only for a copy that was made.
     if (content.wantPicture && answers.picture) {
         if (content.picCentered)
-            buffer.append(QStringLiteral("<CENTER>"));
-        add(buffer,
-            {QStringLiteral("<img src=\""),
-             AttributeValue::fileAddress(FileLayer::fileNamePart(content.pictureFileName), format),
-             QStringLiteral("\">")});
+            buffer.append(CentreStart);
+        buffer.append(pictureLine(
+            AttributeValue::fileAddress(FileLayer::fileNamePart(content.pictureFileName), format)));
         if (content.picCentered)
-            buffer.append(QStringLiteral("</CENTER>"));
+            buffer.append(CentreEnd);
         if (content.wantLine3)
             buffer.append(rule(content.lineWidth3));
     }
@@ -141,8 +180,8 @@ QList<NetscapePageWriter::Image> NetscapePageWriter::assemble(const NetscapePage
         SharedLines::appendEmail(content.email, language, buffer, format);
 
     SharedLines::appendCredit(content.date, language, buffer, format);
-    buffer.append(QStringLiteral("</BODY>"));
-    buffer.append(QStringLiteral("</HTML>"));
+    for (const QString &line : Closing)
+        buffer.append(line);
     return images(content, answers);
 }
 

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class Lines;
 
@@ -24,6 +25,22 @@ public:
     // writes whatever such a box shows.
     static constexpr int MinimumRuleWidth = 5;
     static constexpr int MaximumRuleWidth = 100;
+
+    // The lines whose text the reader takes out again, made here for the writer and the reader
+    // alike: the body tag, a heading of `level` (1 or 2), the picture named by `address`, a slot's
+    // link, and the lines around a centred part and at the document's end.
+    static QString bodyLine(const NetscapePageContent &content,
+                            PageFormat format = NewestPageFormat);
+    static QString headingLine(int level, const QString &text);
+    static QString linksHeadingLine(const PageLanguage &language);
+    static QString pictureLine(const QString &address);
+    static QString linkLine(const QString &url, const QString &title);
+    static QString makerLinkLine(const QString &url, const QString &title);
+    static const QString CentreStart;
+    static const QString CentreEnd;
+    static const QString ListStart;
+    static const QString ListEnd;
+    static const QStringList Closing;
 
     // An image the document names: the file it is copied from and the name the page uses.
     struct Image

@@ -230,6 +230,8 @@ private slots:
     void datesOfOtherDaysAndLocales_data();
     void datesOfOtherDaysAndLocales();
     void imagesAreNamedBesideTheDocument();
+    void pictureCutInsideAnEscape_data();
+    void pictureCutInsideAnEscape();
     void changedOrForeignPagesAreRefused_data();
     void changedOrForeignPagesAreRefused();
     void openRefusesByName_data();
@@ -388,6 +390,47 @@ void tst_PageReader::imagesAreNamedBesideTheDocument()
     QCOMPARE(read->netscape().backgroundFileName, QStringLiteral("/moved/here/back.gif"));
     QCOMPARE(read->netscape().picLocation, QStringLiteral("/moved/here/me.png"));
     QCOMPARE(read->netscape().pictureFileName, QStringLiteral("/moved/here/me.png"));
+}
+
+void tst_PageReader::pictureCutInsideAnEscape_data()
+{
+    // The picture's line reaches the limit inside the escape of its name's last character:
+    // the name read back ends in the first character the address escapes whose escape begins
+    // with what the line kept, which writes that line again.
+    QTest::addColumn<QString>("last");     // the name's last character, as chosen
+    QTest::addColumn<int>("kept");         // how much of its escape the line keeps
+    QTest::addColumn<QString>("readBack"); // the last character of the name read back
+    const auto row = [](const char *name, char32_t last, int kept, char32_t readBack) {
+        QTest::newRow(name) << QString::fromUcs4(&last, 1) << kept
+                            << QString::fromUcs4(&readBack, 1);
+    };
+    row("hash, its percent sign", U'#', 1, 0x01);
+    row("hash, one digit", U'#', 2, U'#');
+    row("question mark, one digit", U'?', 2, U'?');
+    row("escape, one digit", 0x1B, 2, 0x10);
+    row("delete, one digit", 0x7F, 2, 0x7F);
+    row("above ASCII, its first digit", 0x85, 2, 0x80);
+    row("above ASCII, its first byte", 0x85, 3, 0x80);
+    row("above ASCII, the second percent sign", 0x85, 4, 0x80);
+    row("above ASCII, one digit of the second byte", 0x85, 5, 0x80);
+    row("above ASCII, a later sixteen", 0x9A, 5, 0x90);
+}
+
+void tst_PageReader::pictureCutInsideAnEscape()
+{
+    QFETCH(QString, last);
+    QFETCH(int, kept);
+    QFETCH(QString, readBack);
+    // The address takes what the line leaves after <img src=": 245 characters.
+    const int before = 245 - kept;
+    NetscapePageContent c = netscapeDefaults();
+    c.wantPicture = true;
+    c.picLocation = c.pictureFileName = Folder + QString(before, QLatin1Char('p')) + last;
+    const QByteArray written = PageBytes::of(c);
+    const std::optional<OpenedPage> read = PageReader::read(written, DocumentPath);
+    QVERIFY(read);
+    QCOMPARE(read->netscape().picLocation, Folder + QString(before, QLatin1Char('p')) + readBack);
+    QCOMPARE(PageBytes::of(*read), written);
 }
 
 void tst_PageReader::changedOrForeignPagesAreRefused_data()
