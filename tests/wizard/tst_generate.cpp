@@ -4,7 +4,7 @@
 #include "DialogTexts.h"
 #include "FinishFixture.h"
 #include "NetscapePageWriter.h"
-#include "SharedLines.h"
+#include "PageLines.h"
 #include "TestFiles.h"
 
 #include <QApplication>
@@ -162,13 +162,8 @@ void tst_Generate::everyControlReachesThePage()
     finish();
     VERIFY_DIALOGS(*m_dialogs);
 
-    QStringList expected = {"<HTML>",
-                            "<!This page was created with HTML Vantrel>",
-                            "<HEAD>",
-                            SharedLines::viewportLine(),
-                            SharedLines::pictureWidthLine(),
-                            "<TITLE>T</TITLE></HEAD>",
-                            "<BODY BGCOLOR=\"#102030\" TEXT=\"#A0B0C0\">",
+    QStringList expected = PageLines::phoneHead(QStringLiteral("T"));
+    expected << QStringList{"<BODY BGCOLOR=\"#102030\" TEXT=\"#A0B0C0\">",
                             "",
                             "",
                             "<H1>H</H1>",
