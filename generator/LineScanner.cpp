@@ -67,9 +67,15 @@ namespace {
 // The language a document's first line names: <HTML LANG="de">, or none for English.
 QString languageNamed(const QStringList &lines)
 {
-    static const QRegularExpression named(QStringLiteral("^<HTML LANG=\"([a-z]+)\">$"));
-    const QRegularExpressionMatch match = named.match(lines.value(0));
-    return match.hasMatch() ? match.captured(1) : QString();
+    static const auto [start, end] =
+        LineScanner::around(PageLanguage::htmlLineNaming(LineScanner::Marker));
+    const QString line = lines.value(0);
+    if (!line.startsWith(start) || !line.endsWith(end) || line.size() <= start.size() + end.size())
+        return QString();
+    const QString code = line.mid(start.size(), line.size() - start.size() - end.size());
+    const bool letters =
+        std::all_of(code.cbegin(), code.cend(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+    return letters ? code : QString();
 }
 } // namespace
 
@@ -244,6 +250,27 @@ std::optional<LineScanner::Link> LineScanner::link(int at) const
     if (link.title.isEmpty())
         link.title = link.url;
     return link;
+}
+
+std::pair<QString, QString> LineScanner::tagEnds(const QString &plain, const QString &with)
+{
+    qsizetype at = 0;
+    while (at < plain.size() && at < with.size() && plain.at(at) == with.at(at))
+        ++at;
+    return {plain.left(at), plain.mid(at)};
+}
+
+QString LineScanner::attributePattern(const QString &plain, const QString &with,
+                                      const QString &value)
+{
+    const qsizetype at = tagEnds(plain, with).first.size();
+    const QString attribute = with.mid(at, with.size() - plain.size());
+    const qsizetype marker = attribute.indexOf(Marker);
+    if (marker < 0)
+        return QLatin1Char('(') + QRegularExpression::escape(attribute) + QLatin1Char(')');
+    return QStringLiteral("(?:") + QRegularExpression::escape(attribute.left(marker)) +
+           QLatin1Char('(') + value + QLatin1Char(')') +
+           QRegularExpression::escape(attribute.mid(marker + 1)) + QLatin1Char(')');
 }
 
 QString LineScanner::value(const QString &written) const

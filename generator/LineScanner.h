@@ -61,6 +61,13 @@ public:
     // the fixed texts before and after it (around).
     static const QChar Marker;
     static std::pair<QString, QString> around(const QString &line);
+    // A tag's attributes as a pattern to read them by. `with` is the tag `plain` with an
+    // attribute added, its value written as the marker: the attribute as it stands, its value
+    // a capture of `value`; an attribute without a value is itself the capture.
+    static QString attributePattern(const QString &plain, const QString &with,
+                                    const QString &value = QString());
+    // Where a writer adds attributes to the tag `plain`: what stands before and after them.
+    static std::pair<QString, QString> tagEnds(const QString &plain, const QString &with);
 
     // The width of a rule line, as the page writes it.
     std::optional<QString> ruleWidth(int at) const;

@@ -40,8 +40,7 @@ public:
         const std::optional<QString> font = l.quoted(at + 1, fontStart);
         if (!body || !font || !l.is(at + 2, u""))
             return false;
-        static const QRegularExpression tag(QString::fromLatin1(
-            R"re(^<BODY(?: BGCOLOR="#([^"]*)")?( LEFTMARGIN=0 TOPMARGIN=0)?>$)re"));
+        static const QRegularExpression tag = bodyTag();
         const QRegularExpressionMatch match = tag.match(*body);
         if (!match.hasMatch()) {
             l.missed(at);
@@ -60,6 +59,25 @@ public:
     }
 
 private:
+    // The body tag as the writer writes it: a background colour, then no margins, each when
+    // chosen. A colour's value holds no quote.
+    static QRegularExpression bodyTag()
+    {
+        const MicrosoftPageContent plain;
+        MicrosoftPageContent colour;
+        colour.customBackground = true;
+        colour.backgroundColour = LineScanner::Marker;
+        MicrosoftPageContent margins;
+        margins.noMargins = true;
+        const QString tag = Writer::bodyLine(plain);
+        const auto [start, end] = LineScanner::tagEnds(tag, Writer::bodyLine(colour));
+        return QRegularExpression(
+            QLatin1Char('^') + QRegularExpression::escape(start) +
+            LineScanner::attributePattern(tag, Writer::bodyLine(colour), QStringLiteral("[^\"]*")) +
+            QLatin1Char('?') + LineScanner::attributePattern(tag, Writer::bodyLine(margins)) +
+            QLatin1Char('?') + QRegularExpression::escape(end) + QLatin1Char('$'));
+    }
+
     bool headline(int at, MicrosoftPageContent c) const
     {
         static const auto [start, end] = around(Writer::headlineLine(LineScanner::Marker));

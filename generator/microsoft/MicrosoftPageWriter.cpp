@@ -28,6 +28,17 @@ const QString MicrosoftPageWriter::EmailParagraph = QStringLiteral("<P>");
 const QStringList MicrosoftPageWriter::Closing{QStringLiteral("</FONT>"), QStringLiteral("</BODY>"),
                                                QStringLiteral("</HTML>")};
 
+QString MicrosoftPageWriter::bodyLine(const MicrosoftPageContent &content)
+{
+    QStringList body = {QStringLiteral("<BODY")};
+    if (content.customBackground)
+        body << QStringLiteral(" BGCOLOR=\"#") << content.backgroundColour << QStringLiteral("\"");
+    if (content.noMargins)
+        body << QStringLiteral(" LEFTMARGIN=0 TOPMARGIN=0");
+    body << QStringLiteral(">");
+    return TextLimit::join(body);
+}
+
 QString MicrosoftPageWriter::fontLine(const QString &face)
 {
     return TextLimit::join({QStringLiteral("<FONT FACE=\""), face, QStringLiteral("\">")});
@@ -51,13 +62,7 @@ void MicrosoftPageWriter::assemble(const MicrosoftPageContent &content, Lines &b
     const PageLanguage language(content.language, content.wording);
     SharedLines::appendHead(language, content.title, content.wantPhones, buffer);
 
-    QStringList body = {QStringLiteral("<BODY")};
-    if (content.customBackground)
-        body << QStringLiteral(" BGCOLOR=\"#") << content.backgroundColour << QStringLiteral("\"");
-    if (content.noMargins)
-        body << QStringLiteral(" LEFTMARGIN=0 TOPMARGIN=0");
-    body << QStringLiteral(">");
-    add(buffer, body);
+    buffer.append(bodyLine(content));
     buffer.append(fontLine(AttributeValue::escaped(content.font, format)));
     buffer.append(QString());
 

@@ -22,8 +22,9 @@ public:
                          PageFormat format = NewestPageFormat);
 
     // The lines whose text the reader takes out again, made here for the writer and the reader
-    // alike: the font over the page (`face` as written), the headline, the scrolling text, and
-    // the lines that open the e-mail sentence's paragraph and end the document.
+    // alike: the body tag, the font over the page (`face` as written), the headline, the scrolling
+    // text, and the lines that open the e-mail sentence's paragraph and end the document.
+    static QString bodyLine(const MicrosoftPageContent &content);
     static QString fontLine(const QString &face);
     static QString headlineLine(const QString &text);
     static QString marqueeLine(MicrosoftPageContent::Direction direction, const QString &text);

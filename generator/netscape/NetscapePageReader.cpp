@@ -48,8 +48,7 @@ private:
         const std::optional<QString> line = m_lines.line(at);
         if (!line)
             return false;
-        static const QRegularExpression tag(QString::fromLatin1(
-            R"re(^<BODY(?: BGCOLOR="#([^"]*)"| BACKGROUND="(.*?)")?(?: TEXT="#([^"]*)")?>$)re"));
+        static const QRegularExpression tag = bodyTag();
         // An image's name written as typed may hold quotes: the shortest name that lets the
         // rest of the tag be read is taken.
         const QRegularExpressionMatch match = tag.match(*line);
@@ -80,6 +79,33 @@ private:
         c.wantTextColour = !rest.isEmpty() && rest != u">";
         c.textColour = rest.section(QLatin1Char('#'), 1);
         return true;
+    }
+
+    // The body tag as the writer writes it: a background colour or image, then a text colour,
+    // each when chosen. A colour's value holds no quote.
+    static QRegularExpression bodyTag()
+    {
+        const NetscapePageContent plain;
+        NetscapePageContent colour;
+        colour.background = NetscapePageContent::Background::Colour;
+        colour.backgroundColour = LineScanner::Marker;
+        NetscapePageContent image;
+        image.background = NetscapePageContent::Background::Image;
+        image.backgroundFileName = LineScanner::Marker;
+        NetscapePageContent text;
+        text.wantTextColour = true;
+        text.textColour = LineScanner::Marker;
+        const QString tag = Writer::bodyLine(plain);
+        const auto [start, end] = LineScanner::tagEnds(tag, Writer::bodyLine(colour));
+        const QString noQuote = QStringLiteral("[^\"]*");
+        return QRegularExpression(
+            QLatin1Char('^') + QRegularExpression::escape(start) + QStringLiteral("(?:") +
+            LineScanner::attributePattern(tag, Writer::bodyLine(colour), noQuote) +
+            QLatin1Char('|') +
+            LineScanner::attributePattern(tag, Writer::bodyLine(image), QStringLiteral(".*?")) +
+            QStringLiteral(")?") +
+            LineScanner::attributePattern(tag, Writer::bodyLine(text), noQuote) + QLatin1Char('?') +
+            QRegularExpression::escape(end) + QLatin1Char('$'));
     }
 
     void setBackgroundImage(NetscapePageContent &c, const QString &address) const
