@@ -16,8 +16,8 @@
 // Everything lives in a temporary folder of the benchmark's own, removed at the end, and every
 // server stops with it. A size is skipped, with its reason, where the disk holds less than
 // three times it free (the picture, its copy on the server and room to spare). For a quick
-// try, VANTREL_BENCH_UPLOAD_SIZES gives other sizes in MB ("8,32") and
-// VANTREL_BENCH_UPLOAD_PAIRS the pairs of each.
+// try, VANTREL_BENCH_UPLOAD_SIZES gives other sizes in MB ("8,32"), VANTREL_BENCH_UPLOAD_PAIRS
+// the pairs of each and VANTREL_BENCH_UPLOAD_PROTOCOLS the protocols ("SFTP,WebDAV").
 
 #include "Command.h"
 #include "DavServer.h"
@@ -465,6 +465,8 @@ int main(int argc, char **argv)
         const UploadFile picture{local + QStringLiteral("/photo.jpg"), QStringLiteral("photo.jpg")};
         const UploadFile page{local + QStringLiteral("/index.html"), QStringLiteral("index.html")};
         TestFiles::write(page.localPath, "<HTML><BODY><IMG SRC=\"photo.jpg\"></BODY></HTML>\r\n");
+        const QStringList protocols = qEnvironmentVariable("VANTREL_BENCH_UPLOAD_PROTOCOLS")
+                                          .split(QLatin1Char(','), Qt::SkipEmptyParts);
         bool pass = true;
         for (const Size &size : sizes()) {
             if (freeBytes(dir.path()) < 3 * size.bytes) {
@@ -478,6 +480,8 @@ int main(int argc, char **argv)
                 return 2;
             }
             for (const Side &side : servers.sides()) {
+                if (!protocols.isEmpty() && !protocols.contains(side.name, Qt::CaseInsensitive))
+                    continue;
                 const int result = measure(side, size, goalFor(side, size), picture, page);
                 if (result < 0) {
                     status = 2;
