@@ -12,6 +12,7 @@
 // events and the window neither repainted nor answered. The picture's size is skipped, with
 // its reason, where the disk holds less than three times of it free.
 
+#include "BenchFiles.h"
 #include "QtDialogs.h"
 #include "Spread.h"
 #include "Web1.h"
@@ -27,7 +28,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <sys/statvfs.h>
 
 namespace {
 
@@ -68,14 +68,6 @@ bool writePicture(const QString &path)
         if (file.write(block) != block.size())
             return false;
     return file.flush();
-}
-
-qint64 freeBytes(const QString &path)
-{
-    struct statvfs info;
-    if (::statvfs(QFile::encodeName(path).constData(), &info) != 0)
-        return 0;
-    return qint64(info.f_bavail) * qint64(info.f_frsize);
 }
 
 struct Result
@@ -157,7 +149,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_finish: cannot make a temporary directory\n");
         return 2;
     }
-    if (freeBytes(dir.path()) < 3 * PictureSize) {
+    if (BenchFiles::freeBytes(dir.path()) < 3 * PictureSize) {
         std::printf("Finish with a 1 GB picture: skipped, less than %lld MB free in %s\n",
                     3 * PictureSize >> 20, qPrintable(dir.path()));
         return 0;

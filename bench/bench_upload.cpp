@@ -19,6 +19,7 @@
 // try, VANTREL_BENCH_UPLOAD_SIZES gives other sizes in MB ("8,32"), VANTREL_BENCH_UPLOAD_PAIRS
 // the pairs of each and VANTREL_BENCH_UPLOAD_PROTOCOLS the protocols ("SFTP,WebDAV").
 
+#include "BenchFiles.h"
 #include "Command.h"
 #include "DavServer.h"
 #include "Errors.h"
@@ -45,8 +46,6 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <random>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -95,47 +94,6 @@ struct Side
     std::function<QString(const UploadFile &picture, const UploadFile &page)> tool;
 };
 
-bool writePicture(const QString &path, qint64 size)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // Random bytes, so that nothing on the way can make them smaller.
-    std::mt19937_64 random(42);
-    QByteArray block(1024 * 1024, Qt::Uninitialized);
-    for (qint64 written = 0; written < size; written += block.size()) {
-        auto *words = reinterpret_cast<quint64 *>(block.data());
-        for (qsizetype k = 0; k < block.size() / qsizetype(sizeof(quint64)); ++k)
-            words[k] = random();
-        const qsizetype part = qsizetype(std::min<qint64>(block.size(), size - written));
-        if (file.write(block.constData(), part) != part)
-            return false;
-    }
-    return file.flush();
-}
-
-bool sameBytes(const QString &a, const QString &b)
-{
-    QFile first(a);
-    QFile second(b);
-    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) ||
-        first.size() != second.size())
-        return false;
-    while (!first.atEnd()) {
-        if (first.read(1 << 20) != second.read(1 << 20))
-            return false;
-    }
-    return true;
-}
-
-qint64 freeBytes(const QString &path)
-{
-    struct statvfs info;
-    if (::statvfs(QFile::encodeName(path).constData(), &info) != 0)
-        return 0;
-    return qint64(info.f_bavail) * qint64(info.f_frsize);
-}
-
 double seconds(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e9;
@@ -162,7 +120,7 @@ QString arrived(const QString &site, const UploadFile &picture, const UploadFile
     for (const UploadFile &file : {picture, page}) {
         const QString there = site + QLatin1Char('/') + file.name;
         if (QFileInfo(there).size() != QFileInfo(file.localPath).size() ||
-            (bytes && !sameBytes(there, file.localPath)))
+            (bytes && !BenchFiles::sameBytes(there, file.localPath)))
             return file.name + QStringLiteral(" differs on the server");
     }
     return {};
@@ -469,12 +427,12 @@ int main(int argc, char **argv)
                                           .split(QLatin1Char(','), Qt::SkipEmptyParts);
         bool pass = true;
         for (const Size &size : sizes()) {
-            if (freeBytes(dir.path()) < 3 * size.bytes) {
+            if (BenchFiles::freeBytes(dir.path()) < 3 * size.bytes) {
                 std::printf("uploads of a %s picture: skipped, less than %lld MB free in %s\n",
                             qPrintable(size.name), 3 * size.bytes >> 20, qPrintable(dir.path()));
                 continue;
             }
-            if (!writePicture(picture.localPath, size.bytes)) {
+            if (!BenchFiles::writeRandom(picture.localPath, size.bytes)) {
                 std::fprintf(stderr, "bench_upload: cannot write %s\n",
                              qPrintable(picture.localPath));
                 return 2;
