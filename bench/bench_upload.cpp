@@ -60,23 +60,14 @@ struct Size
     int pairs;
 };
 
-// The questions as the program's window answers them during an upload: no server is unknown
-// here, and the progress is looked at every 20 ms at most, as the progress dialog does.
+// The questions of an upload answered as the window would: no server is unknown here. The
+// window's progress dialog, which shows a step every 20 ms at most, is not what is measured.
 class BenchQuestions : public UploadQuestions
 {
 public:
     bool trustUnknownServer(const QString &, const QString &) override { return false; }
     bool sendPasswordUnencrypted() override { return false; }
-    bool progress(const QString &, qint64, qint64) override
-    {
-        if (m_sinceShown.isValid() && m_sinceShown.elapsed() < 20)
-            return true;
-        m_sinceShown.start();
-        return true;
-    }
-
-private:
-    QElapsedTimer m_sinceShown;
+    bool progress(const QString &, qint64, qint64) override { return true; }
 };
 
 // One protocol's two sides: the program's upload and the outside tool, each sending the page
@@ -107,7 +98,8 @@ void emptySite(const QString &site)
     ::sync();
 }
 
-// Whether the server's folder holds the two files as sent; with `bytes` compared byte for byte.
+// What is wrong with the server's folder, empty when it holds the two files as sent (with
+// `bytes`, compared byte for byte).
 QString arrived(const QString &site, const UploadFile &picture, const UploadFile &page, bool bytes)
 {
     const QStringList expected{picture.name, page.name};
@@ -208,7 +200,7 @@ int measure(const Side &side, const Size &size, double goal, const UploadFile &p
 
 QList<Size> sizes()
 {
-    int pairs = qEnvironmentVariableIntValue("VANTREL_BENCH_UPLOAD_PAIRS");
+    const int pairs = qEnvironmentVariableIntValue("VANTREL_BENCH_UPLOAD_PAIRS");
     const QString given = qEnvironmentVariable("VANTREL_BENCH_UPLOAD_SIZES");
     if (given.isEmpty())
         return {{100LL << 20, QStringLiteral("100 MB"), pairs > 0 ? pairs : 9},
