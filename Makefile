@@ -14,13 +14,14 @@ RUN_PACKAGES     := cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-liberat
 # Making the Debian package: dpkg-shlibdeps and the file type check of CPack.
 PACKAGE_PACKAGES := dpkg-dev file
 # The tests and benchmarks on top of both: a private X server, the validators, the browser, the
-# xcb headers, a session bus (dbus-run-session, for the start-up benchmark), the package
+# xcb headers, a session bus (dbus-run-session, for the start-up benchmark), the accessibility
+# bus a screen reader listens on (at-spi2-core, with dbus-send to start it), the package
 # checker, a FAT file system of the tests' own, the servers the uploads go to (the tests
 # start their own; install-deps keeps the system's copies from running), and curl, the tool the
 # upload benchmark takes turns with.
 TEST_PACKAGES    := xvfb xauth desktop-file-utils appstream chromium libxcb1-dev dbus-x11 \
-                    dbus-daemon lintian git dosfstools fusefat openssh-server openssh-client \
-                    vsftpd apache2 openssl curl
+                    dbus-daemon dbus-bin at-spi2-core lintian git dosfstools fusefat \
+                    openssh-server openssh-client vsftpd apache2 openssl curl
 CTEST_TIMEOUT ?= 300
 # `make sanitize` builds in a folder of its own with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the whole suite there. Leaks are reported, but for those
@@ -30,7 +31,9 @@ SANITIZE_ENV   = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_a
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
                  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-CMAKE_CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# CI (which sets CI=true) builds with warnings as errors; a developer's build reports them.
+WERROR          = $(if $(filter true,$(CI)),-DVANTREL_WERROR=ON)
+CMAKE_CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(WERROR)
 TESTS_ON        = grep -qs '^BUILD_TESTING:BOOL=ON$$' $(BUILD_DIR)/CMakeCache.txt
 
 .PHONY: run test sanitize package bench configure-program build-tests clean

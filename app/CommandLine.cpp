@@ -5,9 +5,11 @@
 #include "Language.h"
 #include "Program.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -59,9 +61,11 @@ CommandLine::CommandLine(const QStringList &arguments)
     m_parser.addOption(help);
     m_parser.addOption(version);
     m_parser.addPositionalArgument(
-        QStringLiteral("page"),
+        //: The name of the command line's one argument, in the help's list of arguments.
+        said(QT_TRANSLATE_NOOP("CommandLine", "page")),
         said(QT_TRANSLATE_NOOP("CommandLine", "A page HTML Vantrel wrote, opened to be changed.")),
-        QStringLiteral("[page]"));
+        //: The command line's one argument in the help's usage line, after "[options]".
+        said(QT_TRANSLATE_NOOP("CommandLine", "[page]")));
     for (const QtOption &qt : QtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
                                   qt.takesValue ? QStringLiteral("value") : QString());
@@ -121,6 +125,21 @@ int CommandLine::finish() const
     std::fwrite(text.constData(), 1, size_t(text.size()), stream);
     std::fflush(stream);
     return exitCode();
+}
+
+int CommandLine::answer(int &argc, char **argv)
+{
+    // The parser's usage names the program by the application's first argument: the name the
+    // user types, not the path the shell found it at.
+    std::vector<char *> arguments(argv, argv + argc);
+    QByteArray name = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLocal8Bit();
+    if (!arguments.empty())
+        arguments.front() = name.data();
+    arguments.push_back(nullptr);
+    int count = argc;
+    const QCoreApplication application(count, arguments.data());
+    Language::install(Language::user());
+    return CommandLine(argumentsOf(argc, argv)).finish();
 }
 
 QStringList CommandLine::argumentsOf(int argc, char **argv)

@@ -41,6 +41,12 @@ public:
     // Prints output() where it belongs and gives exitCode().
     int finish() const;
 
+    // Reads the command line of main() again and finishes it, in the user's language: the
+    // help's headings and the parser's errors are Qt's own texts, translated by Qt's catalogue
+    // once one is installed, and installing one takes an application. A core application needs
+    // no display, so the answer still needs none.
+    static int answer(int &argc, char **argv);
+
     static QStringList argumentsOf(int argc, char **argv);
 
 private:

@@ -4,13 +4,17 @@
 #include "Program.h"
 
 #include "DrawnIcon.h"
+#include "FileLayer.h"
 #include "Language.h"
+#include "OpenedPage.h"
+#include "PageReader.h"
 #include "Pictures.h"
 #include "Splash.h"
 #include "Web1.h"
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <future>
 #include <thread>
 
 namespace StartUp {
@@ -63,10 +67,17 @@ int runProgram(QApplication &app, Dialogs &dialogs, const QString &page)
     readFonts.join();
     // Closing the last window ends the event loop, which makes this window the main one.
     QApplication::setQuitOnLastWindowClosed(true);
+    // The page given is read on a thread of its own while the window is built, so that it is
+    // open when the window is there and the window's thread never waits on the reading.
+    std::future<OpenedPage> reading;
+    if (!page.isEmpty())
+        reading = std::async(std::launch::async, [document = FileLayer::expand(page)] {
+            return PageReader::open(document);
+        });
     const std::unique_ptr<TForm1> Form1 = createMainWindow(dialogs);
     Form1->show();
     if (!page.isEmpty())
-        Form1->openPageAsChosen(page);
+        Form1->openPageAsChosen(page, [&reading] { return reading.get(); });
     app.exec();
     return 0;
 }

@@ -8,13 +8,14 @@
 #include <QApplication>
 #include <memory>
 
-// The command line is read before Qt starts, so that --help and --version need no display;
-// Qt then takes its own options from it. A page named there is opened at start.
+// The command line is read before Qt's window system starts, so that --help and --version need
+// no display (they are answered by a core application alone); Qt then takes its own options
+// from it. A page named there is opened at start.
 int main(int argc, char **argv)
 {
     const CommandLine commandLine(CommandLine::argumentsOf(argc, argv));
     if (commandLine.action() != CommandLine::Action::Run)
-        return commandLine.finish();
+        return CommandLine::answer(argc, argv);
 
     std::unique_ptr<QApplication> app;
     {

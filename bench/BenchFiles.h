@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <random>
-#include <sys/statvfs.h>
 
-// The large files the benchmarks send through the program, and the room they need.
+// The large files of random bytes the benchmarks send through the program (the free space
+// they need is LargePicture::freeBytes).
 namespace BenchFiles {
 
 // `size` bytes from a fixed seed: random, so that nothing on the way can make them smaller, and
@@ -45,15 +45,6 @@ inline bool sameBytes(const QString &a, const QString &b)
             return false;
     }
     return true;
-}
-
-// The bytes an ordinary user may still write on the file system of `path`.
-inline qint64 freeBytes(const QString &path)
-{
-    struct statvfs info;
-    if (::statvfs(QFile::encodeName(path).constData(), &info) != 0)
-        return 0;
-    return qint64(info.f_bavail) * qint64(info.f_frsize);
 }
 
 } // namespace BenchFiles

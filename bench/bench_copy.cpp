@@ -18,6 +18,7 @@
 #include "BenchFiles.h"
 #include "CopyFileTo.h"
 #include "Errors.h"
+#include "LargePicture.h"
 #include "Spread.h"
 
 #include <QDir>
@@ -150,7 +151,7 @@ int main()
     const Size sizes[] = {{100LL << 20, "100 MB", 9}, {1LL << 30, "1 GB", 5}};
     bool pass = true;
     for (const Size &size : sizes) {
-        if (BenchFiles::freeBytes(dir.path()) < 3 * size.bytes) {
+        if (LargePicture::freeBytes(dir.path()) < 3 * size.bytes) {
             std::printf("copy of %s: skipped, less than %lld MB free in %s\n", size.name,
                         3 * size.bytes >> 20, qPrintable(dir.path()));
             continue;

@@ -12,7 +12,7 @@
 // events and the window neither repainted nor answered. The picture's size is skipped, with
 // its reason, where the disk holds less than three times of it free.
 
-#include "BenchFiles.h"
+#include "LargePicture.h"
 #include "QtDialogs.h"
 #include "Spread.h"
 #include "Web1.h"
@@ -55,20 +55,6 @@ public:
         return QtDialogs::showProgress(parent, text);
     }
 };
-
-bool writePicture(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray block(1 << 20, Qt::Uninitialized);
-    for (qsizetype k = 0; k < block.size(); ++k)
-        block[k] = char(k * 7 + k / 251);
-    for (qint64 written = 0; written < PictureSize; written += block.size())
-        if (file.write(block) != block.size())
-            return false;
-    return file.flush();
-}
 
 struct Result
 {
@@ -149,13 +135,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_finish: cannot make a temporary directory\n");
         return 2;
     }
-    if (BenchFiles::freeBytes(dir.path()) < 3 * PictureSize) {
+    if (LargePicture::freeBytes(dir.path()) < 3 * PictureSize) {
         std::printf("Finish with a 1 GB picture: skipped, less than %lld MB free in %s\n",
                     3 * PictureSize >> 20, qPrintable(dir.path()));
         return 0;
     }
     const QString picture = dir.filePath(QStringLiteral("picture.gif"));
-    if (!writePicture(picture)) {
+    if (!LargePicture::write(picture, PictureSize)) {
         std::fprintf(stderr, "bench_finish: cannot write %s\n", qPrintable(picture));
         return 2;
     }

@@ -24,6 +24,7 @@
 #include "DavServer.h"
 #include "Errors.h"
 #include "FtpServer.h"
+#include "LargePicture.h"
 #include "Secret.h"
 #include "ServerAddress.h"
 #include "Spread.h"
@@ -65,7 +66,10 @@ struct Size
 class BenchQuestions : public UploadQuestions
 {
 public:
-    bool trustUnknownServer(const QString &, const QString &) override { return false; }
+    bool trustUnknownServer(const QString &, int, const QString &, const QString &) override
+    {
+        return false;
+    }
     bool sendPasswordUnencrypted() override { return false; }
     bool progress(const QString &, qint64, qint64) override { return true; }
 };
@@ -419,7 +423,7 @@ int main(int argc, char **argv)
                                           .split(QLatin1Char(','), Qt::SkipEmptyParts);
         bool pass = true;
         for (const Size &size : sizes()) {
-            if (BenchFiles::freeBytes(dir.path()) < 3 * size.bytes) {
+            if (LargePicture::freeBytes(dir.path()) < 3 * size.bytes) {
                 std::printf("uploads of a %s picture: skipped, less than %lld MB free in %s\n",
                             qPrintable(size.name), 3 * size.bytes >> 20, qPrintable(dir.path()));
                 continue;

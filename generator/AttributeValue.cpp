@@ -18,8 +18,10 @@ bool needsPercent(char32_t c)
 
 } // namespace
 
-QString AttributeValue::escaped(const QString &value)
+QString AttributeValue::escaped(const QString &value, PageFormat format)
 {
+    if (format == PageFormat::PlainAttributes)
+        return value;
     if (!value.contains(QLatin1Char('&')) && !value.contains(QLatin1Char('"')))
         return value;
     QString result;
@@ -35,8 +37,10 @@ QString AttributeValue::escaped(const QString &value)
     return result;
 }
 
-QString AttributeValue::fileAddress(const QString &fileName)
+QString AttributeValue::fileAddress(const QString &fileName, PageFormat format)
 {
+    if (format == PageFormat::PlainAttributes)
+        return fileName;
     QString address;
     address.reserve(fileName.size());
     const QList<uint> points = fileName.toUcs4();

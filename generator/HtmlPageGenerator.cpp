@@ -25,15 +25,16 @@ QString rule(const QString &width)
 
 // Asks before an image is copied next to the document and copies it on Yes. An image that
 // lies there already (a page opened again, or a picture chosen from the document's folder) is
-// the file the page names, so nothing is asked. A different file of that name already there
-// (another image of the same name, or a stranger's file) is replaced only after a second Yes.
-// Returns whether the image is there to be named by the page.
+// the file the page names, so nothing is asked; so is one named there that has gone since (the
+// user was told when the page was opened), which no copy could bring back. A different file of that
+// name already there (another image of the same name, or a stranger's file) is replaced only after
+// a second Yes. Returns whether the image is there to be named by the page.
 bool offerCopy(const QString &location, const QString &documentDirectory,
                const HtmlPageGenerator::CopyQuestion &askCopy,
                const HtmlPageGenerator::Copier &copy, const HtmlPageGenerator::SlowWork &slowWork)
 {
     const QString destination = CopyDestination(location, documentDirectory);
-    if (IsSameFile(location, destination))
+    if (FileLayer::expand(location) == destination || IsSameFile(location, destination))
         return true;
     if (!askCopy(HtmlPageGenerator::copyQuestion(location)))
         return false;
@@ -62,7 +63,7 @@ bool offerCopy(const QString &location, const QString &documentDirectory,
 
 // The body tag names what is chosen of the background colour, the background image and the
 // text colour.
-QStringList bodyTag(const PageContent &content)
+QStringList bodyTag(const PageContent &content, PageFormat format)
 {
     QStringList tag{QStringLiteral("<BODY")};
     switch (content.background) {
@@ -73,7 +74,8 @@ QStringList bodyTag(const PageContent &content)
         break;
     case PageContent::Background::Image:
         tag << QStringLiteral(" BACKGROUND=\"")
-            << AttributeValue::fileAddress(FileLayer::fileNamePart(content.backgroundFileName))
+            << AttributeValue::fileAddress(FileLayer::fileNamePart(content.backgroundFileName),
+                                           format)
             << QStringLiteral("\"");
         break;
     }
@@ -102,18 +104,19 @@ void heading(Lines &buffer, int level, const QString &text, bool centred, bool r
 
 // The list of links: the maker's home page first, then every slot with a title. Each slot
 // stands on its own: an empty one between used ones is passed over.
-void appendLinks(const PageContent &content, const PageLanguage &language, Lines &buffer)
+void appendLinks(const PageContent &content, const PageLanguage &language, PageFormat format,
+                 Lines &buffer)
 {
     add(buffer, {QStringLiteral("<H3>"), language.linksHeading(), QStringLiteral("</H3>")});
     buffer.append(QStringLiteral("<UL>"));
     add(buffer, {QStringLiteral("<LI><A HREF=\""),
-                 AttributeValue::escaped(HtmlPageGenerator::makerHomePage()), QStringLiteral("\">"),
-                 language.makerLinkTitle(), QStringLiteral("</a>")});
+                 AttributeValue::escaped(HtmlPageGenerator::makerHomePage(), format),
+                 QStringLiteral("\">"), language.makerLinkTitle(), QStringLiteral("</a>")});
     for (std::size_t k = 0; k < content.linkTitles.size(); ++k) {
         if (!content.linkTitles[k].isEmpty())
-            add(buffer,
-                {QStringLiteral("<LI><A HREF=\""), AttributeValue::escaped(content.linkUrls[k]),
-                 QStringLiteral("\">"), content.linkTitles[k], QStringLiteral("</A>")});
+            add(buffer, {QStringLiteral("<LI><A HREF=\""),
+                         AttributeValue::escaped(content.linkUrls[k], format),
+                         QStringLiteral("\">"), content.linkTitles[k], QStringLiteral("</A>")});
     }
     buffer.append(QStringLiteral("</UL>"));
 }
@@ -140,18 +143,24 @@ QString HtmlPageGenerator::replaceQuestion(const QString &destination)
                               .arg(FileLayer::expand(destination)));
 }
 
-void HtmlPageGenerator::assemble(const PageContent &content, const QString &documentPath,
-                                 Lines &buffer, const CopyQuestion &askCopy, const Copier &copy,
-                                 const SlowWork &slowWork)
+QList<HtmlPageGenerator::Image>
+HtmlPageGenerator::assemble(const PageContent &content, const QString &documentPath, Lines &buffer,
+                            const CopyQuestion &askCopy, const Copier &copy,
+                            const SlowWork &slowWork, PageFormat format)
 {
     const QString directory = FileLayer::directoryPart(documentPath);
-    const PageLanguage language(content.language);
+    const PageLanguage language(content.language, content.wording);
+    QList<Image> named;
 
     SharedLines::appendHead(language, content.title, content.wantPhones, buffer);
     // A refused background image leaves the page without a body tag.
-    if (content.background != PageContent::Background::Image ||
-        offerCopy(content.imageLocation, directory, askCopy, copy, slowWork))
-        add(buffer, bodyTag(content));
+    const bool background = content.background == PageContent::Background::Image;
+    if (!background || offerCopy(content.imageLocation, directory, askCopy, copy, slowWork)) {
+        add(buffer, bodyTag(content, format));
+        if (background)
+            named.append(
+                {content.imageLocation, FileLayer::fileNamePart(content.backgroundFileName)});
+    }
     buffer.append(QString());
 
     // One centring option serves both headings, whether or not the headline is written.
@@ -164,11 +173,13 @@ void HtmlPageGenerator::assemble(const PageContent &content, const QString &docu
 
     // The picture's lines, its rule included, follow only once the copy has been made.
     if (content.wantPicture && offerCopy(content.picLocation, directory, askCopy, copy, slowWork)) {
+        named.append({content.picLocation, FileLayer::fileNamePart(content.pictureFileName)});
         if (content.picCentered)
             buffer.append(QStringLiteral("<CENTER>"));
-        add(buffer, {QStringLiteral("<img src=\""),
-                     AttributeValue::fileAddress(FileLayer::fileNamePart(content.pictureFileName)),
-                     QStringLiteral("\">")});
+        add(buffer,
+            {QStringLiteral("<img src=\""),
+             AttributeValue::fileAddress(FileLayer::fileNamePart(content.pictureFileName), format),
+             QStringLiteral("\">")});
         if (content.picCentered)
             buffer.append(QStringLiteral("</CENTER>"));
         if (content.wantLine3)
@@ -184,17 +195,18 @@ void HtmlPageGenerator::assemble(const PageContent &content, const QString &docu
 
     if (content.wantLinks) {
         buffer.append(QString());
-        appendLinks(content, language, buffer);
+        appendLinks(content, language, format, buffer);
         if (content.wantLine5)
             buffer.append(rule(content.lineWidth5));
     }
 
     if (content.wantEmail)
-        SharedLines::appendEmail(content.email, language, buffer);
+        SharedLines::appendEmail(content.email, language, buffer, format);
 
-    SharedLines::appendCredit(content.date, language, buffer);
+    SharedLines::appendCredit(content.date, language, buffer, format);
     buffer.append(QStringLiteral("</BODY>"));
     buffer.append(QStringLiteral("</HTML>"));
+    return named;
 }
 
 QList<HtmlPageGenerator::Image> HtmlPageGenerator::images(const PageContent &content)

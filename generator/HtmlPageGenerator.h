@@ -3,6 +3,7 @@
 #pragma once
 
 #include "PageContent.h"
+#include "PageFormat.h"
 #include "PageLanguage.h"
 
 #include <QCoreApplication>
@@ -35,14 +36,6 @@ public:
     static constexpr int MinimumRuleWidth = 5;
     static constexpr int MaximumRuleWidth = 100;
 
-    // Appends the document's lines to `buffer` for a document at `documentPath` (a full path),
-    // asking the copy questions with `askCopy` and copying with `copy` at their places in the
-    // document's order; both are needed. An error of a copy stops the assembly where it is.
-    // The comparison before a replace question runs through `slowWork` where one is given.
-    static void assemble(const PageContent &content, const QString &documentPath, Lines &buffer,
-                         const CopyQuestion &askCopy, const Copier &copy,
-                         const SlowWork &slowWork = {});
-
     // The copy question for an image path, in the interface language.
     static QString copyQuestion(const QString &location);
 
@@ -58,4 +51,15 @@ public:
     // The images the document names when every copy is accepted, in the document's order:
     // the files that must lie beside it under those names for the page to show them.
     static QList<Image> images(const PageContent &content);
+
+    // Appends the document's lines to `buffer` for a document at `documentPath` (a full path),
+    // asking the copy questions with `askCopy` and copying with `copy` at their places in the
+    // document's order; both are needed. An error of a copy stops the assembly where it is.
+    // The comparison before a replace question runs through `slowWork` where one is given.
+    // The page is written in `format`, an earlier one only to compare with a page read back.
+    // Gives the images the document names, in its order: a refused copy names none.
+    static QList<Image> assemble(const PageContent &content, const QString &documentPath,
+                                 Lines &buffer, const CopyQuestion &askCopy, const Copier &copy,
+                                 const SlowWork &slowWork = {},
+                                 PageFormat format = NewestPageFormat);
 };

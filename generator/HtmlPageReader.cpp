@@ -50,7 +50,9 @@ private:
         if (!line)
             return false;
         static const QRegularExpression tag(QString::fromLatin1(
-            R"re(^<BODY(?: BGCOLOR="#([^"]*)"| BACKGROUND="([^"]*)")?(?: TEXT="#([^"]*)")?>$)re"));
+            R"re(^<BODY(?: BGCOLOR="#([^"]*)"| BACKGROUND="(.*?)")?(?: TEXT="#([^"]*)")?>$)re"));
+        // An image's name written as typed may hold quotes: the shortest name that lets the
+        // rest of the tag be read is taken.
         const QRegularExpressionMatch match = tag.match(*line);
         if (match.hasMatch()) {
             if (match.hasCaptured(1)) {
@@ -158,9 +160,10 @@ private:
             return false;
         for (const bool centred : {true, false}) {
             const int img = centred ? at + 1 : at;
+            if (centred && !l.is(at, u"<CENTER>"))
+                continue;
             const std::optional<QString> address = l.quoted(img, u"<img src=\"");
-            if ((centred && !l.is(at, u"<CENTER>")) || !address ||
-                (centred && !l.is(img + 1, u"</CENTER>")))
+            if (!address || (centred && !l.is(img + 1, u"</CENTER>")))
                 continue;
             const int below = img + (centred ? 2 : 1);
             for (const bool ruled : {true, false}) {
@@ -227,7 +230,7 @@ private:
         if (!l.step())
             return false;
         if (l.is(at, u"") && l.is(at + 1, l.linksHeading()) && l.is(at + 2, u"<UL>") &&
-            l.line(at + 3) && l.line(at + 3)->startsWith(u"<LI><A HREF=\"")) {
+            l.startsWith(at + 3, u"<LI><A HREF=\"")) {
             PageContent p = c;
             p.wantLinks = true;
             int next = at + 4;

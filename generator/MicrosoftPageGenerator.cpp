@@ -23,10 +23,11 @@ QString marqueeStart(MicrosoftPageContent::Direction direction)
 
 } // namespace
 
-void MicrosoftPageGenerator::assemble(const MicrosoftPageContent &content, Lines &buffer)
+void MicrosoftPageGenerator::assemble(const MicrosoftPageContent &content, Lines &buffer,
+                                      PageFormat format)
 {
     using SharedLines::add;
-    const PageLanguage language(content.language);
+    const PageLanguage language(content.language, content.wording);
     SharedLines::appendHead(language, content.title, content.wantPhones, buffer);
 
     QStringList body = {QStringLiteral("<BODY")};
@@ -36,7 +37,7 @@ void MicrosoftPageGenerator::assemble(const MicrosoftPageContent &content, Lines
         body << QStringLiteral(" LEFTMARGIN=0 TOPMARGIN=0");
     body << QStringLiteral(">");
     add(buffer, body);
-    add(buffer, {QStringLiteral("<FONT FACE=\""), AttributeValue::escaped(content.font),
+    add(buffer, {QStringLiteral("<FONT FACE=\""), AttributeValue::escaped(content.font, format),
                  QStringLiteral("\">")});
     buffer.append(QString());
 
@@ -57,10 +58,15 @@ void MicrosoftPageGenerator::assemble(const MicrosoftPageContent &content, Lines
         buffer.append(QString());
     }
 
-    if (content.wantEmail)
-        SharedLines::appendEmail(content.email, language, buffer);
+    if (content.wantEmail) {
+        // An empty line is no break in a browser: without its own paragraph the sentence would
+        // run on from the text above it.
+        if (format >= PageFormat::EmailParagraph)
+            buffer.append(QStringLiteral("<P>"));
+        SharedLines::appendEmail(content.email, language, buffer, format);
+    }
 
-    SharedLines::appendCredit(content.date, language, buffer);
+    SharedLines::appendCredit(content.date, language, buffer, format);
     buffer.append(QStringLiteral("</FONT>"));
     buffer.append(QStringLiteral("</BODY>"));
     buffer.append(QStringLiteral("</HTML>"));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MicrosoftPageContent.h"
+#include "PageFormat.h"
 
 class Lines;
 
@@ -12,6 +13,8 @@ class Lines;
 class MicrosoftPageGenerator
 {
 public:
-    // Appends the document's lines to `buffer`.
-    static void assemble(const MicrosoftPageContent &content, Lines &buffer);
+    // Appends the document's lines to `buffer`, in `format` (an earlier one only to compare with
+    // a page read back).
+    static void assemble(const MicrosoftPageContent &content, Lines &buffer,
+                         PageFormat format = NewestPageFormat);
 };

@@ -35,8 +35,10 @@ public:
         static const QRegularExpression tag(QString::fromLatin1(
             R"re(^<BODY(?: BGCOLOR="#([^"]*)")?( LEFTMARGIN=0 TOPMARGIN=0)?>$)re"));
         const QRegularExpressionMatch match = tag.match(*body);
-        if (!match.hasMatch())
+        if (!match.hasMatch()) {
+            l.missed(at);
             return false;
+        }
         MicrosoftPageContent c;
         c.title = head->title;
         c.wantPhones = head->phones;
@@ -116,7 +118,8 @@ private:
 
     bool email(int at, MicrosoftPageContent c) const
     {
-        return m_lines.end(at, c, {u"</FONT>", u"</BODY>", u"</HTML>"}, m_accept);
+        return m_lines.end(at, c, {u"</FONT>", u"</BODY>", u"</HTML>"}, m_accept,
+                           m_lines.format() >= PageFormat::EmailParagraph);
     }
 
     const WrittenLines &m_lines;

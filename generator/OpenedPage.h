@@ -19,4 +19,6 @@ struct OpenedPage
     Style style = Style::Netscape;
     PageContent netscape;
     MicrosoftPageContent microsoft;
+
+    bool operator==(const OpenedPage &) const = default;
 };

@@ -63,6 +63,7 @@ struct PageContent
     QString date; // today's date in the user's short date format
 
     QString language; // the page's language code ("de"), empty for English (PageLanguage)
+    int wording = 0;  // the wording of its phrases, 0 the newest; a reopened page keeps its own
 
     bool operator==(const PageContent &) const = default;
 };

@@ -4,33 +4,77 @@
 
 #include "Language.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QMutex>
 #include <QTranslator>
 
+#include <cstring>
+
 namespace {
-// Each catalogue is read once: a page's every phrase, and every page after it, share it.
+// Each catalogue is read once: a page's every phrase, and every page after it, share it. A
+// page is read off the user-interface thread, so the catalogues are shared between threads.
 std::shared_ptr<const QTranslator> catalogueOf(const QString &code)
 {
+    static QMutex guard;
+    const QMutexLocker lock(&guard);
     static QHash<QString, std::shared_ptr<const QTranslator>> read;
     const auto found = read.constFind(code);
     if (found != read.constEnd())
         return *found;
-    std::shared_ptr<const QTranslator> catalogue = Language::catalogue(code);
+    std::unique_ptr<QTranslator> loaded = Language::catalogue(code);
+    // It lives as long as the program, so it belongs to the thread that outlives the others.
+    if (loaded && QCoreApplication::instance())
+        loaded->moveToThread(QCoreApplication::instance()->thread());
+    std::shared_ptr<const QTranslator> catalogue = std::move(loaded);
     read.insert(code, catalogue);
     return catalogue;
 }
+
+// The phrases the first release wrote where they have been reworded since: French without
+// the no-break space before a colon, Spanish addressing the reader as tú. Every other phrase
+// of that wording is the newest one.
+struct EarlierPhrase
+{
+    const char *code;
+    const char *english;
+    const char *written;
+};
+constexpr EarlierPhrase FirstWording[] = {
+    {"fr", "Here are some links:", "Voici quelques liens :"},
+    {"fr", "You can reach me by e-mail at: %1", "Vous pouvez m’écrire à l’adresse : %1"},
+    {"es", "Here are some links:", "Aquí tienes algunos enlaces:"},
+    {"es", "You can reach me by e-mail at: %1", "Puedes escribirme a esta dirección: %1"},
+};
 } // namespace
 
 PageLanguage::PageLanguage() = default;
 
-PageLanguage::PageLanguage(const QString &code) : m_catalogue(catalogueOf(code))
+PageLanguage::PageLanguage(const QString &code, int wording) : m_catalogue(catalogueOf(code))
 {
-    if (m_catalogue)
+    if (m_catalogue) {
         m_code = code;
+        m_wording = wording > 0 && wordings(code) > 1 ? 1 : 0;
+    }
+}
+
+int PageLanguage::wordings(const QString &code)
+{
+    for (const EarlierPhrase &earlier : FirstWording) {
+        if (code == QLatin1String(earlier.code))
+            return 2;
+    }
+    return 1;
 }
 
 QString PageLanguage::phrase(const char *english) const
 {
+    if (m_wording > 0) {
+        for (const EarlierPhrase &earlier : FirstWording) {
+            if (m_code == QLatin1String(earlier.code) && std::strcmp(english, earlier.english) == 0)
+                return QString::fromUtf8(earlier.written);
+        }
+    }
     if (m_catalogue) {
         const QString translated = m_catalogue->translate("PageLanguage", english);
         if (!translated.isEmpty())

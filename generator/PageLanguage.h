@@ -13,16 +13,24 @@ class QTranslator;
 // is the one the program always wrote. Another language takes its phrases from the program's
 // catalogue of that language whatever the interface speaks, so a page is written again, and
 // read again, in the language it was first written in.
+//
+// Where a language's phrases were reworded, the words earlier releases wrote stay known as an
+// earlier wording: a page written in them is read in them, and written again in the newest.
 class PageLanguage
 {
 public:
     // English.
     PageLanguage();
-    // The language of `code` ("de"); a code without a catalogue is English.
-    explicit PageLanguage(const QString &code);
+    // The language of `code` ("de") in `wording`, 0 the newest; a code without a catalogue is
+    // English.
+    explicit PageLanguage(const QString &code, int wording = 0);
+
+    // How many wordings the language of `code` has been written in, the newest among them.
+    static int wordings(const QString &code);
 
     // The language's code, empty for English.
     QString code() const { return m_code; }
+    int wording() const { return m_wording; }
 
     // The document's first line: "<HTML>", or with the language named: <HTML LANG="de">.
     QString htmlLine() const;
@@ -39,5 +47,6 @@ private:
     QString phrase(const char *english) const;
 
     QString m_code;
+    int m_wording = 0;
     std::shared_ptr<const QTranslator> m_catalogue;
 };

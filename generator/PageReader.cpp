@@ -11,67 +11,184 @@
 #include "MicrosoftPageReader.h"
 #include "PageRefused.h"
 #include "ReadFile.h"
+#include "TextLimit.h"
 #include "WrittenLines.h"
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
+// The most bytes a line of at most TextLimit::MaxLength characters takes in UTF-8.
+constexpr qsizetype MaxLineBytes = qsizetype(TextLimit::MaxLength) * 4;
+// More lines than any page holds: the largest the wizard writes has about 150.
+constexpr int MaxLines = 200;
 
-// The document's lines: UTF-8 after an optional byte order mark, each line ended by CR LF,
-// the last one too. Nothing when the bytes are not that; a writer writes nothing else.
-std::optional<QStringList> linesOf(const QByteArray &bytes)
+QByteArrayView withoutMark(QByteArrayView bytes)
 {
-    QByteArrayView view(bytes);
-    if (view.startsWith(ByteOrderMark))
-        view = view.sliced(3);
-    if (!view.endsWith("\r\n"))
-        return std::nullopt;
+    return bytes.startsWith(ByteOrderMark) ? bytes.sliced(3) : bytes;
+}
+
+// The document as a writer ends its lines, without its byte order mark: a transfer in text
+// mode or an editor may have ended them all by LF alone and dropped or added the mark, which
+// changes nothing the page shows. The mark is compared without, as the writer puts it only
+// where the page needs it. A document that ends any line by CR LF keeps its LFs: a text the
+// user typed may hold one.
+QByteArray restored(QByteArrayView bytes)
+{
+    const QByteArrayView text = withoutMark(bytes);
+    if (text.contains("\r\n"))
+        return text.toByteArray();
+    QByteArray result;
+    result.reserve(text.size() + text.size() / 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n')
+            result += '\r';
+        result += text[i];
+    }
+    return result;
+}
+
+// The document's lines: UTF-8, each line ended by CR LF, the last one too, none longer than a
+// writer writes, no more of them than a page holds. Else the line (from 0) that is not so, and
+// nothing after it is looked at: what no writer could have written must cost a reader nothing.
+struct Split
+{
+    QStringList lines;
+    int differing = -1;
+};
+
+Split linesOf(const QByteArray &text)
+{
+    Split split;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(view.chopped(2));
-    if (utf8.hasError())
-        return std::nullopt;
-    return text.split(QStringLiteral("\r\n"));
+    qsizetype from = 0;
+    while (from < text.size()) {
+        if (split.lines.size() == MaxLines) {
+            split.differing = MaxLines;
+            return split;
+        }
+        const qsizetype end = text.indexOf("\r\n", from);
+        const qsizetype length = (end < 0 ? text.size() : end) - from;
+        if (end < 0 || length > MaxLineBytes) {
+            split.differing = int(split.lines.size());
+            return split;
+        }
+        const QString line = utf8.decode(QByteArrayView(text).sliced(from, length));
+        if (utf8.hasError() || TextLimit::length(line) > TextLimit::MaxLength) {
+            split.differing = int(split.lines.size());
+            return split;
+        }
+        split.lines.append(line);
+        from = end + 2;
+    }
+    if (split.lines.isEmpty())
+        split.differing = 0;
+    return split;
+}
+
+// The line (from 0) of `given` where `written` first differs from it.
+int lineOfDifference(QByteArrayView written, QByteArrayView given)
+{
+    const auto [w, g] = std::mismatch(written.begin(), written.end(), given.begin(), given.end());
+    return int(std::count(given.begin(), g, '\n'));
+}
+
+// How many lines the reading gives the paragraph, -1 for none: where several readings give
+// the very bytes, the one that leaves the page's own parts (its links, its picture and its
+// rules) out of the paragraph is the one the user made.
+int paragraphLines(const OpenedPage &page)
+{
+    const bool microsoft = page.style == OpenedPage::Style::Microsoft;
+    if (microsoft ? !page.microsoft.wantParagraph : !page.netscape.wantParagraph)
+        return -1;
+    return int(microsoft ? page.microsoft.paragraph.size() : page.netscape.paragraph.size());
 }
 
 } // namespace
 
-std::optional<OpenedPage> PageReader::read(const QByteArray &bytes, const QString &documentPath)
+std::optional<OpenedPage> PageReader::read(const QByteArray &bytes, const QString &documentPath,
+                                           int *differingLine)
 {
-    const std::optional<QStringList> lines = linesOf(bytes);
-    if (!lines)
+    const QByteArray text = restored(bytes);
+    const Split split = linesOf(text);
+    if (differingLine)
+        *differingLine = split.differing + 1;
+    if (split.differing >= 0)
         return std::nullopt;
     const QString path = FileLayer::expand(documentPath);
     const QString directory = FileLayer::directoryPart(path);
 
-    const WrittenLines written(*lines);
-    OpenedPage page;
-    if (HtmlPageReader::read(written, directory, [&](const PageContent &content) {
-            page.netscape = content;
-            return bytesOf(page, path) == bytes;
-        }))
-        return page;
-    page = OpenedPage();
-    page.style = OpenedPage::Style::Microsoft;
-    if (MicrosoftPageReader::read(written, [&](const MicrosoftPageContent &content) {
-            page.microsoft = content;
-            return bytesOf(page, path) == bytes;
-        }))
-        return page;
-    return std::nullopt;
+    std::optional<OpenedPage> best;
+    int differing = -1;
+    for (const PageFormat format : PageFormats) {
+        // A page in a language whose phrases were reworded may be in the words of an earlier
+        // release. A wording the page says its phrases in is tried first, the newest first
+        // among them, so that it wins a tie.
+        QList<WrittenLines> wordings{WrittenLines(split.lines, format)};
+        for (int wording = 1; wording < PageLanguage::wordings(wordings.first().language().code());
+             ++wording)
+            wordings.append(WrittenLines(split.lines, format, wording));
+        std::stable_partition(wordings.begin(), wordings.end(), [](const WrittenLines &written) {
+            return written.saysItsPhrases();
+        });
+        for (const WrittenLines &written : std::as_const(wordings)) {
+            const int wording = written.language().wording();
+            for (const OpenedPage::Style style :
+                 {OpenedPage::Style::Netscape, OpenedPage::Style::Microsoft}) {
+                OpenedPage page;
+                page.style = style;
+                const auto sameBytes = [&] {
+                    const QByteArray again = bytesOf(page, path, format);
+                    if (withoutMark(again) == text)
+                        return true;
+                    written.missed(lineOfDifference(withoutMark(again), text));
+                    return false;
+                };
+                const bool taken =
+                    style == OpenedPage::Style::Netscape
+                        ? HtmlPageReader::read(written, directory,
+                                               [&](const PageContent &content) {
+                                                   page.netscape = content;
+                                                   page.netscape.wording = wording;
+                                                   return sameBytes();
+                                               })
+                        : MicrosoftPageReader::read(
+                              written, [&](const MicrosoftPageContent &content) {
+                                  page.microsoft = content;
+                                  page.microsoft.wording = wording;
+                                  return sameBytes();
+                              });
+                differing = std::max(differing, written.differingLine());
+                // Ties go to the newer format and wording, which are tried first.
+                if (taken && (!best || paragraphLines(page) < paragraphLines(*best)))
+                    best = page;
+            }
+        }
+    }
+    if (differingLine)
+        *differingLine = best ? 0 : differing + 1;
+    return best;
 }
 
-QByteArray PageReader::bytesOf(const OpenedPage &page, const QString &documentPath)
+int PageReader::differingLine(const QByteArray &written, const QByteArray &given)
+{
+    return written == given ? 0 : lineOfDifference(written, given) + 1;
+}
+
+QByteArray PageReader::bytesOf(const OpenedPage &page, const QString &documentPath,
+                               PageFormat format)
 {
     Lines buffer;
     if (page.style == OpenedPage::Style::Microsoft) {
-        MicrosoftPageGenerator::assemble(page.microsoft, buffer);
+        MicrosoftPageGenerator::assemble(page.microsoft, buffer, format);
     } else {
         // The images are beside the document already: every copy is taken and none is made.
         HtmlPageGenerator::assemble(
             page.netscape, documentPath, buffer, [](const QString &) { return true; },
-            [](const QString &, const QString &) {});
+            [](const QString &, const QString &) {}, {}, format);
     }
     return buffer.encoded();
 }
@@ -87,8 +204,9 @@ OpenedPage PageReader::open(const QString &path)
     }
     if (!bytes)
         throw EPageRefused(path);
-    std::optional<OpenedPage> page = read(*bytes, path);
+    int line = 0;
+    std::optional<OpenedPage> page = read(*bytes, path, &line);
     if (!page)
-        throw EPageRefused(path);
+        throw EPageRefused(path, line);
     return *page;
 }

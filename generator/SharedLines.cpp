@@ -67,19 +67,23 @@ void appendParagraph(const QStringList &paragraph, Lines &buffer)
     }
 }
 
-void appendEmail(const QString &email, const PageLanguage &language, Lines &buffer)
+void appendEmail(const QString &email, const PageLanguage &language, Lines &buffer,
+                 PageFormat format)
 {
     // The address shown stays as typed, as every text between tags.
-    const QString link = QStringLiteral("<A HREF=\"mailto:") + AttributeValue::escaped(email) +
-                         QStringLiteral("\">") + email + QStringLiteral("</A>");
+    const QString link = QStringLiteral("<A HREF=\"mailto:") +
+                         AttributeValue::escaped(email, format) + QStringLiteral("\">") + email +
+                         QStringLiteral("</A>");
     buffer.append(TextLimit::cut(language.emailInvitation(link)));
     buffer.append(QString());
 }
 
-void appendCredit(const QString &date, const PageLanguage &language, Lines &buffer)
+void appendCredit(const QString &date, const PageLanguage &language, Lines &buffer,
+                  PageFormat format)
 {
     buffer.append(QStringLiteral("<HR>"));
-    const QString link = QStringLiteral("<A HREF=\"") + AttributeValue::escaped(productPage()) +
+    const QString link = QStringLiteral("<A HREF=\"") +
+                         AttributeValue::escaped(productPage(), format) +
                          QStringLiteral("\">HTML <i>Vantrel</i></A>");
     buffer.append(TextLimit::cut(language.footer(date, link)));
     buffer.append(QString());

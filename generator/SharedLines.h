@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "PageFormat.h"
 #include "PageLanguage.h"
 
 #include <QString>
@@ -31,10 +32,12 @@ QString pictureWidthLine();
 void appendParagraph(const QStringList &paragraph, Lines &buffer);
 
 // The invitation to write to `email` in the page's language, and an empty line.
-void appendEmail(const QString &email, const PageLanguage &language, Lines &buffer);
+void appendEmail(const QString &email, const PageLanguage &language, Lines &buffer,
+                 PageFormat format = NewestPageFormat);
 
 // A rule, the line that names the date and links to the product page in the page's language,
 // and an empty line.
-void appendCredit(const QString &date, const PageLanguage &language, Lines &buffer);
+void appendCredit(const QString &date, const PageLanguage &language, Lines &buffer,
+                  PageFormat format = NewestPageFormat);
 
 } // namespace SharedLines

@@ -8,6 +8,7 @@
 #include "TextLimit.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -39,8 +40,8 @@ QString languageNamed(const QStringList &lines)
 }
 } // namespace
 
-WrittenLines::WrittenLines(QStringList lines)
-    : m_lines(std::move(lines)), m_language(languageNamed(m_lines))
+WrittenLines::WrittenLines(QStringList lines, PageFormat format, int wording)
+    : m_lines(std::move(lines)), m_format(format), m_language(languageNamed(m_lines), wording)
 {
     // The writers' own lines, written with the marker for their text.
     Lines credit;
@@ -52,6 +53,13 @@ WrittenLines::WrittenLines(QStringList lines)
     m_linksHeading = QStringLiteral("<H3>") + m_language.linksHeading() + QStringLiteral("</H3>");
 }
 
+bool WrittenLines::saysItsPhrases() const
+{
+    return std::any_of(m_lines.cbegin(), m_lines.cend(), [this](const QString &line) {
+        return line == m_linksHeading || line.startsWith(m_emailStart);
+    });
+}
+
 std::optional<QString> WrittenLines::line(int at) const
 {
     if (at < 0 || at >= m_lines.size())
@@ -61,14 +69,27 @@ std::optional<QString> WrittenLines::line(int at) const
 
 bool WrittenLines::is(int at, QStringView text) const
 {
-    return at >= 0 && at < m_lines.size() && m_lines.at(at) == text;
+    if (at >= 0 && at < m_lines.size() && m_lines.at(at) == text)
+        return true;
+    missed(at);
+    return false;
+}
+
+bool WrittenLines::startsWith(int at, QStringView start) const
+{
+    if (at >= 0 && at < m_lines.size() && m_lines.at(at).startsWith(start))
+        return true;
+    missed(at);
+    return false;
 }
 
 std::optional<QString> WrittenLines::between(int at, QStringView start, QStringView end) const
 {
     const std::optional<QString> whole = line(at);
-    if (!whole || !whole->startsWith(start))
+    if (!whole || !whole->startsWith(start)) {
+        missed(at);
         return std::nullopt;
+    }
     QString text = whole->mid(start.size());
     if (text.endsWith(end)) {
         text.chop(end.size());
@@ -76,21 +97,26 @@ std::optional<QString> WrittenLines::between(int at, QStringView start, QStringV
     }
     // Only a line at the limit can have lost its end. Its text then runs to the cut: whatever
     // part of the end survived may as well belong to the text, and the page is the same.
-    if (TextLimit::length(*whole) < TextLimit::MaxLength)
+    if (TextLimit::length(*whole) < TextLimit::MaxLength) {
+        missed(at);
         return std::nullopt;
+    }
     return text;
 }
 
 std::optional<QString> WrittenLines::quoted(int at, QStringView start) const
 {
     const std::optional<QString> whole = line(at);
-    if (!whole || !whole->startsWith(start))
+    if (!whole || !whole->startsWith(start)) {
+        missed(at);
         return std::nullopt;
+    }
     const auto [written, rest] = attribute(whole->mid(start.size()));
     const bool cut = TextLimit::length(*whole) == TextLimit::MaxLength;
     // A cut line may end anywhere after the value.
     if (cut || (rest && *rest == u">"))
         return written;
+    missed(at);
     return std::nullopt;
 }
 
@@ -115,11 +141,14 @@ std::optional<WrittenLines::Head> WrittenLines::head() const
 std::optional<QString> WrittenLines::ruleWidth(int at) const
 {
     std::optional<QString> width = between(at, u"<HR WIDTH=", u"%>");
-    if (!width || width->isEmpty())
+    if (!width)
         return std::nullopt;
-    for (const QChar c : *width) {
-        if (!c.isDigit() || c.unicode() > u'9')
-            return std::nullopt;
+    const bool digits = std::all_of(width->cbegin(), width->cend(), [](QChar c) {
+        return c.isDigit() && c.unicode() <= u'9';
+    });
+    if (width->isEmpty() || !digits) {
+        missed(at);
+        return std::nullopt;
     }
     return width;
 }
@@ -132,8 +161,10 @@ std::optional<QString> WrittenLines::footerDate(int at) const
 std::optional<QString> WrittenLines::email(int at) const
 {
     const std::optional<QString> whole = line(at);
-    if (!whole || !whole->startsWith(m_emailStart))
+    if (!whole || !whole->startsWith(m_emailStart)) {
+        missed(at);
         return std::nullopt;
+    }
     // The address is written twice: in the attribute and as the text shown. The attribute
     // comes first and keeps all of it unless the line was cut inside it.
     return value(attribute(whole->mid(m_emailStart.size())).first);
@@ -143,22 +174,28 @@ std::optional<WrittenLines::Link> WrittenLines::link(int at) const
 {
     static const QString start = QStringLiteral("<LI><A HREF=\"");
     const std::optional<QString> whole = line(at);
-    if (!whole || !whole->startsWith(start))
+    if (!whole || !whole->startsWith(start)) {
+        missed(at);
         return std::nullopt;
+    }
     const auto [url, rest] = attribute(whole->mid(start.size()));
     Link link{value(url), QString()};
     const bool cut = TextLimit::length(*whole) == TextLimit::MaxLength;
     // A line may be cut right after the address's closing quote.
     if (rest && !(cut && rest->isEmpty())) {
-        if (!rest->startsWith(QLatin1Char('>')))
+        if (!rest->startsWith(QLatin1Char('>'))) {
+            missed(at);
             return std::nullopt;
+        }
         // The title runs to the end of the line, which a line at the limit may have lost. A
         // used slot's title is never empty, so an end with nothing before it is the title's.
         link.title = rest->mid(1);
         if (link.title.endsWith(u"</A>") && (link.title.size() > 4 || !cut))
             link.title.chop(4);
-        else if (!cut)
+        else if (!cut) {
+            missed(at);
             return std::nullopt;
+        }
     }
     // A line cut before its title loses the title; any title gives that line again, and the
     // address is the one the line still shows.
@@ -169,7 +206,7 @@ std::optional<WrittenLines::Link> WrittenLines::link(int at) const
 
 QString WrittenLines::value(const QString &written) const
 {
-    if (!written.contains(QLatin1Char('&')))
+    if (m_format == PageFormat::PlainAttributes || !written.contains(QLatin1Char('&')))
         return written;
     QString value;
     value.reserve(written.size());
@@ -198,7 +235,7 @@ QString WrittenLines::value(const QString &written) const
 QString WrittenLines::fileName(const QString &address) const
 {
     const QString written = value(address);
-    if (!written.contains(QLatin1Char('%')))
+    if (m_format == PageFormat::PlainAttributes || !written.contains(QLatin1Char('%')))
         return written;
     const QString name = QString::fromUtf8(QByteArray::fromPercentEncoding(written.toUtf8()));
     if (AttributeValue::fileAddress(name) == address)
@@ -234,9 +271,53 @@ bool WrittenLines::step() const
 
 std::pair<QString, std::optional<QString>> WrittenLines::attribute(const QString &text) const
 {
-    // An escaped value holds no quote, so the first one closes it.
-    const qsizetype close = text.indexOf(QLatin1Char('"'));
+    // An escaped value holds no quote, so the first one closes it. A value written as typed
+    // may hold quotes: it runs to the first end of its tag, since an address or a name seldom
+    // holds one.
+    const qsizetype close = m_format == PageFormat::PlainAttributes
+                                ? text.indexOf(QStringLiteral("\">"))
+                                : text.indexOf(QLatin1Char('"'));
     if (close < 0)
         return {text, std::nullopt};
     return {text.left(close), text.mid(close + 1)};
+}
+
+bool WrittenLines::tailFits(std::initializer_list<QStringView> closing) const
+{
+    if (m_tail != Tail::Unknown)
+        return m_tail == Tail::Fits;
+    // From the last line up, so that a line added or changed near the end is the one told.
+    const int rule = count() - int(closing.size()) - 3;
+    int at = count() - 1;
+    for (auto line = std::rbegin(closing); line != std::rend(closing) && m_lines.value(at) == *line;
+         ++line)
+        --at;
+    if (at == rule + 2 && m_lines.value(at).isEmpty() && at >= 0) {
+        --at;
+        if (footerDate(at)) {
+            --at;
+            if (m_lines.value(at) == u"<HR>" && at >= 0) {
+                m_tail = Tail::Fits;
+                m_tailAt = rule;
+                return true;
+            }
+        }
+    }
+    m_tail = Tail::Differs;
+    m_tailAt = std::max(at, 0);
+    return false;
+}
+
+void WrittenLines::missed(int at) const
+{
+    // Once the end is known to fit, what the readings miss there is only a reading that went
+    // too far, never the page.
+    if (m_tail == Tail::Fits && at >= m_tailAt)
+        return;
+    m_furthest = std::max(m_furthest, at);
+}
+
+int WrittenLines::differingLine() const
+{
+    return m_tail == Tail::Differs ? m_tailAt : m_furthest;
 }

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "PageFormat.h"
 #include "PageLanguage.h"
 
 #include <QString>
@@ -12,16 +13,31 @@
 // The lines of a written document as a page reader sees them: each line is matched loosely
 // against what a writer puts there, and the texts in it are taken out. A line cut at the text
 // limit has lost its end, so its end is not required there. Whether a reading is right is
-// decided afterwards, by writing it again; these helpers only have to find it.
+// decided afterwards, by writing it again; these helpers only have to find it. The lines are
+// read as a page of one format: its attribute values are taken out as that format wrote them.
+//
+// Each line a reading expected otherwise is noted, so that a page no reading takes can be
+// refused with the line where it first leaves what the program writes.
 class WrittenLines
 {
 public:
-    explicit WrittenLines(QStringList lines);
+    // The lines as a writer of `format` wrote them, in the language their first line names,
+    // saying its phrases in `wording` (0 the newest).
+    explicit WrittenLines(QStringList lines, PageFormat format = NewestPageFormat,
+                          int wording = 0);
+
+    PageFormat format() const { return m_format; }
+    // The page's language, in the wording its phrases are looked for in.
+    const PageLanguage &language() const { return m_language; }
+    // Whether a line is the links' heading or starts as the e-mail sentence does in that
+    // wording.
+    bool saysItsPhrases() const;
 
     int count() const { return int(m_lines.size()); }
     // Line `at`, or nothing past the last one.
     std::optional<QString> line(int at) const;
     bool is(int at, QStringView text) const;
+    bool startsWith(int at, QStringView start) const;
     // The text between `start` and `end` of line `at`, when it starts with `start`.
     std::optional<QString> between(int at, QStringView start, QStringView end) const;
     // The value, as written, of the first attribute of line `at`: the line is `start` (which
@@ -57,23 +73,35 @@ public:
     std::optional<Link> link(int at) const;
 
     // The end both styles' pages close with, from line `at`: the e-mail line and an empty line
-    // when the page has them, the rule, the footer with its date, an empty line, then the
-    // `closing` lines, the last of the document. Each reading is offered to `accept`.
+    // when the page has them (after a line of its own that opens a paragraph when
+    // `emailParagraph`), the rule, the footer with its date, an empty line, then the `closing`
+    // lines, the last of the document. Each reading is offered to `accept`.
     template <typename Content, typename Accept>
-    bool end(int at, Content c, std::initializer_list<QStringView> closing,
-             const Accept &accept) const
+    bool end(int at, Content c, std::initializer_list<QStringView> closing, const Accept &accept,
+             bool emailParagraph = false) const
     {
-        const std::optional<QString> address = email(at);
-        if (address && is(at + 1, u"")) {
-            Content e = c;
-            e.wantEmail = true;
-            e.email = *address;
-            if (foot(at + 2, e, closing, accept))
-                return true;
+        if (!tailFits(closing))
+            return false;
+        const int line = emailParagraph ? at + 1 : at;
+        if (!emailParagraph || is(at, u"<P>")) {
+            const std::optional<QString> address = email(line);
+            if (address && is(line + 1, u"")) {
+                Content e = c;
+                e.wantEmail = true;
+                e.email = *address;
+                if (foot(line + 2, e, accept))
+                    return true;
+            }
         }
         c.wantEmail = false;
-        return foot(at, c, closing, accept);
+        return foot(at, c, accept);
     }
+
+    // Notes that line `at` is not what a reading expected there.
+    void missed(int at) const;
+    // The line (from 0) where the page first leaves what a writer writes, as far as the
+    // readings tried tell; -1 when they noted none.
+    int differingLine() const;
 
     // An attribute value as it was before it was escaped (AttributeValue).
     QString value(const QString &written) const;
@@ -85,32 +113,43 @@ public:
     bool step() const;
 
 private:
+    // The end's lines are known to fit (tailFits): a reading has come to them or not.
     template <typename Content, typename Accept>
-    bool foot(int at, Content c, std::initializer_list<QStringView> closing,
-              const Accept &accept) const
+    bool foot(int at, Content c, const Accept &accept) const
     {
-        const std::optional<QString> date = footerDate(at + 1);
-        if (!is(at, u"<HR>") || !date || !is(at + 2, u""))
+        if (at != m_tailAt) {
+            missed(at);
             return false;
-        int next = at + 3;
-        for (const QStringView line : closing) {
-            if (!is(next++, line))
-                return false;
         }
-        if (next != count())
-            return false;
-        c.date = *date;
+        c.date = *footerDate(at + 1);
         return accept(c);
     }
 
     // The value before the closing quote of an attribute, and what follows that quote.
     std::pair<QString, std::optional<QString>> attribute(const QString &text) const;
 
+    // Whether the document ends as every page of the style does (the rule, the footer, an
+    // empty line and `closing`), decided once. Those lines stand at the document's end
+    // whatever comes before them, so a change there is told as that line however the rest
+    // reads.
+    bool tailFits(std::initializer_list<QStringView> closing) const;
+
     QStringList m_lines;
+    PageFormat m_format;
     // The language the page names on its first line, which says its fixed phrases.
     PageLanguage m_language;
     // The fixed texts the writers put around the footer's date and before the e-mail address,
     // and the links' heading.
     QString m_footerStart, m_footerEnd, m_emailStart, m_linksHeading;
     mutable int m_steps = 0;
+    enum class Tail
+    {
+        Unknown,
+        Fits,
+        Differs
+    };
+    mutable Tail m_tail = Tail::Unknown;
+    // Where the rule over the footer stands, or the last line of the end that differs.
+    mutable int m_tailAt = -1;
+    mutable int m_furthest = -1;
 };

@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString Server = QStringLiteral("Upload/server");
@@ -41,14 +43,18 @@ std::optional<RememberedServer> RememberedServer::load()
 void RememberedServer::save() const
 {
     const QString path = settingsFile();
-    if (!QDir().mkpath(QFileInfo(path).path()))
+    // The folder is the program's own and closed to others before anything is written in it,
+    // so the file is never theirs to read, even while QSettings replaces it.
+    const QString folder = QFileInfo(path).path();
+    if (!QDir().mkpath(folder) || ::chmod(QFile::encodeName(folder).constData(), 0700) != 0)
         throw EFCreateError(path);
     QSettings settings(path, QSettings::IniFormat);
     settings.setValue(Server, server);
     settings.setValue(User, user);
     settings.setValue(WebAddress, webAddress);
     settings.sync();
-    if (settings.status() != QSettings::NoError)
+    if (settings.status() != QSettings::NoError ||
+        ::chmod(QFile::encodeName(path).constData(), 0600) != 0)
         throw EFCreateError(path);
 }
 

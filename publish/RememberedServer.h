@@ -7,7 +7,8 @@
 
 // The server and user name the user asked to have remembered, never a password, in the
 // program's one settings file: vantrel/vantrel.conf under $XDG_CONFIG_HOME (~/.config when it
-// is not set). Nothing else of the program reads or writes there.
+// is not set), readable by the user alone (0600, in a folder of 0700). Nothing else of the
+// program reads or writes there.
 struct RememberedServer
 {
     QString server;

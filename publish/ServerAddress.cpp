@@ -2,6 +2,7 @@
 
 #include "ServerAddress.h"
 
+#include "AddressLogin.h"
 #include "UploadError.h"
 
 namespace {
@@ -20,7 +21,8 @@ QString withScheme(const QString &typed, const QString &scheme)
 ServerAddress ServerAddress::parse(const QString &typed)
 {
     ServerAddress address;
-    address.m_typed = typed.trimmed();
+    // A login typed into the address is not part of it, and no password is ever shown.
+    address.m_typed = AddressLogin::split(typed.trimmed()).address;
     if (address.m_typed.isEmpty())
         throw UploadError::noAddress();
     address.m_url = QUrl(withScheme(address.m_typed, QStringLiteral("sftp")), QUrl::TolerantMode);

@@ -26,6 +26,8 @@ public:
 
     Protocol protocol() const { return m_protocol; }
     QString host() const { return m_url.host(); }
+    // The port written in the address; -1 when it names none.
+    int port() const { return m_url.port(); }
     // The address as typed, trimmed, for the texts the user reads.
     QString typed() const { return m_typed; }
     // The folder's path on the server, decoded, ending in "/".

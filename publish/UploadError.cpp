@@ -11,20 +11,41 @@ QString names(const QStringList &files)
     return files.join(QStringLiteral(", "));
 }
 
-QString whatWasReplaced(const QStringList &replaced, const QStringList &notReplaced)
+QString whatWasReplaced(const QStringList &replaced, QStringList notReplaced,
+                        const std::optional<UploadError::Aside> &aside = {})
 {
-    if (replaced.isEmpty())
+    if (aside)
+        notReplaced.removeAll(aside->name);
+    if (replaced.isEmpty() && !aside)
         return QCoreApplication::translate("UploadError",
                                            "Nothing on the server was changed: your old files "
                                            "are still there as they were");
-    //: %1 lists the names of the files, separated by commas.
-    QString text =
-        QCoreApplication::translate("UploadError", "These files are already new on the server: %1")
-            .arg(names(replaced));
-    if (!notReplaced.isEmpty())
+    QString text;
+    if (!replaced.isEmpty())
         //: %1 lists the names of the files, separated by commas.
-        text += QCoreApplication::translate("UploadError", ". These are still the old ones: %1")
-                    .arg(names(notReplaced));
+        text = QCoreApplication::translate("UploadError",
+                                           "These files are already new on the server: %1")
+                   .arg(names(replaced));
+    if (!notReplaced.isEmpty()) {
+        if (text.isEmpty())
+            //: %1 lists the names of the files, separated by commas.
+            text = QCoreApplication::translate("UploadError", "These are still the old ones: %1")
+                       .arg(names(notReplaced));
+        else
+            //: %1 lists the names of the files, separated by commas.
+            text += QCoreApplication::translate("UploadError", ". These are still the old ones: %1")
+                        .arg(names(notReplaced));
+    }
+    if (aside) {
+        if (!text.isEmpty())
+            text += QStringLiteral(". ");
+        //: %1 is a file's name, %2 the hidden name its old copy has on the server.
+        text += QCoreApplication::translate("UploadError",
+                                            "The old %1 could not be put back in its place: if "
+                                            "the server shows no %1, the old one is there under "
+                                            "the hidden name %2")
+                    .arg(aside->name, aside->hiddenName);
+    }
     return text;
 }
 
@@ -147,6 +168,34 @@ UploadError UploadError::hostKeyChanged(const QString &host)
                            .arg(host));
 }
 
+UploadError UploadError::serverNotRemembered(const QString &file, const QString &reason)
+{
+    //: %1 is the path of the user's known_hosts file; %2 the reason the system gave.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "The server's key could not be added to %1 (%2), so "
+                                          "nothing was sent. Check that you may write there, "
+                                          "then try again")
+                           .arg(file, reason));
+}
+
+UploadError UploadError::twoUserNames(const QString &inAddress, const QString &inBox)
+{
+    //: %1 is the user name written in the server address, %2 the one in the User name box.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "The server address holds the user name %1, but the "
+                                          "box User name holds %2. Write the user name in "
+                                          "the box User name only")
+                           .arg(inAddress, inBox));
+}
+
+UploadError UploadError::twoPasswords()
+{
+    return UploadError(QCoreApplication::translate(
+        "UploadError", "The server address holds a password that differs from the one in the "
+                       "box Password, so nothing was sent. Write the password in the box "
+                       "Password only"));
+}
+
 UploadError UploadError::notTrusted(const QString &host, const QString &reason)
 {
     //: %1 is the server's name; %2 the reason the connection's library gave, in English.
@@ -173,6 +222,62 @@ UploadError UploadError::other(const QString &reason)
         QCoreApplication::translate("UploadError", "The upload did not work: %1").arg(reason));
 }
 
+UploadError UploadError::noEncryption(const QString &host, const QString &reason)
+{
+    //: %1 is the server's name; %2 the reason the connection's library gave, in English.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "The server %1 does not offer an encrypted "
+                                          "connection, so your password was not sent. Ask your "
+                                          "Web host which address to use (%2)")
+                           .arg(host, reason));
+}
+
+UploadError UploadError::noSecureConnection(const QString &host, const QString &reason)
+{
+    //: %1 is the server's name; %2 the reason the connection's library gave, in English.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "No secure connection to the server %1 could be set "
+                                          "up, so nothing was sent. Check the server address "
+                                          "and try again (%2)")
+                           .arg(host, reason));
+}
+
+UploadError UploadError::stepRefused(const QString &folder, const QString &reason)
+{
+    //: %1 is the folder's path on the server; %2 the reason the connection's library gave.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "The server refused to rename or remove a file in "
+                                          "the folder %1 (%2)")
+                           .arg(folder, reason));
+}
+
+UploadError UploadError::unclearAnswer(const QString &host, const QString &reason)
+{
+    //: %1 is the server's name; %2 the reason the connection's library gave, in English.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "The server %1 answered in a way this program does "
+                                          "not understand (%2)")
+                           .arg(host, reason));
+}
+
+UploadError UploadError::outOfMemory(const QString &reason)
+{
+    //: %1 is the reason the connection's library gave, in English.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "There was not enough memory to go on with the "
+                                          "upload. Close other programs and try again (%1)")
+                           .arg(reason));
+}
+
+UploadError UploadError::unexpected(const QString &reason)
+{
+    //: %1 is the reason the connection's library gave, in English.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "Something this program did not expect went wrong, "
+                                          "and the upload was stopped (%1)")
+                           .arg(reason));
+}
+
 UploadError UploadError::uploadNotInstalled(const QString &reason)
 {
     //: %1 is the reason the system gave.
@@ -185,20 +290,21 @@ UploadError UploadError::uploadNotInstalled(const QString &reason)
 }
 
 UploadError UploadError::connectionBroke(const QStringList &replaced,
-                                         const QStringList &notReplaced)
+                                         const QStringList &notReplaced,
+                                         const std::optional<Aside> &aside)
 {
     //: %1 says which files on the server are new and which are still the old ones.
     return UploadError(QCoreApplication::translate(
                            "UploadError", "The connection to the server broke off. %1. Put the "
                                           "page on the Web again once the connection works")
-                           .arg(whatWasReplaced(replaced, notReplaced)));
+                           .arg(whatWasReplaced(replaced, notReplaced, aside)));
 }
 
 UploadError UploadError::partly(const UploadError &reason, const QStringList &replaced,
-                                const QStringList &notReplaced)
+                                const QStringList &notReplaced, const std::optional<Aside> &aside)
 {
-    if (replaced.isEmpty())
+    if (replaced.isEmpty() && !aside)
         return reason;
     return UploadError(reason.message() + QStringLiteral(". ") +
-                       whatWasReplaced(replaced, notReplaced));
+                       whatWasReplaced(replaced, notReplaced, aside));
 }

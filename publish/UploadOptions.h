@@ -3,13 +3,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Where an upload finds the user's trust and keys, and how long it waits. The program takes
 // them from the user's home; tests point them at their own servers' files.
 struct UploadOptions
 {
-    // Read only: a server not listed is asked about, a changed key is refused.
+    // A server not listed is asked about and added on a Yes, a changed key is refused.
     QString knownHostsFile;
+    // ssh's configuration, read in this order for whether known_hosts hashes host names.
+    QStringList sshConfigFiles;
     // The folder of the user's SSH keys (id_ed25519, id_ecdsa, id_rsa).
     QString sshFolder;
     // Certificate authorities to trust in place of the system's store; empty for the store.
@@ -18,6 +21,6 @@ struct UploadOptions
     // A connection through which nothing moves for this long counts as broken.
     int stallSeconds = 60;
 
-    // The user's ~/.ssh and the system's certificate store.
+    // The user's ~/.ssh, ssh's configuration and the system's certificate store.
     static UploadOptions forUser();
 };

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <exception>
@@ -22,7 +23,8 @@ thread_local bool insideWork = false;
 class BusyWindow : public QObject
 {
 public:
-    explicit BusyWindow(const QWidget *window) : m_window(window)
+    BusyWindow(const QWidget *window, const std::function<void()> &closeAsked)
+        : m_window(window), m_closeAsked(closeAsked)
     {
         QApplication::setOverrideCursor(Qt::BusyCursor);
         qApp->installEventFilter(this);
@@ -45,23 +47,28 @@ protected:
             static_cast<QWidget *>(target)->window() != m_window)
             return false;
         event->ignore();
+        // Asked from the event loop, not from inside the close's delivery.
+        if (event->type() == QEvent::Close && target == m_window && m_closeAsked)
+            QTimer::singleShot(0, this, m_closeAsked);
         return true;
     }
 
 private:
     const QWidget *m_window;
+    std::function<void()> m_closeAsked;
 };
 
 } // namespace
 
-void run(const QWidget *window, const std::function<void()> &work)
+void run(const QWidget *window, const std::function<void()> &work,
+         const std::function<void()> &closeAsked)
 {
     if (insideWork || !qobject_cast<QApplication *>(QCoreApplication::instance()) ||
         QThread::currentThread() != qApp->thread()) {
         work();
         return;
     }
-    BusyWindow busy(window);
+    BusyWindow busy(window, closeAsked);
     QEventLoop loop;
     std::exception_ptr failure;
     std::thread worker([&] {

@@ -16,8 +16,10 @@ namespace BackgroundTask {
 
 // Runs `work` on another thread and returns once it has ended; an error it raised is raised
 // again here. Called from inside such work, or where no event loop can run, it runs `work` at
-// once.
-void run(const QWidget *window, const std::function<void()> &work);
+// once. A close of `window` meanwhile is refused; with `closeAsked` given, that is called on
+// the user-interface thread a moment later, to ask the user and stop the work.
+void run(const QWidget *window, const std::function<void()> &work,
+         const std::function<void()> &closeAsked = {});
 
 // From inside such work: runs `call` on the user-interface thread, waits for it and gives its
 // answer (an error it raised is raised in the work). Anywhere else it simply calls it.

@@ -22,12 +22,17 @@ QString DesktopOpener::failureMessage(const QString &path)
         .arg(path);
 }
 
-void DesktopOpener::open(const QString &path, QObject *context,
+QString DesktopOpener::shown(const QUrl &address)
+{
+    return address.isLocalFile() ? address.toLocalFile() : address.toString();
+}
+
+void DesktopOpener::open(const QUrl &address, QObject *context,
                          const std::function<void()> &onFailure)
 {
     const QString opener = program();
     if (opener.isEmpty())
-        throw VantrelError(failureMessage(path));
+        throw VantrelError(failureMessage(shown(address)));
 
     // The application holds the opener, so that it outlives the window that asked for it.
     auto *process = new QProcess(QCoreApplication::instance());
@@ -48,5 +53,5 @@ void DesktopOpener::open(const QString &path, QObject *context,
                          process->deleteLater();
                          onFailure();
                      });
-    process->start(opener, {QUrl::fromLocalFile(path).toString()});
+    process->start(opener, {address.toString()});
 }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <functional>
 
 // Shows a file in the desktop's program for it (a page in the user's Web browser) through the
@@ -20,12 +21,16 @@ public:
     // The desktop's opener looked up on PATH, empty when there is none.
     static QString program();
 
-    // Starts the opener for `path`. Raises failureMessage(path) at once when no opener can be
-    // started; `onFailure` runs later, on the event loop, if the opener fails to start or ends
-    // with an error, unless `context` is gone by then.
-    static void open(const QString &path, QObject *context, const std::function<void()> &onFailure);
+    // Starts the opener for `address`, a file's or a Web address. Raises
+    // failureMessage(shown(address)) at once when no opener can be started; `onFailure` runs
+    // later, on the event loop, if the opener fails to start or ends with an error, unless
+    // `context` is gone by then.
+    static void open(const QUrl &address, QObject *context, const std::function<void()> &onFailure);
+
+    // How the user is told of `address`: a file by its path, anything else as an address.
+    static QString shown(const QUrl &address);
 
     // "No Web browser could be started to show " + path + ".", without the full stop that the
-    // error notice adds.
+    // error notice adds; `path` may be a Web address.
     static QString failureMessage(const QString &path);
 };

@@ -92,9 +92,9 @@ bool fitsPathLimit(const QString &path)
     return TextLimit::length(path) <= MaxPathLength;
 }
 
-QString today()
+QString today(const QLocale &locale)
 {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return locale.toString(QDate::currentDate(), QLocale::ShortFormat);
 }
 
 } // namespace FileLayer

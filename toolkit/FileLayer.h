@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -42,7 +43,7 @@ std::optional<int32_t> attributes(const QString &path);
 // True when `path` is no longer than MaxPathLength characters.
 bool fitsPathLimit(const QString &path);
 
-// Today's date in the user's short date format.
-QString today();
+// Today's date in the short date format of `locale`, the user's own unless one is given.
+QString today(const QLocale &locale = QLocale::system());
 
 } // namespace FileLayer

@@ -3,6 +3,8 @@
 #include "Fonts.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <algorithm>
 
 namespace Fonts {
 
@@ -30,6 +32,15 @@ QFont timesNewRoman(int pixelSize, int style)
 QFont system(int pixelSize, int style)
 {
     return styled(QApplication::font(), pixelSize, style);
+}
+
+int overhang(const QFontMetrics &metrics, const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    const QRect glyphs = metrics.tightBoundingRect(text);
+    const int advance = metrics.horizontalAdvance(text);
+    return std::max({0, 1 - glyphs.left(), glyphs.right() + 2 - advance});
 }
 
 } // namespace Fonts

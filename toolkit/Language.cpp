@@ -123,4 +123,12 @@ QLocale numbers()
     return QLocale(code);
 }
 
+QLocale dates(const QString &pageCode)
+{
+    if (pageCode == current())
+        return QLocale::system();
+    // A language's code alone names its usual country.
+    return QLocale(pageCode.isEmpty() ? QStringLiteral("en") : pageCode);
+}
+
 } // namespace Language

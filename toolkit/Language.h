@@ -48,4 +48,10 @@ QString current();
 // language's; as the program's sources write them ("4.4") for English.
 QLocale numbers();
 
+// The locale a page's date is written in, for a page in the language `pageCode` ("de", empty
+// for English): the user's own where the page speaks the interface language, so the date reads
+// as the user writes dates; else the usual locale of the page's language (de_DE, fr_FR, es_ES,
+// en_US), so a page opened again under another interface never mixes the two languages.
+QLocale dates(const QString &pageCode);
+
 } // namespace Language

@@ -11,7 +11,8 @@ class QLineEdit;
 
 // "Put my page on the Web": where the page goes, who logs in, and where it can be seen
 // afterwards. Upload is the default button. The password box shows dots and is emptied, its
-// characters overwritten, when the dialog goes.
+// characters overwritten, when the dialog goes. A user name and password typed into the
+// address move into their boxes once the address is left.
 class PublishDialog : public QDialog
 {
     Q_OBJECT
@@ -23,6 +24,8 @@ public:
     PublishForm takeForm();
 
 private:
+    void takeLoginFromAddress();
+
     QLineEdit *m_server;
     QLineEdit *m_user;
     QLineEdit *m_password;

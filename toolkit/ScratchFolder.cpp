@@ -15,6 +15,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -172,6 +173,47 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
+enum Fill
+{
+    Filled,
+    SourceFault,
+    WriteFault
+};
+
+// Makes the folder's file `name` under a temporary name, has `fill` write it through the
+// descriptor it is given, and renames it over whatever stood there. A fault of what `fill`
+// reads from leaves nothing and gives false; raises "Cannot create file %s" naming the file's
+// path, or "Stream write error", and leaves nothing then either.
+bool putFile(const QString &name, const std::function<Fill(int)> &fill)
+{
+    const int folder = checkedFolder(name);
+    const QByteArray encoded = QFile::encodeName(name);
+    const QString shownPath = ScratchFolder::path() + QLatin1Char('/') + name;
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = temporaryName(encoded);
+        fd = ::openat(folder, temporary.constData(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        throw EFCreateError(shownPath);
+    const Fill outcome = fill(fd);
+    if (::close(fd) != 0 || outcome != Filled) {
+        ::unlinkat(folder, temporary.constData(), 0);
+        if (outcome == SourceFault)
+            return false;
+        throw EWriteError();
+    }
+    if (::renameat(folder, temporary.constData(), folder, encoded.constData()) != 0) {
+        ::unlinkat(folder, temporary.constData(), 0);
+        throw EFCreateError(shownPath);
+    }
+    return true;
+}
+
 } // namespace
 
 QString ScratchFolder::path()
@@ -209,50 +251,50 @@ QString ScratchFolder::path()
 
 void ScratchFolder::write(const QString &name, const QByteArray &bytes)
 {
-    const int folder = checkedFolder(name);
-    const QByteArray encoded = QFile::encodeName(name);
-    const QString shownPath = path() + QLatin1Char('/') + name;
-    QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = temporaryName(encoded);
-        fd = ::openat(folder, temporary.constData(),
-                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0)
-        throw EFCreateError(shownPath);
-    const bool written = writeAll(fd, bytes);
-    if (::close(fd) != 0 || !written) {
-        ::unlinkat(folder, temporary.constData(), 0);
-        throw EWriteError();
-    }
-    if (::renameat(folder, temporary.constData(), folder, encoded.constData()) != 0) {
-        ::unlinkat(folder, temporary.constData(), 0);
-        throw EFCreateError(shownPath);
-    }
+    putFile(name, [&](int fd) { return writeAll(fd, bytes) ? Filled : WriteFault; });
 }
 
-void ScratchFolder::link(const QString &name, const QString &target)
+bool ScratchFolder::copy(const QString &name, const QString &source)
 {
-    const int folder = checkedFolder(name);
-    const QByteArray encoded = QFile::encodeName(name);
-    const QString shownPath = path() + QLatin1Char('/') + name;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray temporary = temporaryName(encoded);
-        if (::symlinkat(QFile::encodeName(target).constData(), folder, temporary.constData()) !=
-            0) {
-            if (errno == EEXIST)
-                continue;
-            break;
-        }
-        if (::renameat(folder, temporary.constData(), folder, encoded.constData()) == 0)
-            return;
-        ::unlinkat(folder, temporary.constData(), 0);
-        break;
+    const int from =
+        ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat info;
+    if (from < 0)
+        return false;
+    if (::fstat(from, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(from);
+        return false;
     }
-    throw EFCreateError(shownPath);
+    bool copied = false;
+    try {
+        copied = putFile(name, [from](int fd) {
+            QByteArray slice(1024 * 1024, Qt::Uninitialized);
+            for (;;) {
+                const ssize_t got = ::read(from, slice.data(), size_t(slice.size()));
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got < 0)
+                    return SourceFault;
+                if (got == 0)
+                    return Filled;
+                if (!writeAll(fd, QByteArray::fromRawData(slice.constData(), got)))
+                    return WriteFault;
+            }
+        });
+    } catch (...) {
+        ::close(from);
+        throw;
+    }
+    ::close(from);
+    return copied;
+}
+
+int ScratchFolder::descriptor()
+{
+    const int fd = ::fcntl(checkedFolder(QString()), F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+        throw EFCreateError(path());
+    return fd;
 }
 
 void ScratchFolder::keepOnly(const QStringList &kept)

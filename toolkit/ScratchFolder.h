@@ -31,9 +31,15 @@ public:
     // "Cannot create file %s" naming the file's path, or "Stream write error"; nothing is left
     // by a failure.
     static void write(const QString &name, const QByteArray &bytes);
-    // Puts a symbolic link to `target` in the folder as `name`, replacing whatever stood there
-    // at once. Raises "Cannot create file %s".
-    static void link(const QString &name, const QString &target);
+    // Puts a copy of the file `source` in the folder as `name`, made as write() makes its files:
+    // no link, so that what reads the folder never has to leave it. It is copied in slices, so that
+    // a large picture never stands in memory whole. False, with nothing left, when `source` is no
+    // file that can be read to its end (the preview then goes without it); raises "Cannot create
+    // file %s" or "Stream write error" as write() does.
+    static bool copy(const QString &name, const QString &source);
     // Removes every file of the folder but those named in `kept`.
     static void keepOnly(const QStringList &kept);
+    // A descriptor of the folder's own, once it is checked, for a reader on another thread;
+    // the caller closes it. Raises "Cannot create file %s" as write() does.
+    static int descriptor();
 };

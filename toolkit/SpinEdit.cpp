@@ -4,6 +4,7 @@
 
 #include "SpinNumber.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -31,9 +32,25 @@ bool allAllowed(const QString &text)
 } // namespace
 
 SpinEdit::SpinEdit(int minimum, int maximum, int step, int value, QWidget *parent)
-    : QAbstractSpinBox(parent), m_minimum(minimum), m_maximum(qMax(minimum, maximum)), m_step(step)
+    : QAbstractSpinBox(parent), m_minimum(minimum), m_maximum(qMax(minimum, maximum)), m_step(step),
+      m_announced(minimum)
 {
     setValue(value);
+    m_announced = this->value();
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::textChanged);
+}
+
+void SpinEdit::textChanged()
+{
+    const int now = value();
+    if (now == m_announced)
+        return;
+    m_announced = now;
+    emit valueChanged(now);
+#if QT_CONFIG(accessibility)
+    QAccessibleValueChangeEvent event(this, now);
+    QAccessible::updateAccessibility(&event);
+#endif
 }
 
 int SpinEdit::clamped(qint64 value) const

@@ -11,9 +11,16 @@
 // as a whole number held within the range, a text that is not a whole number counting as the
 // minimum (SpinNumber); when the box loses the focus it shows that value; a value set by
 // program is shown clamped. Others read the text shown.
+//
+// Assistive tools read the value, the range and the step through Qt's own accessible spin box,
+// which asks for these properties; each change of the value is announced to them.
 class SpinEdit : public QAbstractSpinBox
 {
     Q_OBJECT
+    Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged USER true)
+    Q_PROPERTY(int minimum READ minimum CONSTANT)
+    Q_PROPERTY(int maximum READ maximum CONSTANT)
+    Q_PROPERTY(int stepSize READ step CONSTANT)
 public:
     SpinEdit(int minimum, int maximum, int step, int value, QWidget *parent = nullptr);
 
@@ -28,6 +35,10 @@ public:
     void stepBy(int steps) override;
     QValidator::State validate(QString &input, int &pos) const override;
 
+signals:
+    // The value the text reads as changed, by typing, a step or by program.
+    void valueChanged(int value);
+
 protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -36,8 +47,10 @@ protected:
 private:
     bool takesKey(const QKeyEvent *event) const;
     int clamped(qint64 value) const;
+    void textChanged();
 
     int m_minimum;
     int m_maximum;
     int m_step;
+    int m_announced; // the value last told, compared with each new text's
 };

@@ -4,18 +4,18 @@
 <context>
     <name>BackgroundUpload</name>
     <message>
-        <source>The server %1 is not known. Its key fingerprint is %2. Do you trust it?</source>
-        <extracomment>%1 is the server&apos;s name, %2 its key&apos;s fingerprint.</extracomment>
-        <translation>Der Server %1 ist nicht bekannt. Sein Schlüssel hat den Fingerabdruck %2. Vertrauen Sie ihm?</translation>
-    </message>
-    <message>
         <source>This server address sends your password unencrypted. Do you want to continue?</source>
-        <translation>Über diese Serveradresse wird Ihr Passwort unverschlüsselt gesendet. Möchten Sie trotzdem weitermachen?</translation>
+        <translation>Über diese Serveradresse wird Ihr Passwort unverschlüsselt gesendet. Möchten Sie trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Uploading %1...</source>
         <extracomment>The progress dialog of an upload; %1 is the name of the file going up.</extracomment>
-        <translation>%1 wird hochgeladen ...</translation>
+        <translation>%1 wird hochgeladen&#xa0;…</translation>
+    </message>
+    <message>
+        <source>The server %1 (port %2) is not known. Its %3 key fingerprint is %4. Do you trust it?</source>
+        <extracomment>%1 is the server&apos;s name, %2 its port, %3 the kind of its key (as &quot;ED25519&quot;), %4 the key&apos;s fingerprint.</extracomment>
+        <translation>Der Server %1 (Port %2) ist nicht bekannt. Sein %3-Schlüssel hat den Fingerabdruck %4. Vertrauen Sie ihm?</translation>
     </message>
 </context>
 <context>
@@ -26,19 +26,29 @@
     </message>
     <message>
         <source>Shows this help and ends.</source>
-        <translation>Zeigt diese Hilfe und endet.</translation>
+        <translation>Zeigt diese Hilfe an und beendet das Programm.</translation>
     </message>
     <message>
         <source>Shows the version and ends.</source>
-        <translation>Zeigt die Version und endet.</translation>
+        <translation>Zeigt die Version an und beendet das Programm.</translation>
     </message>
     <message>
         <source>A page HTML Vantrel wrote, opened to be changed.</source>
-        <translation>Eine Seite, die HTML Vantrel geschrieben hat, zum Ändern geöffnet.</translation>
+        <translation>Eine von HTML Vantrel geschriebene Seite, die zum Ändern geöffnet wird.</translation>
     </message>
     <message>
         <source>Only one page can be opened at a time.</source>
         <translation>Es kann nur eine Seite auf einmal geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <extracomment>The name of the command line&apos;s one argument, in the help&apos;s list of arguments.</extracomment>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>[page]</source>
+        <extracomment>The command line&apos;s one argument in the help&apos;s usage line, after &quot;[options]&quot;.</extracomment>
+        <translation>[Seite]</translation>
     </message>
 </context>
 <context>
@@ -54,7 +64,7 @@
     <message>
         <source>Copying %1...</source>
         <extracomment>The progress dialog of a long picture copy; %1 is the picture&apos;s name.</extracomment>
-        <translation>%1 wird kopiert ...</translation>
+        <translation>%1 wird kopiert&#xa0;…</translation>
     </message>
 </context>
 <context>
@@ -62,7 +72,7 @@
     <message>
         <source>No Web browser could be started to show %1</source>
         <extracomment>%1 is the full path of the page to be shown.</extracomment>
-        <translation>Es konnte kein Browser gestartet werden, um %1 zu zeigen</translation>
+        <translation>Es konnte kein Browser gestartet werden, um %1 anzuzeigen</translation>
     </message>
 </context>
 <context>
@@ -108,7 +118,7 @@
     </message>
     <message>
         <source>Cannot focus a disabled or invisible window</source>
-        <translation>Ein gesperrtes oder unsichtbares Fenster kann nicht aktiviert werden</translation>
+        <translation>Ein deaktiviertes oder unsichtbares Fenster kann nicht aktiviert werden</translation>
     </message>
     <message>
         <source>Operation aborted</source>
@@ -116,7 +126,12 @@
     </message>
     <message>
         <source>The page %1 was not written by HTML Vantrel, or it was changed since, so it cannot be opened</source>
-        <translation>Die Seite %1 wurde nicht von HTML Vantrel geschrieben oder seither geändert, darum kann sie nicht geöffnet werden</translation>
+        <translation>Die Seite %1 wurde nicht von HTML Vantrel geschrieben oder seitdem geändert und kann deshalb nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>%1: line %2 is not what HTML Vantrel writes</source>
+        <extracomment>%1 is the refusal above, %2 the number of the line that differs.</extracomment>
+        <translation>%1: Zeile %2 ist nicht das, was HTML Vantrel schreibt</translation>
     </message>
 </context>
 <context>
@@ -129,7 +144,7 @@
     <message>
         <source>The file %1 already exists. Do you want to replace it?</source>
         <extracomment>%1 is the full path of a file beside the written page.</extracomment>
-        <translation>Die Datei %1 gibt es schon. Möchten Sie sie ersetzen?</translation>
+        <translation>Die Datei %1 ist bereits vorhanden. Möchten Sie sie ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -147,7 +162,7 @@
     </message>
     <message>
         <source>Change this to change the width of the line</source>
-        <translation>Ändern Sie das, um die Breite der Linie zu ändern</translation>
+        <translation>Hier stellen Sie die Breite der Linie ein</translation>
     </message>
     <message>
         <source>R</source>
@@ -345,19 +360,19 @@
     </message>
     <message>
         <source>I want the standard background color.</source>
-        <translation>Die normale Hintergrundfarbe.</translation>
+        <translation>Normale Hintergrundfarbe nehmen</translation>
     </message>
     <message>
         <source>Check this to use the standard background color</source>
-        <translation>Kreuzen Sie das an, um die normale Hintergrundfarbe zu nehmen</translation>
+        <translation>Wählen Sie diese Option, um die normale Hintergrundfarbe zu nehmen</translation>
     </message>
     <message>
         <source>I want a custom background color...</source>
-        <translation>Eine eigene Hintergrundfarbe ...</translation>
+        <translation>Eigene Hintergrundfarbe wählen&#xa0;…</translation>
     </message>
     <message>
         <source>Check this to choose a custom background color</source>
-        <translation>Kreuzen Sie das an, um eine eigene Hintergrundfarbe zu wählen</translation>
+        <translation>Wählen Sie diese Option, um eine eigene Hintergrundfarbe auszusuchen</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -373,11 +388,11 @@
     </message>
     <message>
         <source>I want a background image...</source>
-        <translation>Ein Hintergrundbild ...</translation>
+        <translation>Hintergrundbild wählen&#xa0;…</translation>
     </message>
     <message>
         <source>Check this to choose a background image</source>
-        <translation>Kreuzen Sie das an, um ein Hintergrundbild zu wählen</translation>
+        <translation>Wählen Sie diese Option, um ein Hintergrundbild auszusuchen</translation>
     </message>
     <message>
         <source>Background image location</source>
@@ -385,7 +400,7 @@
     </message>
     <message>
         <source>I want a different color text...</source>
-        <translation>Ich möchte eine andere Textfarbe ...</translation>
+        <translation>Andere Textfarbe wählen&#xa0;…</translation>
     </message>
     <message>
         <source>Check this to choose a custom text color</source>
@@ -405,7 +420,7 @@
     </message>
     <message>
         <source>I want to include my e-mail address...</source>
-        <translation>Ich möchte meine E-Mail angeben ...</translation>
+        <translation>Meine E-Mail-Adresse angeben&#xa0;…</translation>
     </message>
     <message>
         <source>Check this to include an e-mail address</source>
@@ -433,7 +448,7 @@
     </message>
     <message>
         <source>You have not entered your e-mail address. Do you want to continue?</source>
-        <translation>Sie haben Ihre E-Mail-Adresse nicht eingegeben. Möchten Sie trotzdem weitermachen?</translation>
+        <translation>Sie haben Ihre E-Mail-Adresse nicht eingegeben. Möchten Sie trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Thank You for using %1.</source>
@@ -469,7 +484,7 @@
     </message>
     <message>
         <source>I want a list of links...</source>
-        <translation>Ich möchte eine Liste mit Links ...</translation>
+        <translation>Liste mit Links einfügen&#xa0;…</translation>
     </message>
     <message>
         <source>Check this to include a list of links</source>
@@ -513,7 +528,7 @@
     </message>
     <message>
         <source>I want a line below my links</source>
-        <translation>Eine Linie unter den Links</translation>
+        <translation>Linie unter den Links ziehen</translation>
     </message>
     <message>
         <source>Check this to include a line below the links</source>
@@ -533,7 +548,7 @@
     </message>
     <message>
         <source>You have not entered any links. Do you want to continue?</source>
-        <translation>Sie haben keine Links eingegeben. Möchten Sie trotzdem weitermachen?</translation>
+        <translation>Sie haben keine Links eingegeben. Möchten Sie trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Choose the background of your page:</source>
@@ -549,7 +564,7 @@
     </message>
     <message>
         <source>I want my page to start right at the window&apos;s &amp;edge</source>
-        <translation>Meine Seite soll direkt am Fenster&amp;rand beginnen</translation>
+        <translation>Seite direkt am Fenster&amp;rand beginnen</translation>
     </message>
     <message>
         <source>Almost done! You can add a paragraph to your page.</source>
@@ -557,7 +572,7 @@
     </message>
     <message>
         <source>I want to include a &amp;paragraph...</source>
-        <translation>Ich möchte einen &amp;Absatz einfügen ...</translation>
+        <translation>&amp;Absatz einfügen&#xa0;…</translation>
     </message>
     <message>
         <source>Type your paragraph here</source>
@@ -569,7 +584,7 @@
     </message>
     <message>
         <source>You have not entered a paragraph. Do you want to continue?</source>
-        <translation>Sie haben keinen Absatz eingegeben. Möchten Sie trotzdem weitermachen?</translation>
+        <translation>Sie haben keinen Absatz eingegeben. Möchten Sie trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Internet Explorer can move a line of text across your page.</source>
@@ -577,7 +592,7 @@
     </message>
     <message>
         <source>I want a &amp;scrolling text...</source>
-        <translation>Ich möchte einen Lauf&amp;text ...</translation>
+        <translation>Lauf&amp;text einfügen&#xa0;…</translation>
     </message>
     <message>
         <source>Microsoft scrolling text</source>
@@ -594,23 +609,23 @@
     </message>
     <message>
         <source>It scrolls from right to &amp;left</source>
-        <translation>Er läuft von rechts nach &amp;links</translation>
+        <translation>Von rechts nach &amp;links</translation>
     </message>
     <message>
         <source>It scrolls from left to &amp;right</source>
-        <translation>Er läuft von links nach &amp;rechts</translation>
+        <translation>Von links nach &amp;rechts</translation>
     </message>
     <message>
         <source>It goes back and &amp;forth</source>
-        <translation>Er läuft &amp;hin und her</translation>
+        <translation>&amp;Hin und her</translation>
     </message>
     <message>
         <source>You have not entered a scrolling text. Do you want to continue?</source>
-        <translation>Sie haben keinen Lauftext eingegeben. Möchten Sie trotzdem weitermachen?</translation>
+        <translation>Sie haben keinen Lauftext eingegeben. Möchten Sie trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>I want my title to be:</source>
-        <translation>Der Titel meiner Seite soll sein:</translation>
+        <translation>Titel der Seite:</translation>
     </message>
     <message>
         <source>Microsoft title</source>
@@ -627,7 +642,7 @@
     </message>
     <message>
         <source>I want a &amp;headline...</source>
-        <translation>Ich möchte eine Ü&amp;berschrift ...</translation>
+        <translation>Ü&amp;berschrift einfügen&#xa0;…</translation>
     </message>
     <message>
         <source>Microsoft headline</source>
@@ -644,7 +659,7 @@
     </message>
     <message>
         <source>I want my page written in the font:</source>
-        <translation>Meine Seite soll diese Schrift haben:</translation>
+        <translation>Schrift der Seite:</translation>
     </message>
     <message>
         <source>Choose the font of your page</source>
@@ -661,7 +676,7 @@
     </message>
     <message>
         <source>I want to include a paragraph...</source>
-        <translation>Ich möchte einen Absatz einfügen ...</translation>
+        <translation>Absatz einfügen&#xa0;…</translation>
     </message>
     <message>
         <source>Check this to include a paragraph</source>
@@ -669,11 +684,11 @@
     </message>
     <message>
         <source>Load...</source>
-        <translation>Laden ...</translation>
+        <translation>Laden&#xa0;…</translation>
     </message>
     <message>
         <source>Click this to import text from a file</source>
-        <translation>Klicken Sie hier, um Text aus einer Datei zu holen</translation>
+        <translation>Klicken Sie hier, um Text aus einer Datei zu laden</translation>
     </message>
     <message>
         <source>Enter the paragraph here</source>
@@ -685,7 +700,7 @@
     </message>
     <message>
         <source>I want a line below my paragraph</source>
-        <translation>Eine Linie unter dem Absatz</translation>
+        <translation>Linie unter dem Absatz ziehen</translation>
     </message>
     <message>
         <source>Check this to include a line below the paragraph</source>
@@ -697,15 +712,15 @@
     </message>
     <message>
         <source>You have not entered a title. Do you want to continue?</source>
-        <translation>Sie haben keinen Titel eingegeben. Möchten Sie trotzdem weitermachen?</translation>
+        <translation>Sie haben keinen Titel eingegeben. Möchten Sie trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>You have not entered a headline. Do you want to continue?</source>
-        <translation>Sie haben keine Überschrift eingegeben. Möchten Sie trotzdem weitermachen?</translation>
+        <translation>Sie haben keine Überschrift eingegeben. Möchten Sie trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>I want a sub-headline...</source>
-        <translation>Ich möchte einen Untertitel ...</translation>
+        <translation>Untertitel einfügen&#xa0;…</translation>
     </message>
     <message>
         <source>Check this to have a sub-headline</source>
@@ -726,7 +741,7 @@
     </message>
     <message>
         <source>I want a line below my sub-headline</source>
-        <translation>Eine Linie unter dem Untertitel</translation>
+        <translation>Linie unter dem Untertitel ziehen</translation>
     </message>
     <message>
         <source>Check this to include a line below the sub-headline</source>
@@ -738,7 +753,7 @@
     </message>
     <message>
         <source>I want a picture on my page...</source>
-        <translation>Ich möchte ein Bild auf meiner Seite ...</translation>
+        <translation>Bild auf der Seite einfügen&#xa0;…</translation>
     </message>
     <message>
         <source>Check this to include a picture</source>
@@ -750,15 +765,15 @@
     </message>
     <message>
         <source>I want my picture centered.</source>
-        <translation>Das Bild in die Mitte.</translation>
+        <translation>Bild zentrieren</translation>
     </message>
     <message>
         <source>Check this to center the picture</source>
-        <translation>Kreuzen Sie das an, um das Bild in die Mitte zu setzen</translation>
+        <translation>Kreuzen Sie das an, um das Bild zu zentrieren</translation>
     </message>
     <message>
         <source>I want a line below my picture</source>
-        <translation>Eine Linie unter dem Bild</translation>
+        <translation>Linie unter dem Bild ziehen</translation>
     </message>
     <message>
         <source>Check this to include a line below the picture</source>
@@ -770,11 +785,11 @@
     </message>
     <message>
         <source>You have not entered a sub-headline. Do you want to continue?</source>
-        <translation>Sie haben keinen Untertitel eingegeben. Möchten Sie trotzdem weitermachen?</translation>
+        <translation>Sie haben keinen Untertitel eingegeben. Möchten Sie trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>You have not entered a picture location. Do you want to continue?</source>
-        <translation>Sie haben nicht angegeben, wo das Bild liegt. Möchten Sie trotzdem weitermachen?</translation>
+        <translation>Sie haben nicht angegeben, wo das Bild liegt. Möchten Sie trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Title</source>
@@ -786,7 +801,7 @@
     </message>
     <message>
         <source>I want a headline...</source>
-        <translation>Ich möchte eine Überschrift ...</translation>
+        <translation>Überschrift einfügen&#xa0;…</translation>
     </message>
     <message>
         <source>Check this to have a headline</source>
@@ -802,23 +817,23 @@
     </message>
     <message>
         <source>Make my headline the same as my title</source>
-        <translation>Die Überschrift soll wie der Titel lauten</translation>
+        <translation>Titel als Überschrift übernehmen</translation>
     </message>
     <message>
         <source>Click to make the headline the same as the title</source>
-        <translation>Klicken Sie hier, damit die Überschrift wie der Titel lautet</translation>
+        <translation>Klicken Sie hier, um den Titel als Überschrift zu übernehmen</translation>
     </message>
     <message>
         <source>I want my headline centered.</source>
-        <translation>Die Überschrift in die Mitte.</translation>
+        <translation>Überschrift zentrieren</translation>
     </message>
     <message>
         <source>Check this to center the headline</source>
-        <translation>Kreuzen Sie das an, um die Überschrift in die Mitte zu setzen</translation>
+        <translation>Kreuzen Sie das an, um die Überschrift zu zentrieren</translation>
     </message>
     <message>
         <source>I want a line below my headline</source>
-        <translation>Eine Linie unter der Überschrift</translation>
+        <translation>Linie unter der Überschrift ziehen</translation>
     </message>
     <message>
         <source>Check this to include a line below the headline</source>
@@ -856,15 +871,15 @@
     </message>
     <message>
         <source>Check this to scroll the text from right to left</source>
-        <translation>Kreuzen Sie das an, damit der Text von rechts nach links läuft</translation>
+        <translation>Wählen Sie diese Option, damit der Text von rechts nach links läuft</translation>
     </message>
     <message>
         <source>Check this to scroll the text from left to right</source>
-        <translation>Kreuzen Sie das an, damit der Text von links nach rechts läuft</translation>
+        <translation>Wählen Sie diese Option, damit der Text von links nach rechts läuft</translation>
     </message>
     <message>
         <source>Check this to move the text back and forth</source>
-        <translation>Kreuzen Sie das an, damit der Text hin und her läuft</translation>
+        <translation>Wählen Sie diese Option, damit der Text hin und her läuft</translation>
     </message>
     <message>
         <source>Your page was put on %1.</source>
@@ -877,7 +892,7 @@
     </message>
     <message>
         <source>Put on the &amp;Web...</source>
-        <translation>Ins &amp;Web stellen ...</translation>
+        <translation>Ins &amp;Web stellen&#xa0;…</translation>
     </message>
     <message>
         <source>Click this to copy your page and its pictures to your Web space</source>
@@ -885,7 +900,7 @@
     </message>
     <message>
         <source>Make my page easy to read on &amp;phones</source>
-        <translation>Meine Seite gut lesbar auf &amp;Handys</translation>
+        <translation>Seite für &amp;Handys gut lesbar machen</translation>
     </message>
     <message>
         <source>Check this so that your page fits the screen of a phone</source>
@@ -901,11 +916,21 @@
     </message>
     <message>
         <source>&amp;Open a page...</source>
-        <translation>Seite ö&amp;ffnen...</translation>
+        <translation>Seite ö&amp;ffnen&#xa0;…</translation>
     </message>
     <message>
         <source>Click this to change a page that HTML Vantrel wrote before</source>
         <translation>Klicken Sie hier, um eine Seite zu ändern, die HTML Vantrel schon einmal geschrieben hat</translation>
+    </message>
+    <message>
+        <source>The picture %1 of this page is missing. Put it back, or choose another picture, before you finish the page.</source>
+        <extracomment>Shown when a page is opened whose picture is gone; %1 is the picture&apos;s full path.</extracomment>
+        <translation>Das Bild %1 dieser Seite fehlt. Legen Sie es wieder dorthin oder wählen Sie ein anderes Bild, bevor Sie die Seite fertigstellen.</translation>
+    </message>
+    <message>
+        <source>The pictures %1 and %2 of this page are missing. Put them back, or choose other pictures, before you finish the page.</source>
+        <extracomment>Shown when a page is opened whose background image and picture are both gone; %1 and %2 are their full paths.</extracomment>
+        <translation>Die Bilder %1 und %2 dieser Seite fehlen. Legen Sie sie wieder dorthin oder wählen Sie andere Bilder, bevor Sie die Seite fertigstellen.</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1041,60 @@
         <extracomment>%1 is the reason the system gave.</extracomment>
         <translation>Der Teil von HTML Vantrel, der Seiten ins Web stellt, konnte nicht geladen werden; es wurde nichts gesendet. Installieren Sie das Programm erneut, dann sollte es wieder gehen (%1)</translation>
     </message>
+    <message>
+        <source>These are still the old ones: %1</source>
+        <extracomment>%1 lists the names of the files, separated by commas.</extracomment>
+        <translation>Diese sind noch die alten: %1</translation>
+    </message>
+    <message>
+        <source>The old %1 could not be put back in its place: if the server shows no %1, the old one is there under the hidden name %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the hidden name its old copy has on the server.</extracomment>
+        <translation>Die alte Datei %1 konnte nicht an ihren Platz zurückgelegt werden: Zeigt der Server keine Datei %1, liegt die alte dort unter dem versteckten Namen %2</translation>
+    </message>
+    <message>
+        <source>The server&apos;s key could not be added to %1 (%2), so nothing was sent. Check that you may write there, then try again</source>
+        <extracomment>%1 is the path of the user&apos;s known_hosts file; %2 the reason the system gave.</extracomment>
+        <translation>Der Schlüssel des Servers konnte nicht in %1 eingetragen werden (%2), darum wurde nichts gesendet. Prüfen Sie, ob Sie dort schreiben dürfen, und versuchen Sie es dann noch einmal</translation>
+    </message>
+    <message>
+        <source>The server address holds the user name %1, but the box User name holds %2. Write the user name in the box User name only</source>
+        <extracomment>%1 is the user name written in the server address, %2 the one in the User name box.</extracomment>
+        <translation>Die Serveradresse enthält den Benutzernamen %1, das Feld Benutzername aber %2. Schreiben Sie den Benutzernamen nur in das Feld Benutzername</translation>
+    </message>
+    <message>
+        <source>The server address holds a password that differs from the one in the box Password, so nothing was sent. Write the password in the box Password only</source>
+        <translation>Die Serveradresse enthält ein anderes Passwort als das Feld Passwort, darum wurde nichts gesendet. Schreiben Sie das Passwort nur in das Feld Passwort</translation>
+    </message>
+    <message>
+        <source>The server %1 does not offer an encrypted connection, so your password was not sent. Ask your Web host which address to use (%2)</source>
+        <extracomment>%1 is the server&apos;s name; %2 the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>Der Server %1 bietet keine verschlüsselte Verbindung an, darum wurde Ihr Passwort nicht gesendet. Fragen Sie Ihren Webhoster, welche Adresse Sie verwenden sollen (%2)</translation>
+    </message>
+    <message>
+        <source>No secure connection to the server %1 could be set up, so nothing was sent. Check the server address and try again (%2)</source>
+        <extracomment>%1 is the server&apos;s name; %2 the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>Es konnte keine sichere Verbindung zum Server %1 aufgebaut werden, darum wurde nichts gesendet. Prüfen Sie die Serveradresse und versuchen Sie es noch einmal (%2)</translation>
+    </message>
+    <message>
+        <source>The server refused to rename or remove a file in the folder %1 (%2)</source>
+        <extracomment>%1 is the folder&apos;s path on the server; %2 the reason the connection&apos;s library gave.</extracomment>
+        <translation>Der Server hat sich geweigert, eine Datei im Ordner %1 umzubenennen oder zu entfernen (%2)</translation>
+    </message>
+    <message>
+        <source>The server %1 answered in a way this program does not understand (%2)</source>
+        <extracomment>%1 is the server&apos;s name; %2 the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>Der Server %1 hat auf eine Weise geantwortet, die dieses Programm nicht versteht (%2)</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to go on with the upload. Close other programs and try again (%1)</source>
+        <extracomment>%1 is the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>Der Arbeitsspeicher reichte nicht, um mit dem Hochladen fortzufahren. Schließen Sie andere Programme und versuchen Sie es noch einmal (%1)</translation>
+    </message>
+    <message>
+        <source>Something this program did not expect went wrong, and the upload was stopped (%1)</source>
+        <extracomment>%1 is the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>Etwas, das dieses Programm nicht erwartet hat, ist schiefgegangen, und das Hochladen wurde angehalten (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Uploader</name>
@@ -1023,6 +1102,21 @@
         <source>the server shows %1 with another size than was sent</source>
         <extracomment>Why an upload did not work; %1 is a file&apos;s name.</extracomment>
         <translation>der Server zeigt %1 mit einer anderen Größe als gesendet</translation>
+    </message>
+    <message>
+        <source>The name %1 holds a line break or another control character, which an FTP server could take for a command, so nothing was sent. Give the file another name, or use an address that starts with sftp://</source>
+        <extracomment>%1 is a file&apos;s name, its control characters shown as signs such as ␊.</extracomment>
+        <translation>Der Name %1 enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das ein FTP-Server als Befehl nehmen könnte; es wurde daher nichts gesendet. Geben Sie der Datei einen anderen Namen, oder verwenden Sie eine Adresse, die mit sftp:// beginnt</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. Only ordinary files are put on the Web, so nothing was sent</source>
+        <extracomment>%1 is a file&apos;s path, %2 the path its link leads to.</extracomment>
+        <translation>%1 ist ein Verweis auf %2. Nur gewöhnliche Dateien werden ins Web gestellt; es wurde daher nichts gesendet</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file but a folder, a device or the like. Only ordinary files are put on the Web, so nothing was sent</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>%1 ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder Ähnliches. Nur gewöhnliche Dateien werden ins Web gestellt; es wurde daher nichts gesendet</translation>
     </message>
 </context>
 <context>

@@ -4,18 +4,18 @@
 <context>
     <name>BackgroundUpload</name>
     <message>
-        <source>The server %1 is not known. Its key fingerprint is %2. Do you trust it?</source>
-        <extracomment>%1 is the server&apos;s name, %2 its key&apos;s fingerprint.</extracomment>
-        <translation>El servidor %1 no es conocido. La huella de su clave es %2. ¿Confía en él?</translation>
-    </message>
-    <message>
         <source>This server address sends your password unencrypted. Do you want to continue?</source>
         <translation>Con esta dirección de servidor, su contraseña viaja sin cifrar. ¿Quiere continuar?</translation>
     </message>
     <message>
         <source>Uploading %1...</source>
         <extracomment>The progress dialog of an upload; %1 is the name of the file going up.</extracomment>
-        <translation>Subiendo %1...</translation>
+        <translation>Subiendo %1…</translation>
+    </message>
+    <message>
+        <source>The server %1 (port %2) is not known. Its %3 key fingerprint is %4. Do you trust it?</source>
+        <extracomment>%1 is the server&apos;s name, %2 its port, %3 the kind of its key (as &quot;ED25519&quot;), %4 the key&apos;s fingerprint.</extracomment>
+        <translation>El servidor %1 (puerto %2) no es conocido. La huella de su clave %3 es %4. ¿Confía en él?</translation>
     </message>
 </context>
 <context>
@@ -40,6 +40,16 @@
         <source>Only one page can be opened at a time.</source>
         <translation>Solo se puede abrir una página a la vez.</translation>
     </message>
+    <message>
+        <source>page</source>
+        <extracomment>The name of the command line&apos;s one argument, in the help&apos;s list of arguments.</extracomment>
+        <translation>página</translation>
+    </message>
+    <message>
+        <source>[page]</source>
+        <extracomment>The command line&apos;s one argument in the help&apos;s usage line, after &quot;[options]&quot;.</extracomment>
+        <translation>[página]</translation>
+    </message>
 </context>
 <context>
     <name>Contrast</name>
@@ -54,7 +64,7 @@
     <message>
         <source>Copying %1...</source>
         <extracomment>The progress dialog of a long picture copy; %1 is the picture&apos;s name.</extracomment>
-        <translation>Copiando %1...</translation>
+        <translation>Copiando %1…</translation>
     </message>
 </context>
 <context>
@@ -118,6 +128,11 @@
         <source>The page %1 was not written by HTML Vantrel, or it was changed since, so it cannot be opened</source>
         <translation>La página %1 no la escribió HTML Vantrel, o se cambió después, así que no se puede abrir</translation>
     </message>
+    <message>
+        <source>%1: line %2 is not what HTML Vantrel writes</source>
+        <extracomment>%1 is the refusal above, %2 the number of the line that differs.</extracomment>
+        <translation>%1: la línea %2 no es lo que escribe HTML Vantrel</translation>
+    </message>
 </context>
 <context>
     <name>HtmlPageGenerator</name>
@@ -143,11 +158,11 @@
     <name>PageControls</name>
     <message>
         <source>with a width of</source>
-        <translation>con ancho de</translation>
+        <translation>que ocupe el</translation>
     </message>
     <message>
         <source>Change this to change the width of the line</source>
-        <translation>Cambie esto para cambiar el ancho de la línea</translation>
+        <translation>Cambie aquí el ancho de la línea</translation>
     </message>
     <message>
         <source>R</source>
@@ -197,7 +212,7 @@
     <message>
         <source>Here are some links:</source>
         <extracomment>A heading of the written Web page, above the list of the author&apos;s links.</extracomment>
-        <translation>Aquí tienes algunos enlaces:</translation>
+        <translation>Aquí tiene algunos enlaces:</translation>
     </message>
     <message>
         <source>Dorvel&apos;s Homepage</source>
@@ -207,7 +222,7 @@
     <message>
         <source>You can reach me by e-mail at: %1</source>
         <extracomment>A sentence of the written Web page; %1 is the author&apos;s e-mail address as a link.</extracomment>
-        <translation>Puedes escribirme a esta dirección: %1</translation>
+        <translation>Puede escribirme a esta dirección: %1</translation>
     </message>
     <message>
         <source>This Web Page was created on %1 with %2</source>
@@ -226,7 +241,7 @@
     <name>PublishDialog</name>
     <message>
         <source>Put my page on the Web</source>
-        <translation>Publicar mi página en la Web</translation>
+        <translation>Subir mi página a la web</translation>
     </message>
     <message>
         <source>Remember this server and user name (never the password)</source>
@@ -246,7 +261,7 @@
     </message>
     <message>
         <source>Address of that folder on the Web</source>
-        <translation>Dirección de esa carpeta en la Web</translation>
+        <translation>Dirección de esa carpeta en la web</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -349,15 +364,15 @@
     </message>
     <message>
         <source>Check this to use the standard background color</source>
-        <translation>Marque esto para usar el color de fondo normal</translation>
+        <translation>Seleccione esta opción para usar el color de fondo normal</translation>
     </message>
     <message>
         <source>I want a custom background color...</source>
-        <translation>Quiero un color de fondo propio...</translation>
+        <translation>Quiero otro color de fondo…</translation>
     </message>
     <message>
         <source>Check this to choose a custom background color</source>
-        <translation>Marque esto para elegir su color de fondo</translation>
+        <translation>Seleccione esta opción para elegir un color de fondo personalizado</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -369,15 +384,15 @@
     </message>
     <message>
         <source>Click this to select a custom color</source>
-        <translation>Pulse aquí para elegir un color</translation>
+        <translation>Pulse aquí para elegir un color personalizado</translation>
     </message>
     <message>
         <source>I want a background image...</source>
-        <translation>Quiero una imagen de fondo...</translation>
+        <translation>Quiero una imagen de fondo…</translation>
     </message>
     <message>
         <source>Check this to choose a background image</source>
-        <translation>Marque esto para elegir una imagen de fondo</translation>
+        <translation>Seleccione esta opción para elegir una imagen de fondo</translation>
     </message>
     <message>
         <source>Background image location</source>
@@ -385,7 +400,7 @@
     </message>
     <message>
         <source>I want a different color text...</source>
-        <translation>Quiero otro color de texto...</translation>
+        <translation>Quiero otro color de texto…</translation>
     </message>
     <message>
         <source>Check this to choose a custom text color</source>
@@ -405,7 +420,7 @@
     </message>
     <message>
         <source>I want to include my e-mail address...</source>
-        <translation>Quiero poner mi dirección de correo...</translation>
+        <translation>Quiero poner mi dirección de correo…</translation>
     </message>
     <message>
         <source>Check this to include an e-mail address</source>
@@ -469,7 +484,7 @@
     </message>
     <message>
         <source>I want a list of links...</source>
-        <translation>Quiero una lista de enlaces...</translation>
+        <translation>Quiero una lista de enlaces…</translation>
     </message>
     <message>
         <source>Check this to include a list of links</source>
@@ -557,7 +572,7 @@
     </message>
     <message>
         <source>I want to include a &amp;paragraph...</source>
-        <translation>Quiero añadir un &amp;párrafo...</translation>
+        <translation>Quiero añadir un &amp;párrafo…</translation>
     </message>
     <message>
         <source>Type your paragraph here</source>
@@ -577,7 +592,7 @@
     </message>
     <message>
         <source>I want a &amp;scrolling text...</source>
-        <translation>Quiero un texto en &amp;movimiento...</translation>
+        <translation>Quiero un texto en &amp;movimiento…</translation>
     </message>
     <message>
         <source>Microsoft scrolling text</source>
@@ -627,7 +642,7 @@
     </message>
     <message>
         <source>I want a &amp;headline...</source>
-        <translation>Quiero un &amp;encabezado...</translation>
+        <translation>Quiero un &amp;encabezado…</translation>
     </message>
     <message>
         <source>Microsoft headline</source>
@@ -644,15 +659,15 @@
     </message>
     <message>
         <source>I want my page written in the font:</source>
-        <translation>Quiero mi página con el tipo de letra:</translation>
+        <translation>Quiero que mi página use la fuente:</translation>
     </message>
     <message>
         <source>Choose the font of your page</source>
-        <translation>Elija el tipo de letra de su página</translation>
+        <translation>Elija la fuente de su página</translation>
     </message>
     <message>
         <source>Microsoft font</source>
-        <translation>Tipo de letra</translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Internet Explorer: %1</source>
@@ -661,7 +676,7 @@
     </message>
     <message>
         <source>I want to include a paragraph...</source>
-        <translation>Quiero añadir un párrafo...</translation>
+        <translation>Quiero añadir un párrafo…</translation>
     </message>
     <message>
         <source>Check this to include a paragraph</source>
@@ -669,11 +684,11 @@
     </message>
     <message>
         <source>Load...</source>
-        <translation>Cargar...</translation>
+        <translation>Cargar…</translation>
     </message>
     <message>
         <source>Click this to import text from a file</source>
-        <translation>Pulse aquí para traer el texto de un archivo</translation>
+        <translation>Pulse aquí para importar el texto de un archivo</translation>
     </message>
     <message>
         <source>Enter the paragraph here</source>
@@ -705,7 +720,7 @@
     </message>
     <message>
         <source>I want a sub-headline...</source>
-        <translation>Quiero un subtítulo...</translation>
+        <translation>Quiero un subtítulo…</translation>
     </message>
     <message>
         <source>Check this to have a sub-headline</source>
@@ -738,7 +753,7 @@
     </message>
     <message>
         <source>I want a picture on my page...</source>
-        <translation>Quiero una imagen en mi página...</translation>
+        <translation>Quiero una imagen en mi página…</translation>
     </message>
     <message>
         <source>Check this to include a picture</source>
@@ -786,7 +801,7 @@
     </message>
     <message>
         <source>I want a headline...</source>
-        <translation>Quiero un encabezado...</translation>
+        <translation>Quiero un encabezado…</translation>
     </message>
     <message>
         <source>Check this to have a headline</source>
@@ -844,7 +859,7 @@
     </message>
     <message>
         <source>Press &amp;Begin to continue</source>
-        <translation>Pulse &amp;Empezar para seguir</translation>
+        <translation>Pulse &amp;Empezar para continuar</translation>
     </message>
     <message>
         <source>Check this to start your page right at the window&apos;s edge</source>
@@ -856,28 +871,28 @@
     </message>
     <message>
         <source>Check this to scroll the text from right to left</source>
-        <translation>Marque esto para que el texto vaya de derecha a izquierda</translation>
+        <translation>Seleccione esta opción para que el texto vaya de derecha a izquierda</translation>
     </message>
     <message>
         <source>Check this to scroll the text from left to right</source>
-        <translation>Marque esto para que el texto vaya de izquierda a derecha</translation>
+        <translation>Seleccione esta opción para que el texto vaya de izquierda a derecha</translation>
     </message>
     <message>
         <source>Check this to move the text back and forth</source>
-        <translation>Marque esto para que el texto vaya y vuelva</translation>
+        <translation>Seleccione esta opción para que el texto vaya y vuelva</translation>
     </message>
     <message>
         <source>Your page was put on %1.</source>
         <extracomment>%1 is the server&apos;s address as the user typed it.</extracomment>
-        <translation>Su página se ha publicado en %1.</translation>
+        <translation>Su página se ha subido a %1.</translation>
     </message>
     <message>
         <source>View it on the Web</source>
-        <translation>Verla en la Web</translation>
+        <translation>Verla en la web</translation>
     </message>
     <message>
         <source>Put on the &amp;Web...</source>
-        <translation>Subir a la &amp;web...</translation>
+        <translation>Subir a la &amp;web…</translation>
     </message>
     <message>
         <source>Click this to copy your page and its pictures to your Web space</source>
@@ -885,7 +900,7 @@
     </message>
     <message>
         <source>Make my page easy to read on &amp;phones</source>
-        <translation>Mi página fácil de leer en el &amp;móvil</translation>
+        <translation>Quiero mi página legible en el &amp;móvil</translation>
     </message>
     <message>
         <source>Check this so that your page fits the screen of a phone</source>
@@ -901,11 +916,21 @@
     </message>
     <message>
         <source>&amp;Open a page...</source>
-        <translation>&amp;Abrir una página...</translation>
+        <translation>&amp;Abrir una página…</translation>
     </message>
     <message>
         <source>Click this to change a page that HTML Vantrel wrote before</source>
         <translation>Pulse aquí para cambiar una página que HTML Vantrel escribió antes</translation>
+    </message>
+    <message>
+        <source>The picture %1 of this page is missing. Put it back, or choose another picture, before you finish the page.</source>
+        <extracomment>Shown when a page is opened whose picture is gone; %1 is the picture&apos;s full path.</extracomment>
+        <translation>No se encuentra la imagen %1 de esta página. Vuelva a ponerla en su sitio o elija otra imagen antes de terminar la página.</translation>
+    </message>
+    <message>
+        <source>The pictures %1 and %2 of this page are missing. Put them back, or choose other pictures, before you finish the page.</source>
+        <extracomment>Shown when a page is opened whose background image and picture are both gone; %1 and %2 are their full paths.</extracomment>
+        <translation>No se encuentran las imágenes %1 y %2 de esta página. Vuelva a ponerlas en su sitio o elija otras imágenes antes de terminar la página.</translation>
     </message>
 </context>
 <context>
@@ -1009,12 +1034,66 @@
     <message>
         <source>The connection to the server broke off. %1. Put the page on the Web again once the connection works</source>
         <extracomment>%1 says which files on the server are new and which are still the old ones.</extracomment>
-        <translation>Se ha cortado la conexión con el servidor. %1. Vuelva a publicar la página cuando la conexión funcione</translation>
+        <translation>Se ha cortado la conexión con el servidor. %1. Vuelva a subir la página a la web cuando la conexión funcione</translation>
     </message>
     <message>
         <source>The part of HTML Vantrel that puts pages on the Web could not be loaded, so nothing was sent. Installing the program again should mend this (%1)</source>
         <extracomment>%1 is the reason the system gave.</extracomment>
-        <translation>No se pudo cargar la parte de HTML Vantrel que publica las páginas en la Web, así que no se envió nada. Vuelva a instalar el programa para solucionarlo (%1)</translation>
+        <translation>No se pudo cargar la parte de HTML Vantrel que sube las páginas a la web, así que no se envió nada. Vuelva a instalar el programa para solucionarlo (%1)</translation>
+    </message>
+    <message>
+        <source>These are still the old ones: %1</source>
+        <extracomment>%1 lists the names of the files, separated by commas.</extracomment>
+        <translation>Estos siguen siendo los antiguos: %1</translation>
+    </message>
+    <message>
+        <source>The old %1 could not be put back in its place: if the server shows no %1, the old one is there under the hidden name %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the hidden name its old copy has on the server.</extracomment>
+        <translation>No se pudo devolver el antiguo %1 a su sitio: si el servidor no muestra ningún %1, el antiguo está allí con el nombre oculto %2</translation>
+    </message>
+    <message>
+        <source>The server&apos;s key could not be added to %1 (%2), so nothing was sent. Check that you may write there, then try again</source>
+        <extracomment>%1 is the path of the user&apos;s known_hosts file; %2 the reason the system gave.</extracomment>
+        <translation>No se ha podido añadir la clave del servidor a %1 (%2), así que no se ha enviado nada. Compruebe que puede escribir allí y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>The server address holds the user name %1, but the box User name holds %2. Write the user name in the box User name only</source>
+        <extracomment>%1 is the user name written in the server address, %2 the one in the User name box.</extracomment>
+        <translation>La dirección del servidor contiene el nombre de usuario %1, pero la casilla Nombre de usuario contiene %2. Escriba el nombre de usuario solo en la casilla Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>The server address holds a password that differs from the one in the box Password, so nothing was sent. Write the password in the box Password only</source>
+        <translation>La dirección del servidor contiene una contraseña distinta de la de la casilla Contraseña, así que no se ha enviado nada. Escriba la contraseña solo en la casilla Contraseña</translation>
+    </message>
+    <message>
+        <source>The server %1 does not offer an encrypted connection, so your password was not sent. Ask your Web host which address to use (%2)</source>
+        <extracomment>%1 is the server&apos;s name; %2 the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>El servidor %1 no ofrece una conexión cifrada, así que no se ha enviado su contraseña. Pregunte a su proveedor de alojamiento qué dirección debe usar (%2)</translation>
+    </message>
+    <message>
+        <source>No secure connection to the server %1 could be set up, so nothing was sent. Check the server address and try again (%2)</source>
+        <extracomment>%1 is the server&apos;s name; %2 the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>No se ha podido establecer una conexión segura con el servidor %1, así que no se ha enviado nada. Compruebe la dirección del servidor y vuelva a intentarlo (%2)</translation>
+    </message>
+    <message>
+        <source>The server refused to rename or remove a file in the folder %1 (%2)</source>
+        <extracomment>%1 is the folder&apos;s path on the server; %2 the reason the connection&apos;s library gave.</extracomment>
+        <translation>El servidor se ha negado a renombrar o eliminar un archivo de la carpeta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The server %1 answered in a way this program does not understand (%2)</source>
+        <extracomment>%1 is the server&apos;s name; %2 the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>El servidor %1 ha respondido de una forma que este programa no entiende (%2)</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to go on with the upload. Close other programs and try again (%1)</source>
+        <extracomment>%1 is the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>No había memoria suficiente para continuar con la subida. Cierre otros programas y vuelva a intentarlo (%1)</translation>
+    </message>
+    <message>
+        <source>Something this program did not expect went wrong, and the upload was stopped (%1)</source>
+        <extracomment>%1 is the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>Ha fallado algo que este programa no esperaba, y la subida se ha detenido (%1)</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1102,21 @@
         <source>the server shows %1 with another size than was sent</source>
         <extracomment>Why an upload did not work; %1 is a file&apos;s name.</extracomment>
         <translation>el servidor muestra %1 con otro tamaño que el enviado</translation>
+    </message>
+    <message>
+        <source>The name %1 holds a line break or another control character, which an FTP server could take for a command, so nothing was sent. Give the file another name, or use an address that starts with sftp://</source>
+        <extracomment>%1 is a file&apos;s name, its control characters shown as signs such as ␊.</extracomment>
+        <translation>El nombre %1 contiene un salto de línea u otro carácter de control, que un servidor FTP podría tomar por una orden, así que no se ha enviado nada. Dé otro nombre al archivo o use una dirección que empiece por sftp://</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. Only ordinary files are put on the Web, so nothing was sent</source>
+        <extracomment>%1 is a file&apos;s path, %2 the path its link leads to.</extracomment>
+        <translation>%1 es un enlace a %2. Solo se publican en la Web archivos normales, así que no se ha enviado nada</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file but a folder, a device or the like. Only ordinary files are put on the Web, so nothing was sent</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>%1 no es un archivo normal, sino una carpeta, un dispositivo o algo parecido. Solo se publican en la Web archivos normales, así que no se ha enviado nada</translation>
     </message>
 </context>
 <context>

@@ -4,18 +4,18 @@
 <context>
     <name>BackgroundUpload</name>
     <message>
-        <source>The server %1 is not known. Its key fingerprint is %2. Do you trust it?</source>
-        <extracomment>%1 is the server&apos;s name, %2 its key&apos;s fingerprint.</extracomment>
-        <translation>Le serveur %1 est inconnu. L’empreinte de sa clé est %2. Lui faites-vous confiance ?</translation>
-    </message>
-    <message>
         <source>This server address sends your password unencrypted. Do you want to continue?</source>
-        <translation>Avec cette adresse de serveur, votre mot de passe circule sans chiffrement. Voulez-vous continuer ?</translation>
+        <translation>Avec cette adresse de serveur, votre mot de passe circule sans chiffrement. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Uploading %1...</source>
         <extracomment>The progress dialog of an upload; %1 is the name of the file going up.</extracomment>
         <translation>Envoi de %1…</translation>
+    </message>
+    <message>
+        <source>The server %1 (port %2) is not known. Its %3 key fingerprint is %4. Do you trust it?</source>
+        <extracomment>%1 is the server&apos;s name, %2 its port, %3 the kind of its key (as &quot;ED25519&quot;), %4 the key&apos;s fingerprint.</extracomment>
+        <translation>Le serveur %1 (port %2) est inconnu. L’empreinte de sa clé %3 est %4. Lui faites-vous confiance&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -40,13 +40,23 @@
         <source>Only one page can be opened at a time.</source>
         <translation>Une seule page peut être ouverte à la fois.</translation>
     </message>
+    <message>
+        <source>page</source>
+        <extracomment>The name of the command line&apos;s one argument, in the help&apos;s list of arguments.</extracomment>
+        <translation>page</translation>
+    </message>
+    <message>
+        <source>[page]</source>
+        <extracomment>The command line&apos;s one argument in the help&apos;s usage line, after &quot;[options]&quot;.</extracomment>
+        <translation>[page]</translation>
+    </message>
 </context>
 <context>
     <name>Contrast</name>
     <message>
         <source>Hard to read: these colors have a contrast of only %1:1.</source>
         <extracomment>Shown under the colour choices; %1 is the contrast ratio, as in &quot;1.5:1&quot;.</extracomment>
-        <translation>Difficile à lire : ces couleurs n’ont qu’un contraste de %1:1.</translation>
+        <translation>Difficile à lire&#xa0;: ces couleurs n’ont qu’un contraste de %1:1.</translation>
     </message>
 </context>
 <context>
@@ -69,7 +79,7 @@
     <name>DisplayCheck</name>
     <message>
         <source>HTML Vantrel needs a graphical desktop: no display could be opened.</source>
-        <translation>HTML Vantrel a besoin d’un bureau graphique : aucun écran n’a pu être ouvert.</translation>
+        <translation>HTML Vantrel a besoin d’un bureau graphique&#xa0;: aucun écran n’a pu être ouvert.</translation>
     </message>
 </context>
 <context>
@@ -118,18 +128,23 @@
         <source>The page %1 was not written by HTML Vantrel, or it was changed since, so it cannot be opened</source>
         <translation>La page %1 n’a pas été écrite par HTML Vantrel, ou elle a été modifiée depuis, elle ne peut donc pas être ouverte</translation>
     </message>
+    <message>
+        <source>%1: line %2 is not what HTML Vantrel writes</source>
+        <extracomment>%1 is the refusal above, %2 the number of the line that differs.</extracomment>
+        <translation>%1&#xa0;: la ligne %2 n’est pas ce qu’écrit HTML Vantrel</translation>
+    </message>
 </context>
 <context>
     <name>HtmlPageGenerator</name>
     <message>
         <source>Is it ok to copy the picture: %1 to the location of the HTML file?</source>
         <extracomment>Asked before a picture or background image is copied beside the written page; %1 is the image&apos;s full path.</extracomment>
-        <translation>Voulez-vous copier l’image %1 à l’emplacement du fichier HTML ?</translation>
+        <translation>Voulez-vous copier l’image %1 à l’emplacement du fichier HTML&#xa0;?</translation>
     </message>
     <message>
         <source>The file %1 already exists. Do you want to replace it?</source>
         <extracomment>%1 is the full path of a file beside the written page.</extracomment>
-        <translation>Le fichier %1 existe déjà. Voulez-vous le remplacer ?</translation>
+        <translation>Le fichier %1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -143,11 +158,11 @@
     <name>PageControls</name>
     <message>
         <source>with a width of</source>
-        <translation>largeur :</translation>
+        <translation>large de</translation>
     </message>
     <message>
         <source>Change this to change the width of the line</source>
-        <translation>Modifiez ceci pour changer la largeur de la ligne</translation>
+        <translation>Modifiez ici la largeur du trait</translation>
     </message>
     <message>
         <source>R</source>
@@ -197,7 +212,7 @@
     <message>
         <source>Here are some links:</source>
         <extracomment>A heading of the written Web page, above the list of the author&apos;s links.</extracomment>
-        <translation>Voici quelques liens :</translation>
+        <translation>Voici quelques liens&#xa0;:</translation>
     </message>
     <message>
         <source>Dorvel&apos;s Homepage</source>
@@ -207,7 +222,7 @@
     <message>
         <source>You can reach me by e-mail at: %1</source>
         <extracomment>A sentence of the written Web page; %1 is the author&apos;s e-mail address as a link.</extracomment>
-        <translation>Vous pouvez m’écrire à l’adresse : %1</translation>
+        <translation>Vous pouvez m’écrire à l’adresse&#xa0;: %1</translation>
     </message>
     <message>
         <source>This Web Page was created on %1 with %2</source>
@@ -226,7 +241,7 @@
     <name>PublishDialog</name>
     <message>
         <source>Put my page on the Web</source>
-        <translation>Mettre ma page sur le Web</translation>
+        <translation>Mettre ma page en ligne</translation>
     </message>
     <message>
         <source>Remember this server and user name (never the password)</source>
@@ -250,7 +265,7 @@
     </message>
     <message>
         <source>Upload</source>
-        <translation>Envoyer</translation>
+        <translation>Mettre en ligne</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -333,7 +348,7 @@
     </message>
     <message>
         <source>Do you really want to Quit?</source>
-        <translation>Voulez-vous vraiment quitter ?</translation>
+        <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Next</source>
@@ -349,15 +364,15 @@
     </message>
     <message>
         <source>Check this to use the standard background color</source>
-        <translation>Cochez ceci pour garder la couleur de fond habituelle</translation>
+        <translation>Choisissez cette option pour garder la couleur de fond habituelle</translation>
     </message>
     <message>
         <source>I want a custom background color...</source>
-        <translation>Je veux une couleur de fond à moi…</translation>
+        <translation>Je veux une autre couleur de fond…</translation>
     </message>
     <message>
         <source>Check this to choose a custom background color</source>
-        <translation>Cochez ceci pour choisir votre couleur de fond</translation>
+        <translation>Choisissez cette option pour définir une couleur de fond personnalisée</translation>
     </message>
     <message>
         <source>Background color</source>
@@ -369,7 +384,7 @@
     </message>
     <message>
         <source>Click this to select a custom color</source>
-        <translation>Cliquez ici pour choisir une couleur</translation>
+        <translation>Cliquez ici pour choisir une couleur personnalisée</translation>
     </message>
     <message>
         <source>I want a background image...</source>
@@ -377,7 +392,7 @@
     </message>
     <message>
         <source>Check this to choose a background image</source>
-        <translation>Cochez ceci pour choisir une image de fond</translation>
+        <translation>Choisissez cette option pour prendre une image de fond</translation>
     </message>
     <message>
         <source>Background image location</source>
@@ -417,11 +432,11 @@
     </message>
     <message>
         <source>Enter an e-mail address here</source>
-        <translation>Tapez une adresse e-mail ici</translation>
+        <translation>Saisissez une adresse e-mail ici</translation>
     </message>
     <message>
         <source>There, wasn&apos;t that easy. Now all you have to do is press Fi&amp;nish to choose a filename for your HTML document, and then you are free to master the World Wide Web.</source>
-        <translation>Voilà, ce n’était pas si difficile ! Il ne vous reste qu’à cliquer sur &amp;Terminer pour choisir le nom de votre document HTML, et le World Wide Web est à vous.</translation>
+        <translation>Voilà, ce n’était pas si difficile&#xa0;! Il ne vous reste qu’à cliquer sur &amp;Terminer pour choisir le nom de votre document HTML, et le World Wide Web est à vous.</translation>
     </message>
     <message>
         <source>Pre&amp;view</source>
@@ -433,7 +448,7 @@
     </message>
     <message>
         <source>You have not entered your e-mail address. Do you want to continue?</source>
-        <translation>Vous n’avez pas tapé votre adresse e-mail. Voulez-vous continuer ?</translation>
+        <translation>Vous n’avez pas saisi votre adresse e-mail. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Thank You for using %1.</source>
@@ -441,7 +456,7 @@
     </message>
     <message>
         <source>Your HTML document was created succcesfully. It is located at:</source>
-        <translation>Votre document HTML a bien été créé. Il se trouve ici :</translation>
+        <translation>Votre document HTML a bien été créé. Il se trouve ici&#xa0;:</translation>
     </message>
     <message>
         <source>Now you can view your page in any Web viewer such as Internet Explorer or Netscape Navigator. You can upload your HTML file to  a Web Server so others on the Internet can view your page.</source>
@@ -477,11 +492,11 @@
     </message>
     <message>
         <source>Title:</source>
-        <translation>Titre :</translation>
+        <translation>Titre&#xa0;:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation>Adresse :</translation>
+        <translation>Adresse&#xa0;:</translation>
     </message>
     <message>
         <source>Link title</source>
@@ -489,7 +504,7 @@
     </message>
     <message>
         <source>Enter the link title here</source>
-        <translation>Tapez ici le titre du lien</translation>
+        <translation>Saisissez ici le titre du lien</translation>
     </message>
     <message>
         <source>Link URL</source>
@@ -497,7 +512,7 @@
     </message>
     <message>
         <source>Enter the link URL here</source>
-        <translation>Tapez ici l’adresse du lien</translation>
+        <translation>Saisissez ici l’adresse du lien</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -513,15 +528,15 @@
     </message>
     <message>
         <source>I want a line below my links</source>
-        <translation>Une ligne sous mes liens</translation>
+        <translation>Je veux un trait sous les liens</translation>
     </message>
     <message>
         <source>Check this to include a line below the links</source>
-        <translation>Cochez ceci pour mettre une ligne sous les liens</translation>
+        <translation>Cochez ceci pour mettre un trait sous les liens</translation>
     </message>
     <message>
         <source>Links rule width</source>
-        <translation>Largeur de la ligne sous les liens</translation>
+        <translation>Largeur du trait sous les liens</translation>
     </message>
     <message>
         <source>Error</source>
@@ -533,11 +548,11 @@
     </message>
     <message>
         <source>You have not entered any links. Do you want to continue?</source>
-        <translation>Vous n’avez ajouté aucun lien. Voulez-vous continuer ?</translation>
+        <translation>Vous n’avez ajouté aucun lien. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Choose the background of your page:</source>
-        <translation>Choisissez le fond de votre page :</translation>
+        <translation>Choisissez le fond de votre page&#xa0;:</translation>
     </message>
     <message>
         <source>Microsoft background color</source>
@@ -553,7 +568,7 @@
     </message>
     <message>
         <source>Almost done! You can add a paragraph to your page.</source>
-        <translation>C’est presque fini ! Vous pouvez ajouter un paragraphe à votre page.</translation>
+        <translation>C’est presque fini&#xa0;! Vous pouvez ajouter un paragraphe à votre page.</translation>
     </message>
     <message>
         <source>I want to include a &amp;paragraph...</source>
@@ -561,7 +576,7 @@
     </message>
     <message>
         <source>Type your paragraph here</source>
-        <translation>Tapez votre paragraphe ici</translation>
+        <translation>Saisissez votre paragraphe ici</translation>
     </message>
     <message>
         <source>Microsoft paragraph</source>
@@ -569,7 +584,7 @@
     </message>
     <message>
         <source>You have not entered a paragraph. Do you want to continue?</source>
-        <translation>Vous n’avez pas tapé de paragraphe. Voulez-vous continuer ?</translation>
+        <translation>Vous n’avez pas saisi de paragraphe. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Internet Explorer can move a line of text across your page.</source>
@@ -586,11 +601,11 @@
     <message>
         <source>Welcome to my Home Page!</source>
         <extracomment>The box&apos;s starting text, which the written page shows unless the user changes it.</extracomment>
-        <translation>Bienvenue sur ma page perso !</translation>
+        <translation>Bienvenue sur ma page personnelle&#xa0;!</translation>
     </message>
     <message>
         <source>Enter the text that scrolls across your page</source>
-        <translation>Tapez le texte qui défile sur votre page</translation>
+        <translation>Saisissez le texte qui défile sur votre page</translation>
     </message>
     <message>
         <source>It scrolls from right to &amp;left</source>
@@ -606,11 +621,11 @@
     </message>
     <message>
         <source>You have not entered a scrolling text. Do you want to continue?</source>
-        <translation>Vous n’avez pas tapé de texte défilant. Voulez-vous continuer ?</translation>
+        <translation>Vous n’avez pas saisi de texte défilant. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>I want my title to be:</source>
-        <translation>Je veux que le titre de ma page soit :</translation>
+        <translation>Je veux que le titre de ma page soit&#xa0;:</translation>
     </message>
     <message>
         <source>Microsoft title</source>
@@ -619,11 +634,11 @@
     <message>
         <source>My very own Home Page</source>
         <extracomment>The box&apos;s starting text, which the written page shows unless the user changes it.</extracomment>
-        <translation>Ma page perso à moi</translation>
+        <translation>Ma page personnelle</translation>
     </message>
     <message>
         <source>Enter the title of your page here</source>
-        <translation>Tapez ici le titre de votre page</translation>
+        <translation>Saisissez ici le titre de votre page</translation>
     </message>
     <message>
         <source>I want a &amp;headline...</source>
@@ -640,11 +655,11 @@
     </message>
     <message>
         <source>Enter your headline here</source>
-        <translation>Tapez votre grand titre ici</translation>
+        <translation>Saisissez votre grand titre ici</translation>
     </message>
     <message>
         <source>I want my page written in the font:</source>
-        <translation>Je veux écrire ma page dans la police :</translation>
+        <translation>Je veux que ma page utilise la police&#xa0;:</translation>
     </message>
     <message>
         <source>Choose the font of your page</source>
@@ -657,7 +672,7 @@
     <message>
         <source>Internet Explorer: %1</source>
         <extracomment>The name assistive tools give the first page of the Internet Explorer style; %1 is its first label.</extracomment>
-        <translation>Internet Explorer : %1</translation>
+        <translation>Internet Explorer&#xa0;: %1</translation>
     </message>
     <message>
         <source>I want to include a paragraph...</source>
@@ -673,11 +688,11 @@
     </message>
     <message>
         <source>Click this to import text from a file</source>
-        <translation>Cliquez ici pour reprendre le texte d’un fichier</translation>
+        <translation>Cliquez ici pour importer le texte d’un fichier</translation>
     </message>
     <message>
         <source>Enter the paragraph here</source>
-        <translation>Tapez le paragraphe ici</translation>
+        <translation>Saisissez le paragraphe ici</translation>
     </message>
     <message>
         <source>Paragraph</source>
@@ -685,23 +700,23 @@
     </message>
     <message>
         <source>I want a line below my paragraph</source>
-        <translation>Une ligne sous mon paragraphe</translation>
+        <translation>Je veux un trait sous le paragraphe</translation>
     </message>
     <message>
         <source>Check this to include a line below the paragraph</source>
-        <translation>Cochez ceci pour mettre une ligne sous le paragraphe</translation>
+        <translation>Cochez ceci pour mettre un trait sous le paragraphe</translation>
     </message>
     <message>
         <source>Paragraph rule width</source>
-        <translation>Largeur de la ligne sous le paragraphe</translation>
+        <translation>Largeur du trait sous le paragraphe</translation>
     </message>
     <message>
         <source>You have not entered a title. Do you want to continue?</source>
-        <translation>Vous n’avez pas tapé de titre. Voulez-vous continuer ?</translation>
+        <translation>Vous n’avez pas saisi de titre. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>You have not entered a headline. Do you want to continue?</source>
-        <translation>Vous n’avez pas tapé de grand titre. Voulez-vous continuer ?</translation>
+        <translation>Vous n’avez pas saisi de grand titre. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>I want a sub-headline...</source>
@@ -722,19 +737,19 @@
     </message>
     <message>
         <source>Enter the sub-headline here</source>
-        <translation>Tapez le sous-titre ici</translation>
+        <translation>Saisissez le sous-titre ici</translation>
     </message>
     <message>
         <source>I want a line below my sub-headline</source>
-        <translation>Une ligne sous mon sous-titre</translation>
+        <translation>Je veux un trait sous le sous-titre</translation>
     </message>
     <message>
         <source>Check this to include a line below the sub-headline</source>
-        <translation>Cochez ceci pour mettre une ligne sous le sous-titre</translation>
+        <translation>Cochez ceci pour mettre un trait sous le sous-titre</translation>
     </message>
     <message>
         <source>Sub-headline rule width</source>
-        <translation>Largeur de la ligne sous le sous-titre</translation>
+        <translation>Largeur du trait sous le sous-titre</translation>
     </message>
     <message>
         <source>I want a picture on my page...</source>
@@ -758,23 +773,23 @@
     </message>
     <message>
         <source>I want a line below my picture</source>
-        <translation>Une ligne sous mon image</translation>
+        <translation>Je veux un trait sous l’image</translation>
     </message>
     <message>
         <source>Check this to include a line below the picture</source>
-        <translation>Cochez ceci pour mettre une ligne sous l’image</translation>
+        <translation>Cochez ceci pour mettre un trait sous l’image</translation>
     </message>
     <message>
         <source>Picture rule width</source>
-        <translation>Largeur de la ligne sous l’image</translation>
+        <translation>Largeur du trait sous l’image</translation>
     </message>
     <message>
         <source>You have not entered a sub-headline. Do you want to continue?</source>
-        <translation>Vous n’avez pas tapé de sous-titre. Voulez-vous continuer ?</translation>
+        <translation>Vous n’avez pas saisi de sous-titre. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>You have not entered a picture location. Do you want to continue?</source>
-        <translation>Vous n’avez pas indiqué où se trouve l’image. Voulez-vous continuer ?</translation>
+        <translation>Vous n’avez pas indiqué où se trouve l’image. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Title</source>
@@ -782,7 +797,7 @@
     </message>
     <message>
         <source>Enter title here</source>
-        <translation>Tapez le titre ici</translation>
+        <translation>Saisissez le titre ici</translation>
     </message>
     <message>
         <source>I want a headline...</source>
@@ -798,7 +813,7 @@
     </message>
     <message>
         <source>Enter headline here</source>
-        <translation>Tapez le grand titre ici</translation>
+        <translation>Saisissez le grand titre ici</translation>
     </message>
     <message>
         <source>Make my headline the same as my title</source>
@@ -818,15 +833,15 @@
     </message>
     <message>
         <source>I want a line below my headline</source>
-        <translation>Une ligne sous mon grand titre</translation>
+        <translation>Je veux un trait sous le grand titre</translation>
     </message>
     <message>
         <source>Check this to include a line below the headline</source>
-        <translation>Cochez ceci pour mettre une ligne sous le grand titre</translation>
+        <translation>Cochez ceci pour mettre un trait sous le grand titre</translation>
     </message>
     <message>
         <source>Headline rule width</source>
-        <translation>Largeur de la ligne sous le grand titre</translation>
+        <translation>Largeur du trait sous le grand titre</translation>
     </message>
     <message>
         <source>W</source>
@@ -836,7 +851,7 @@
     <message>
         <source>elcome to:</source>
         <extracomment>The rest of the greeting&apos;s first word, after its first letter drawn large.</extracomment>
-        <translation>ienvenue dans :</translation>
+        <translation>ienvenue dans&#xa0;:</translation>
     </message>
     <message>
         <source>Follow the simple step by step wizard to create a professional looking Web page.</source>
@@ -856,20 +871,20 @@
     </message>
     <message>
         <source>Check this to scroll the text from right to left</source>
-        <translation>Cochez ceci pour faire défiler le texte de droite à gauche</translation>
+        <translation>Choisissez cette option pour faire défiler le texte de droite à gauche</translation>
     </message>
     <message>
         <source>Check this to scroll the text from left to right</source>
-        <translation>Cochez ceci pour faire défiler le texte de gauche à droite</translation>
+        <translation>Choisissez cette option pour faire défiler le texte de gauche à droite</translation>
     </message>
     <message>
         <source>Check this to move the text back and forth</source>
-        <translation>Cochez ceci pour que le texte fasse des allers-retours</translation>
+        <translation>Choisissez cette option pour que le texte fasse des allers-retours</translation>
     </message>
     <message>
         <source>Your page was put on %1.</source>
         <extracomment>%1 is the server&apos;s address as the user typed it.</extracomment>
-        <translation>Votre page a été mise sur %1.</translation>
+        <translation>Votre page a été mise en ligne sur %1.</translation>
     </message>
     <message>
         <source>View it on the Web</source>
@@ -885,7 +900,7 @@
     </message>
     <message>
         <source>Make my page easy to read on &amp;phones</source>
-        <translation>Ma page facile à lire sur &amp;mobile</translation>
+        <translation>Je veux ma page lisible sur &amp;mobile</translation>
     </message>
     <message>
         <source>Check this so that your page fits the screen of a phone</source>
@@ -901,11 +916,21 @@
     </message>
     <message>
         <source>&amp;Open a page...</source>
-        <translation>&amp;Ouvrir une page...</translation>
+        <translation>&amp;Ouvrir une page…</translation>
     </message>
     <message>
         <source>Click this to change a page that HTML Vantrel wrote before</source>
-        <translation>Cliquez ici pour modifier une page qu’HTML Vantrel a déjà écrite</translation>
+        <translation>Cliquez ici pour modifier une page déjà écrite par HTML Vantrel</translation>
+    </message>
+    <message>
+        <source>The picture %1 of this page is missing. Put it back, or choose another picture, before you finish the page.</source>
+        <extracomment>Shown when a page is opened whose picture is gone; %1 is the picture&apos;s full path.</extracomment>
+        <translation>L’image %1 de cette page est introuvable. Remettez-la à sa place ou choisissez une autre image avant de terminer la page.</translation>
+    </message>
+    <message>
+        <source>The pictures %1 and %2 of this page are missing. Put them back, or choose other pictures, before you finish the page.</source>
+        <extracomment>Shown when a page is opened whose background image and picture are both gone; %1 and %2 are their full paths.</extracomment>
+        <translation>Les images %1 et %2 de cette page sont introuvables. Remettez-les à leur place ou choisissez d’autres images avant de terminer la page.</translation>
     </message>
 </context>
 <context>
@@ -919,34 +944,34 @@
     <name>UploadError</name>
     <message>
         <source>Nothing on the server was changed: your old files are still there as they were</source>
-        <translation>Rien n’a été modifié sur le serveur : vos anciens fichiers y sont toujours, tels quels</translation>
+        <translation>Rien n’a été modifié sur le serveur&#xa0;: vos anciens fichiers y sont toujours, tels quels</translation>
     </message>
     <message>
         <source>These files are already new on the server: %1</source>
         <extracomment>%1 lists the names of the files, separated by commas.</extracomment>
-        <translation>Ces fichiers sont déjà nouveaux sur le serveur : %1</translation>
+        <translation>Ces fichiers sont déjà nouveaux sur le serveur&#xa0;: %1</translation>
     </message>
     <message>
         <source>. These are still the old ones: %1</source>
         <extracomment>%1 lists the names of the files, separated by commas.</extracomment>
-        <translation>. Ceux-ci sont encore les anciens : %1</translation>
+        <translation>. Ceux-ci sont encore les anciens&#xa0;: %1</translation>
     </message>
     <message>
         <source>Please type the address of your server first, for instance sftp://example.org/public_html/</source>
-        <translation>Veuillez d’abord taper l’adresse de votre serveur, par exemple sftp://example.org/public_html/</translation>
+        <translation>Veuillez d’abord saisir l’adresse de votre serveur, par exemple sftp://example.org/public_html/</translation>
     </message>
     <message>
         <source>The server address starts with &quot;%1://&quot;, which this program cannot upload to. Use an address that starts with sftp://, ftps://, ftp:// or https://</source>
         <extracomment>%1 is the start of the typed address, as &quot;http&quot;.</extracomment>
-        <translation>L’adresse du serveur commence par « %1:// », vers laquelle ce programme ne sait pas envoyer. Utilisez une adresse qui commence par sftp://, ftps://, ftp:// ou https://</translation>
+        <translation>L’adresse du serveur commence par «&#xa0;%1://&#xa0;», vers laquelle ce programme ne sait pas envoyer. Utilisez une adresse qui commence par sftp://, ftps://, ftp:// ou https://</translation>
     </message>
     <message>
         <source>The server address names no server. Type it as your Web host gave it, for instance sftp://example.org/public_html/</source>
-        <translation>L’adresse du serveur ne nomme aucun serveur. Tapez-la telle que votre hébergeur vous l’a donnée, par exemple sftp://example.org/public_html/</translation>
+        <translation>L’adresse du serveur ne nomme aucun serveur. Saisissez-la telle que votre hébergeur vous l’a donnée, par exemple sftp://example.org/public_html/</translation>
     </message>
     <message>
         <source>An address that starts with http:// would send your password unencrypted, so it was not sent. Use the address that starts with https:// instead</source>
-        <translation>Une adresse qui commence par http:// enverrait votre mot de passe sans chiffrement : il n’a donc pas été envoyé. Utilisez plutôt l’adresse qui commence par https://</translation>
+        <translation>Une adresse qui commence par http:// enverrait votre mot de passe sans chiffrement&#xa0;: il n’a donc pas été envoyé. Utilisez plutôt l’adresse qui commence par https://</translation>
     </message>
     <message>
         <source>No server called %1 could be found. Check the spelling of the server address and that you are connected to the Internet</source>
@@ -984,7 +1009,7 @@
     <message>
         <source>The server stopped taking %1 before it had all of it: your Web space there may be full, or the connection broke off. %2. Make room there if it is full, then try again</source>
         <extracomment>%1 is a file&apos;s name; %2 says that nothing on the server was changed.</extracomment>
-        <translation>Le serveur a cessé de recevoir %1 avant de l’avoir en entier : votre espace Web y est peut-être plein, ou la connexion a été coupée. %2. Faites de la place s’il est plein, puis réessayez</translation>
+        <translation>Le serveur a cessé de recevoir %1 avant de l’avoir en entier&#xa0;: votre espace Web y est peut-être plein, ou la connexion a été coupée. %2. Faites de la place s’il est plein, puis réessayez</translation>
     </message>
     <message>
         <source>The server %1 presented a different key than before. The upload was stopped</source>
@@ -999,22 +1024,76 @@
     <message>
         <source>The server did not keep all of %1, so the file on the server was left as it was. Please try again</source>
         <extracomment>%1 is a file&apos;s name.</extracomment>
-        <translation>Le serveur n’a pas gardé tout %1 : le fichier sur le serveur est donc resté tel quel. Veuillez réessayer</translation>
+        <translation>Le serveur n’a pas gardé tout %1&#xa0;: le fichier sur le serveur est donc resté tel quel. Veuillez réessayer</translation>
     </message>
     <message>
         <source>The upload did not work: %1</source>
         <extracomment>%1 is the reason, as the connection&apos;s library or the server gave it.</extracomment>
-        <translation>L’envoi n’a pas fonctionné : %1</translation>
+        <translation>L’envoi n’a pas fonctionné&#xa0;: %1</translation>
     </message>
     <message>
         <source>The connection to the server broke off. %1. Put the page on the Web again once the connection works</source>
         <extracomment>%1 says which files on the server are new and which are still the old ones.</extracomment>
-        <translation>La connexion au serveur a été coupée. %1. Remettez la page sur le Web dès que la connexion fonctionne</translation>
+        <translation>La connexion au serveur a été coupée. %1. Remettez la page en ligne dès que la connexion fonctionne</translation>
     </message>
     <message>
         <source>The part of HTML Vantrel that puts pages on the Web could not be loaded, so nothing was sent. Installing the program again should mend this (%1)</source>
         <extracomment>%1 is the reason the system gave.</extracomment>
-        <translation>La partie de HTML Vantrel qui met les pages sur le Web n’a pas pu être chargée ; rien n’a été envoyé. Réinstallez le programme pour y remédier (%1)</translation>
+        <translation>La partie de HTML Vantrel qui met les pages en ligne n’a pas pu être chargée&#xa0;; rien n’a été envoyé. Réinstallez le programme pour y remédier (%1)</translation>
+    </message>
+    <message>
+        <source>These are still the old ones: %1</source>
+        <extracomment>%1 lists the names of the files, separated by commas.</extracomment>
+        <translation>Ceux-ci sont encore les anciens&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The old %1 could not be put back in its place: if the server shows no %1, the old one is there under the hidden name %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 the hidden name its old copy has on the server.</extracomment>
+        <translation>L’ancien fichier %1 n’a pas pu être remis à sa place&#xa0;: si le serveur n’affiche aucun fichier %1, l’ancien s’y trouve sous le nom caché %2</translation>
+    </message>
+    <message>
+        <source>The server&apos;s key could not be added to %1 (%2), so nothing was sent. Check that you may write there, then try again</source>
+        <extracomment>%1 is the path of the user&apos;s known_hosts file; %2 the reason the system gave.</extracomment>
+        <translation>La clé du serveur n’a pas pu être ajoutée à %1 (%2), rien n’a donc été envoyé. Vérifiez que vous pouvez y écrire, puis réessayez</translation>
+    </message>
+    <message>
+        <source>The server address holds the user name %1, but the box User name holds %2. Write the user name in the box User name only</source>
+        <extracomment>%1 is the user name written in the server address, %2 the one in the User name box.</extracomment>
+        <translation>L’adresse du serveur contient le nom d’utilisateur %1, mais la case Nom d’utilisateur contient %2. Écrivez le nom d’utilisateur seulement dans la case Nom d’utilisateur</translation>
+    </message>
+    <message>
+        <source>The server address holds a password that differs from the one in the box Password, so nothing was sent. Write the password in the box Password only</source>
+        <translation>L’adresse du serveur contient un mot de passe différent de celui de la case Mot de passe, rien n’a donc été envoyé. Écrivez le mot de passe seulement dans la case Mot de passe</translation>
+    </message>
+    <message>
+        <source>The server %1 does not offer an encrypted connection, so your password was not sent. Ask your Web host which address to use (%2)</source>
+        <extracomment>%1 is the server&apos;s name; %2 the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>Le serveur %1 n’offre pas de connexion chiffrée, votre mot de passe n’a donc pas été envoyé. Demandez à votre hébergeur quelle adresse utiliser (%2)</translation>
+    </message>
+    <message>
+        <source>No secure connection to the server %1 could be set up, so nothing was sent. Check the server address and try again (%2)</source>
+        <extracomment>%1 is the server&apos;s name; %2 the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>Aucune connexion sécurisée au serveur %1 n’a pu être établie, rien n’a donc été envoyé. Vérifiez l’adresse du serveur et réessayez (%2)</translation>
+    </message>
+    <message>
+        <source>The server refused to rename or remove a file in the folder %1 (%2)</source>
+        <extracomment>%1 is the folder&apos;s path on the server; %2 the reason the connection&apos;s library gave.</extracomment>
+        <translation>Le serveur a refusé de renommer ou de supprimer un fichier dans le dossier %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The server %1 answered in a way this program does not understand (%2)</source>
+        <extracomment>%1 is the server&apos;s name; %2 the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>Le serveur %1 a répondu d’une manière que ce programme ne comprend pas (%2)</translation>
+    </message>
+    <message>
+        <source>There was not enough memory to go on with the upload. Close other programs and try again (%1)</source>
+        <extracomment>%1 is the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>La mémoire ne suffisait pas pour poursuivre l’envoi. Fermez d’autres programmes et réessayez (%1)</translation>
+    </message>
+    <message>
+        <source>Something this program did not expect went wrong, and the upload was stopped (%1)</source>
+        <extracomment>%1 is the reason the connection&apos;s library gave, in English.</extracomment>
+        <translation>Un problème que ce programme n’attendait pas est survenu, et l’envoi a été arrêté (%1)</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1102,21 @@
         <source>the server shows %1 with another size than was sent</source>
         <extracomment>Why an upload did not work; %1 is a file&apos;s name.</extracomment>
         <translation>le serveur indique pour %1 une autre taille que celle envoyée</translation>
+    </message>
+    <message>
+        <source>The name %1 holds a line break or another control character, which an FTP server could take for a command, so nothing was sent. Give the file another name, or use an address that starts with sftp://</source>
+        <extracomment>%1 is a file&apos;s name, its control characters shown as signs such as ␊.</extracomment>
+        <translation>Le nom %1 contient un saut de ligne ou un autre caractère de contrôle, qu’un serveur FTP pourrait prendre pour une commande&#xa0;; rien n’a donc été envoyé. Donnez un autre nom au fichier, ou utilisez une adresse qui commence par sftp://</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2. Only ordinary files are put on the Web, so nothing was sent</source>
+        <extracomment>%1 is a file&apos;s path, %2 the path its link leads to.</extracomment>
+        <translation>%1 est un lien vers %2. Seuls les fichiers ordinaires sont mis en ligne&#xa0;; rien n’a donc été envoyé</translation>
+    </message>
+    <message>
+        <source>%1 is not an ordinary file but a folder, a device or the like. Only ordinary files are put on the Web, so nothing was sent</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>%1 n’est pas un fichier ordinaire, mais un dossier, un périphérique ou autre chose de ce genre. Seuls les fichiers ordinaires sont mis en ligne&#xa0;; rien n’a donc été envoyé</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "PageControls.h"
 
 #include "CheckBox.h"
+#include "Fonts.h"
 #include "HtmlPageGenerator.h"
 #include "Label.h"
 #include "Pictures.h"
@@ -137,28 +138,43 @@ QPushButton *pushButton(QWidget *parent, const char *name, const QString &captio
     return control;
 }
 
-void widenForCaptions(QPushButton *button, const QStringList &captions, bool keepRightEdge)
+void widenForCaptions(QPushButton *button, const QStringList &captions, Widen widen)
 {
     QStyleOptionButton option;
     option.initFrom(button);
     option.icon = button->icon();
     option.iconSize = button->iconSize();
-    // The caption stands beside the picture, with Qt's spacing of 4 pixels between them.
-    const int room =
-        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width() -
-        button->iconSize().width() - 4;
+    const QStyle *style = button->style();
+    const int room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+    // The style centres the picture and the caption, with Qt's spacing of 4 pixels between
+    // them. The glyphs keep the style's own padding from the edges on either side of that:
+    // measured from their outlines, as a glyph may reach beyond its advance.
+    const int padding = style->pixelMetric(QStyle::PM_ButtonMargin, &option, button) / 2;
+    const int picture = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
     int needed = 0;
     for (const QString &caption : captions) {
-        needed = std::max(needed, button->fontMetrics().horizontalAdvance(Label::shown(caption)));
+        const QString shown = Label::shown(caption);
+        const QFontMetrics metrics = button->fontMetrics();
+        // One pixel more for the centring, which rounds down.
+        needed = std::max(needed, picture + metrics.horizontalAdvance(shown) +
+                                      2 * (padding + Fonts::overhang(metrics, shown)) + 1);
     }
     const int lacking = needed - room;
     if (lacking <= 0)
         return;
     QRect place = button->geometry();
-    if (keepRightEdge)
-        place.setLeft(place.left() - lacking);
-    else
+    switch (widen) {
+    case Widen::Rightwards:
         place.setRight(place.right() + lacking);
+        break;
+    case Widen::Leftwards:
+        place.setLeft(place.left() - lacking);
+        break;
+    case Widen::BothWays:
+        place.setLeft(place.left() - lacking / 2);
+        place.setRight(place.right() + (lacking - lacking / 2));
+        break;
+    }
     button->setGeometry(place);
 }
 

@@ -44,10 +44,17 @@ QLineEdit *textBox(QWidget *parent, const char *name, const QString &accessibleN
 // Never a default button: Enter presses only the button that has the focus.
 QPushButton *pushButton(QWidget *parent, const char *name, const QString &caption,
                         const QString &hint, const QRect &place);
-// Widens a button with a picture by what the widest of the captions it shows in turn lacks of
-// room beside the picture, so that none is cut in a language of longer words: towards the left
-// when `keepRightEdge`, else towards the right. A button whose captions all fit keeps its size.
-void widenForCaptions(QPushButton *button, const QStringList &captions, bool keepRightEdge);
+// Which edges of a button widening moves.
+enum class Widen
+{
+    Rightwards, // the left edge stays
+    Leftwards,  // the right edge stays
+    BothWays    // the centre stays
+};
+// Widens a button, with a picture or without, by what the widest of the captions it shows in
+// turn lacks of room, so that none is cut in a language of longer words and every one's glyphs
+// keep the style's padding from the edges. A button whose captions all fit keeps its size.
+void widenForCaptions(QPushButton *button, const QStringList &captions, Widen widen);
 SpinEdit *spinBox(QWidget *parent, const char *name, const QString &accessibleName, int minimum,
                   int maximum, int value, const QString &hint, const QRect &place);
 // A sunken horizontal rule; `place` gives its length and where it runs.

@@ -12,6 +12,12 @@
 
 using namespace PageControls;
 
+namespace {
+// The box the button row's pictures are drawn in: each 18 pixels square in its middle, so that
+// the caption keeps clear of the picture beyond the style's spacing of the two.
+constexpr QSize ButtonPicture(22, 18);
+} // namespace
+
 QString TForm1::pictureFilter()
 {
     //: Filters of the picture dialogs: a description, "|", its patterns, "|", and so on.
@@ -82,7 +88,7 @@ void TForm1::buildFrame()
                              //: access letter, which no control of any page may share.
                              tr("&Close"), {}, {36, 290, 81, 25});
     closebutton->setIcon(Pictures::exitDoor());
-    closebutton->setIconSize(QSize(18, 18));
+    closebutton->setIconSize(ButtonPicture);
 
     BackButton = pushButton(this, "BackButton",
                             //: A button of the window's lower row, beside a picture; "&" marks its
@@ -90,7 +96,7 @@ void TForm1::buildFrame()
                             tr("&Back"), {}, {295, 290, 81, 25});
     BackButton->setFont(Fonts::system(16));
     BackButton->setIcon(Pictures::handPointingLeft());
-    BackButton->setIconSize(QSize(18, 18));
+    BackButton->setIconSize(ButtonPicture);
     BackButton->hide();
 
     NextButton = pushButton(this, "NextButton",
@@ -99,17 +105,17 @@ void TForm1::buildFrame()
                             tr("Begi&n"), {}, {384, 290, 81, 25});
     NextButton->setFont(Fonts::system(16));
     NextButton->setIcon(Pictures::handPointingRight());
-    NextButton->setIconSize(QSize(18, 18));
+    NextButton->setIconSize(ButtonPicture);
     // Right to left puts the picture after the caption, where the hand points onwards.
     NextButton->setLayoutDirection(Qt::RightToLeft);
 
     // Longer words than the English ones widen the buttons into the free row between Close and
     // Back; Next and Back keep their right edges and the gap between them.
-    widenForCaptions(closebutton, {closebutton->text()}, false);
-    widenForCaptions(NextButton, nextCaptions(), true);
+    widenForCaptions(closebutton, {closebutton->text()}, Widen::Rightwards);
+    widenForCaptions(NextButton, nextCaptions(), Widen::Leftwards);
     constexpr int Gap = 8;
     BackButton->move(NextButton->x() - Gap - BackButton->width(), BackButton->y());
-    widenForCaptions(BackButton, {BackButton->text()}, true);
+    widenForCaptions(BackButton, {BackButton->text()}, Widen::Leftwards);
 
     onClick(closebutton, &TForm1::closebuttonClick);
     // Back and Next share one handler, which tells them apart by the sender.

@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+#include <QUrl>
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -79,10 +80,12 @@ public:
     // Puts every answer of the page at `path` back into the controls and stands on its style's
     // first page; Finish then offers to write it at `path` again. A page that the controls
     // could not write again byte for byte, the footer's date aside, is refused, and then
-    // nothing changes.
+    // nothing changes. The page is read off the user-interface thread.
     void openPage(const QString &path);
     // The same as a handler: an error is shown as its notice, as for the dialog's choice.
-    void openPageAsChosen(const QString &path);
+    // `read`, when given, gives the page at `path` as read already (the start-up reads it while
+    // the window is built), or raises what reading it raised.
+    void openPageAsChosen(const QString &path, const std::function<OpenedPage()> &read = {});
     // The style the "HTML type" page has chosen: what navigation, Finish and the preview follow.
     Style chosenStyle() const;
     // Fills the "end" page with where the document was written.
@@ -90,10 +93,11 @@ public:
 
     // Makes the document from the controls as they are now, exactly as Finish writes it, into
     // `buffer`, for a document at `path`; the copy questions and the copies go through
-    // `askCopy` and `copy`. Finish and the preview both make it through here.
-    void assembleDocument(const QString &path, Lines &buffer,
-                          const HtmlPageGenerator::CopyQuestion &askCopy,
-                          const HtmlPageGenerator::Copier &copy) const;
+    // `askCopy` and `copy`. Finish and the preview both make it through here. Gives the images
+    // the document names.
+    QList<HtmlPageGenerator::Image> assembleDocument(const QString &path, Lines &buffer,
+                                                     const HtmlPageGenerator::CopyQuestion &askCopy,
+                                                     const HtmlPageGenerator::Copier &copy) const;
     // The images that document names when every copy is accepted.
     QList<HtmlPageGenerator::Image> documentImages() const;
 
@@ -347,8 +351,8 @@ private:
     void backPress();
     void moveTo(const QString *caption);
 
-    // Shows `path` in the user's Web browser; a browser that cannot be started is reported.
-    void openInBrowser(const QString &path);
+    // Shows `address` in the user's Web browser; a browser that cannot be started is reported.
+    void openInBrowser(const QUrl &address);
     void buildFrame();
     void buildWelcomePage(QWidget *page);
     void buildTypePage(QWidget *page);
@@ -402,8 +406,12 @@ private:
     void showMicrosoftParagraphContent(const MicrosoftPageContent &c);
     // Every page's share of `page`, each shown while its page is, then its style's first page.
     void showOpened(const OpenedPage &page);
+    // Puts the page read from `document` into the controls, or refuses it (openPage).
+    void takeOpened(const QString &document, const OpenedPage &page);
     // The bytes the controls write now, for a document at `path`, dated `date`.
     QByteArray documentBytes(const QString &path, const QString &date) const;
+    // After a page was opened: a notice names the pictures it shows that are not there.
+    void tellMissingPictures();
 
     // Wiring a page's controls to their handlers, each run through the dispatcher.
     void onTick(CheckBox *box, void (TForm1::*handler)(QObject *));
@@ -427,6 +435,8 @@ private:
     ErrorDispatch m_dispatch;
     // The language of the page opened last, which writing it again keeps.
     std::optional<QString> m_openedLanguage;
+    // The images the document written last names: what goes up with it.
+    QList<HtmlPageGenerator::Image> m_writtenImages;
     // Set once the quit question has had its Yes, so the close that follows asks no more.
     bool m_quitConfirmed = false;
     QList<QWidget *> m_tabOrder;

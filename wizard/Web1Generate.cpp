@@ -25,9 +25,10 @@ Content TForm1::gatherContent(void (TForm1::*Step::*share)(Content &) const) con
         if (step.*share)
             (this->*(step.*share))(c);
     }
-    c.date = FileLayer::today();
-    // The page speaks the language the wizard speaks; a page opened again keeps its own.
+    // The page speaks the language the wizard speaks; a page opened again keeps its own, and
+    // its date is written as that language writes dates.
     c.language = m_openedLanguage.value_or(Language::current());
+    c.date = FileLayer::today(Language::dates(c.language));
     return c;
 }
 
@@ -41,9 +42,10 @@ MicrosoftPageContent TForm1::microsoftPageContent() const
     return gatherContent(&Step::microsoftContent);
 }
 
-void TForm1::assembleDocument(const QString &path, Lines &buffer,
-                              const HtmlPageGenerator::CopyQuestion &askCopy,
-                              const HtmlPageGenerator::Copier &copy) const
+QList<HtmlPageGenerator::Image>
+TForm1::assembleDocument(const QString &path, Lines &buffer,
+                         const HtmlPageGenerator::CopyQuestion &askCopy,
+                         const HtmlPageGenerator::Copier &copy) const
 {
     // Reading files whole runs off the user-interface thread, so the window never freezes on a
     // large picture or a slow disk.
@@ -54,12 +56,13 @@ void TForm1::assembleDocument(const QString &path, Lines &buffer,
     buffer.clear();
     switch (chosenStyle()) {
     case Style::Microsoft:
+        // This style's page names no image.
         MicrosoftPageGenerator::assemble(microsoftPageContent(), buffer);
-        break;
+        return {};
     case Style::Netscape:
-        HtmlPageGenerator::assemble(pageContent(), path, buffer, askCopy, copy, offThread);
-        break;
+        return HtmlPageGenerator::assemble(pageContent(), path, buffer, askCopy, copy, offThread);
     }
+    return {};
 }
 
 QList<HtmlPageGenerator::Image> TForm1::documentImages() const
@@ -82,7 +85,7 @@ void TForm1::GenerateHtmlPage()
     if (!FileLayer::fitsPathLimit(path))
         throw EFCreateError(path);
 
-    assembleDocument(
+    const QList<HtmlPageGenerator::Image> named = assembleDocument(
         path, Memo1,
         [this](const QString &question) {
             return dialogs().confirm(this, question) == Answer::Yes;
@@ -103,6 +106,8 @@ void TForm1::GenerateHtmlPage()
         });
     // Flushing to disk runs off the user-interface thread, as the copies do.
     BackgroundTask::run(this, [this, &path] { Memo1.saveToFile(path); });
+    // A picture whose copy the user refused is not named, and so never goes up with the page.
+    m_writtenImages = named;
 
     // The closing page is prepared only once the document is written: after an error the
     // wizard stays on "done" with Back and Close, so the user can mend what failed and finish

@@ -2,6 +2,7 @@
 
 #include "Web1.h"
 
+#include "BackgroundTask.h"
 #include "FileLayer.h"
 #include "MicrosoftPageContent.h"
 #include "OpenedPage.h"
@@ -24,7 +25,16 @@ void TForm1::openbuttonClick(QObject *)
 void TForm1::openPage(const QString &path)
 {
     const QString document = FileLayer::expand(path);
-    const OpenedPage page = PageReader::open(document);
+    // A page is read whole and may be tried in every form the program has written: off the
+    // user-interface thread, like the other slow work, so that a slow disk or a crafted page
+    // never freezes the window.
+    OpenedPage page;
+    BackgroundTask::run(this, [&page, &document] { page = PageReader::open(document); });
+    takeOpened(document, page);
+}
+
+void TForm1::takeOpened(const QString &document, const OpenedPage &page)
+{
     // Every page shows its share, so every page is needed now.
     finishBuilding();
     const QString date =
@@ -36,8 +46,10 @@ void TForm1::openPage(const QString &path)
         TForm1 trial(dialogs());
         trial.finishBuilding();
         trial.showOpened(page);
-        if (trial.documentBytes(document, date) != PageReader::bytesOf(page, document))
-            throw EPageRefused(document);
+        const QByteArray shown = trial.documentBytes(document, date);
+        const QByteArray read = PageReader::bytesOf(page, document);
+        if (shown != read)
+            throw EPageRefused(document, PageReader::differingLine(shown, read));
     }
     showOpened(page);
     // Finish offers the page's own folder and name; the save dialog opens in the current
@@ -45,12 +57,16 @@ void TForm1::openPage(const QString &path)
     htmlfilename = document;
     htmlsave.setFileName(document);
     QDir::setCurrent(FileLayer::directoryPart(document));
+    tellMissingPictures();
 }
 
-void TForm1::openPageAsChosen(const QString &path)
+void TForm1::openPageAsChosen(const QString &path, const std::function<OpenedPage()> &read)
 {
-    m_dispatch.run([this, &path] {
-        openPage(path);
+    m_dispatch.run([this, &path, &read] {
+        if (read)
+            takeOpened(FileLayer::expand(path), read());
+        else
+            openPage(path);
         // The open dialog offers it next time, as after its own choice.
         htmlopen.setFileName(FileLayer::expand(path));
     });

@@ -2,6 +2,7 @@
 
 #include "Web1.h"
 
+#include "AddressLogin.h"
 #include "BackgroundUpload.h"
 #include "DesktopOpener.h"
 #include "Dialogs.h"
@@ -11,18 +12,22 @@
 #include "RememberedServer.h"
 #include "Secret.h"
 #include "ServerAddress.h"
+#include "UploadError.h"
 #include "UploadModule.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QUrl>
 
 // The written page on the user's Web space: the dialog, the upload and where to see it.
 
 namespace {
 
-// A picture goes up as it lies beside the document; one the user chose not to copy there goes
-// up from where it is, under the name the page gives it.
+// The pictures the written page names go up as they lie beside it. One missing there (the
+// page names the file last chosen in the dialog, the copy the path typed after) goes up from
+// where it was copied, under the name the page gives it. Whatever lies beside the page under
+// that name, a link included, is what is sent or refused.
 QList<UploadFile> picturesOf(const QList<HtmlPageGenerator::Image> &images, const QString &folder)
 {
     QList<UploadFile> pictures;
@@ -30,10 +35,30 @@ QList<UploadFile> picturesOf(const QList<HtmlPageGenerator::Image> &images, cons
         if (image.name.isEmpty())
             continue;
         const QString beside = folder + image.name;
+        const QFileInfo there(beside);
         pictures.append(
-            {QFileInfo(beside).isFile() ? beside : FileLayer::expand(image.source), image.name});
+            {there.exists() || there.isSymLink() ? beside : FileLayer::expand(image.source),
+             image.name});
     }
     return pictures;
+}
+
+// A user name and password typed into the server address log in as the boxes' would (the
+// dialog moves them there; a scripted form may not have). The address kept and shown
+// afterwards holds neither. One that differs from its box is refused.
+void takeLoginFromAddress(PublishForm &form)
+{
+    AddressLogin login = AddressLogin::split(form.server);
+    const auto wipe = qScopeGuard([&] { login.wipe(); });
+    if (login.hasUser && !form.user.isEmpty() && form.user != login.user)
+        throw UploadError::twoUserNames(login.user, form.user);
+    if (login.hasPassword && !form.password.isEmpty() && form.password != login.password)
+        throw UploadError::twoPasswords();
+    if (login.hasUser)
+        form.user = login.user;
+    if (login.hasPassword)
+        form.password = login.password;
+    form.server = login.address;
 }
 
 } // namespace
@@ -50,27 +75,37 @@ void TForm1::publishbuttonClick(QObject *)
     }
     if (!dialogs().runPublishDialog(this, form))
         return;
+    {
+        auto wipe = qScopeGuard([&] { Secret::wipe(form.password); });
+        takeLoginFromAddress(form);
+        wipe.dismiss();
+    }
     Secret password(form.password);
     Secret::wipe(form.password);
 
+    // An address that cannot be used is not kept: what it holds may be a mistyped login.
+    const ServerAddress address = ServerAddress::parse(form.server);
     // Asked for, or asked to be forgotten; otherwise nothing is written anywhere.
     if (form.remember)
         RememberedServer{form.server.trimmed(), form.user, form.webAddress.trimmed()}.save();
     else if (remembered)
         RememberedServer::forget();
 
-    const ServerAddress address = ServerAddress::parse(form.server);
     const QString document = htmlfilename;
     const UploadFile page{document, FileLayer::fileNamePart(document)};
     const QList<UploadFile> pictures =
-        picturesOf(documentImages(), FileLayer::directoryPart(document));
+        picturesOf(m_writtenImages, FileLayer::directoryPart(document));
     // Loaded here, so that a library that cannot be loaded is told before anything is shown.
     uploadModule->load();
     BackgroundUpload background(dialogs(), this, dialogs().progressDelay());
-    background.run([&](UploadQuestions &questions) {
-        uploadModule->upload(address, form.user, password, uploadOptions, questions, pictures,
-                             page);
-    });
+    // Closing the window meanwhile asks the quit question even here on "end": a Yes stops the
+    // upload, which clears up, and then closes the window.
+    background.run(
+        [&](UploadQuestions &questions) {
+            uploadModule->upload(address, form.user, password, uploadOptions, questions, pictures,
+                                 page);
+        },
+        [this] { return confirmQuit(); });
 
     const QUrl web = ServerAddress::webFolder(form.webAddress);
     //: %1 is the server's address as the user typed it.

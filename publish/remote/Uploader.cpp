@@ -7,10 +7,16 @@
 #include "UploadQuestions.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +31,8 @@ struct Pending
 {
     UploadFile file;
     QString temporary;
+    // Open from the check on until it is sent, so that what was checked is what goes up.
+    std::shared_ptr<QFile> source = nullptr;
     qint64 size = 0;
 };
 
@@ -34,6 +42,82 @@ QStringList namesOf(const QList<Pending> &files, qsizetype from, qsizetype to)
     for (qsizetype i = from; i < to; ++i)
         names.append(files[i].file.name);
     return names;
+}
+
+bool isControl(QChar c)
+{
+    return c.category() == QChar::Other_Control;
+}
+
+// A name as a message shows it: each control character as its visible sign, so that a line
+// break shows where it lies rather than breaking the message.
+QString visible(QString name)
+{
+    for (QChar &c : name) {
+        if (!isControl(c))
+            continue;
+        if (c.unicode() < 0x20)
+            c = QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7f)
+            c = QChar(0x2421);
+        else
+            c = QChar::ReplacementCharacter;
+    }
+    return name;
+}
+
+// An FTP command ends at a line break, so a name holding one (a page from elsewhere can name
+// any picture) would give the server commands of its own.
+void refuseControlCharacters(const UploadFile &file)
+{
+    if (std::none_of(file.name.cbegin(), file.name.cend(), isControl))
+        return;
+    //: %1 is a file's name, its control characters shown as signs such as ␊.
+    throw UploadError(QCoreApplication::translate(
+                          "Uploader",
+                          "The name %1 holds a line break or another control character, which "
+                          "an FTP server could take for a command, so nothing was sent. Give "
+                          "the file another name, or use an address that starts with sftp://")
+                          .arg(visible(file.name)));
+}
+
+// Only an ordinary file goes up, opened where it lies: a link beside the page (an unpacked
+// archive can hold one to any file of the user's) is never followed, and a pipe or a device
+// is never waited on: it is opened without waiting and refused once its kind shows.
+std::shared_ptr<QFile> openToSend(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do {
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    struct stat info;
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+                    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)) {
+        ::close(fd);
+        fd = -1;
+    }
+    auto file = std::make_shared<QFile>();
+    if (fd >= 0 && file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return file;
+    if (fd >= 0)
+        ::close(fd);
+    // What lies there, for the message only: the refusal itself came from the open.
+    const QFileInfo found(path);
+    if (found.isSymLink())
+        //: %1 is a file's path, %2 the path its link leads to.
+        throw UploadError(QCoreApplication::translate(
+                              "Uploader", "%1 is a link to %2. Only ordinary files are put on "
+                                          "the Web, so nothing was sent")
+                              .arg(path, found.symLinkTarget()));
+    if (found.exists() && !found.isFile())
+        //: %1 is a file's path.
+        throw UploadError(QCoreApplication::translate(
+                              "Uploader", "%1 is not an ordinary file but a folder, a device or "
+                                          "the like. Only ordinary files are put on the Web, so "
+                                          "nothing was sent")
+                              .arg(path));
+    throw EFOpenError(path);
 }
 
 } // namespace
@@ -54,10 +138,10 @@ void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
     } wipe{m_password};
 
     const ServerAddress::Protocol protocol = m_address.protocol();
+    const bool ftp =
+        protocol == ServerAddress::Protocol::Ftps || protocol == ServerAddress::Protocol::Ftp;
     if (protocol == ServerAddress::Protocol::Http && !m_password.isEmpty())
         throw UploadError::passwordInClear();
-    if (protocol == ServerAddress::Protocol::Ftp && !m_questions.sendPasswordUnencrypted())
-        throw EAbort();
 
     // Each name once, the page last even when a picture shares its name.
     QList<Pending> files;
@@ -69,6 +153,16 @@ void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
             files.append({picture, temporaryName()});
     }
     files.append({page, temporaryName()});
+    // Every file is checked before anything is sent.
+    for (Pending &pending : files) {
+        if (ftp)
+            refuseControlCharacters(pending.file);
+        pending.source = openToSend(pending.file.localPath);
+        pending.size = pending.source->size();
+    }
+
+    if (protocol == ServerAddress::Protocol::Ftp && !m_questions.sendPasswordUnencrypted())
+        throw EAbort();
 
     RemoteFolder folder(m_address, m_user, m_password, m_options, m_questions);
     qsizetype sent = 0;
@@ -83,11 +177,10 @@ void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
     };
     try {
         for (Pending &pending : files) {
-            pending.size = QFileInfo(pending.file.localPath).size();
             // Counted before it is sent, so that a break midway removes what reached the server.
             ++sent;
             sending = true;
-            folder.put(pending.temporary, pending.file.localPath, pending.file.name);
+            folder.put(pending.temporary, *pending.source, pending.file.name);
             sending = false;
             if (folder.size(pending.temporary) != pending.size)
                 throw UploadError::incomplete(pending.file.name);
@@ -114,16 +207,16 @@ void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
             if (const std::optional<qint64> room = folder.freeSpace())
                 if (*room < files[sent - 1].size)
                     throw UploadError::spaceFull();
-            if (answered && (protocol == ServerAddress::Protocol::Ftps ||
-                             protocol == ServerAddress::Protocol::Ftp))
+            if (answered && ftp)
                 throw UploadError::stoppedTaking(name);
         }
         throw UploadError::connectionBroke(namesOf(files, 0, replaced),
-                                           namesOf(files, replaced, files.size()));
+                                           namesOf(files, replaced, files.size()),
+                                           folder.leftAside());
     } catch (const UploadError &error) {
         removeTemporaries();
         throw UploadError::partly(error, namesOf(files, 0, replaced),
-                                  namesOf(files, replaced, files.size()));
+                                  namesOf(files, replaced, files.size()), folder.leftAside());
     } catch (...) {
         removeTemporaries();
         throw;

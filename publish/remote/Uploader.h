@@ -23,8 +23,10 @@ public:
     Uploader(ServerAddress address, QString user, Secret password, UploadOptions options,
              UploadQuestions &questions);
 
-    // Throws UploadError, or EAbort when the user stopped it (Cancel, a No to a question). The
-    // password is overwritten at the end, whatever happened.
+    // Throws UploadError, or EAbort when the user stopped it (Cancel, a No to a question). Each
+    // file is opened and checked before anything is sent: one that is not an ordinary file, or
+    // over FTP one whose name could break a command, is refused by name, and one that cannot be
+    // opened raises EFOpenError. The password is overwritten at the end, whatever happened.
     void upload(const QList<UploadFile> &pictures, const UploadFile &page);
 
 private:

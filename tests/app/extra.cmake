@@ -26,3 +26,6 @@ target_link_libraries(tst_dialogtitles PRIVATE xserver)
 
 target_compile_definitions(tst_commandline PRIVATE VANTREL_PROGRAM="$<TARGET_FILE:vantrel>")
 add_dependencies(tst_commandline vantrel)
+
+# A session bus of its own with the accessibility bus on it, on a private X server.
+target_link_libraries(tst_screenreader PRIVATE xserver)

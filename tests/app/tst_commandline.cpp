@@ -136,41 +136,78 @@ void tst_CommandLine::noDisplay()
 void tst_CommandLine::speaksTheUsersLanguage_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("description"); // the help's line that describes the program
-    QTest::addColumn<QString>("noDisplay");   // the first words without a display
+    QTest::addColumn<QString>("usage");        // the help's first line
+    QTest::addColumn<QStringList>("headings"); // the help's headings, Qt's own texts
+    QTest::addColumn<QString>("description");  // the help's line that describes the program
+    QTest::addColumn<QString>("unknown");      // the error of an unknown option, from Qt
+    QTest::addColumn<QString>("noDisplay");    // the first words without a display
+    QTest::newRow("English") << "en_US.UTF-8"
+                             << "Usage: vantrel [options] [page]"
+                             << QStringList{"Options:", "Arguments:"}
+                             << "A wizard that builds one Web page without HTML."
+                             << "vantrel: Unknown option 'bogus'."
+                             << "HTML Vantrel needs a graphical desktop";
     QTest::newRow("German") << "de_DE.UTF-8"
+                            << "Aufruf: vantrel [Optionen] [Seite]"
+                            << QStringList{"Optionen:", "Argumente:"}
                             << "Ein Assistent, der ganz ohne HTML eine Webseite erstellt."
+                            << "vantrel: Unbekannte Option 'bogus'."
                             << "HTML Vantrel braucht eine grafische Oberfläche";
     QTest::newRow("French") << "fr_FR.UTF-8"
+                            << "Utilisation : vantrel [options] [page]"
+                            << QStringList{"Options :", "Arguments :"}
                             << "Un assistant qui crée une page Web sans HTML."
+                            << "vantrel: Option inconnue \"bogus\"."
                             << "HTML Vantrel a besoin d’un bureau graphique";
     QTest::newRow("Spanish") << "es_ES.UTF-8"
+                             << "Uso: vantrel [opciones] [página]"
+                             << QStringList{"Opciones:", "Argumentos:"}
                              << "Un asistente que crea una página web sin HTML."
+                             << "vantrel: Opción desconocida «bogus»."
                              << "HTML Vantrel necesita un escritorio gráfico";
-    QTest::newRow("Italian, no catalogue") << "it_IT.UTF-8"
-                                           << "A wizard that builds one Web page without HTML."
-                                           << "HTML Vantrel needs a graphical desktop";
+    QTest::newRow("Italian, no catalogue")
+        << "it_IT.UTF-8"
+        << "Usage: vantrel [options] [page]" << QStringList{"Options:", "Arguments:"}
+        << "A wizard that builds one Web page without HTML."
+        << "vantrel: Unknown option 'bogus'."
+        << "HTML Vantrel needs a graphical desktop";
 }
 
-// What the program says before its window exists is said in the user's language too.
+// What the program says before its window exists is said in the user's language too, Qt's
+// own words of the help and of its errors among it: one language throughout.
 void tst_CommandLine::speaksTheUsersLanguage()
 {
     QFETCH(QString, locale);
+    QFETCH(QString, usage);
+    QFETCH(QStringList, headings);
     QFETCH(QString, description);
+    QFETCH(QString, unknown);
     QFETCH(QString, noDisplay);
     QProcess help;
     start(help, {QStringLiteral("--help")}, {}, locale);
     QVERIFY(help.waitForFinished(20000));
     QCOMPARE(help.exitCode(), 0);
-    const QString out = QString::fromUtf8(help.readAllStandardOutput());
-    QVERIFY2(out.split(u'\n').contains(description), qPrintable(out));
+    const QStringList out = QString::fromUtf8(help.readAllStandardOutput()).split(u'\n');
+    const QString shown = out.join(u'\n');
+    QCOMPARE(out.first(), usage);
+    for (const QString &heading : headings)
+        QVERIFY2(out.contains(heading), qPrintable(shown));
+    QVERIFY2(out.contains(description), qPrintable(shown));
+
+    QProcess wrong;
+    start(wrong, {QStringLiteral("--bogus")}, {}, locale);
+    QVERIFY(wrong.waitForFinished(20000));
+    QCOMPARE(wrong.exitCode(), 2);
+    const QStringList err = QString::fromUtf8(wrong.readAllStandardError()).split(u'\n');
+    QCOMPARE(err.value(0), unknown);
+    QCOMPARE(err.value(1), usage);
 
     QProcess run;
     start(run, {}, {}, locale);
     QVERIFY(run.waitForFinished(20000));
     QCOMPARE(run.exitCode(), 1);
-    const QString err = QString::fromUtf8(run.readAllStandardError());
-    QVERIFY2(err.startsWith(noDisplay), qPrintable(err));
+    const QString said = QString::fromUtf8(run.readAllStandardError());
+    QVERIFY2(said.startsWith(noDisplay), qPrintable(said));
 }
 
 void tst_CommandLine::onePageToOpen_data()

@@ -5,9 +5,9 @@
 #include "OpenedPage.h"
 #include "PageReader.h"
 #include "ScriptedDialogs.h"
-#include "TestFiles.h"
 #include "Splash.h"
 #include "StartUp.h"
+#include "TestFiles.h"
 #include "Web1.h"
 #include "Wizard.h"
 
@@ -489,7 +489,7 @@ void tst_StartUp::pageGivenIsOpenedAtStart()
     // A page that cannot be opened is refused as the open dialog's choice would be.
     ScriptedDialogs dialogs;
     if (page == Pages::Welcome)
-        dialogs.expectError(DialogTexts::refusal(path));
+        dialogs.expectError(DialogTexts::refusal(path, int(bytes.count('\n'))));
     else
         dialogs.expectConfirm(QStringLiteral("Do you really want to Quit?"), Answer::Yes);
     QString shown, title;

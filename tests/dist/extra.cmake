@@ -13,3 +13,5 @@ target_compile_definitions(tst_withouttests PRIVATE VANTREL_CMAKE="${CMAKE_COMMA
                            VANTREL_CTEST="${CMAKE_CTEST_COMMAND}")
 # The catalogue check reads the sources again with the build's own lupdate.
 target_compile_definitions(tst_catalogues PRIVATE VANTREL_LUPDATE="$<TARGET_FILE:Qt6::lupdate>")
+# The strict build is configured afresh with the build's own CMake.
+target_compile_definitions(tst_strictbuild PRIVATE VANTREL_CMAKE="${CMAKE_COMMAND}")

@@ -11,7 +11,8 @@
 
 // The catalogues under translations/: they hold every text the sources mark for translation,
 // as the update-translations target reads them, and each language translates every one of
-// them, keeping its placeholders and, where the English marks one, one access letter.
+// them, keeping its placeholders and, where the English marks one, one access letter, in one
+// typography and one form of address per language.
 class tst_Catalogues : public QObject
 {
     Q_OBJECT
@@ -20,6 +21,8 @@ private slots:
     void holdEveryText();
     void translateEveryText_data();
     void translateEveryText();
+    void oneTypography_data();
+    void oneTypography();
 };
 
 namespace {
@@ -176,6 +179,85 @@ void tst_Catalogues::translateEveryText()
             faults << where + QStringLiteral("needs one access letter");
         else if (accessLetters(m.source) == 0 && accessLetters(m.translation) != 0)
             faults << where + QStringLiteral("marks an access letter the English has not");
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+namespace {
+
+// A rule of a language's typography or address: a text that matches `fault` breaks it.
+struct Rule
+{
+    const char *name;
+    const char *fault;
+};
+
+} // namespace
+
+void tst_Catalogues::oneTypography_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QList<Rule>>("rules");
+
+    // Every language: the ellipsis is its one character, never three full stops; no two
+    // spaces in a row.
+    const QList<Rule> all{{"three full stops for an ellipsis", R"(\.\.\.)"},
+                          {"two spaces in a row", R"([ \x{A0}\x{202F}]{2})"}};
+    // German and Spanish set no space before a colon, question or exclamation mark or
+    // semicolon; only French does.
+    const Rule spaceBeforePunctuation{"a space before : ? ! ;", R"(\s[:?!;])"};
+    QTest::newRow("de")
+        << "de"
+        << all + QList<Rule>{
+                     // A caption that goes on ("Laden …") keeps its ellipsis
+                     // apart, on a no-break space, never alone on a line.
+                     {"an ellipsis without a no-break space before it", R"((?:^|[^\x{A0}])…)"},
+                     spaceBeforePunctuation,
+                     {"the familiar address (du)", R"((?i)\b(du|dich|dir|dein\w*)\b)"},
+                 };
+    QTest::newRow("fr")
+        << "fr"
+        << all + QList<Rule>{
+                     {"a space before an ellipsis", R"(\s…)"},
+                     // A colon, question or exclamation mark or semicolon, a
+                     // closing guillemet, take a no-break space before them,
+                     // an opening one after it; "%1:1" and "://" are no
+                     // punctuation.
+                     {"no no-break space before : ? ! ;", R"([^\x{A0}][:?!;](?:\s|$))"},
+                     {"no no-break space inside guillemets", R"(«[^\x{A0}]|[^\x{A0}]»)"},
+                     {"the familiar address (tu)", R"((?i)\b(tu|toi|ton|tes|te)\b|\bt’)"},
+                 };
+    QTest::newRow("es") << "es"
+                        << all + QList<Rule>{
+                                     {"a space before an ellipsis", R"(\s…)"},
+                                     spaceBeforePunctuation,
+                                     // Every question and exclamation opens with its
+                                     // inverted mark.
+                                     {"a question without ¿", R"(^[^¿]*\?)"},
+                                     {"an exclamation without ¡", R"(^[^¡]*!)"},
+                                     {"the familiar address (tú)",
+                                      R"((?i)\b(tú|tienes|puedes|quieres|tu|tus|te|ti)\b)"},
+                                 };
+}
+
+// The rules are checked on every translation: what the wizard shows, what the command line
+// prints, and the phrases of the written page.
+void tst_Catalogues::oneTypography()
+{
+    QFETCH(QString, language);
+    QFETCH(QList<Rule>, rules);
+    QString error;
+    const QList<Message> messages = read(catalogue(language), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QStringList faults;
+    for (const Rule &rule : rules) {
+        const QRegularExpression fault(QString::fromUtf8(rule.fault),
+                                       QRegularExpression::UseUnicodePropertiesOption);
+        QVERIFY2(fault.isValid(), rule.name);
+        for (const Message &m : messages) {
+            if (fault.match(m.translation).hasMatch())
+                faults << QStringLiteral("%1: \"%2\"").arg(QLatin1String(rule.name), m.translation);
+        }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }

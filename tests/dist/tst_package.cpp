@@ -20,6 +20,9 @@ private slots:
     void binaryIsStripped();
     void uploadLibraryAloneLinksCurl();
     void copyrightIsTheLicence();
+    void describesWhatTheProgramDoes_data();
+    void describesWhatTheProgramDoes();
+    void manualPageTellsFilesAndEnvironment();
     void lintianFindsNoError();
 
 private:
@@ -97,9 +100,10 @@ void tst_Package::control_data()
     QTest::newRow("section") << "Section" << QByteArray("web");
     QTest::newRow("homepage") << "Homepage" << QByteArray(VANTREL_PRODUCT_PAGE);
     // A bare desktop gets the opener and a browser for Preview and View page, and Qt's own
-    // catalogues for its dialogs in the user's language.
+    // catalogues for its dialogs in the user's language. The browser is the one the system
+    // provides: naming a real one lets apt install it on a system that has none.
     QTest::newRow("recommends") << "Recommends"
-                                << QByteArray("xdg-utils, chromium | x-www-browser | www-browser, "
+                                << QByteArray("xdg-utils, x-www-browser | www-browser, "
                                               "qt6-translations-l10n");
     QTest::newRow("maintainer") << "Maintainer"
                                 << QByteArray(
@@ -168,6 +172,99 @@ void tst_Package::copyrightIsTheLicence()
     QCOMPARE(text, licence.readAll());
     QVERIFY(text.startsWith("MIT License\n"));
     QVERIFY(text.contains("Copyright (c) 2026 The HTML Vantrel developers\n"));
+}
+
+void tst_Package::describesWhatTheProgramDoes_data()
+{
+    QTest::addColumn<QString>("description"); // what the package manager or software centre shows
+    QTest::addColumn<QStringList>("tells");
+    QTest::addColumn<QStringList>("languages");
+    const QStringList features{"Preview", "opened again", "Put on the Web", "phones"};
+    const QStringList languages{"English", "German", "French", "Spanish"};
+    QTest::newRow("package") << QString::fromUtf8(field("Description")) << features << languages;
+
+    QFile metainfo(extracted("usr/share/metainfo/" + appId() + ".metainfo.xml"));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    QMap<QString, QString> described; // the description's paragraphs by their language
+    QXmlStreamReader xml(&metainfo);
+    bool inDescription = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("description"))
+            inDescription = true;
+        else if (xml.isEndElement() && xml.name() == QLatin1String("description"))
+            inDescription = false;
+        else if (inDescription && xml.isStartElement() && xml.name() == QLatin1String("p")) {
+            const QString language = xml.attributes().value("xml:lang").toString();
+            described[language] += xml.readElementText().simplified() + u' ';
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QTest::newRow("metainfo") << described.value({}) << features << languages;
+    QTest::newRow("metainfo, German")
+        << described.value("de")
+        << QStringList{"„Vorschau“", "wieder geöffnet", "„Ins Web stellen“", "Handys"}
+        << QStringList{"Deutsch", "Englisch", "Französisch", "Spanisch"};
+    QTest::newRow("metainfo, French") << described.value("fr")
+                                      << QStringList{"«\u00A0Aperçu\u00A0»", "rouverte",
+                                                     "«\u00A0Mettre en ligne\u00A0»", "mobile"}
+                                      << QStringList{"français", "allemand", "anglais", "espagnol"};
+    QTest::newRow("metainfo, Spanish")
+        << described.value("es")
+        << QStringList{"«Vista previa»", "abrirse de nuevo", "«Subir a la web»", "móvil"}
+        << QStringList{"español", "alemán", "francés", "inglés"};
+}
+
+// Beside building the page, the descriptions say what a user looks for before installing:
+// the preview, reopening a page, putting it on the Web, phones and the languages.
+void tst_Package::describesWhatTheProgramDoes()
+{
+    QFETCH(QString, description);
+    QFETCH(QStringList, tells);
+    QFETCH(QStringList, languages);
+    for (const QString &told : tells + languages)
+        QVERIFY2(description.simplified().contains(told.simplified()),
+                 qPrintable(told + QStringLiteral(" not in: ") + description));
+}
+
+// The manual page says what the program reads and writes outside the user's own documents,
+// and which environment it follows; every variable the program itself reads is among them.
+void tst_Package::manualPageTellsFilesAndEnvironment()
+{
+    const Command man = Command::run("gzip", {"-dc", extracted("usr/share/man/man1/vantrel.1.gz")});
+    QVERIFY2(man.succeeded(), man.output.constData());
+    const QString page = QString::fromUtf8(man.output);
+    const qsizetype files = page.indexOf(QLatin1String("\n.SH FILES\n"));
+    const qsizetype environment = page.indexOf(QLatin1String("\n.SH ENVIRONMENT\n"));
+    QVERIFY2(files > 0 && environment > files, qPrintable(page));
+    const QString filesSection = page.mid(files, environment - files);
+    const QString environmentSection =
+        page.mid(environment, page.indexOf("\n.SH ", environment + 1) - environment);
+    for (const char *file : {"vantrel/vantrel.conf", "~/.ssh/known_hosts", "~/.ssh/id_ed25519",
+                             "$XDG_RUNTIME_DIR/vantrel-"})
+        QVERIFY2(filesSection.contains(QLatin1String(file)), file);
+    QVERIFY2(filesSection.contains(QLatin1String("appended")), qPrintable(filesSection));
+
+    QStringList variables{"LANGUAGE", "LC_ALL",          "LC_MESSAGES", "LANG",
+                          "HOME",     "XDG_CONFIG_HOME", "DISPLAY",     "WAYLAND_DISPLAY"};
+    static const QRegularExpression read(
+        QStringLiteral(R"re(q(?:getenv|EnvironmentVariable\w*)\("([A-Za-z_]+)"\))re"));
+    for (const char *folder : {"app", "wizard", "generator", "publish", "toolkit"}) {
+        QDirIterator sources(qEnvironmentVariable("VANTREL_SOURCE_DIR") + u'/' +
+                                 QLatin1String(folder),
+                             {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+        while (sources.hasNext()) {
+            QFile source(sources.next());
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            for (const QRegularExpressionMatch &match :
+                 read.globalMatch(QString::fromUtf8(source.readAll())))
+                variables << match.captured(1);
+        }
+    }
+    QVERIFY(variables.contains("XDG_RUNTIME_DIR") && variables.contains("TMPDIR"));
+    for (const QString &variable : std::as_const(variables))
+        QVERIFY2(QRegularExpression("\\b" + variable + "\\b").match(environmentSection).hasMatch(),
+                 qPrintable(variable));
 }
 
 // Errors, and any sign of a missing hardening flag: a warning such as the missing manual page is

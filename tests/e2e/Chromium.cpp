@@ -19,26 +19,18 @@ namespace {
 
 constexpr int BrowserTimeoutMs = 45000;
 
-// The checking page: it loads the page in a frame, reads what the browser computed and writes
-// it, percent-encoded so that no markup can disturb it, into one element.
-const char CheckerPage[] = R"js(<!DOCTYPE html>
-<html><head><meta charset="utf-8"><title>checking</title></head><body>
-<pre id="out">pending</pre>
-<script>
-var out = {};
-function finish() {
-  document.getElementById('out').textContent = encodeURIComponent(JSON.stringify(out));
-}
-function names(e) {
-  return Array.from(e.attributes).map(function (a) { return a.name; });
-}
-function texts(d, tag) {
-  return Array.from(d.getElementsByTagName(tag)).map(function (e) { return e.textContent; });
-}
-var frame = document.createElement('iframe');
-frame.onload = function () {
+// What the browser made of a page: `inspectPage(d, finish)` reads what it computed for the
+// document `d` and calls `finish` with it once the background image, if any, has loaded.
+const char InspectFunction[] = R"js(
+function inspectPage(d, finish) {
+  var out = {};
+  function names(e) {
+    return Array.from(e.attributes).map(function (a) { return a.name; });
+  }
+  function texts(d, tag) {
+    return Array.from(d.getElementsByTagName(tag)).map(function (e) { return e.textContent; });
+  }
   try {
-    var d = frame.contentDocument;
     var style = getComputedStyle(d.body);
     out.characterSet = d.characterSet;
     out.title = d.title;
@@ -67,9 +59,9 @@ frame.onload = function () {
       var image = new Image();
       image.onload = function () {
         out.backgroundSize = [image.naturalWidth, image.naturalHeight];
-        finish();
+        finish(out);
       };
-      image.onerror = function () { out.backgroundSize = [0, 0]; finish(); };
+      image.onerror = function () { out.backgroundSize = [0, 0]; finish(out); };
       image.src = url[1];
       return;
     }
@@ -77,12 +69,35 @@ frame.onload = function () {
   } catch (e) {
     out.error = String(e);
   }
-  finish();
+  finish(out);
+}
+)js";
+
+// The checking page: it loads a file in a frame, inspects it and writes the result,
+// percent-encoded so that no markup can disturb it, into one element.
+const char CheckerPage[] = R"js(<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>checking</title></head><body>
+<pre id="out">pending</pre>
+<script>
+INSPECT_FUNCTION
+var frame = document.createElement('iframe');
+frame.onload = function () {
+  inspectPage(frame.contentDocument, function (out) {
+    document.getElementById('out').textContent = encodeURIComponent(JSON.stringify(out));
+  });
 };
 frame.src = PAGE_ADDRESS;
 document.body.appendChild(frame);
 </script></body></html>
 )js";
+
+// The same inspection of a page that a browser's tab shows, as the result of a promise.
+const char InspectTab[] = R"js((function () {
+INSPECT_FUNCTION
+  return new Promise(function (resolve) {
+    inspectPage(document, function (out) { resolve(JSON.stringify(out)); });
+  });
+})())js";
 
 // The arguments every run starts with, on a fresh profile in `profile`.
 QStringList baseArguments(const QString &profile)
@@ -200,6 +215,74 @@ QString run(const QString &address, const QStringList &extra, QString *error)
     return QString::fromUtf8(output);
 }
 
+// Opens a fresh tab of a fresh browser on its debugging pipe; gives the tab's session, empty
+// on failure.
+QString openTab(DevToolsPipe &pipe, QTemporaryDir &profile, QString *error)
+{
+    QString browser;
+    if (!prepare(&browser, profile, error))
+        return {};
+    if (!pipe.start(browser,
+                    baseArguments(profile.path()) +
+                        QStringList{QStringLiteral("--remote-debugging-pipe"),
+                                    QStringLiteral("about:blank")},
+                    browserEnvironment(profile), error))
+        return {};
+    QJsonObject target;
+    QJsonObject attached;
+    if (!pipe.call(QStringLiteral("Target.createTarget"),
+                   {{QStringLiteral("url"), QStringLiteral("about:blank")}}, {}, &target, error) ||
+        !pipe.call(QStringLiteral("Target.attachToTarget"),
+                   {{QStringLiteral("targetId"), target.value(QStringLiteral("targetId"))},
+                    {QStringLiteral("flatten"), true}},
+                   {}, &attached, error))
+        return {};
+    return attached.value(QStringLiteral("sessionId")).toString();
+}
+
+// Loads `address` in the tab and gives the object that `expression` comes to as JSON text (a
+// promise's, if it is one); empty on failure.
+QJsonObject evaluateOnLoad(DevToolsPipe &pipe, const QString &session, const QUrl &address,
+                           const QByteArray &expression, QString *error)
+{
+    QJsonObject evaluated;
+    if (!pipe.call(QStringLiteral("Page.enable"), {}, session, nullptr, error) ||
+        !pipe.call(QStringLiteral("Page.navigate"),
+                   {{QStringLiteral("url"), address.toString(QUrl::FullyEncoded)}}, session,
+                   nullptr, error) ||
+        !pipe.waitForEvent(QStringLiteral("Page.loadEventFired"), session, error) ||
+        !pipe.call(QStringLiteral("Runtime.evaluate"),
+                   {{QStringLiteral("expression"), QString::fromUtf8(expression)},
+                    {QStringLiteral("returnByValue"), true},
+                    {QStringLiteral("awaitPromise"), true}},
+                   session, &evaluated, error))
+        return {};
+    pipe.close();
+    const QString json = evaluated.value(QStringLiteral("result"))
+                             .toObject()
+                             .value(QStringLiteral("value"))
+                             .toString();
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
+    if (!document.isObject()) {
+        *error = QStringLiteral("the page gave no result: %1")
+                     .arg(QString::fromUtf8(QJsonDocument(evaluated).toJson().left(2000)));
+        return {};
+    }
+    return document.object();
+}
+
+QJsonObject inspectInTab(const QUrl &address, QString *error)
+{
+    DevToolsPipe pipe;
+    QTemporaryDir profile;
+    const QString session = openTab(pipe, profile, error);
+    if (session.isEmpty())
+        return {};
+    return evaluateOnLoad(pipe, session, address,
+                          QByteArray(InspectTab).replace("INSPECT_FUNCTION", InspectFunction),
+                          error);
+}
+
 } // namespace
 
 namespace Chromium {
@@ -221,6 +304,15 @@ QString dumpDom(const QUrl &address, QString *error)
 
 QJsonObject inspect(const QString &path, QString *error)
 {
+    return inspect(QUrl::fromLocalFile(path), error);
+}
+
+QJsonObject inspect(const QUrl &address, QString *error)
+{
+    // A page of a Web server is of another origin than a checking page could be, so the
+    // browser's own tab shows it and is asked over the debugging pipe.
+    if (!address.isLocalFile())
+        return inspectInTab(address, error);
     QTemporaryDir dir;
     if (!dir.isValid()) {
         *error = QStringLiteral("no temporary directory for the checking page");
@@ -228,12 +320,12 @@ QJsonObject inspect(const QString &path, QString *error)
     }
     const QString checker = dir.filePath(QStringLiteral("check.html"));
     QByteArray page(CheckerPage);
-    const QByteArray address =
-        QJsonDocument::fromVariant(
-            QVariantList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)})
+    page.replace("INSPECT_FUNCTION", InspectFunction);
+    const QByteArray literal =
+        QJsonDocument::fromVariant(QVariantList{address.toString(QUrl::FullyEncoded)})
             .toJson(QJsonDocument::Compact);
     // ["file:///..."] without its brackets is a JavaScript string literal.
-    page.replace("PAGE_ADDRESS", address.mid(1, address.size() - 2));
+    page.replace("PAGE_ADDRESS", literal.mid(1, literal.size() - 2));
     QFile file(checker);
     if (!file.open(QIODevice::WriteOnly) || file.write(page) != page.size()) {
         *error = QStringLiteral("cannot write the checking page");
@@ -268,60 +360,19 @@ QJsonObject inspect(const QString &path, QString *error)
 
 QJsonObject layout(const QString &path, const Screen &screen, QString *error)
 {
-    QString browser;
-    QTemporaryDir profile;
-    if (!prepare(&browser, profile, error))
-        return {};
     // The screen is set over the browser's remote debugging pipe: no command-line switch makes
     // a phone of it, with its viewport rules.
     DevToolsPipe pipe;
-    if (!pipe.start(browser,
-                    baseArguments(profile.path()) +
-                        QStringList{QStringLiteral("--remote-debugging-pipe"),
-                                    QStringLiteral("about:blank")},
-                    browserEnvironment(profile), error))
+    QTemporaryDir profile;
+    const QString session = openTab(pipe, profile, error);
+    if (session.isEmpty() || !pipe.call(QStringLiteral("Emulation.setDeviceMetricsOverride"),
+                                        {{QStringLiteral("width"), screen.width},
+                                         {QStringLiteral("height"), screen.height},
+                                         {QStringLiteral("deviceScaleFactor"), screen.deviceScale},
+                                         {QStringLiteral("mobile"), screen.mobile}},
+                                        session, nullptr, error))
         return {};
-    QJsonObject target;
-    QJsonObject attached;
-    if (!pipe.call(QStringLiteral("Target.createTarget"),
-                   {{QStringLiteral("url"), QStringLiteral("about:blank")}}, {}, &target, error) ||
-        !pipe.call(QStringLiteral("Target.attachToTarget"),
-                   {{QStringLiteral("targetId"), target.value(QStringLiteral("targetId"))},
-                    {QStringLiteral("flatten"), true}},
-                   {}, &attached, error))
-        return {};
-    const QString session = attached.value(QStringLiteral("sessionId")).toString();
-    QJsonObject evaluated;
-    if (!pipe.call(QStringLiteral("Emulation.setDeviceMetricsOverride"),
-                   {{QStringLiteral("width"), screen.width},
-                    {QStringLiteral("height"), screen.height},
-                    {QStringLiteral("deviceScaleFactor"), screen.deviceScale},
-                    {QStringLiteral("mobile"), screen.mobile}},
-                   session, nullptr, error) ||
-        !pipe.call(QStringLiteral("Page.enable"), {}, session, nullptr, error) ||
-        !pipe.call(
-            QStringLiteral("Page.navigate"),
-            {{QStringLiteral("url"), QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)}},
-            session, nullptr, error) ||
-        !pipe.waitForEvent(QStringLiteral("Page.loadEventFired"), session, error) ||
-        !pipe.call(QStringLiteral("Runtime.evaluate"),
-                   {{QStringLiteral("expression"), QString::fromUtf8(LayoutMeasure)},
-                    {QStringLiteral("returnByValue"), true}},
-                   session, &evaluated, error))
-        return {};
-    pipe.close();
-
-    const QString json = evaluated.value(QStringLiteral("result"))
-                             .toObject()
-                             .value(QStringLiteral("value"))
-                             .toString();
-    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
-    if (!document.isObject()) {
-        *error = QStringLiteral("the measure gave no result: %1")
-                     .arg(QString::fromUtf8(QJsonDocument(evaluated).toJson().left(2000)));
-        return {};
-    }
-    return document.object();
+    return evaluateOnLoad(pipe, session, QUrl::fromLocalFile(path), LayoutMeasure, error);
 }
 
 } // namespace Chromium

@@ -26,12 +26,15 @@ QString dumpDom(const QUrl &address, QString *error);
 // "bodyAttributes", "background" and "color" (computed colours of the body, as
 // "rgb(r, g, b)"), "images" ([{src, url, width, height, attributes}]: the attribute, the address
 // it resolved to and the natural size, 0 when it did not load; "attributes" are the names of
-// every attribute the element has, in order), "backgroundImage" (the computed value) and "backgroundSize" ([width, height] of the
-// background image as loaded, [0, 0] when it did not load), "margins" ([left, top] of the
-// body, computed, as "8px"), "fontFamily" (the computed family of the first FONT element, empty
-// without one) and "marquees" ([{element, direction, behavior, text}]: the element's class
-// name, as "HTMLMarqueeElement", and what the browser made of its attributes).
+// every attribute the element has, in order), "backgroundImage" (the computed value) and
+// "backgroundSize" ([width, height] of the background image as loaded, [0, 0] when it did not
+// load), "margins" ([left, top] of the body, computed, as "8px"), "fontFamily" (the computed family
+// of the first FONT element, empty without one) and "marquees" ([{element, direction, behavior,
+// text}]: the element's class name, as "HTMLMarqueeElement", and what the browser made of its
+// attributes).
 QJsonObject inspect(const QString &path, QString *error);
+// The same for a page at a Web address.
+QJsonObject inspect(const QUrl &address, QString *error);
 
 // A screen to lay a page out on, in CSS pixels; a mobile one follows a page's viewport line and
 // lays out a page without one at the width phones' browsers take for it.

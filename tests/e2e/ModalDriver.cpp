@@ -11,8 +11,10 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -49,6 +51,20 @@ QString buttonName(QMessageBox::StandardButton button)
 void click(QAbstractButton *button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A click or a key as the window system delivers them, to the window under the widget: a
+// modal window over that window keeps them from it.
+void clickThroughWindow(QWidget *widget)
+{
+    QWidget *top = widget->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      widget->mapTo(top, widget->rect().center()));
+}
+
+void keyThroughWindow(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(widget->window()->windowHandle(), key, modifiers);
 }
 
 // Selects what the field holds, as Ctrl+A does, and types over it.
@@ -205,6 +221,72 @@ ModalDriver &ModalDriver::dialog(const QString &title, std::function<QString(QWi
     });
 }
 
+ModalDriver &ModalDriver::readQuestion(const QString &text, std::chrono::milliseconds pause,
+                                       QMessageBox::StandardButton button, Qt::Key key,
+                                       Qt::KeyboardModifiers modifiers, QElapsedTimer *answered)
+{
+    const QString how =
+        key == Qt::Key_unknown
+            ? QStringLiteral("clicked %1").arg(buttonName(button))
+            : QStringLiteral("by the key %1").arg(QKeySequence(int(modifiers) | key).toString());
+    return add(
+        Step::Box,
+        QStringLiteral("question %1 read for %2 ms and answered %3")
+            .arg(quoted(text))
+            .arg(pause.count())
+            .arg(how),
+        [=, this](QWidget *w) {
+            const QString problem =
+                answerBox(w, QStringLiteral("Confirm"), text, QMessageBox::Question,
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, false,
+                          Qt::Key_unknown, false);
+            if (!problem.isEmpty())
+                return problem;
+            QPointer<QMessageBox> box = qobject_cast<QMessageBox *>(w);
+            QTest::qWait(int(pause.count()));
+            if (!box)
+                return QStringLiteral("the question %1 went before it was answered")
+                    .arg(quoted(text));
+            if (QApplication::activeModalWidget() != box)
+                return QStringLiteral("the question %1 is covered by %2")
+                    .arg(quoted(text), describeModal(QApplication::activeModalWidget()));
+            if (answered)
+                answered->start();
+            if (key != Qt::Key_unknown) {
+                keyThroughWindow(box, key, modifiers);
+                return QString();
+            }
+            QAbstractButton *target = box->button(button);
+            if (!target)
+                return QStringLiteral("the question has no button %1").arg(buttonName(button));
+            clickThroughWindow(target);
+            return QString();
+        });
+}
+
+ModalDriver &ModalDriver::cancelProgress(const QString &text, std::chrono::milliseconds pause,
+                                         QElapsedTimer *clicked)
+{
+    add(Step::Box, QStringLiteral("progress %1 cancelled").arg(quoted(text)), [=](QWidget *w) {
+        QPointer<QProgressDialog> dialog = qobject_cast<QProgressDialog *>(w);
+        if (!dialog || (!text.isEmpty() && dialog->labelText() != text))
+            return QStringLiteral("expected the progress %1, got %2")
+                .arg(quoted(text), describeModal(w));
+        QTest::qWait(int(pause.count()));
+        if (!dialog)
+            return QStringLiteral("the progress %1 went before its Cancel").arg(quoted(text));
+        auto *button = dialog->findChild<QPushButton *>();
+        if (!button)
+            return QStringLiteral("the progress %1 has no Cancel button").arg(quoted(text));
+        if (clicked)
+            clicked->start();
+        clickThroughWindow(button);
+        return QString();
+    });
+    m_steps.last().progress = text.isNull() ? QLatin1String("") : text;
+    return *this;
+}
+
 ModalDriver &ModalDriver::cancelColour()
 {
     return add(Step::Colour, QStringLiteral("colour chooser cancelled"),
@@ -256,9 +338,12 @@ bool ModalDriver::run(const std::function<void()> &action, std::chrono::millisec
     m_steps.clear();
     // A desktop gives the activation back to the window under a dialog that closed; the
     // headless platform does not, and without it the keys would reach no window.
+    // What the dialogs' answers queued (a window that closes once its work has ended) comes
+    // first.
+    QCoreApplication::processEvents();
     if (active && active->isVisible() && QApplication::activeWindow() != active) {
         active->activateWindow();
-        if (!QTest::qWaitForWindowActive(active))
+        if (!QTest::qWaitForWindowActive(active) && active && active->isVisible())
             fail(QStringLiteral("the window under the dialogs did not become active again"));
     }
     m_running = false;
@@ -309,6 +394,13 @@ void ModalDriver::tick()
     }
     if (!w || w == m_answered || !w->isVisible())
         return;
+    // A progress dialog goes by itself; a person watches it unless a step says otherwise.
+    if (auto *progress = qobject_cast<QProgressDialog *>(w);
+        progress && m_watchProgress &&
+        (m_steps.isEmpty() || m_steps.first().progress.isNull() ||
+         (!m_steps.first().progress.isEmpty() &&
+          m_steps.first().progress != progress->labelText())))
+        return;
     if (m_steps.isEmpty() && m_answeredBefore.contains(w)) {
         // The save dialog after its overwrite question was answered Yes: it goes by itself.
         if (m_closing.isForever())
@@ -347,7 +439,8 @@ void ModalDriver::tick()
 
 QString ModalDriver::answerBox(QWidget *w, const QString &caption, const QString &text,
                                QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
-                               QMessageBox::StandardButton button, bool fromFrame, Qt::Key key)
+                               QMessageBox::StandardButton button, bool fromFrame, Qt::Key key,
+                               bool answer)
 {
     auto *box = qobject_cast<QMessageBox *>(w);
     const QString expected =
@@ -372,6 +465,8 @@ QString ModalDriver::answerBox(QWidget *w, const QString &caption, const QString
             .arg(expected)
             .arg(uint(box->standardButtons().toInt()), 0, 16)
             .arg(uint(buttons.toInt()), 0, 16);
+    if (!answer)
+        return {};
     if (fromFrame) {
         // What the window frame's close button does: a close event, no button clicked.
         box->close();

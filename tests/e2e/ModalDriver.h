@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -47,9 +48,10 @@ public:
         QString defaultSuffix;
         QColor colour; // the colour a colour chooser opened on
         // What a file dialog may remember from an earlier run: its folder history, the
-        // places of its side bar and whether it opened in the detail view.
-        QStringList history;
-        QStringList sidebar;
+        // places of its side bar and whether it opened in the detail view; none for the other
+        // modals.
+        QStringList history = {};
+        QStringList sidebar = {};
         bool detailView = false;
     };
 
@@ -82,6 +84,29 @@ public:
     // when all is well).
     ModalDriver &dialog(const QString &title, std::function<QString(QWidget *)> act);
 
+    // The confirmation question read for `pause`, as a person reads it, and then answered by a
+    // click on `button` or, when `key` is given, by that key with `modifiers` (Alt and a
+    // button's letter): both go through the window system as a person's do, so that a window
+    // which blocks the box meanwhile blocks them too. The box must still be the dialog in
+    // front when the pause is over.
+    // `answered`, when given, is started at the answer.
+    ModalDriver &readQuestion(const QString &text, std::chrono::milliseconds pause,
+                              QMessageBox::StandardButton button, Qt::Key key = Qt::Key_unknown,
+                              Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                              QElapsedTimer *answered = nullptr);
+    // A progress dialog showing `text` (any when empty), watched for `pause` and then cancelled by
+    // a click on its Cancel button through the window system; `clicked`, when given, is started at
+    // the click.
+    ModalDriver &cancelProgress(const QString &text, std::chrono::milliseconds pause = {},
+                                QElapsedTimer *clicked = nullptr);
+    // Progress dialogs that come and go by themselves (the program's real delay) are watched
+    // rather than answered, as long as no step expects one: they are no failure.
+    ModalDriver &watchProgress(bool watch = true)
+    {
+        m_watchProgress = watch;
+        return *this;
+    }
+
     // Runs `action` (typically a click that opens dialogs) and answers every dialog it opens
     // from the steps, in order; dialogs that come soon after the action returned are answered
     // too, and for `settle` after that the events go on being handled. True when every step
@@ -106,6 +131,9 @@ private:
         } kind;
         QString description;
         std::function<QString(QWidget *)> act; // empty result: answered
+        // The text of the progress dialog the step answers, empty for any; null for a step
+        // that answers another kind of dialog.
+        QString progress = QString();
     };
 
     ModalDriver &add(Step::Kind kind, const QString &description,
@@ -117,7 +145,7 @@ private:
     QString answerBox(QWidget *w, const QString &caption, const QString &text,
                       QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
                       QMessageBox::StandardButton button, bool fromFrame,
-                      Qt::Key key = Qt::Key_unknown);
+                      Qt::Key key = Qt::Key_unknown, bool answer = true);
     QString answerFile(QWidget *w, const QString &title, const QString &name, Accept accept,
                        bool cancel);
     QString answerColour(QWidget *w, const QColor &colour, bool cancel, bool addCustom = false);
@@ -136,6 +164,7 @@ private:
     bool m_running = false;
     // The action of the run has returned: no dialog of its own can still open.
     bool m_actionReturned = false;
+    bool m_watchProgress = false;
 };
 
 // Describes a modal widget for a failure message.

@@ -31,7 +31,7 @@ private slots:
 
 private:
     // What the browser made of `page`: every picture loaded and no attribute added.
-    void verifySeen(const QString &page);
+    void verifySeen(const QUrl &page);
 };
 
 namespace {
@@ -56,7 +56,7 @@ void tst_EscapedInBrowser::cleanup()
     closeAll();
 }
 
-void tst_EscapedInBrowser::verifySeen(const QString &page)
+void tst_EscapedInBrowser::verifySeen(const QUrl &page)
 {
     QString error;
     const QJsonObject seen = Chromium::inspect(page, &error);
@@ -116,7 +116,9 @@ void tst_EscapedInBrowser::namesShownAsTheyAre()
     m_form->previewbutton->click();
     VERIFY_DIALOGS(*m_dialogs);
     QTRY_COMPARE(opened().size(), 1);
-    verifySeen(opened().first().toLocalFile());
+    // The preview from the program's own server.
+    QVERIFY2(!previewFile(opened().first()).isEmpty(), qPrintable(opened().first().toString()));
+    verifySeen(opened().first());
     if (QTest::currentTestFailed())
         return;
 
@@ -126,7 +128,7 @@ void tst_EscapedInBrowser::namesShownAsTheyAre()
     m_form->NextButton->click();
     VERIFY_DIALOGS(*m_dialogs);
     QCOMPARE(m_form->Notebook1->activePage(), Pages::End);
-    verifySeen(site + QStringLiteral("/page.htm"));
+    verifySeen(QUrl::fromLocalFile(site + QStringLiteral("/page.htm")));
 }
 
 QTEST_MAIN(tst_EscapedInBrowser)

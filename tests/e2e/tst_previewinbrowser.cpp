@@ -3,6 +3,8 @@
 #include "Chromium.h"
 #include "DialogTexts.h"
 #include "QtDialogs.h"
+#include "RawHttp.h"
+#include "ScratchFolder.h"
 #include "SiteFixture.h"
 #include "StartUp.h"
 #include "TestFiles.h"
@@ -33,7 +35,8 @@ using DialogTexts::SaveTitle;
 
 // The page in the user's Web browser through the whole program: a stand-in `xdg-open`, first
 // on PATH, records what the program asks the desktop to open, and Debian's Chromium, headless,
-// shows the recorded preview beside the page that Finish then writes.
+// shows the recorded preview, from the program's own Web server, beside the page that Finish
+// then writes.
 //
 // The desktop's openers run only on a real display, so this test runs its own Xvfb with the
 // xcb platform whatever the environment says. The program's end is played by a child process,
@@ -85,7 +88,8 @@ int child(const QByteArray &role, int argc, char **argv)
         if (opened().isEmpty())
             return;
         waitForBrowser.stop();
-        std::printf("%s\n", qPrintable(opened().constFirst()));
+        std::printf("%s\n%s\n", qPrintable(opened().constFirst()),
+                    qPrintable(ScratchFolder::path()));
         std::fflush(stdout);
         if (role == "close") {
             // On "done" the frame's close asks first; the user says Yes.
@@ -201,18 +205,19 @@ void tst_PreviewInBrowser::previewShowsWhatFinishWrites()
     // No question comes, and the wizard stays on "done" with nothing written beside the page.
     USER(user, click(form.previewbutton));
     QTRY_COMPARE_WITH_TIMEOUT(opened().size(), 1, 10000);
+    // The program's own server on the loopback address, under a folder of random name.
     const QUrl address(opened().constFirst());
-    QVERIFY(address.isLocalFile());
-    const QString preview = address.toLocalFile();
-    QCOMPARE(QFileInfo(preview).fileName(), QStringLiteral("preview.htm"));
-    QVERIFY2(!preview.startsWith(m_dir->path()), qPrintable(preview));
+    QCOMPARE(address.scheme(), QStringLiteral("http"));
+    QCOMPARE(address.host(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(address.fileName(), QStringLiteral("preview.htm"));
+    const QString preview = ScratchFolder::path() + QStringLiteral("/preview.htm");
     QCOMPARE(user.page(), Pages::Done);
     QCOMPARE(user.nextCaption(), QStringLiteral("Fi&nish"));
     QVERIFY(form.htmlfilename.isEmpty());
     QCOMPARE(TestFiles::entries(path(QStringLiteral("site"))), QStringList());
 
     QString error;
-    const QJsonObject previewSeen = Chromium::inspect(preview, &error);
+    const QJsonObject previewSeen = Chromium::inspect(address, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QByteArray previewBytes = TestFiles::read(preview);
 
@@ -306,13 +311,22 @@ void tst_PreviewInBrowser::noPreviewOutlivesTheProgram()
     program.setWorkingDirectory(path(QStringLiteral("site")));
     program.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(program.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine() || program.state() == QProcess::NotRunning,
-                             20000);
+    // Two lines: the address the browser was given, and the private folder.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        program.peek(4096).count('\n') == 2 || program.state() == QProcess::NotRunning, 20000);
     const QUrl address(QString::fromUtf8(program.readLine()).trimmed());
-    const QString preview = address.toLocalFile();
-    QVERIFY2(!preview.isEmpty(), "the program opened no preview");
+    const QString preview =
+        QString::fromUtf8(program.readLine()).trimmed() + QStringLiteral("/preview.htm");
+    QVERIFY2(address.scheme() == QLatin1String("http"), "the program opened no preview");
     if (signal) {
+        // While the program runs, its server gives the page to the browser, and nothing to a
+        // request in another site's name or for another folder.
         QVERIFY(QFileInfo(preview).isFile());
+        const RawHttp::Answer page = RawHttp::get(address);
+        QCOMPARE(page.status, 200);
+        QCOMPARE(page.body, TestFiles::read(preview));
+        QCOMPARE(RawHttp::get(address, "GET", "attacker.example").status, 404);
+        QCOMPARE(RawHttp::get(address.resolved(QUrl(QStringLiteral("/preview.htm")))).status, 404);
         ::kill(pid_t(program.processId()), signal);
     }
     // The program may have ended already.
@@ -325,6 +339,9 @@ void tst_PreviewInBrowser::noPreviewOutlivesTheProgram()
     }
     QVERIFY2(!QFileInfo::exists(QFileInfo(preview).path()),
              qPrintable(preview + " outlived the program"));
+    // Nothing answers at the preview's address any more.
+    const RawHttp::Answer after = RawHttp::get(address);
+    QVERIFY2(after.refused, qPrintable(address.toString() + " still answers"));
     QCOMPARE(TestFiles::entries(temporary), QStringList());
     QCOMPARE(TestFiles::entries(path(QStringLiteral("site"))), QStringList());
 }

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: MIT
 
-// Putting the page on the Web as a user does it: Finish with two pictures, "Put on the Web...",
-// the real dialog filled in by keyboard, the unknown server trusted in the real question box,
-// the files on a real sshd on 127.0.0.1 byte for byte, and "View it on the Web" opening the
-// page's address.
+// Putting the page on the Web as a user does it, with the program's own dialogs and delays:
+// Finish with two pictures, "Put on the Web...", the real dialog filled in by keyboard, the
+// upload's question read for a moment and answered by mouse or keyboard while the progress
+// would be due, the files on a real server on 127.0.0.1 (sshd, vsftpd, Apache) byte for byte,
+// and "View it on the Web" opening the page's address. A server that stops answering (SIGSTOP)
+// is left by Cancel or by closing the window, at once.
 
+#include "Command.h"
+#include "DavServer.h"
 #include "DialogTexts.h"
+#include "FtpServer.h"
 #include "OpenedUrls.h"
 #include "QtDialogs.h"
 #include "SiteFixture.h"
 #include "SshFixture.h"
 #include "StartUp.h"
+#include "TestAuthority.h"
 #include "TestFiles.h"
 #include "TestImages.h"
 #include "Web1.h"
@@ -18,13 +24,30 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <thread>
+#include <unistd.h>
 
 using DialogTexts::copyQuestion;
 using DialogTexts::SaveTitle;
+
+namespace {
+
+// How long a person reads a question before answering it: longer than the progress delay.
+constexpr std::chrono::milliseconds Reading(1200);
+
+const QString QuitQuestion = QStringLiteral("Do you really want to Quit?");
+
+} // namespace
 
 class tst_PublishFlow : public QObject, private SiteFixture
 {
@@ -32,22 +55,35 @@ class tst_PublishFlow : public QObject, private SiteFixture
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
     void cleanup();
 
+    void finishThenPutOnTheWeb_data();
     void finishThenPutOnTheWeb();
+    void cancelWhileServerStalls();
+    void closeWhileUploading_data();
+    void closeWhileUploading();
 
 private:
-    // The driver answers each dialog itself; a progress dialog would be one it does not expect.
-    struct PatientDialogs : QtDialogs
-    {
-        std::chrono::milliseconds progressDelay() const override { return std::chrono::hours(1); }
-    };
+    // A new window with two pictures chosen, finished into "site": the wizard on "end".
+    void finishWithPictures(WizardSession *&user);
+    // "Put my page on the Web" filled in by keyboard; `beforeUpload` runs just before Enter.
+    void typeServer(ModalDriver &driver, const QString &server, const QString &password,
+                    const std::function<void()> &beforeUpload = {});
+    QString sshAddress() const;
+    QString sshFolder() const { return m_root.filePath(QStringLiteral("user/www")); }
+    // Whether `folder` holds exactly what "site" holds, byte for byte.
+    bool holdsSite(const QString &folder) const;
 
     QTemporaryDir m_root;
-    PatientDialogs m_patientDialogs;
     SshFixture m_ssh;
+    std::unique_ptr<TestAuthority> m_authority;
+    std::unique_ptr<FtpServer> m_ftps;
+    std::unique_ptr<FtpServer> m_ftp;
+    std::unique_ptr<DavServer> m_dav;
     QByteArray m_home;
     OpenedUrls m_urls{QStringLiteral("https")};
+    std::unique_ptr<WizardSession> m_user;
 };
 
 void tst_PublishFlow::initTestCase()
@@ -59,10 +95,25 @@ void tst_PublishFlow::initTestCase()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_root.filePath(QStringLiteral("home/.config"))));
     QString error;
     QVERIFY2(m_ssh.start(m_root.path(), &error), qPrintable(error));
-    // The server is not known yet.
-    QVERIFY(m_ssh.knowOnly(QString()));
-    QVERIFY(QDir().mkpath(m_root.filePath(QStringLiteral("user/www"))));
-    m_ssh.user().own(m_root.filePath(QStringLiteral("user/www")));
+    TestUser::openToOthers(m_root.path());
+    for (const char *dir : {"ca", "tls", "plain", "dav"})
+        QVERIFY(QDir().mkpath(m_root.filePath(QLatin1String(dir))));
+    m_authority = std::make_unique<TestAuthority>(m_root.filePath(QStringLiteral("ca")));
+    QVERIFY2(m_authority->create(&error), qPrintable(error));
+    m_dav = std::make_unique<DavServer>(m_root.filePath(QStringLiteral("dav")));
+    QVERIFY(QDir().mkpath(m_dav->site()));
+    m_ssh.user().own(m_root.filePath(QStringLiteral("dav")));
+    QVERIFY2(m_dav->start(m_ssh.user().name(), QStringLiteral("dav-Secret 1"),
+                          m_authority->certificateFile(), m_authority->keyFile(), &error),
+             qPrintable(error));
+    // vsftpd checks the system's accounts, which takes root.
+    if (TestUser::isRoot()) {
+        m_ftps = std::make_unique<FtpServer>(m_root.filePath(QStringLiteral("tls")));
+        QVERIFY2(m_ftps->start(m_authority->certificateFile(), m_authority->keyFile(), &error),
+                 qPrintable(error));
+        m_ftp = std::make_unique<FtpServer>(m_root.filePath(QStringLiteral("plain")));
+        QVERIFY2(m_ftp->start(QString(), QString(), &error), qPrintable(error));
+    }
 }
 
 void tst_PublishFlow::cleanupTestCase()
@@ -70,12 +121,45 @@ void tst_PublishFlow::cleanupTestCase()
     qputenv("HOME", m_home);
 }
 
+void tst_PublishFlow::init()
+{
+    for (const QString &folder : {sshFolder(), m_dav->site()}) {
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        m_ssh.user().own(folder);
+    }
+    // The server is not known yet.
+    QVERIFY(m_ssh.knowOnly(QString()));
+    m_urls.opened.clear();
+}
+
 void tst_PublishFlow::cleanup()
 {
+    m_ssh.server().resume();
+    m_ssh.server().cutConnections();
+    m_user.reset();
     removeFolders();
 }
 
-void tst_PublishFlow::finishThenPutOnTheWeb()
+QString tst_PublishFlow::sshAddress() const
+{
+    // No scheme: SFTP.
+    return QStringLiteral("127.0.0.1:%1").arg(m_ssh.server().port()) + sshFolder() + '/';
+}
+
+bool tst_PublishFlow::holdsSite(const QString &folder) const
+{
+    const QString site = path(QStringLiteral("site"));
+    if (TestFiles::entries(folder) != TestFiles::entries(site) ||
+        TestFiles::entries(site).size() != 3)
+        return false;
+    for (const QString &name : TestFiles::entries(site))
+        if (TestFiles::read(folder + '/' + name) != TestFiles::read(site + '/' + name))
+            return false;
+    return true;
+}
+
+void tst_PublishFlow::finishWithPictures(WizardSession *&session)
 {
     makeFolders(QDir::tempPath() + QStringLiteral("/vt-XXXXXX"));
     const QString src = path(QStringLiteral("src"));
@@ -84,9 +168,13 @@ void tst_PublishFlow::finishThenPutOnTheWeb()
     QVERIFY(
         TestImages::write(src + QStringLiteral("/tile.gif"), TestImages::gif(2, 5, Qt::darkBlue)));
 
-    m_window = StartUp::createMainWindow(m_patientDialogs);
+    m_window = StartUp::createMainWindow(m_dialogs);
     TForm1 &form = *m_window;
-    WizardSession user(form);
+    // Only the tests' own authority signs the TLS servers' certificates.
+    form.uploadOptions.caFile = m_authority->authorityFile();
+    m_user = std::make_unique<WizardSession>(form);
+    session = m_user.get();
+    WizardSession &user = *m_user;
     QVERIFY(user.activate());
     USER(user, click(form.NextButton, 3));
     USER(user, choosePicture(QStringLiteral("pic.gif")));
@@ -101,65 +189,213 @@ void tst_PublishFlow::finishThenPutOnTheWeb()
     USER(user, click(form.NextButton));
     QCOMPARE(user.page(), Pages::End);
     QVERIFY(form.publishbutton->isVisible());
+    // The upload's progress comes and goes with the program's own delay.
+    user.dialogs().watchProgress();
+}
 
-    const QString folder = m_root.filePath(QStringLiteral("user/www"));
-    const QString server = QStringLiteral("127.0.0.1:%1").arg(m_ssh.server().port()) + folder + '/';
-    const QString fingerprint = m_ssh.fingerprint();
-    QString offeredTick;
-    user.dialogs()
-        .dialog(QStringLiteral("Put my page on the Web"),
-                [&](QWidget *dialog) {
-                    auto *remember =
-                        dialog->findChild<QCheckBox *>(QStringLiteral("rememberserver"));
-                    if (!remember)
-                        return QStringLiteral("no tick to remember the server");
-                    offeredTick = remember->isChecked() ? QStringLiteral("ticked")
-                                                        : QStringLiteral("unticked");
-                    // No scheme: SFTP.
-                    for (const auto &[name, text] :
-                         {std::pair{"serveraddress", server},
-                          {"username", m_ssh.user().name()},
-                          {"webaddress", QStringLiteral("https://example.org/~me/")}}) {
-                        auto *edit = dialog->findChild<QLineEdit *>(QLatin1String(name));
-                        if (!edit)
-                            return QStringLiteral("no box ") + QLatin1String(name);
-                        edit->setFocus();
-                        WizardSession::typeText(edit, text);
-                    }
-                    auto *password = dialog->findChild<QLineEdit *>(QStringLiteral("password"));
-                    if (!password || password->echoMode() != QLineEdit::Password)
-                        return QStringLiteral("no password box showing dots");
-                    // Enter presses Upload, the default button.
-                    QTest::keyClick(password, Qt::Key_Return);
-                    return QString();
-                })
-        .question(QStringLiteral("The server 127.0.0.1 is not known. Its key fingerprint is ") +
-                      fingerprint + QStringLiteral(". Do you trust it?"),
-                  QMessageBox::Yes)
-        .dialog(QStringLiteral("HTML Vantrel"), [&](QWidget *w) {
-            auto *box = qobject_cast<QMessageBox *>(w);
-            const QString expected = QStringLiteral("Your page was put on ") + server + '.';
-            if (!box || box->text() != expected)
-                return QStringLiteral("expected the notice ") + expected;
-            for (QAbstractButton *button : box->buttons()) {
-                if (button->text() == QLatin1String("View it on the Web")) {
-                    QTest::mouseClick(button, Qt::LeftButton);
-                    return QString();
-                }
+void tst_PublishFlow::typeServer(ModalDriver &driver, const QString &server,
+                                 const QString &password, const std::function<void()> &beforeUpload)
+{
+    driver.dialog(QStringLiteral("Put my page on the Web"), [=, this](QWidget *dialog) {
+        auto *remember = dialog->findChild<QCheckBox *>(QStringLiteral("rememberserver"));
+        if (!remember || remember->isChecked())
+            return QStringLiteral("no unticked box to remember the server");
+        for (const auto &[name, text] :
+             {std::pair{"serveraddress", server},
+              {"username", m_ssh.user().name()},
+              {"password", password},
+              {"webaddress", QStringLiteral("https://example.org/~me/")}}) {
+            auto *edit = dialog->findChild<QLineEdit *>(QLatin1String(name));
+            if (!edit)
+                return QStringLiteral("no box ") + QLatin1String(name);
+            edit->setFocus();
+            WizardSession::typeText(edit, text);
+        }
+        auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("password"));
+        if (box->echoMode() != QLineEdit::Password)
+            return QStringLiteral("no password box showing dots");
+        if (beforeUpload)
+            beforeUpload();
+        // Enter presses Upload, the default button.
+        QTest::keyClick(box, Qt::Key_Return);
+        return QString();
+    });
+}
+
+void tst_PublishFlow::finishThenPutOnTheWeb_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<int>("key"); // the key that answers the question; 0 for a click on Yes
+    QTest::newRow("sftp, unknown server trusted by a click") << QString() << 0;
+    QTest::newRow("sftp, unknown server trusted by Alt+Y") << QString() << int(Qt::Key_Y);
+    QTest::newRow("ftps") << QStringLiteral("ftps") << 0;
+    QTest::newRow("ftp, unencrypted after Alt+Y") << QStringLiteral("ftp") << int(Qt::Key_Y);
+    QTest::newRow("webdav") << QStringLiteral("https") << 0;
+}
+
+// The page and its pictures go up and the notice offers the page on the Web. The question of
+// the upload is read for longer than the progress delay, and the progress never covers it.
+void tst_PublishFlow::finishThenPutOnTheWeb()
+{
+    QFETCH(QString, scheme);
+    QFETCH(int, key);
+    const bool ftp = scheme.startsWith(QLatin1String("ftp"));
+    if (ftp && !m_ftp)
+        QSKIP("vsftpd checks the system's accounts and passwords, which takes root");
+    WizardSession *user = nullptr;
+    finishWithPictures(user);
+    if (QTest::currentTestFailed())
+        return;
+    TForm1 &form = user->form();
+
+    QString server = sshAddress();
+    QString password;
+    QString folder = sshFolder();
+    QString question = QStringLiteral("The server 127.0.0.1 (port %1) is not known. Its ED25519 "
+                                      "key fingerprint is %2. Do you trust it?")
+                           .arg(QString::number(m_ssh.server().port()), m_ssh.fingerprint());
+    if (ftp) {
+        server = scheme + QStringLiteral("://127.0.0.1:%1/www/")
+                              .arg(scheme == QLatin1String("ftp") ? m_ftp->port() : m_ftps->port());
+        password = m_ssh.user().password();
+        question = scheme == QLatin1String("ftp") ? DialogTexts::PlainPasswordQuestion : QString();
+    } else if (scheme == QLatin1String("https")) {
+        server = QStringLiteral("https://127.0.0.1:%1/").arg(m_dav->port());
+        password = QStringLiteral("dav-Secret 1");
+        folder = m_dav->site();
+        question.clear();
+    }
+    typeServer(user->dialogs(), server, password);
+    if (!question.isEmpty())
+        user->dialogs().readQuestion(question, Reading, QMessageBox::Yes,
+                                     key ? Qt::Key(key) : Qt::Key_unknown,
+                                     key ? Qt::AltModifier : Qt::NoModifier);
+    user->dialogs().dialog(QStringLiteral("HTML Vantrel"), [&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        const QString expected = QStringLiteral("Your page was put on ") + server + '.';
+        if (!box || box->text() != expected)
+            return QStringLiteral("expected the notice ") + expected + QStringLiteral(", got ") +
+                   describeModal(w);
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == QLatin1String("View it on the Web")) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return QString();
             }
-            return QStringLiteral("no button \"View it on the Web\"");
-        });
-    USER(user, click(form.publishbutton));
-    QCOMPARE(offeredTick, QStringLiteral("unticked"));
-    QCOMPARE(user.page(), Pages::End);
+        }
+        return QStringLiteral("no button \"View it on the Web\"");
+    });
+    USER(*user, click(form.publishbutton));
+    QCOMPARE(user->page(), Pages::End);
 
-    QCOMPARE(TestFiles::entries(folder), TestFiles::entries(site));
-    for (const QString &name : TestFiles::entries(site))
-        QCOMPARE(TestFiles::read(folder + '/' + name), TestFiles::read(site + '/' + name));
-    QCOMPARE(TestFiles::entries(site).size(), 3);
+    QVERIFY2(holdsSite(folder), qPrintable(TestFiles::entries(folder).join(' ')));
     QCOMPARE(m_urls.opened, QStringList(QStringLiteral("https://example.org/~me/index.htm")));
+    // The Yes is kept where ssh looks.
+    if (scheme.isEmpty())
+        QVERIFY(Command::run(QStringLiteral("ssh-keygen"),
+                         {QStringLiteral("-F"),
+                          QStringLiteral("[127.0.0.1]:%1").arg(m_ssh.server().port()),
+                          QStringLiteral("-f"), m_ssh.knownHostsFile()})
+                .succeeded());
     // Not ticked: nothing was written in the configuration folder.
     QVERIFY(!QFileInfo::exists(m_root.filePath(QStringLiteral("home/.config"))));
+}
+
+// The server stops answering the moment the upload has made its first file there, on its own
+// thread as a host hangs. Cancel in the progress dialog that comes then ends the upload at once:
+// no notice, and the window takes input again.
+void tst_PublishFlow::cancelWhileServerStalls()
+{
+    WizardSession *user = nullptr;
+    finishWithPictures(user);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine()));
+    const int notify = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    QVERIFY(notify >= 0);
+    QVERIFY(inotify_add_watch(notify, QFile::encodeName(sshFolder()).constData(), IN_CREATE) >= 0);
+    std::atomic<bool> paused = false;
+    std::atomic<bool> over = false;
+    std::thread watcher([&] {
+        pollfd wait{notify, POLLIN, 0};
+        while (!over && !paused) {
+            if (::poll(&wait, 1, 20) > 0) {
+                m_ssh.server().pause();
+                paused = true;
+            }
+        }
+    });
+    QElapsedTimer sinceCancel;
+    typeServer(user->dialogs(), sshAddress(), QString());
+    user->dialogs().cancelProgress(QString(), {}, &sinceCancel);
+    const bool answered = user->click(user->form().publishbutton);
+    over = true;
+    watcher.join();
+    ::close(notify);
+    QVERIFY2(answered, qPrintable(user->failure()));
+    QVERIFY(paused);
+    QVERIFY2(sinceCancel.elapsed() < 1500,
+             qPrintable(QStringLiteral("%1 ms after the Cancel").arg(sinceCancel.elapsed())));
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(user->page(), Pages::End);
+}
+
+void tst_PublishFlow::closeWhileUploading_data()
+{
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("quit") << true;
+    QTest::newRow("go on") << false;
+}
+
+// The window closed while the upload waits for a server that does not answer: the quit
+// question comes (and no progress over it); Yes stops the upload and closes the window at once,
+// No lets the upload go on to its end once the server answers again.
+void tst_PublishFlow::closeWhileUploading()
+{
+    QFETCH(bool, quit);
+    WizardSession *user = nullptr;
+    finishWithPictures(user);
+    if (QTest::currentTestFailed())
+        return;
+    TForm1 &form = user->form();
+    QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine()));
+    QString covered;
+    typeServer(user->dialogs(), sshAddress(), QString(), [&] {
+        m_ssh.server().pause();
+        QTimer::singleShot(100, &form, [&] {
+            // The window's frame closes it only while no dialog is in front of it.
+            if (QWidget *modal = QApplication::activeModalWidget())
+                covered = describeModal(modal);
+            else
+                form.close();
+        });
+    });
+    QElapsedTimer sinceAnswer;
+    user->dialogs().readQuestion(QuitQuestion, Reading, quit ? QMessageBox::Yes : QMessageBox::No,
+                                 Qt::Key_unknown, Qt::NoModifier, &sinceAnswer);
+    if (!quit) {
+        user->dialogs().dialog(QStringLiteral("HTML Vantrel"), [&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            const QString expected = QStringLiteral("Your page was put on ") + sshAddress() + '.';
+            if (!box || box->text() != expected)
+                return QStringLiteral("expected the notice ") + expected;
+            box->button(QMessageBox::Ok)->click();
+            return QString();
+        });
+        QTimer::singleShot(Reading + std::chrono::milliseconds(1500), this,
+                           [this] { m_ssh.server().resume(); });
+    }
+    USER(*user, click(form.publishbutton));
+    QVERIFY2(covered.isEmpty(), qPrintable(covered));
+    if (quit) {
+        QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), 2000);
+        QVERIFY2(
+            sinceAnswer.elapsed() < 1500,
+            qPrintable(QStringLiteral("closed %1 ms after the Yes").arg(sinceAnswer.elapsed())));
+    } else {
+        QVERIFY(form.isVisible());
+        QVERIFY(holdsSite(sshFolder()));
+    }
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 QTEST_MAIN(tst_PublishFlow)

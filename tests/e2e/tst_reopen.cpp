@@ -28,6 +28,8 @@ namespace {
 
 const char *const RunVariable = "VANTREL_REOPEN_RUN";
 const char *const SiteVariable = "VANTREL_REOPEN_SITE";
+// Set when the page's picture was taken away before the page is opened.
+const char *const GoneVariable = "VANTREL_REOPEN_GONE";
 
 QString site()
 {
@@ -142,6 +144,13 @@ void tst_OneRun::run()
         WizardSession user(form);
         QVERIFY(user.activate());
         user.dialogs().typeFileName(OpenTitle, page());
+        if (qEnvironmentVariableIsSet(GoneVariable))
+            user.dialogs().messageBox(
+                QStringLiteral("HTML Vantrel"),
+                QStringLiteral("The picture %1/loco.gif of this page is missing. Put it back, "
+                               "or choose another picture, before you finish the page.")
+                    .arg(site()),
+                QMessageBox::Ok);
         USER(user, click(form.openbutton));
         changeOneWord(form, user);
         return;
@@ -173,10 +182,10 @@ private slots:
 
 private:
     // One run of the program in a process of its own, with a home and folders of its own.
-    void runOnce(const QString &run, const QString &site, const QString &locale);
+    void runOnce(const QString &run, const QString &site, const QString &locale, bool gone = false);
 };
 
-void tst_Reopen::runOnce(const QString &run, const QString &site, const QString &locale)
+void tst_Reopen::runOnce(const QString &run, const QString &site, const QString &locale, bool gone)
 {
     QTemporaryDir home;
     QTemporaryDir runtime;
@@ -194,6 +203,8 @@ void tst_Reopen::runOnce(const QString &run, const QString &site, const QString 
     environment.insert(QStringLiteral("LANG"), locale);
     environment.insert(QLatin1String(RunVariable), run);
     environment.insert(QLatin1String(SiteVariable), site);
+    if (gone)
+        environment.insert(QLatin1String(GoneVariable), QStringLiteral("1"));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(QCoreApplication::applicationFilePath(), {});
@@ -211,13 +222,17 @@ void tst_Reopen::runOnce(const QString &run, const QString &site, const QString 
 void tst_Reopen::oneWordChanged_data()
 {
     QTest::addColumn<QString>("road");
-    QTest::newRow("Open a page...") << QStringLiteral("open");
-    QTest::newRow("vantrel PAGE") << QStringLiteral("given");
+    QTest::addColumn<bool>("gone"); // the picture taken away before the page is opened
+    QTest::newRow("Open a page...") << QStringLiteral("open") << false;
+    QTest::newRow("vantrel PAGE") << QStringLiteral("given") << false;
+    // Told on opening; Finish asks nothing of it and the page names it as before.
+    QTest::newRow("Open a page..., the picture gone") << QStringLiteral("open") << true;
 }
 
 void tst_Reopen::oneWordChanged()
 {
     QFETCH(QString, road);
+    QFETCH(bool, gone);
     QTemporaryDir site(QDir::tempPath() + QStringLiteral("/vr-XXXXXX"));
     QVERIFY(site.isValid());
     const QByteArray loco = TestImages::gif(6, 3, Qt::darkRed);
@@ -229,7 +244,9 @@ void tst_Reopen::oneWordChanged()
     if (QTest::currentTestFailed())
         return;
     const QByteArray before = TestFiles::read(site.filePath(QStringLiteral("index.htm")));
-    runOnce(road, site.path(), QStringLiteral("en_GB.UTF-8"));
+    if (gone)
+        QVERIFY(QFile::remove(site.filePath(QStringLiteral("loco.gif"))));
+    runOnce(road, site.path(), QStringLiteral("en_GB.UTF-8"), gone);
     if (QTest::currentTestFailed())
         return;
     const QByteArray after = TestFiles::read(site.filePath(QStringLiteral("index.htm")));
@@ -257,8 +274,12 @@ void tst_Reopen::oneWordChanged()
                                     QStringLiteral(" with ")),
              qPrintable(changed.at(1)));
     // The pictures are as they were, and nothing else came.
-    QCOMPARE(TestFiles::read(site.filePath(QStringLiteral("loco.gif"))), loco);
     QCOMPARE(TestFiles::read(site.filePath(QStringLiteral("clouds.gif"))), clouds);
+    if (gone) {
+        QCOMPARE(TestFiles::entries(site.path()), (QStringList{"clouds.gif", "index.htm"}));
+        return;
+    }
+    QCOMPARE(TestFiles::read(site.filePath(QStringLiteral("loco.gif"))), loco);
     QCOMPARE(TestFiles::entries(site.path()), (QStringList{"clouds.gif", "index.htm", "loco.gif"}));
 }
 

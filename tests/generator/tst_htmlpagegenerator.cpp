@@ -832,14 +832,24 @@ void tst_HtmlPageGenerator::imagesBesideTheDocumentAreNotAsked()
     chooseBackgroundImage(c, documents.filePath(QStringLiteral("back.gif")));
     choosePicture(c, elsewhere.filePath(QStringLiteral("me.png")));
 
-    Session session;
-    Lines buffer;
-    HtmlPageGenerator::assemble(c, documents.filePath(QStringLiteral("page.html")), buffer,
-                                session.asker(), session.copier());
-    QCOMPARE(session.questions, QStringList());
-    QCOMPARE(session.copies, QStringList());
-    QVERIFY(buffer.all().contains(QStringLiteral("<BODY BACKGROUND=\"back.gif\">")));
-    QVERIFY(buffer.all().contains(QStringLiteral("<img src=\"me.png\">")));
+    // The page's lines, written when nothing is asked and nothing copied.
+    const auto unasked = [&] {
+        Session session;
+        Lines buffer;
+        HtmlPageGenerator::assemble(c, documents.filePath(QStringLiteral("page.html")), buffer,
+                                    session.asker(), session.copier());
+        if (!session.questions.isEmpty() || !session.copies.isEmpty())
+            return QStringList{session.questions + session.copies};
+        return buffer.all();
+    };
+    const QStringList lines = unasked();
+    QVERIFY(lines.contains(QStringLiteral("<BODY BACKGROUND=\"back.gif\">")));
+    QVERIFY(lines.contains(QStringLiteral("<img src=\"me.png\">")));
+
+    // One named beside the document that has gone since is still the file the page names
+    // there: no copy could bring it back, so none is offered.
+    QVERIFY(QFile::remove(documents.filePath(QStringLiteral("back.gif"))));
+    QCOMPARE(unasked(), lines);
 }
 
 void tst_HtmlPageGenerator::differentFileAtTheDestination_data()

@@ -208,8 +208,11 @@ void tst_MicrosoftPageGenerator::document_data()
         MicrosoftPageContent c = bare();
         c.wantEmail = true;
         c.email = QStringLiteral("me@home.example");
+        // The sentence opens a paragraph of its own: an empty line would not part it from the
+        // text above.
         QTest::newRow("e-mail") << c
-                                << page({QStringLiteral(
+                                << page({QStringLiteral("<P>"),
+                                         QStringLiteral(
                                              "You can reach me by e-mail at: <A "
                                              "HREF=\"mailto:me@home.example\">me@home.example</A>"),
                                          QString()});
@@ -221,7 +224,8 @@ void tst_MicrosoftPageGenerator::document_data()
         c.email = QStringLiteral("me@x.example\" onmouseover=\"alert(1)&");
         QTest::newRow("e-mail with a quote")
             << c
-            << page({QStringLiteral("You can reach me by e-mail at: <A HREF=\"mailto:me@x.example"
+            << page({QStringLiteral("<P>"),
+                     QStringLiteral("You can reach me by e-mail at: <A HREF=\"mailto:me@x.example"
                                     "&quot; onmouseover=&quot;alert(1)&amp;\">") +
                          c.email + QStringLiteral("</A>"),
                      QString()});
@@ -260,6 +264,7 @@ void tst_MicrosoftPageGenerator::document_data()
                      QStringLiteral("<MARQUEE BEHAVIOR=ALTERNATE>Welcome to my Home "
                                     "Page!</MARQUEE>"),
                      QString(), QStringLiteral("one"), QStringLiteral("two"), QString(),
+                     QStringLiteral("<P>"),
                      QStringLiteral("You can reach me by e-mail at: <A "
                                     "HREF=\"mailto:a@b.example\">a@b.example</A>"),
                      QString()},

@@ -94,15 +94,15 @@ void tst_PageLanguage::addRows()
                             << "Diese Webseite wurde am %1 mit %2 erstellt";
     QTest::newRow("French") << "fr"
                             << "<HTML LANG=\"fr\">"
-                            << "Voici quelques liens :"
+                            << "Voici quelques liens\u00A0:"
                             << "La page d’accueil de Dorvel"
-                            << "Vous pouvez m’écrire à l’adresse : %1"
+                            << "Vous pouvez m’écrire à l’adresse\u00A0: %1"
                             << "Cette page Web a été créée le %1 avec %2";
     QTest::newRow("Spanish") << "es"
                              << "<HTML LANG=\"es\">"
-                             << "Aquí tienes algunos enlaces:"
+                             << "Aquí tiene algunos enlaces:"
                              << "La página de Dorvel"
-                             << "Puedes escribirme a esta dirección: %1"
+                             << "Puede escribirme a esta dirección: %1"
                              << "Esta página web se creó el %1 con %2";
     // English names no language: the page is the one the program always wrote.
     const QStringList english = {"<HTML>", "Here are some links:", "Dorvel's Homepage",

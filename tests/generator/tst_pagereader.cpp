@@ -19,6 +19,10 @@
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(OpenedPage)
+Q_DECLARE_METATYPE(PageFormat)
+// What the user set for a page lying in a folder.
+using SetInFolder = std::function<OpenedPage(const QString &folder)>;
+Q_DECLARE_METATYPE(SetInFolder)
 
 namespace {
 
@@ -210,6 +214,15 @@ MicrosoftPageContent microsoftLongest()
     return c;
 }
 
+// `bytes` with the first `from` made `to`, and the line (from 1) where that was.
+std::pair<QByteArray, int> changedAt(QByteArray bytes, const char *from, const char *to)
+{
+    const qsizetype at = bytes.indexOf(from);
+    Q_ASSERT(at >= 0);
+    bytes.replace(at, qsizetype(qstrlen(from)), to);
+    return {bytes, int(bytes.left(at).count('\n')) + 1};
+}
+
 } // namespace
 
 class tst_PageReader : public QObject
@@ -230,6 +243,12 @@ private slots:
     void unreadableFilesCannotBeOpened();
     void pagesWrittenBeforeStillOpen_data();
     void pagesWrittenBeforeStillOpen();
+    void pagesOfTheLastReleaseOpenAsSet_data();
+    void pagesOfTheLastReleaseOpenAsSet();
+    void changedLineEndsAndMarkOpen_data();
+    void changedLineEndsAndMarkOpen();
+    void refusalNamesTheLineThatDiffers_data();
+    void refusalNamesTheLineThatDiffers();
 };
 
 void tst_PageReader::writtenPagesReadBack_data()
@@ -385,10 +404,8 @@ void tst_PageReader::changedOrForeignPagesAreRefused_data()
     const QByteArray page = PageBytes::of(netscapeEverything(), DocumentPath);
     const QByteArray other =
         PageBytes::of(microsoftEverything(MicrosoftPageContent::Direction::Left));
-    const auto replaced = [](QByteArray bytes, const char *from, const char *to) {
-        const qsizetype at = bytes.indexOf(from);
-        Q_ASSERT(at >= 0);
-        return bytes.replace(at, qsizetype(qstrlen(from)), to);
+    const auto replaced = [](const QByteArray &bytes, const char *from, const char *to) {
+        return changedAt(bytes, from, to).first;
     };
 
     QTest::newRow("a line added by hand")
@@ -407,8 +424,9 @@ void tst_PageReader::changedOrForeignPagesAreRefused_data()
     QTest::newRow("a tag in lower case") << replaced(page, "<UL>", "<ul>");
     QTest::newRow("the last line end missing") << page.chopped(2);
     QTest::newRow("a line end more") << page + "\r\n";
-    QTest::newRow("lines ended by LF") << QByteArray(page).replace("\r\n", "\n");
-    QTest::newRow("a byte order mark on plain ASCII") << QByteArray("\xEF\xBB\xBF") + page;
+    QTest::newRow("some lines ended by LF") << QByteArray(page).replace("<UL>\r\n", "<UL>\n");
+    QTest::newRow("lines ended by CR") << QByteArray(page).replace("\r\n", "\r");
+    QTest::newRow("two byte order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF") + page;
     QByteArray latin1 = PageBytes::of(netscapeNonAscii(), DocumentPath).mid(3);
     latin1 = QString::fromUtf8(latin1).toLatin1();
     QTest::newRow("a non-ASCII page saved in Latin-1") << latin1;
@@ -435,21 +453,25 @@ void tst_PageReader::openRefusesByName_data()
     QTest::addColumn<QByteArray>("bytes");
     // A sparse file this large would take long and all memory to read whole.
     QTest::addColumn<qint64>("size");
+    // The line the refusal names, or none for a document too large to be read.
+    QTest::addColumn<int>("line");
 
     const QByteArray page = PageBytes::of(netscapeEverything(), DocumentPath);
-    QTest::newRow("empty") << QByteArray() << qint64(0);
+    QTest::newRow("empty") << QByteArray() << qint64(0) << 1;
+    const QByteArray changed = QByteArray(page).replace("<UL>\r\n", "<UL>\r\n<LI>Mine</LI>\r\n");
     QTest::newRow("changed by hand")
-        << QByteArray(page).replace("<UL>\r\n", "<UL>\r\n<LI>Mine</LI>\r\n") << qint64(0);
-    QTest::newRow("2 MB") << page + QByteArray(2 * 1024 * 1024, ' ') << qint64(0);
+        << changed << qint64(0) << int(changed.left(changed.indexOf("<LI>Mine")).count('\n') + 1);
+    QTest::newRow("2 MB") << page + QByteArray(2 * 1024 * 1024, ' ') << qint64(0) << 0;
     QTest::newRow("just over 1 MB")
-        << page + QByteArray(PageReader::MaxSize - page.size() + 1, ' ') << qint64(0);
-    QTest::newRow("64 GB, sparse") << page << (qint64(64) << 30);
+        << page + QByteArray(PageReader::MaxSize - page.size() + 1, ' ') << qint64(0) << 0;
+    QTest::newRow("64 GB, sparse") << page << (qint64(64) << 30) << 0;
 }
 
 void tst_PageReader::openRefusesByName()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(qint64, size);
+    QFETCH(int, line);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -461,9 +483,12 @@ void tst_PageReader::openRefusesByName()
         PageReader::open(path);
         QFAIL("the page was opened");
     } catch (const EPageRefused &error) {
-        QCOMPARE(error.message(), QStringLiteral("The page ") + path +
-                                      QStringLiteral(" was not written by HTML Vantrel, or it "
-                                                     "was changed since, so it cannot be opened"));
+        QString expected = QStringLiteral("The page ") + path +
+                           QStringLiteral(" was not written by HTML Vantrel, or it "
+                                          "was changed since, so it cannot be opened");
+        if (line > 0)
+            expected += QStringLiteral(": line %1 is not what HTML Vantrel writes").arg(line);
+        QCOMPARE(error.message(), expected);
     }
 }
 
@@ -500,28 +525,243 @@ void tst_PageReader::pagesWrittenBeforeStillOpen_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<OpenedPage::Style>("style");
+    QTest::addColumn<PageFormat>("format");
+    // The page's words as it is written again, where the language's wording has changed since.
+    QTest::addColumn<QStringList>("rewritten");
     // Written by the program in December 2026, one of each style with every part in it.
-    QTest::newRow("Netscape") << QStringLiteral("netscape.htm") << OpenedPage::Style::Netscape;
-    QTest::newRow("Microsoft") << QStringLiteral("microsoft.htm") << OpenedPage::Style::Microsoft;
+    QTest::newRow("Netscape") << QStringLiteral("netscape.htm") << OpenedPage::Style::Netscape
+                              << PageFormat::EscapedAttributes << QStringList();
+    QTest::newRow("Microsoft") << QStringLiteral("microsoft.htm") << OpenedPage::Style::Microsoft
+                               << PageFormat::EscapedAttributes << QStringList();
+    // Written by the last release, which wrote attribute values as typed.
+    QTest::newRow("Netscape, last release")
+        << QStringLiteral("release-netscape.htm") << OpenedPage::Style::Netscape
+        << PageFormat::PlainAttributes << QStringList();
+    QTest::newRow("Netscape, last release, links only")
+        << QStringLiteral("release-links.htm") << OpenedPage::Style::Netscape
+        << PageFormat::PlainAttributes << QStringList();
+    QTest::newRow("Microsoft, last release")
+        << QStringLiteral("release-microsoft.htm") << OpenedPage::Style::Microsoft
+        << PageFormat::PlainAttributes << QStringList();
+    // In French and Spanish, with links and an e-mail address, in the words the program wrote
+    // then: French without the no-break space before a colon, Spanish addressing the reader
+    // as tú.
+    const QStringList french{"Voici quelques liens\u00A0:", "m’écrire à l’adresse\u00A0: "};
+    const QStringList spanish{"Aquí tiene algunos enlaces:", "Puede escribirme a esta dirección: "};
+    QTest::newRow("Netscape, French")
+        << QStringLiteral("netscape_fr.htm") << OpenedPage::Style::Netscape
+        << PageFormat::EscapedAttributes << french;
+    QTest::newRow("Microsoft, French")
+        << QStringLiteral("microsoft_fr.htm") << OpenedPage::Style::Microsoft
+        << PageFormat::EscapedAttributes << french.mid(1);
+    QTest::newRow("Netscape, Spanish")
+        << QStringLiteral("netscape_es.htm") << OpenedPage::Style::Netscape
+        << PageFormat::EscapedAttributes << spanish;
+    QTest::newRow("Microsoft, Spanish")
+        << QStringLiteral("microsoft_es.htm") << OpenedPage::Style::Microsoft
+        << PageFormat::EscapedAttributes << spanish.mid(1);
 }
+
+namespace {
+
+// A page of tests/generator/pages, with the addresses of the build it came from replaced by
+// this build's, written to `path`.
+QByteArray writtenBefore(const QString &name, const QString &path)
+{
+    QByteArray bytes = TestFiles::read(qEnvironmentVariable("VANTREL_SOURCE_DIR") +
+                                       QStringLiteral("/tests/generator/pages/") + name);
+    bytes.replace("https://dorvel.example/vantrel/", SharedLines::productPage().toUtf8());
+    bytes.replace("https://dorvel.example/\"", HtmlPageGenerator::makerHomePage().toUtf8() + '"');
+    if (!TestFiles::write(path, bytes))
+        return QByteArray();
+    return bytes;
+}
+
+} // namespace
 
 void tst_PageReader::pagesWrittenBeforeStillOpen()
 {
     QFETCH(QString, name);
     QFETCH(OpenedPage::Style, style);
-    // They name the addresses of the build they came from; this build's are put in their place.
-    QByteArray bytes = TestFiles::read(qEnvironmentVariable("VANTREL_SOURCE_DIR") +
-                                       QStringLiteral("/tests/generator/pages/") + name);
-    bytes.replace("https://dorvel.example/vantrel/", SharedLines::productPage().toUtf8());
-    bytes.replace("https://dorvel.example/\"", HtmlPageGenerator::makerHomePage().toUtf8() + '"');
+    QFETCH(PageFormat, format);
+    QFETCH(QStringList, rewritten);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(name);
-    QVERIFY(TestFiles::write(path, bytes));
+    const QByteArray bytes = writtenBefore(name, path);
+    QVERIFY(!bytes.isEmpty());
+
+    OpenedPage page = PageReader::open(path);
+    QCOMPARE(page.style, style);
+    QCOMPARE(PageReader::bytesOf(page, path, format), bytes);
+    if (!rewritten.isEmpty()) {
+        // Each holds an e-mail address, which no reading may take for a line of the paragraph.
+        QVERIFY(style == OpenedPage::Style::Microsoft ? page.microsoft.wantEmail
+                                                      : page.netscape.wantEmail);
+    }
+
+    // Finish writes the newest form, in the newest words, and that page opens as the same.
+    page.netscape.wording = page.microsoft.wording = 0;
+    const QByteArray newest = PageBytes::of(page, path);
+    for (const QString &words : rewritten)
+        QVERIFY2(newest.contains(words.toUtf8()), newest.constData());
+    const std::optional<OpenedPage> again = PageReader::read(newest, path);
+    QVERIFY(again);
+    QVERIFY(*again == page);
+}
+
+void tst_PageReader::pagesOfTheLastReleaseOpenAsSet_data()
+{
+    QTest::addColumn<QString>("name");
+    // Filled with the folder the page lies in.
+    QTest::addColumn<SetInFolder>("expected");
+
+    // What the user set in the last release for each of its pages.
+    QTest::newRow("Netscape")
+        << QStringLiteral("release-netscape.htm") << SetInFolder([](const QString &d) {
+               PageContent c = netscapeDefaults();
+               c.title = QStringLiteral("Cats & more");
+               c.headline = QStringLiteral("Welcome to my page");
+               c.background = PageContent::Background::Image;
+               c.imageLocation = c.backgroundFileName = d + QStringLiteral("back&white.gif");
+               c.wantTextColour = true;
+               c.textColour = QStringLiteral("000080");
+               c.wantPicture = true;
+               c.picLocation = c.pictureFileName = d + QStringLiteral("photo#1.gif");
+               c.picCentered = false;
+               c.wantParagraph = true;
+               c.paragraph = QStringList{QStringLiteral("My cats are called Tom & Kitty."),
+                                         QStringLiteral("They like <b>fish</b>.")};
+               c.wantLinks = true;
+               c.linkTitles[0] = QStringLiteral("Search for cats");
+               c.linkUrls[0] = QStringLiteral("https://www.example.org/search?q=cats&lang=en");
+               c.linkTitles[1] = QStringLiteral("A quote");
+               c.linkUrls[1] = QStringLiteral("https://www.example.org/say?\"hello\"");
+               c.wantEmail = true;
+               c.email = QStringLiteral("tom&kitty@example.org");
+               c.date = QStringLiteral("24/12/2026");
+               return netscape(c);
+           });
+    // The links' block reads as a paragraph too, by the current writer: the links win.
+    QTest::newRow("Netscape, links only")
+        << QStringLiteral("release-links.htm") << SetInFolder([](const QString &) {
+               PageContent c = netscapeDefaults();
+               c.title = QStringLiteral("Links & only");
+               c.headline = QStringLiteral("My links");
+               c.wantLinks = true;
+               c.linkTitles[0] = QStringLiteral("Search for cats");
+               c.linkUrls[0] = QStringLiteral("https://www.example.org/search?q=cats&lang=en");
+               c.date = QStringLiteral("24/12/2026");
+               return netscape(c);
+           });
+    QTest::newRow("Microsoft") << QStringLiteral("release-microsoft.htm")
+                               << SetInFolder([](const QString &) {
+                                      MicrosoftPageContent c = microsoftDefaults();
+                                      c.title = QStringLiteral("Fish & chips");
+                                      c.headline = QStringLiteral("Welcome!");
+                                      c.font = QStringLiteral("Times New Roman");
+                                      c.wantMarquee = true;
+                                      c.marqueeText = QStringLiteral("Fish & chips every Friday");
+                                      c.direction = MicrosoftPageContent::Direction::Right;
+                                      c.customBackground = true;
+                                      c.backgroundColour = QStringLiteral("FFFFCC");
+                                      c.wantParagraph = true;
+                                      c.paragraph =
+                                          QStringList{QStringLiteral("Fresh fish & more")};
+                                      c.wantEmail = true;
+                                      c.email = QStringLiteral("\"fish&chips\"@example.org");
+                                      c.date = QStringLiteral("24/12/2026");
+                                      return microsoft(c);
+                                  });
+}
+
+void tst_PageReader::pagesOfTheLastReleaseOpenAsSet()
+{
+    QFETCH(QString, name);
+    QFETCH(SetInFolder, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    QVERIFY(!writtenBefore(name, path).isEmpty());
 
     const OpenedPage page = PageReader::open(path);
-    QCOMPARE(page.style, style);
-    QCOMPARE(PageBytes::of(page, path), bytes);
+    const OpenedPage set = expected(dir.path() + QLatin1Char('/'));
+    QCOMPARE(page.style, set.style);
+    QCOMPARE(page.netscape, set.netscape);
+    QCOMPARE(page.microsoft, set.microsoft);
+}
+
+void tst_PageReader::changedLineEndsAndMarkOpen_data()
+{
+    QTest::addColumn<OpenedPage>("page");
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QByteArray mark("\xEF\xBB\xBF");
+    const auto lf = [](QByteArray bytes) { return bytes.replace("\r\n", "\n"); };
+    const OpenedPage ascii = netscape(netscapeEverything());
+    const QByteArray asciiBytes = PageBytes::of(ascii, DocumentPath);
+    const OpenedPage foreign = netscape(netscapeNonAscii());
+    const QByteArray foreignBytes = PageBytes::of(foreign, DocumentPath);
+    QVERIFY(foreignBytes.startsWith(mark));
+    const OpenedPage other = microsoft(microsoftEverything(MicrosoftPageContent::Direction::Left));
+    const QByteArray otherBytes = PageBytes::of(other, DocumentPath);
+
+    QTest::newRow("lines ended by LF") << ascii << lf(asciiBytes);
+    QTest::newRow("the other style, lines ended by LF") << other << lf(otherBytes);
+    QTest::newRow("a byte order mark on plain ASCII") << ascii << mark + asciiBytes;
+    QTest::newRow("the mark lost") << foreign << foreignBytes.mid(3);
+    QTest::newRow("the mark lost, lines ended by LF") << foreign << lf(foreignBytes.mid(3));
+    QTest::newRow("the mark kept, lines ended by LF") << foreign << lf(foreignBytes);
+}
+
+void tst_PageReader::changedLineEndsAndMarkOpen()
+{
+    QFETCH(OpenedPage, page);
+    QFETCH(QByteArray, bytes);
+    const std::optional<OpenedPage> read = PageReader::read(bytes, DocumentPath);
+    QVERIFY(read);
+    QCOMPARE(read->style, page.style);
+    QCOMPARE(read->netscape, page.netscape);
+    QCOMPARE(read->microsoft, page.microsoft);
+}
+
+void tst_PageReader::refusalNamesTheLineThatDiffers_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line");
+
+    const QByteArray page = PageBytes::of(netscapeEverything(), DocumentPath);
+    const QByteArray other =
+        PageBytes::of(microsoftEverything(MicrosoftPageContent::Direction::Left));
+    const auto changed = changedAt;
+    const auto row = [](const char *name, const std::pair<QByteArray, int> &changed) {
+        QTest::newRow(name) << changed.first << changed.second;
+    };
+    row("the head", changed(page, "<HEAD><TITLE>", "<HEAD><META NAME=\"x\"><TITLE>"));
+    row("a heading's rule", changed(page, "<HR WIDTH=75%>", "<HR WIDTH=75% NOSHADE>"));
+    row("a line added before the picture", changed(page, "<img src=", "<P>\r\n<img src="));
+    row("the list", changed(page, "<UL>", "<ul>"));
+    row("the footer", changed(page, "This Web Page was created on", "Made on"));
+    row("the footer, lines ended by LF",
+        changed(QByteArray(page).replace("\r\n", "\n"), "This Web Page", "My Page"));
+    row("the body's end", changed(page, "</BODY>", "</body>"));
+    row("a line after the end", changed(page + "x\r\n", "x\r\n", "x\r\n"));
+    row("the other style's font", changed(other, "<FONT FACE=", "<FONT SIZE=2 FACE="));
+    row("the other style's footer", changed(other, "This Web Page", "My Page"));
+    row("a character no writer writes", changed(page, "<UL>", "<UL\xFF>"));
+    // A line no writer could write, whatever it holds, is told as such and read no further.
+    QByteArray controls = "<img src=\"" + QByteArray(1000000, '\x01') + "%4\">";
+    row("a picture's name of a million control characters",
+        changed(page, "<img src=\"me.png\">", controls.constData()));
+}
+
+void tst_PageReader::refusalNamesTheLineThatDiffers()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    int told = -1;
+    QVERIFY(!PageReader::read(bytes, DocumentPath, &told));
+    QCOMPARE(told, line);
 }
 
 QTEST_GUILESS_MAIN(tst_PageReader)

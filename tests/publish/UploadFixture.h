@@ -9,8 +9,10 @@
 #include "Uploader.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <functional>
 
 // The questions of an upload answered by a test: the trust question from `trust` (and
@@ -18,11 +20,13 @@
 // `onProgress`, which may cancel by giving false.
 struct TestQuestions : UploadQuestions
 {
-    bool trustUnknownServer(const QString &host, const QString &fingerprint) override
+    bool trustUnknownServer(const QString &host, int port, const QString &keyType,
+                            const QString &fingerprint) override
     {
-        asked.append(QStringLiteral("The server ") + host +
-                     QStringLiteral(" is not known. Its key fingerprint is ") + fingerprint +
-                     QStringLiteral(". Do you trust it?"));
+        asked.append(QStringLiteral("The server %1 (port %2) is not known. Its %3 key fingerprint "
+                                    "is %4. Do you trust it?")
+                         .arg(host, QString::number(port), keyType, fingerprint));
+        QThread::msleep(thinkMs);
         return trust;
     }
     bool sendPasswordUnencrypted() override
@@ -32,12 +36,14 @@ struct TestQuestions : UploadQuestions
     }
     bool progress(const QString &name, qint64 done, qint64 total) override
     {
-        if (!names.contains(name))
+        if (!name.isEmpty() && !names.contains(name))
             names.append(name);
         return onProgress ? onProgress(name, done, total) : true;
     }
 
     bool trust = false;
+    // How long the user looks at the fingerprint before answering.
+    unsigned long thinkMs = 0;
     bool clear = false;
     QStringList asked;
     QStringList names;
@@ -60,6 +66,15 @@ struct LocalSite
         TestFiles::write(pictures[1].localPath, TestFiles::pattern(3000, generation + 7));
     }
     QStringList names() const { return {pictures[1].name, page.name, pictures[0].name}; }
+    // The local file the server calls `name`, and its bytes.
+    QString localPathOf(const QString &name) const
+    {
+        for (const UploadFile &file : pictures + QList<UploadFile>{page})
+            if (file.name == name)
+                return file.localPath;
+        return {};
+    }
+    QByteArray bytesOf(const QString &name) const { return TestFiles::read(localPathOf(name)); }
     // Whether `folder` on the server holds exactly these three files, byte for byte.
     bool isOn(const QString &folder) const
     {
@@ -87,6 +102,37 @@ inline QString uploadError(Uploader &uploader, const LocalSite &site)
         return error.message();
     }
     return {};
+}
+
+// Runs a first upload of `site` into an empty folder and, once `first` (the first file put in
+// its place there) exists, stops the server with `pause`, as a host that hangs between two
+// commands; with `cancel` the user cancels at that moment. Gives the error's text as
+// uploadError() does, and in `msAfterStall` how long the upload went on after the stop (-1 when
+// the server was never stopped).
+inline QString uploadThenStall(Uploader &uploader, TestQuestions &questions, const LocalSite &site,
+                               const QString &first, const std::function<void()> &pause,
+                               bool cancel, qint64 *msAfterStall)
+{
+    QElapsedTimer sinceStall;
+    // Asked between the files too, so the stop falls between two commands.
+    questions.onProgress = [&](const QString &, qint64, qint64) {
+        if (!sinceStall.isValid() && QFile::exists(first)) {
+            pause();
+            sinceStall.start();
+        }
+        return !(cancel && sinceStall.isValid());
+    };
+    const QString error = uploadError(uploader, site);
+    *msAfterStall = sinceStall.isValid() ? sinceStall.elapsed() : -1;
+    return error;
+}
+
+// The break of a first upload of a LocalSite stopped after its first file was in place.
+inline QString brokeAfterFirstFile()
+{
+    return UploadError::connectionBroke({QStringLiteral("photo one.jpg")},
+                                        {QStringLiteral("back.png"), QStringLiteral("index.html")})
+        .message();
 }
 
 // A first upload into the empty `folder` on the server and a second one over it, each leaving

@@ -25,9 +25,12 @@ private slots:
     void refused_data();
     void refused();
     void spaceFull();
+    void stallDuringRenames();
 
 private:
-    Uploader uploader(const QString &folder, const QString &password, TestQuestions &questions);
+    // A server that does not answer is given up after `limitSeconds`.
+    Uploader uploader(const QString &folder, const QString &password, TestQuestions &questions,
+                      int limitSeconds = 10);
 
     QTemporaryDir m_root;
     std::unique_ptr<TestUser> m_user;
@@ -64,12 +67,12 @@ void tst_DavUpload::init()
 }
 
 Uploader tst_DavUpload::uploader(const QString &folder, const QString &password,
-                                 TestQuestions &questions)
+                                 TestQuestions &questions, int limitSeconds)
 {
     UploadOptions options;
     options.caFile = m_authority->authorityFile();
-    options.connectTimeoutSeconds = 10;
-    options.stallSeconds = 10;
+    options.connectTimeoutSeconds = limitSeconds;
+    options.stallSeconds = limitSeconds;
     const QString address = QStringLiteral("https://127.0.0.1:%1").arg(m_server->port()) + folder;
     return Uploader(ServerAddress::parse(address), m_user->name(), Secret(password), options,
                     questions);
@@ -124,6 +127,22 @@ void tst_DavUpload::spaceFull()
     Uploader up = uploader(QStringLiteral("/small/"), m_password, questions);
     QCOMPARE(uploadError(up, site), UploadError::spaceFull().message());
     QCOMPARE(TestFiles::entries(small), QStringList());
+}
+
+// Apache stops answering once the first file has its name: the next request gets no answer
+// within the limit, and the break says which file is new and which are not.
+void tst_DavUpload::stallDuringRenames()
+{
+    const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    TestQuestions questions;
+    Uploader up = uploader(QStringLiteral("/"), m_password, questions, 2);
+    qint64 tookMs = -1;
+    const QString error = uploadThenStall(
+        up, questions, site, m_server->site() + QStringLiteral("/photo one.jpg"),
+        [this] { m_server->pause(); }, false, &tookMs);
+    m_server->resume();
+    QVERIFY(tookMs >= 0);
+    QCOMPARE(error, brokeAfterFirstFile());
 }
 
 QTEST_GUILESS_MAIN(tst_DavUpload)

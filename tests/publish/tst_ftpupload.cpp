@@ -28,12 +28,15 @@ private slots:
     void spaceFull();
     void refused_data();
     void refused();
+    void lineBreakInName_data();
+    void lineBreakInName();
+    void stallDuringRenames();
 
 private:
     // To www/ + `folder` in the user's home, with the user's password unless another is given.
     Uploader uploader(const QString &scheme, quint16 port, const QString &caFile,
                       TestQuestions &questions, const QString &folder = QString(),
-                      const QString &password = QString());
+                      const QString &password = QString(), int limitSeconds = 10);
 
     QTemporaryDir m_root;
     QString m_site;
@@ -73,12 +76,12 @@ void tst_FtpUpload::init()
 
 Uploader tst_FtpUpload::uploader(const QString &scheme, quint16 port, const QString &caFile,
                                  TestQuestions &questions, const QString &folder,
-                                 const QString &password)
+                                 const QString &password, int limitSeconds)
 {
     UploadOptions options;
     options.caFile = caFile;
-    options.connectTimeoutSeconds = 10;
-    options.stallSeconds = 10;
+    options.connectTimeoutSeconds = limitSeconds;
+    options.stallSeconds = limitSeconds;
     // The login starts in the user's home, where the address's folder lies.
     const QString address = scheme + QStringLiteral("://127.0.0.1:%1/www/").arg(port) + folder;
     return Uploader(ServerAddress::parse(address), m_user->name(),
@@ -155,14 +158,21 @@ void tst_FtpUpload::refused_data()
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("error");
-    QTest::newRow("wrong password")
-        << QString() << false << QStringLiteral("wrong") << UploadError::wrongLogin().message();
+    QTest::addColumn<bool>("plainServer");
+    QTest::newRow("wrong password") << QString() << false << QStringLiteral("wrong")
+                                    << UploadError::wrongLogin().message() << false;
     QTest::newRow("missing folder")
         << QStringLiteral("gone/") << false << QString()
-        << UploadError::folderMissing(QStringLiteral("/www/gone/")).message();
+        << UploadError::folderMissing(QStringLiteral("/www/gone/")).message() << false;
     QTest::newRow("read-only folder")
         << QString() << true << QString()
-        << UploadError::folderNotWritable(QStringLiteral("/www/")).message();
+        << UploadError::folderNotWritable(QStringLiteral("/www/")).message() << false;
+    QTest::newRow("ftps to a server without TLS")
+        << QString() << false << QString()
+        << UploadError::noEncryption(QStringLiteral("127.0.0.1"),
+                                     QStringLiteral("Requested SSL level failed"))
+               .message()
+        << true;
 }
 
 // Each refusal in its own words, the old page left as it was.
@@ -172,6 +182,7 @@ void tst_FtpUpload::refused()
     QFETCH(bool, readOnly);
     QFETCH(QString, password);
     QFETCH(QString, error);
+    QFETCH(bool, plainServer);
     TestQuestions questions;
     const LocalSite old(m_root.filePath(QStringLiteral("local/old")), 1);
     Uploader first =
@@ -181,10 +192,59 @@ void tst_FtpUpload::refused()
         QVERIFY(QFile::setPermissions(m_site, QFile::ReadOwner | QFile::ExeOwner |
                                                   QFile::ReadOther | QFile::ExeOther));
     const LocalSite site(m_root.filePath(QStringLiteral("local/new")), 2);
-    Uploader up = uploader(QStringLiteral("ftps"), m_ftps->port(), m_authority->authorityFile(),
-                           questions, folder, password);
+    Uploader up = uploader(QStringLiteral("ftps"), (plainServer ? m_ftp : m_ftps)->port(),
+                           m_authority->authorityFile(), questions, folder, password);
     QCOMPARE(uploadError(up, site), error);
     QVERIFY(old.isOn(m_site));
+}
+
+void tst_FtpUpload::lineBreakInName_data()
+{
+    QTest::addColumn<bool>("tls");
+    QTest::newRow("FTPS") << true;
+    QTest::newRow("FTP") << false;
+}
+
+// A page from elsewhere may name its picture "a.jpg\r\nDELE victim.txt": the name is refused
+// before anything is asked or sent, so the server runs no command the name carries.
+void tst_FtpUpload::lineBreakInName()
+{
+    QFETCH(bool, tls);
+    QVERIFY(TestFiles::write(m_site + QStringLiteral("/victim.txt"), "still here"));
+    m_user->own(m_site + QStringLiteral("/victim.txt"));
+    LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    site.pictures[1].name = QStringLiteral("a.jpg\r\nDELE victim.txt");
+    TestQuestions questions;
+    questions.clear = true;
+    Uploader up = tls ? uploader(QStringLiteral("ftps"), m_ftps->port(),
+                                 m_authority->authorityFile(), questions)
+                      : uploader(QStringLiteral("ftp"), m_ftp->port(), QString(), questions);
+    QCOMPARE(uploadError(up, site),
+             QStringLiteral("The name a.jpg\u240d\u240aDELE victim.txt holds a line break or "
+                            "another control character, which an FTP server could take for a "
+                            "command, so nothing was sent. Give the file another name, or use an "
+                            "address that starts with sftp://"));
+    QCOMPARE(questions.asked, QStringList());
+    QCOMPARE(questions.names, QStringList());
+    QCOMPARE(TestFiles::entries(m_site), QStringList(QStringLiteral("victim.txt")));
+    QCOMPARE(TestFiles::read(m_site + QStringLiteral("/victim.txt")), QByteArray("still here"));
+}
+
+// vsftpd stops answering once the first file has its name: the next command gets no answer
+// within the limit, and the break says which file is new and which are not.
+void tst_FtpUpload::stallDuringRenames()
+{
+    const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    TestQuestions questions;
+    Uploader up = uploader(QStringLiteral("ftps"), m_ftps->port(), m_authority->authorityFile(),
+                           questions, QString(), QString(), 2);
+    qint64 tookMs = -1;
+    const QString error = uploadThenStall(
+        up, questions, site, m_site + QStringLiteral("/photo one.jpg"), [this] { m_ftps->pause(); },
+        false, &tookMs);
+    m_ftps->resume();
+    QVERIFY(tookMs >= 0);
+    QCOMPARE(error, brokeAfterFirstFile());
 }
 
 QTEST_GUILESS_MAIN(tst_FtpUpload)

@@ -5,12 +5,20 @@
 // with no temporary file behind. The client's home is the test's own folder.
 
 #include "Command.h"
+#include "CuttingRelay.h"
+#include "RemoteFolder.h"
+#include "ScopedEnvironment.h"
 #include "SmallFolder.h"
 #include "SshFixture.h"
 #include "UploadFixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 class tst_SftpUpload : public QObject
 {
@@ -25,21 +33,39 @@ private slots:
     void upload();
     void unknownServer_data();
     void unknownServer();
+    void trustedInNewHome();
+    void keyPeopleCompare_data();
+    void keyPeopleCompare();
+    void changedKey_data();
     void changedKey();
     void hashedKnownHosts();
+    void refusedStep();
     void homeFolder();
     void refused_data();
     void refused();
+    void notOrdinary_data();
+    void notOrdinary();
     void cutMidUpload();
+    void cutWhileAside_data();
+    void cutWhileAside();
     void cancel();
+    void stallDuringRenames_data();
+    void stallDuringRenames();
+    void serverNotAnswering();
     void spaceFull();
 
 private:
     void addLoginRows();
-    // An uploader as the row's login says: by key, or by password with no key to offer.
-    Uploader uploader(const QString &folder, const QString &password, TestQuestions &questions);
+    // An uploader as the row's login says: by key, or by password with no key to offer. It
+    // connects to `port` where given (a relay's), else to the server's own; a server that does
+    // not answer is given up after `limitSeconds`.
+    Uploader uploader(const QString &folder, const QString &password, TestQuestions &questions,
+                      quint16 port = 0, int limitSeconds = 10);
     // The page and its pictures of generation 1, on the server as a first upload leaves them.
     LocalSite putOldSite();
+    // Whether OpenSSH's own sftp, checking strictly against `knownHosts` alone, logs in.
+    QString opensshRefuses(const QString &knownHosts, quint16 port = 0) const;
+    QString sshConfig() const { return m_root.filePath(QStringLiteral("home/.ssh/config")); }
 
     QTemporaryDir m_root;
     QString m_site;
@@ -61,10 +87,12 @@ void tst_SftpUpload::init()
     QVERIFY(QDir().mkpath(m_site));
     m_ssh.user().own(m_site);
     QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine()));
+    QFile::remove(sshConfig());
 }
 
 void tst_SftpUpload::cleanup()
 {
+    m_ssh.server().resume();
     QFile::setPermissions(m_site, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_ssh.server().cutConnections();
 }
@@ -81,16 +109,17 @@ LocalSite tst_SftpUpload::putOldSite()
 }
 
 Uploader tst_SftpUpload::uploader(const QString &folder, const QString &password,
-                                  TestQuestions &questions)
+                                  TestQuestions &questions, quint16 port, int limitSeconds)
 {
     UploadOptions options;
     options.knownHostsFile = m_ssh.knownHostsFile();
+    options.sshConfigFiles = {sshConfig()};
     options.sshFolder =
         password.isEmpty() ? m_ssh.sshFolder() : m_root.filePath(QStringLiteral("nokeys"));
-    options.connectTimeoutSeconds = 10;
-    options.stallSeconds = 10;
+    options.connectTimeoutSeconds = limitSeconds;
+    options.stallSeconds = limitSeconds;
     const QString address =
-        QStringLiteral("sftp://127.0.0.1:%1").arg(m_ssh.server().port()) + folder;
+        QStringLiteral("sftp://127.0.0.1:%1").arg(port ? port : m_ssh.server().port()) + folder;
     return Uploader(ServerAddress::parse(address), m_ssh.user().name(), Secret(password), options,
                     questions);
 }
@@ -119,41 +148,219 @@ void tst_SftpUpload::upload()
         m_root.filePath(QStringLiteral("local")), m_site);
 }
 
+QString tst_SftpUpload::opensshRefuses(const QString &knownHosts, quint16 port) const
+{
+    const QString batch = m_root.filePath(QStringLiteral("batch"));
+    TestFiles::write(batch, "pwd\n");
+    const Command sftp = Command::run(
+        QStringLiteral("sftp"),
+        {QStringLiteral("-F"), QStringLiteral("/dev/null"), QStringLiteral("-o"),
+         QStringLiteral("UserKnownHostsFile=") + knownHosts, QStringLiteral("-o"),
+         QStringLiteral("GlobalKnownHostsFile=/dev/null"), QStringLiteral("-o"),
+         QStringLiteral("StrictHostKeyChecking=yes"), QStringLiteral("-o"),
+         QStringLiteral("BatchMode=yes"), QStringLiteral("-o"),
+         QStringLiteral("IdentitiesOnly=yes"), QStringLiteral("-i"), m_ssh.clientKey(),
+         QStringLiteral("-P"), QString::number(port ? port : m_ssh.server().port()),
+         QStringLiteral("-b"), batch, m_ssh.user().name() + QStringLiteral("@127.0.0.1")});
+    return sftp.succeeded() ? QString() : QString::fromUtf8(sftp.output);
+}
+
 void tst_SftpUpload::unknownServer_data()
 {
     QTest::addColumn<bool>("trust");
-    QTest::newRow("yes") << true;
-    QTest::newRow("no") << false;
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<bool>("hashed");
+    QTest::addColumn<int>("thinkMs");
+    QTest::newRow("no") << false << QByteArray() << false << 0;
+    QTest::newRow("yes, no config") << true << QByteArray() << false << 0;
+    QTest::newRow("yes, hashed") << true
+                                 << QByteArray(
+                                        "# mine\nHashKnownHosts=yes\nHost *\n  HashKnownHosts no\n")
+                                 << true << 0;
+    QTest::newRow("yes, hashed for this host")
+        << true
+        << QByteArray("Host example.org\n  HashKnownHosts no\nHost 127.0.0.* !10.*\n"
+                      "  HashKnownHosts yes\n")
+        << true << 0;
+    QTest::newRow("yes, hashed for others only")
+        << true << QByteArray("Host * !127.0.0.1\n  HashKnownHosts yes\n") << false << 0;
+    QTest::newRow("yes, included") << true << QByteArray("Include config.d/*.conf\n") << true << 0;
+    // Longer than the connection's limits, which count the server's time only.
+    QTest::newRow("yes after a long look") << true << QByteArray() << false << 3000;
 }
 
-// A server missing from known_hosts is asked about with the fingerprint ssh-keygen shows;
-// known_hosts is only read, never written.
+// A server missing from known_hosts is asked about with its key's kind, its port and the
+// fingerprint ssh-keygen shows. A Yes appends the one line OpenSSH would write, which its own
+// tools then accept, and the next upload asks nothing; a No leaves the file as it was. The
+// user's lines stay as they were, the last one given its end.
 void tst_SftpUpload::unknownServer()
 {
     QFETCH(bool, trust);
-    QVERIFY(m_ssh.knowOnly(QStringLiteral("[127.0.0.1]:1 ") +
-                           QString::fromUtf8(TestFiles::read(m_ssh.clientKey() + ".pub"))));
-    const QByteArray knownBefore = TestFiles::read(m_ssh.knownHostsFile());
-    const QString expected = m_ssh.fingerprint();
+    QFETCH(QByteArray, config);
+    QFETCH(bool, hashed);
+    QFETCH(int, thinkMs);
+    const QByteArray knownBefore =
+        "# my hosts\n[127.0.0.1]:1 " + TestFiles::read(m_ssh.clientKey() + ".pub").trimmed();
+    QVERIFY(TestFiles::write(m_ssh.knownHostsFile(), knownBefore));
+    if (!config.isEmpty())
+        QVERIFY(TestFiles::write(sshConfig(), config));
+    QVERIFY(QDir().mkpath(m_root.filePath(QStringLiteral("home/.ssh/config.d"))));
+    QVERIFY(TestFiles::write(m_root.filePath(QStringLiteral("home/.ssh/config.d/a.conf")),
+                             "HashKnownHosts yes\n"));
+    const QString port = QString::number(m_ssh.server().port());
 
     TestQuestions questions;
     questions.trust = trust;
+    questions.thinkMs = thinkMs;
     const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
-    Uploader up = uploader(m_site, QString(), questions);
+    Uploader up = uploader(m_site, QString(), questions, 0, thinkMs > 0 ? 1 : 10);
     QCOMPARE(uploadError(up, site), trust ? QString() : QStringLiteral("aborted"));
-    QCOMPARE(questions.asked, QStringList(QStringLiteral("The server 127.0.0.1 is not known. Its "
-                                                         "key fingerprint is ") +
-                                          expected + QStringLiteral(". Do you trust it?")));
+    QCOMPARE(questions.asked,
+             QStringList(QStringLiteral("The server 127.0.0.1 (port %1) is not known. Its ED25519 "
+                                        "key fingerprint is %2. Do you trust it?")
+                             .arg(port, m_ssh.fingerprint())));
     QCOMPARE(site.isOn(m_site), trust);
-    if (!trust)
+    const QByteArray known = TestFiles::read(m_ssh.knownHostsFile());
+    if (!trust) {
         QCOMPARE(TestFiles::entries(m_site), QStringList());
-    QCOMPARE(TestFiles::read(m_ssh.knownHostsFile()), knownBefore);
+        QCOMPARE(known, knownBefore);
+        return;
+    }
+    QVERIFY(known.startsWith(knownBefore + '\n'));
+    const QByteArray added = known.mid(knownBefore.size() + 1);
+    QCOMPARE(added.count('\n'), 1);
+    QVERIFY(added.endsWith('\n'));
+    const QList<QByteArray> fields = added.trimmed().split(' ');
+    const QList<QByteArray> hostKey = m_ssh.server().knownHostsLine().toUtf8().split(' ');
+    QCOMPARE(fields.size(), 3);
+    QCOMPARE(fields.mid(1), hostKey.mid(1, 2));
+    if (hashed)
+        QVERIFY2(fields[0].startsWith("|1|") && !fields[0].contains("127.0.0.1"), added);
+    else
+        QCOMPARE(fields[0], "[127.0.0.1]:" + port.toUtf8());
+    const Command found = Command::run(QStringLiteral("ssh-keygen"),
+                                       {QStringLiteral("-F"), QStringLiteral("[127.0.0.1]:") + port,
+                                        QStringLiteral("-f"), m_ssh.knownHostsFile()});
+    QVERIFY2(found.succeeded() && found.output.contains(fields[2]), found.output.constData());
+    QCOMPARE(opensshRefuses(m_ssh.knownHostsFile()), QString());
+
+    TestQuestions again;
+    const LocalSite second(m_root.filePath(QStringLiteral("local/second")), 2);
+    Uploader next = uploader(m_site, QString(), again);
+    QCOMPARE(uploadError(next, second), QString());
+    QVERIFY(again.asked.isEmpty());
+    QCOMPARE(TestFiles::read(m_ssh.knownHostsFile()), known);
 }
 
-// A key other than the one known is refused without a question, before anything is sent.
+// A home without ~/.ssh, as a new user's: the folder is made for the user alone and the file
+// readable by the user alone, where ssh finds it.
+void tst_SftpUpload::trustedInNewHome()
+{
+    const QString home = m_root.filePath(QStringLiteral("newhome"));
+    QDir(home).removeRecursively();
+    QVERIFY(QDir().mkpath(home));
+    ScopedEnvironment environment;
+    environment.set("HOME", QFile::encodeName(home));
+    UploadOptions options = UploadOptions::forUser();
+    QCOMPARE(options.knownHostsFile, home + QStringLiteral("/.ssh/known_hosts"));
+    options.sshFolder = m_ssh.sshFolder();
+    options.connectTimeoutSeconds = options.stallSeconds = 10;
+    TestQuestions questions;
+    questions.trust = true;
+    const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    Uploader up(ServerAddress::parse(
+                    QStringLiteral("sftp://127.0.0.1:%1").arg(m_ssh.server().port()) + m_site),
+                m_ssh.user().name(), Secret(), options, questions);
+    QCOMPARE(uploadError(up, site), QString());
+    QCOMPARE(questions.asked.size(), 1);
+    QCOMPARE(QFileInfo(home + QStringLiteral("/.ssh")).permissions() & 0x7777,
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                 QFile::WriteUser | QFile::ExeUser);
+    QCOMPARE(QFileInfo(options.knownHostsFile).permissions() & 0x7777,
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QCOMPARE(TestFiles::read(options.knownHostsFile).count('\n'), 1);
+    QCOMPARE(opensshRefuses(options.knownHostsFile), QString());
+}
+
+void tst_SftpUpload::keyPeopleCompare_data()
+{
+    QTest::addColumn<QStringList>("kinds");
+    QTest::addColumn<QString>("asked");
+    QTest::newRow("ED25519 among others") << QStringList{"ecdsa", "rsa", "ed25519"} << "ed25519";
+    QTest::newRow("no ED25519") << QStringList{"ecdsa", "rsa"} << "ecdsa";
+}
+
+// A server with several keys is asked for its ED25519 one, the one ssh shows and Web hosts
+// publish; one without it shows another. known_hosts begins, as Debian's ssh leaves it, with
+// a hashed RSA entry of another server.
+void tst_SftpUpload::keyPeopleCompare()
+{
+    QFETCH(QStringList, kinds);
+    QFETCH(QString, asked);
+    const QString folder = m_root.filePath(QStringLiteral("server-") + kinds.join('-'));
+    QVERIFY(QDir().mkpath(folder));
+    SshServer server(folder);
+    server.setHostKeyKinds(kinds);
+    QString error;
+    QVERIFY2(server.start(m_ssh.user().name(),
+                          QString::fromUtf8(TestFiles::read(m_ssh.clientKey() + ".pub")), &error),
+             qPrintable(error));
+    const QString rsa = server.publicKeyFile(QStringLiteral("rsa"));
+    QVERIFY(m_ssh.knowOnly(QStringLiteral("other.example.org ") +
+                           QString::fromUtf8(TestFiles::read(rsa)).section(' ', 0, 1)));
+    QVERIFY(Command::run(QStringLiteral("ssh-keygen"),
+                         {QStringLiteral("-H"), QStringLiteral("-f"), m_ssh.knownHostsFile()})
+                .succeeded());
+    const Command fingerprint =
+        Command::run(QStringLiteral("ssh-keygen"),
+                     {QStringLiteral("-l"), QStringLiteral("-E"), QStringLiteral("sha256"),
+                      QStringLiteral("-f"), server.publicKeyFile(asked)});
+    const QString expected = QString::fromUtf8(fingerprint.output.split(' ').value(1));
+    const QString address = QStringLiteral("sftp://127.0.0.1:%1").arg(server.port()) + m_site;
+
+    for (int upload = 1; upload <= 2; ++upload) {
+        TestQuestions questions;
+        questions.trust = true;
+        const LocalSite site(m_root.filePath(QStringLiteral("local/%1").arg(upload)), upload);
+        UploadOptions options;
+        options.knownHostsFile = m_ssh.knownHostsFile();
+        options.sshFolder = m_ssh.sshFolder();
+        Uploader up(ServerAddress::parse(address), m_ssh.user().name(), Secret(), options,
+                    questions);
+        QCOMPARE(uploadError(up, site), QString());
+        QVERIFY(site.isOn(m_site));
+        if (upload == 1)
+            QCOMPARE(
+                questions.asked,
+                QStringList(QStringLiteral("The server 127.0.0.1 (port %1) is not known. Its "
+                                           "%2 key fingerprint is %3. Do you trust it?")
+                                .arg(QString::number(server.port()), asked.toUpper(), expected)));
+        else
+            QCOMPARE(questions.asked, QStringList());
+    }
+    QVERIFY2(opensshRefuses(m_ssh.knownHostsFile(), server.port()).isEmpty(),
+             TestFiles::read(m_ssh.knownHostsFile()).constData());
+    server.stop();
+}
+
+void tst_SftpUpload::changedKey_data()
+{
+    QTest::addColumn<bool>("hashed");
+    QTest::newRow("plain") << false;
+    QTest::newRow("hashed") << true;
+}
+
+// A key other than the one known is refused without a question, before anything is sent,
+// and known_hosts is left as it was.
 void tst_SftpUpload::changedKey()
 {
+    QFETCH(bool, hashed);
     QVERIFY(m_ssh.knowOnly(m_ssh.server().otherKeyLine()));
+    if (hashed)
+        QVERIFY(Command::run(QStringLiteral("ssh-keygen"),
+                             {QStringLiteral("-H"), QStringLiteral("-f"), m_ssh.knownHostsFile()})
+                    .succeeded());
+    const QByteArray knownBefore = TestFiles::read(m_ssh.knownHostsFile());
     TestQuestions questions;
     questions.trust = true;
     const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
@@ -162,6 +369,7 @@ void tst_SftpUpload::changedKey()
                                                    "key than before. The upload was stopped"));
     QVERIFY(questions.asked.isEmpty());
     QCOMPARE(TestFiles::entries(m_site), QStringList());
+    QCOMPARE(TestFiles::read(m_ssh.knownHostsFile()), knownBefore);
 }
 
 // Debian's ssh writes known_hosts with hashed names, which name the port too.
@@ -178,6 +386,31 @@ void tst_SftpUpload::hashedKnownHosts()
     QCOMPARE(uploadError(up, site), QString());
     QVERIFY(questions.asked.isEmpty());
     QVERIFY(site.isOn(m_site));
+}
+
+// A rename the server refuses is told in the program's words, the server's reason after them.
+void tst_SftpUpload::refusedStep()
+{
+    TestQuestions questions;
+    UploadOptions options;
+    options.knownHostsFile = m_ssh.knownHostsFile();
+    options.sshFolder = m_ssh.sshFolder();
+    const ServerAddress address = ServerAddress::parse(
+        QStringLiteral("sftp://127.0.0.1:%1").arg(m_ssh.server().port()) + m_site);
+    const Secret none;
+    RemoteFolder folder(address, m_ssh.user().name(), none, options, questions);
+    const QStringList ours =
+        UploadError::stepRefused(m_site + QLatin1Char('/'), QStringLiteral("@"))
+            .message()
+            .split(QStringLiteral("@"));
+    try {
+        folder.replace(QStringLiteral("missing.tmp"), QStringLiteral("index.html"));
+        QFAIL("a rename of a missing file worked");
+    } catch (const UploadError &error) {
+        QVERIFY2(error.message().startsWith(ours[0]) && error.message().endsWith(ours[1]) &&
+                     error.message().size() > ours[0].size() + ours[1].size(),
+                 qPrintable(error.message()));
+    }
 }
 
 // "/~/" starts in the user's home on the server.
@@ -232,6 +465,51 @@ void tst_SftpUpload::refused()
     QVERIFY(old.isOn(m_site));
 }
 
+void tst_SftpUpload::notOrdinary_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("picture links to the user's key") << QStringLiteral("photo one.jpg") << "link";
+    QTest::newRow("page is a link") << QStringLiteral("index.html") << "link";
+    QTest::newRow("picture is a pipe") << QStringLiteral("back.png") << "fifo";
+    QTest::newRow("picture is a device") << QStringLiteral("back.png") << "device";
+}
+
+// A file beside the page that is not an ordinary one is refused by its path before anything is
+// sent: a link, whatever it leads to, and a pipe or a device without waiting on it.
+void tst_SftpUpload::notOrdinary()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    const LocalSite old = putOldSite();
+    // A folder of the row's own: what the row leaves there must not take a later row's writes.
+    const LocalSite site(m_root.filePath(QStringLiteral("local/") + QTest::currentDataTag()), 2);
+    const QString path = site.localPathOf(file);
+    QVERIFY(QFile::remove(path));
+    QString error;
+    if (kind == QLatin1String("link")) {
+        QVERIFY(QFile::link(m_ssh.clientKey(), path));
+        error = path + QStringLiteral(" is a link to ") + m_ssh.clientKey() +
+                QStringLiteral(". Only ordinary files are put on the Web, so nothing was sent");
+    } else {
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+        else if (!TestUser::isRoot())
+            QSKIP("Only root may make a device");
+        else
+            QCOMPARE(::mknod(name.constData(), S_IFCHR | 0644, makedev(1, 3)), 0);
+        error = path + QStringLiteral(" is not an ordinary file but a folder, a device or the "
+                                      "like. Only ordinary files are put on the Web, so nothing "
+                                      "was sent");
+    }
+    TestQuestions questions;
+    Uploader up = uploader(m_site, QString(), questions);
+    QCOMPARE(uploadError(up, site), error);
+    QCOMPARE(questions.names, QStringList());
+    QVERIFY(old.isOn(m_site));
+}
+
 // The connection cut while a big picture goes up: the old page and pictures stay, and the
 // partial file is removed through a new connection.
 void tst_SftpUpload::cutMidUpload()
@@ -255,6 +533,81 @@ void tst_SftpUpload::cutMidUpload()
     QVERIFY(old.isOn(m_site));
 }
 
+void tst_SftpUpload::cutWhileAside_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<bool>("serverGone");
+    QTest::newRow("page, put back") << QStringLiteral("index.html") << false << false;
+    QTest::newRow("first picture, put back") << QStringLiteral("photo one.jpg") << false << false;
+    QTest::newRow("page, server gone") << QStringLiteral("index.html") << false << true;
+    QTest::newRow("picture already in place") << QStringLiteral("back.png") << true << false;
+}
+
+// OpenSSH renames over no file, so an old file is moved aside before the new one takes its
+// name. The connection cut right after the server moved `file` aside, before the program heard
+// of it: the old file is put back through a new connection and the message tells what is new
+// and what old. With no server to put it back, the message names where the old file lies. Cut
+// once the new file has the name, the replacement is done and the upload goes on.
+void tst_SftpUpload::cutWhileAside()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, inPlace);
+    QFETCH(bool, serverGone);
+    const LocalSite old = putOldSite();
+    CuttingRelay relay(m_ssh.server().port());
+    QString error;
+    QVERIFY2(relay.start(&error), qPrintable(error));
+    QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine(relay.port())));
+    const LocalSite site(m_root.filePath(QStringLiteral("local/new")), 2);
+    const QString path = m_site + QLatin1Char('/') + file;
+    const QByteArray newBytes = site.bytesOf(file);
+    const QString folder = m_site;
+    relay.cutWhen(
+        [=] {
+            const QStringList aside = TestFiles::entries(folder).filter(QStringLiteral(".old"));
+            return !aside.isEmpty() &&
+                   (inPlace ? TestFiles::read(path) == newBytes : !QFileInfo::exists(path));
+        },
+        serverGone);
+
+    TestQuestions questions;
+    Uploader up = uploader(m_site, QString(), questions, relay.port());
+    const QString message = uploadError(up, site);
+    QVERIFY(relay.hasCut());
+    if (inPlace) {
+        QCOMPARE(message, QString());
+        QVERIFY(site.isOn(m_site));
+        return;
+    }
+
+    // The pictures go first, the page last: those before `file` are new, the rest old.
+    QStringList replaced;
+    QStringList notReplaced;
+    for (const QString &name : {QStringLiteral("photo one.jpg"), QStringLiteral("back.png"),
+                                QStringLiteral("index.html")})
+        (notReplaced.isEmpty() && name != file ? replaced : notReplaced).append(name);
+    const QStringList left = TestFiles::entries(m_site);
+    for (const QString &name : site.names()) {
+        if (name == file && serverGone)
+            continue;
+        const LocalSite &expected = replaced.contains(name) ? site : old;
+        QCOMPARE(TestFiles::read(m_site + QLatin1Char('/') + name), expected.bytesOf(name));
+    }
+    if (!serverGone) {
+        QCOMPARE(message, UploadError::connectionBroke(replaced, notReplaced).message());
+        QCOMPARE(left, site.names());
+        return;
+    }
+    QVERIFY2(!left.contains(file), qPrintable(message));
+    const QStringList aside = left.filter(QStringLiteral(".part.old"));
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(TestFiles::read(m_site + QLatin1Char('/') + aside[0]), old.bytesOf(file));
+    QCOMPARE(message,
+             UploadError::connectionBroke(replaced, notReplaced, UploadError::Aside{file, aside[0]})
+                 .message());
+}
+
 // Cancel midway leaves the old files and no temporary one.
 void tst_SftpUpload::cancel()
 {
@@ -268,6 +621,52 @@ void tst_SftpUpload::cancel()
     Uploader up = uploader(m_site, QString(), questions);
     QCOMPARE(uploadError(up, site), QStringLiteral("aborted"));
     QVERIFY(old.isOn(m_site));
+}
+
+void tst_SftpUpload::stallDuringRenames_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("no answer") << false;
+    QTest::newRow("cancel") << true;
+}
+
+// The server stops answering once the first file has its name: a command gets no answer
+// within the limit of a transfer, and the break says which file is new and which are not;
+// a Cancel while it waits ends the upload at once, long before that limit.
+void tst_SftpUpload::stallDuringRenames()
+{
+    QFETCH(bool, cancel);
+    const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    TestQuestions questions;
+    Uploader up = uploader(m_site, QString(), questions, 0, cancel ? 30 : 2);
+    qint64 tookMs = -1;
+    const QString error = uploadThenStall(
+        up, questions, site, m_site + QStringLiteral("/photo one.jpg"),
+        [this] { m_ssh.server().pause(); }, cancel, &tookMs);
+    QVERIFY(tookMs >= 0);
+    if (cancel) {
+        QCOMPARE(error, QStringLiteral("aborted"));
+        QVERIFY2(tookMs < 1500, qPrintable(QStringLiteral("%1 ms after the Cancel").arg(tookMs)));
+    } else {
+        QCOMPARE(error, brokeAfterFirstFile());
+    }
+}
+
+// A server that takes the connection but never answers is told after the connect limit, once:
+// the clearing up does not wait for it a second time.
+void tst_SftpUpload::serverNotAnswering()
+{
+    constexpr int LimitSeconds = 3;
+    const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    TestQuestions questions;
+    Uploader up = uploader(m_site, QString(), questions, 0, LimitSeconds);
+    m_ssh.server().pause();
+    QElapsedTimer took;
+    took.start();
+    QCOMPARE(uploadError(up, site),
+             UploadError::cannotReach(QStringLiteral("127.0.0.1")).message());
+    QVERIFY2(took.elapsed() < 2 * LimitSeconds * 1000 - 500,
+             qPrintable(QStringLiteral("told after %1 ms").arg(took.elapsed())));
 }
 
 // A folder with too little room: the server ends the write as it ends a broken connection,

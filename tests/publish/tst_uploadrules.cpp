@@ -3,10 +3,14 @@
 // What the upload makes of the addresses the user types, and the refusals that need no
 // server: an unknown protocol, a password over http://, a server nobody answers for.
 
+#include "Language.h"
+#include "LibraryError.h"
 #include "ServerProcess.h"
 #include "UploadFixture.h"
 
+#include <QScopeGuard>
 #include <QTest>
+#include <curl/curl.h>
 
 class tst_UploadRules : public QObject
 {
@@ -21,6 +25,7 @@ private slots:
     void webFolder();
     void refusedBeforeSending_data();
     void refusedBeforeSending();
+    void libraryErrors();
 };
 
 void tst_UploadRules::address_data()
@@ -29,24 +34,31 @@ void tst_UploadRules::address_data()
     QTest::addColumn<int>("protocol");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QByteArray>("fileUrl");
+    // What the texts show; empty for the address as typed.
+    QTest::addColumn<QString>("shown");
     using P = ServerAddress::Protocol;
     QTest::newRow("no scheme is SFTP")
         << " example.org/public_html " << int(P::Sftp) << "/public_html/"
-        << QByteArray("sftp://example.org/public_html/a%20b.htm");
+        << QByteArray("sftp://example.org/public_html/a%20b.htm") << QString();
     QTest::newRow("home folder") << "sftp://example.org/~/www/" << int(P::Sftp) << "/~/www/"
-                                 << QByteArray("sftp://example.org/~/www/a%20b.htm");
+                                 << QByteArray("sftp://example.org/~/www/a%20b.htm") << QString();
     QTest::newRow("no folder") << "sftp://example.org" << int(P::Sftp) << "/"
-                               << QByteArray("sftp://example.org/a%20b.htm");
-    QTest::newRow("FTPS switches to TLS") << "ftps://ftp.example.org/www" << int(P::Ftps) << "/www/"
-                                          << QByteArray("ftp://ftp.example.org/www/a%20b.htm");
+                               << QByteArray("sftp://example.org/a%20b.htm") << QString();
+    QTest::newRow("FTPS switches to TLS")
+        << "ftps://ftp.example.org/www" << int(P::Ftps) << "/www/"
+        << QByteArray("ftp://ftp.example.org/www/a%20b.htm") << QString();
     QTest::newRow("FTPS on 990 starts in TLS")
         << "FTPS://ftp.example.org:990/www/" << int(P::Ftps) << "/www/"
-        << QByteArray("ftps://ftp.example.org:990/www/a%20b.htm");
+        << QByteArray("ftps://ftp.example.org:990/www/a%20b.htm") << QString();
     QTest::newRow("FTP") << "ftp://ftp.example.org/" << int(P::Ftp) << "/"
-                         << QByteArray("ftp://ftp.example.org/a%20b.htm");
+                         << QByteArray("ftp://ftp.example.org/a%20b.htm") << QString();
     QTest::newRow("WebDAV, query dropped")
         << "https://user@dav.example.org/site/?x#y" << int(P::Https) << "/site/"
-        << QByteArray("https://dav.example.org/site/a%20b.htm");
+        << QByteArray("https://dav.example.org/site/a%20b.htm")
+        << "https://dav.example.org/site/?x#y";
+    QTest::newRow("login taken out")
+        << "sftp://anna:s%3Acret@example.org/www/" << int(P::Sftp) << "/www/"
+        << QByteArray("sftp://example.org/www/a%20b.htm") << "sftp://example.org/www/";
 }
 
 // The protocol, the folder and where a file of it is, whatever the name holds.
@@ -56,10 +68,11 @@ void tst_UploadRules::address()
     QFETCH(int, protocol);
     QFETCH(QString, folder);
     QFETCH(QByteArray, fileUrl);
+    QFETCH(QString, shown);
     const ServerAddress address = ServerAddress::parse(typed);
     QCOMPARE(int(address.protocol()), protocol);
     QCOMPARE(address.folder(), folder);
-    QCOMPARE(address.typed(), typed.trimmed());
+    QCOMPARE(address.typed(), shown.isEmpty() ? typed.trimmed() : shown);
     QCOMPARE(address.curlUrl(QStringLiteral("a b.htm")), fileUrl);
     QVERIFY(address.curlUrl(QStringLiteral("100%#1?.gif")).endsWith("/100%25%231%3F.gif"));
 }
@@ -138,6 +151,28 @@ void tst_UploadRules::refusedBeforeSending()
                       options, questions);
     QCOMPARE(uploadError(uploader, site), error);
     QVERIFY(questions.asked.isEmpty());
+}
+
+// Whatever libcurl reports is told in the program's words, translated; its English reason
+// comes only after them, in parentheses.
+void tst_UploadRules::libraryErrors()
+{
+    const QString reason = QStringLiteral("Library reason");
+    const QString host = QStringLiteral("example.org");
+    const QString folder = QStringLiteral("/www/");
+    QStringList english;
+    for (int code = CURLE_OK + 1; code < CURL_LAST; ++code)
+        english.append(LibraryError::of(code, host, folder, reason).message());
+    Language::install(QStringLiteral("de"));
+    const auto back = qScopeGuard([] { Language::install(QString()); });
+    for (int code = CURLE_OK + 1; code < CURL_LAST; ++code) {
+        const QString german = LibraryError::of(code, host, folder, reason).message();
+        const QString what = QStringLiteral("code %1: %2").arg(code).arg(german);
+        QVERIFY2(german != english[code - 1], qPrintable(what));
+        const QString own =
+            QString(german).remove(QStringLiteral(" (") + reason + QLatin1Char(')'));
+        QVERIFY2(!own.contains(reason) && !own.isEmpty(), qPrintable(what));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_UploadRules)

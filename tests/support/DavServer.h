@@ -18,6 +18,9 @@ public:
     bool start(const QString &user, const QString &password, const QString &certificate,
                const QString &key, QString *error);
     quint16 port() const { return m_port; }
+    // See ServerProcess.
+    void pause() { m_process.pause(); }
+    void resume() { m_process.resume(); }
     QString site() const { return m_folder + QStringLiteral("/www"); }
 
 private:

@@ -13,12 +13,15 @@ namespace DialogTexts {
 inline const QString SaveTitle = QStringLiteral("Save HTML As");
 inline const QString OpenTitle = QStringLiteral("Open HTML Page");
 
-// The notice for a page that is not one the program would write again, full stop included.
-inline QString refusal(const QString &path)
+// The notice for a page that is not one the program would write again, full stop included,
+// with the line (from 1) where it first differs when that is told.
+inline QString refusal(const QString &path, int line = 0)
 {
     return QStringLiteral("The page ") + path +
            QStringLiteral(" was not written by HTML Vantrel, or it was changed since, so it "
-                          "cannot be opened.");
+                          "cannot be opened") +
+           (line > 0 ? QStringLiteral(": line %1 is not what HTML Vantrel writes.").arg(line)
+                     : QStringLiteral("."));
 }
 
 // Asked before a picture is copied next to the document; `source` as the user typed it.

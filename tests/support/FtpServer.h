@@ -17,6 +17,9 @@ public:
     // `certificate` and `key` empty for plain FTP.
     bool start(const QString &certificate, const QString &key, QString *error);
     quint16 port() const { return m_port; }
+    // See ServerProcess.
+    void pause() { m_process.pause(); }
+    void resume() { m_process.resume(); }
 
 private:
     QString m_folder;

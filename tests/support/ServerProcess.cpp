@@ -31,10 +31,24 @@ bool takesConnections(quint16 port)
     return connected;
 }
 
-// The processes whose parent is `parent`, read from /proc.
+// The processes whose parent is `parent`, read from /proc: from the kernel's list of each
+// thread's children where it keeps one, which is quick enough to stop a server between two of
+// its answers; else from every process's parent.
 QList<pid_t> childrenOf(pid_t parent)
 {
     QList<pid_t> children;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(parent);
+    if (QFile::exists(tasks + QStringLiteral("/%1/children").arg(parent))) {
+        for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile list(tasks + QLatin1Char('/') + task + QStringLiteral("/children"));
+            if (!list.open(QIODevice::ReadOnly))
+                continue;
+            for (const QByteArray &child : list.readAll().split(' '))
+                if (const pid_t pid = child.trimmed().toInt(); pid > 0)
+                    children.append(pid);
+        }
+        return children;
+    }
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
     for (const QString &entry : entries) {
         bool number = false;
@@ -53,11 +67,16 @@ QList<pid_t> childrenOf(pid_t parent)
     return children;
 }
 
-void killTree(pid_t pid)
+void signalTree(pid_t pid, int signal)
 {
     for (pid_t child : childrenOf(pid))
-        killTree(child);
-    ::kill(pid, SIGKILL);
+        signalTree(child, signal);
+    ::kill(pid, signal);
+}
+
+void killTree(pid_t pid)
+{
+    signalTree(pid, SIGKILL);
 }
 
 } // namespace
@@ -80,7 +99,26 @@ quint16 ServerProcess::freePort()
 bool ServerProcess::start(const QString &program, const QStringList &arguments, quint16 port,
                           QString *error)
 {
+    return startUntil(
+        program, arguments, [port] { return takesConnections(port); },
+        QStringLiteral("did not listen on port %1").arg(port), error,
+        QProcessEnvironment::systemEnvironment());
+}
+
+bool ServerProcess::start(const QString &program, const QStringList &arguments,
+                          const std::function<bool()> &ready, QString *error,
+                          const QProcessEnvironment &environment)
+{
+    return startUntil(program, arguments, ready, QStringLiteral("was not ready"), error,
+                      environment);
+}
+
+bool ServerProcess::startUntil(const QString &program, const QStringList &arguments,
+                               const std::function<bool()> &ready, const QString &notReady,
+                               QString *error, const QProcessEnvironment &environment)
+{
     m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.setProcessEnvironment(environment);
     // Should the test itself be killed, its server goes with it.
     m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_process.start(program, arguments);
@@ -90,7 +128,7 @@ bool ServerProcess::start(const QString &program, const QStringList &arguments, 
     }
     const QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired()) {
-        if (takesConnections(port))
+        if (ready())
             return true;
         if (m_process.waitForFinished(50)) {
             *error =
@@ -98,7 +136,7 @@ bool ServerProcess::start(const QString &program, const QStringList &arguments, 
             return false;
         }
     }
-    *error = program + QStringLiteral(" did not listen on port %1: ").arg(port) +
+    *error = program + u' ' + notReady + QStringLiteral(": ") +
              QString::fromLocal8Bit(m_process.readAll());
     stop();
     return false;
@@ -112,8 +150,45 @@ void ServerProcess::cutConnections()
         killTree(child);
 }
 
+void ServerProcess::signalAll(int signal)
+{
+    if (m_process.state() != QProcess::NotRunning)
+        signalTree(pid_t(m_process.processId()), signal);
+}
+
+void ServerProcess::pause(std::chrono::milliseconds longest)
+{
+    resume();
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    const pid_t server = pid_t(m_process.processId());
+    signalTree(server, SIGSTOP);
+    m_paused = true;
+    m_resumeAtLatest = std::thread([this, longest, server] {
+        std::unique_lock lock(m_mutex);
+        if (!m_resumed.wait_for(lock, longest, [this] { return !m_paused; })) {
+            qWarning("the server was stopped for too long and goes on now");
+            signalTree(server, SIGCONT);
+        }
+    });
+}
+
+void ServerProcess::resume()
+{
+    if (!m_resumeAtLatest.joinable())
+        return;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_paused = false;
+    }
+    m_resumed.notify_all();
+    m_resumeAtLatest.join();
+    signalAll(SIGCONT);
+}
+
 void ServerProcess::stop()
 {
+    resume();
     if (m_process.state() == QProcess::NotRunning)
         return;
     cutConnections();

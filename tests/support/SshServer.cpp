@@ -10,12 +10,12 @@
 
 namespace {
 
-bool makeKey(const QString &path, QString *error)
+bool makeKey(const QString &path, QString *error, const QString &kind = QStringLiteral("ed25519"))
 {
     const Command keygen =
         Command::run(QStringLiteral("ssh-keygen"),
-                     {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"),
-                      QStringLiteral("-N"), QString(), QStringLiteral("-f"), path});
+                     {QStringLiteral("-q"), QStringLiteral("-t"), kind, QStringLiteral("-N"),
+                      QString(), QStringLiteral("-f"), path});
     if (!keygen.succeeded())
         *error = QString::fromUtf8(keygen.output);
     return keygen.succeeded();
@@ -35,8 +35,16 @@ bool SshServer::start(const QString &user, const QString &authorizedKey, QString
 {
     const QString hostKey = m_folder + QStringLiteral("/host_key");
     if (!QFile::exists(hostKey) &&
-        !(makeKey(hostKey, error) && makeKey(m_folder + QStringLiteral("/other_key"), error)))
+        !(makeKey(hostKey, error, m_kinds.value(0)) &&
+          makeKey(m_folder + QStringLiteral("/other_key"), error, m_kinds.value(0))))
         return false;
+    QString hostKeys = QStringLiteral("HostKey ") + hostKey + QLatin1Char('\n');
+    for (const QString &kind : m_kinds.mid(1)) {
+        const QString path = m_folder + QStringLiteral("/host_key_") + kind;
+        if (!QFile::exists(path) && !makeKey(path, error, kind))
+            return false;
+        hostKeys += QStringLiteral("HostKey ") + path + QLatin1Char('\n');
+    }
     const QString authorized = m_folder + QStringLiteral("/authorized_keys");
     TestFiles::write(authorized, authorizedKey.toUtf8() + '\n');
     QFile::setPermissions(authorized, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
@@ -44,7 +52,7 @@ bool SshServer::start(const QString &user, const QString &authorizedKey, QString
     m_port = ServerProcess::freePort();
     const QString config = m_folder + QStringLiteral("/sshd_config");
     TestFiles::write(config, QStringLiteral("ListenAddress 127.0.0.1:%1\n"
-                                            "HostKey %2\n"
+                                            "%2"
                                             "AuthorizedKeysFile %3\n"
                                             "PidFile none\n"
                                             "UsePAM no\n"
@@ -57,7 +65,7 @@ bool SshServer::start(const QString &user, const QString &authorizedKey, QString
                                             "Subsystem sftp internal-sftp\n"
                                             "ForceCommand internal-sftp\n")
                                  .arg(m_port)
-                                 .arg(hostKey, authorized, user)
+                                 .arg(hostKeys, authorized, user)
                                  .toUtf8());
     // sshd run as root wants its empty privilege separation folder.
     QDir().mkpath(QStringLiteral("/run/sshd"));
@@ -66,10 +74,17 @@ bool SshServer::start(const QString &user, const QString &authorizedKey, QString
         {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"), config}, m_port, error);
 }
 
-QString SshServer::knownHostsLine() const
+QString SshServer::knownHostsLine(quint16 port) const
 {
-    return QStringLiteral("[127.0.0.1]:%1 ").arg(m_port) +
+    return QStringLiteral("[127.0.0.1]:%1 ").arg(port ? port : m_port) +
            publicKey(m_folder + QStringLiteral("/host_key"));
+}
+
+QString SshServer::publicKeyFile(const QString &kind) const
+{
+    return (kind == m_kinds.value(0) ? m_folder + QStringLiteral("/host_key")
+                                     : m_folder + QStringLiteral("/host_key_") + kind) +
+           QStringLiteral(".pub");
 }
 
 QString SshServer::otherKeyLine() const

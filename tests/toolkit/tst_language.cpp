@@ -81,7 +81,7 @@ void tst_Language::followsTheEnvironment_data()
 
 namespace {
 // The locale is read once per process, so each asks a process of its own: this test itself,
-// which prints the language it chooses and today's date as the page writes it.
+// which prints the language it chooses and today's date as a page in each language writes it.
 QMap<QString, QString> askChild(const QStringList &environment)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -113,22 +113,40 @@ void tst_Language::followsTheEnvironment()
 
 void tst_Language::datesFollowTheLocale_data()
 {
+    // The locales whose short date format a page in English, German, French and Spanish gets:
+    // the user's own for a page in the interface language, else the page language's own.
     QTest::addColumn<QStringList>("environment");
-    QTest::addColumn<QString>("locale");
-    QTest::newRow("German") << QStringList{"LANG=de_DE.UTF-8"} << "de_DE";
-    QTest::newRow("French") << QStringList{"LANG=fr_FR.UTF-8"} << "fr_FR";
-    QTest::newRow("Spanish") << QStringList{"LANG=es_ES.UTF-8"} << "es_ES";
-    QTest::newRow("US English") << QStringList{"LANG=en_US.UTF-8"} << "en_US";
-    QTest::newRow("LC_TIME over LANG")
-        << QStringList{"LANG=de_DE.UTF-8", "LC_TIME=fr_FR.UTF-8"} << "fr_FR";
+    QTest::addColumn<QStringList>("locales");
+    QTest::newRow("German") << QStringList{"LANG=de_DE.UTF-8"}
+                            << QStringList{"en_US", "de_DE", "fr_FR", "es_ES"};
+    QTest::newRow("Austrian German")
+        << QStringList{"LANG=de_AT.UTF-8"} << QStringList{"en_US", "de_AT", "fr_FR", "es_ES"};
+    QTest::newRow("French") << QStringList{"LANG=fr_FR.UTF-8"}
+                            << QStringList{"en_US", "de_DE", "fr_FR", "es_ES"};
+    QTest::newRow("Spanish") << QStringList{"LANG=es_ES.UTF-8"}
+                             << QStringList{"en_US", "de_DE", "fr_FR", "es_ES"};
+    QTest::newRow("US English") << QStringList{"LANG=en_US.UTF-8"}
+                                << QStringList{"en_US", "de_DE", "fr_FR", "es_ES"};
+    QTest::newRow("British English")
+        << QStringList{"LANG=en_GB.UTF-8"} << QStringList{"en_GB", "de_DE", "fr_FR", "es_ES"};
+    QTest::newRow("Italian, an English interface")
+        << QStringList{"LANG=it_IT.UTF-8"} << QStringList{"it_IT", "de_DE", "fr_FR", "es_ES"};
+    QTest::newRow("LC_TIME over LANG") << QStringList{"LANG=de_DE.UTF-8", "LC_TIME=fr_FR.UTF-8"}
+                                       << QStringList{"en_US", "fr_FR", "fr_FR", "es_ES"};
 }
 
 void tst_Language::datesFollowTheLocale()
 {
     QFETCH(QStringList, environment);
-    QFETCH(QString, locale);
-    const QString expected = QLocale(locale).toString(QDate::currentDate(), QLocale::ShortFormat);
-    QCOMPARE(askChild(environment).value(QStringLiteral("date")), expected);
+    QFETCH(QStringList, locales);
+    const auto answers = askChild(environment);
+    const QStringList pages{"en", "de", "fr", "es"};
+    for (qsizetype k = 0; k < pages.size(); ++k) {
+        const QString expected =
+            QLocale(locales.at(k)).toString(QDate::currentDate(), QLocale::ShortFormat);
+        QCOMPARE(pages.at(k) + u' ' + answers.value(QStringLiteral("date ") + pages.at(k)),
+                 pages.at(k) + u' ' + expected);
+    }
 }
 
 void tst_Language::install_data()
@@ -177,7 +195,12 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (qEnvironmentVariableIsSet("VANTREL_TEST_CHOOSE")) {
         printf("chosen:%s\n", qPrintable(Language::choose(QLocale::system().uiLanguages())));
-        printf("date:%s\n", qPrintable(FileLayer::today()));
+        // The date of a page in each language, under the interface the locale chooses.
+        Language::install(Language::user());
+        for (const QString &page :
+             {QString(), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")})
+            printf("date %s:%s\n", page.isEmpty() ? "en" : qPrintable(page),
+                   qPrintable(FileLayer::today(Language::dates(page))));
         return 0;
     }
     tst_Language test;

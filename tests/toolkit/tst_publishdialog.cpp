@@ -22,6 +22,8 @@ class tst_PublishDialog : public QObject
 private slots:
     void boxes();
     void offeredAndTaken();
+    void loginInAddress_data();
+    void loginInAddress();
 };
 
 void tst_PublishDialog::boxes()
@@ -66,6 +68,82 @@ void tst_PublishDialog::offeredAndTaken()
     QVERIFY(form.remember);
     QVERIFY(password->text().isEmpty());
     QVERIFY(!password->isUndoAvailable());
+}
+
+void tst_PublishDialog::loginInAddress_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("userBox");
+    QTest::addColumn<QString>("passwordBox");
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("user and password") << "sftp://anna:se%40cr:et@example.org/www/"
+                                       << ""
+                                       << ""
+                                       << "sftp://example.org/www/"
+                                       << "anna"
+                                       << "se@cr:et";
+    QTest::newRow("no scheme, a port") << "anna:secret@example.org:2222/~/www"
+                                       << ""
+                                       << ""
+                                       << "example.org:2222/~/www"
+                                       << "anna"
+                                       << "secret";
+    QTest::newRow("user only, same in its box") << "ftps://anna@example.org/"
+                                                << "anna"
+                                                << "pw"
+                                                << "ftps://example.org/"
+                                                << "anna"
+                                                << "pw";
+    QTest::newRow("@ in the folder") << "sftp://example.org/a@b/"
+                                     << ""
+                                     << ""
+                                     << "sftp://example.org/a@b/"
+                                     << ""
+                                     << "";
+    // Left for the upload to refuse.
+    QTest::newRow("other user in its box") << "sftp://anna:secret@example.org/"
+                                           << "bob"
+                                           << ""
+                                           << "sftp://anna:secret@example.org/"
+                                           << "bob"
+                                           << "";
+    QTest::newRow("other password in its box") << "sftp://anna:secret@example.org/"
+                                               << ""
+                                               << "other"
+                                               << "sftp://anna:secret@example.org/"
+                                               << ""
+                                               << "other";
+}
+
+// A user name and password typed into the address move into their boxes once the address is
+// left, and out of the address's undo history; one that contradicts its box stays.
+void tst_PublishDialog::loginInAddress()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, userBox);
+    QFETCH(QString, passwordBox);
+    QFETCH(QString, server);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    PublishDialog dialog(nullptr, {QString(), userBox, QString(), QString(), false});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *address = dialog.findChild<QLineEdit *>("serveraddress");
+    auto *passwordEdit = dialog.findChild<QLineEdit *>("password");
+    passwordEdit->setText(passwordBox);
+    address->setFocus();
+    QTest::keyClicks(address, typed);
+    QTest::keyClick(address, Qt::Key_Tab);
+    QCOMPARE(address->text(), server);
+    QCOMPARE(dialog.findChild<QLineEdit *>("username")->text(), user);
+    QCOMPARE(passwordEdit->text(), password);
+    if (server != typed)
+        QVERIFY(!address->isUndoAvailable());
+    const PublishForm form = dialog.takeForm();
+    QCOMPARE(form.server, server);
+    QCOMPARE(form.password, password);
 }
 
 QTEST_MAIN(tst_PublishDialog)

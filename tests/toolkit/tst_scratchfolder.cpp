@@ -145,19 +145,37 @@ void tst_ScratchFolder::placedInASafeFolder()
 
 void tst_ScratchFolder::filesReplacedInPlace()
 {
+    QTemporaryDir sources;
+    QVERIFY(sources.isValid());
+    const QString one = sources.filePath(QStringLiteral("one.gif"));
+    const QString two = sources.filePath(QStringLiteral("two.gif"));
+    QVERIFY(TestFiles::write(one, "one"));
+    // Larger than one slice of the copy.
+    const QByteArray large = QByteArray(3 * 1024 * 1024 + 17, 'p');
+    QVERIFY(TestFiles::write(two, large));
     const QString folder = ScratchFolder::path();
     ScratchFolder::write(QStringLiteral("preview.htm"), "first");
-    ScratchFolder::link(QStringLiteral("pic.gif"), QStringLiteral("/nowhere/one.gif"));
+    QVERIFY(ScratchFolder::copy(QStringLiteral("pic.gif"), one));
     QFile reader(folder + QStringLiteral("/preview.htm"));
     QVERIFY(reader.open(QIODevice::ReadOnly));
+    QFile picture(folder + QStringLiteral("/pic.gif"));
+    QVERIFY(picture.open(QIODevice::ReadOnly));
 
-    // A reader of the earlier page goes on reading it; the name gives the new one at once.
+    // A reader of the earlier files goes on reading them; the names give the new ones at once.
     ScratchFolder::write(QStringLiteral("preview.htm"), "second");
-    ScratchFolder::link(QStringLiteral("pic.gif"), QStringLiteral("/nowhere/two.gif"));
+    QVERIFY(ScratchFolder::copy(QStringLiteral("pic.gif"), two));
     QCOMPARE(reader.readAll(), QByteArray("first"));
+    QCOMPARE(picture.readAll(), QByteArray("one"));
     QCOMPARE(TestFiles::read(folder + QStringLiteral("/preview.htm")), QByteArray("second"));
-    QCOMPARE(QFileInfo(folder + QStringLiteral("/pic.gif")).symLinkTarget(),
-             QStringLiteral("/nowhere/two.gif"));
+    // A copy, not a link: the folder's readers never leave it.
+    QVERIFY(!QFileInfo(folder + QStringLiteral("/pic.gif")).isSymLink());
+    QCOMPARE(TestFiles::read(folder + QStringLiteral("/pic.gif")), large);
+
+    // A source that is gone, or no file, leaves the earlier copy and nothing else.
+    QVERIFY(
+        !ScratchFolder::copy(QStringLiteral("pic.gif"), sources.filePath(QStringLiteral("gone"))));
+    QVERIFY(!ScratchFolder::copy(QStringLiteral("pic.gif"), sources.path()));
+    QCOMPARE(TestFiles::read(folder + QStringLiteral("/pic.gif")), large);
     QCOMPARE(TestFiles::entries(folder), (QStringList{"pic.gif", "preview.htm"}));
     QVERIFY(TestFiles::write(folder + QStringLiteral("/stale.gif"), "x"));
     ScratchFolder::keepOnly({QStringLiteral("preview.htm")});

@@ -2,6 +2,8 @@
 
 #include "SpinEdit.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -12,6 +14,23 @@
 #include <QVBoxLayout>
 
 #include <memory>
+
+namespace {
+
+// Value, minimum, maximum and step as assistive tools read them, and the text they read.
+QString toldOf(SpinEdit *box)
+{
+    QAccessibleInterface *told = QAccessible::queryAccessibleInterface(box);
+    if (!told || !told->valueInterface())
+        return QStringLiteral("no value interface");
+    QAccessibleValueInterface *value = told->valueInterface();
+    return QStringLiteral("%1 in %2..%3 by %4 shown as %5")
+        .arg(value->currentValue().toString(), value->minimumValue().toString(),
+             value->maximumValue().toString(), value->minimumStepSize().toString(),
+             told->text(QAccessible::Value));
+}
+
+} // namespace
 
 class tst_SpinEdit : public QObject
 {
@@ -160,6 +179,18 @@ private slots:
         run(*w, steps);
         QCOMPARE(w->box->text(), text);
         QCOMPARE(w->box->value(), value);
+        QCOMPARE(toldOf(w->box), QStringLiteral("%1 in %2..%3 by 5 shown as %4")
+                                     .arg(value)
+                                     .arg(minimum)
+                                     .arg(maximum)
+                                     .arg(text));
+    }
+
+    void valueSetThroughAssistiveTools()
+    {
+        SpinEdit box(0, 255, 5, 40);
+        QAccessible::queryAccessibleInterface(&box)->valueInterface()->setCurrentValue(300);
+        QCOMPARE(box.text(), QStringLiteral("255"));
     }
 
     void enterIsNotPassedOn()

@@ -89,6 +89,7 @@ void tst_GenerateMicrosoft::everyControlReachesThePage()
                             ""};
     expected << writtenParagraph(paragraph);
     expected << ""
+             << "<P>"
              << "You can reach me by e-mail at: <A HREF=\"mailto:e@x\">e@x</A>"
              << "";
     expected << defaultLines(Style::Microsoft).mid(8);

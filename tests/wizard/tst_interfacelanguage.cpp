@@ -40,13 +40,13 @@ void tst_InterfaceLanguage::speaksTheLanguage_data()
                             << "Meine eigene Homepage"
                             << "Willkommen auf meiner Homepage!"
                             << "Sie haben keinen Titel eingegeben. Möchten Sie trotzdem "
-                               "weitermachen?"
+                               "fortfahren?"
                             << "<HTML LANG=\"de\">"
                             << "Diese Webseite wurde am ";
     QTest::newRow("French") << "fr"
-                            << "Ma page perso à moi"
-                            << "Bienvenue sur ma page perso !"
-                            << "Vous n’avez pas tapé de titre. Voulez-vous continuer ?"
+                            << "Ma page personnelle"
+                            << "Bienvenue sur ma page personnelle\u00A0!"
+                            << "Vous n’avez pas saisi de titre. Voulez-vous continuer\u00A0?"
                             << "<HTML LANG=\"fr\">"
                             << "Cette page Web a été créée le ";
     QTest::newRow("Spanish") << "es"

@@ -4,11 +4,14 @@
 #include "DialogTexts.h"
 #include "FakeOpener.h"
 #include "FileLayer.h"
+#include "HtmlPageGenerator.h"
 #include "Label.h"
+#include "Language.h"
 #include "Memo.h"
 #include "OpenedPage.h"
 #include "PageReader.h"
-#include "ScratchFolder.h"
+#include "RawHttp.h"
+#include "SharedLines.h"
 #include "SpinEdit.h"
 #include "TestFiles.h"
 #include "Wizard.h"
@@ -104,6 +107,14 @@ void netscapeImage(Wizard &w, const QString &site)
     on(w, Pages::Netscape4);
     f.wantparagraph->setTicked(true);
     f.paragraph->setPlainText(QStringLiteral("One line"));
+}
+
+void netscapeBothImages(Wizard &w, const QString &site)
+{
+    netscapeImage(w, site);
+    on(w, Pages::Netscape2);
+    w.dialogs.expectFile(QStringLiteral("Locate Picture"), site + QStringLiteral("/loco.gif"));
+    w.form.wantpicture->setTicked(true);
 }
 
 void netscapeStart(Wizard &, const QString &) {}
@@ -219,7 +230,12 @@ private slots:
     void everyAnswerComesBack_data();
     void everyAnswerComesBack();
     void finishWritesThePageWhereItWas();
-    void missingPictureIsTakenAsNamed();
+    void windowAnswersWhileAPageIsRead();
+    void lastReleasePagesAreWrittenAnew_data();
+    void lastReleasePagesAreWrittenAnew();
+    void missingPicturesAreTold_data();
+    void missingPicturesAreTold();
+    void pageKeepsItsLanguage_data();
     void pageKeepsItsLanguage();
     void previewWorksAtOnce();
     void refusedPagesChangeNothing_data();
@@ -245,6 +261,7 @@ void tst_OpenPage::init()
 
 void tst_OpenPage::cleanup()
 {
+    Language::install(QString());
     m_dir.reset();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
@@ -350,16 +367,108 @@ void tst_OpenPage::finishWritesThePageWhereItWas()
     QCOMPARE(TestFiles::entries(m_site), (QStringList{"clouds.gif", "index.htm", "loco.gif"}));
 }
 
+void tst_OpenPage::windowAnswersWhileAPageIsRead()
+{
+    const QString path = written(netscapeEverything);
+    Wizard w;
+    // Posted before the page is opened: the window's thread takes it while the page is read
+    // elsewhere, the pointer showing the program busy, and the page is not yet shown.
+    bool whileReading = false;
+    QMetaObject::invokeMethod(
+        &w.form,
+        [&] {
+            whileReading = w.form.htmlfilename.isEmpty() && QApplication::overrideCursor() &&
+                           QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+        },
+        Qt::QueuedConnection);
+    w.form.openPage(path);
+    QVERIFY(whileReading);
+    QCOMPARE(w.form.htmlfilename, path);
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void tst_OpenPage::lastReleasePagesAreWrittenAnew_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("from"); // a line of the page as the release wrote it
+    QTest::addColumn<QByteArray>("to");   // as Finish writes it now
+    QTest::newRow("Netscape") << QStringLiteral("release-netscape.htm")
+                              << QByteArray("<img src=\"photo#1.gif\">")
+                              << QByteArray("<img src=\"photo%231.gif\">");
+    QTest::newRow("Microsoft") << QStringLiteral("release-microsoft.htm")
+                               << QByteArray("\r\nYou can reach me")
+                               << QByteArray("\r\n<P>\r\nYou can reach me");
+}
+
+void tst_OpenPage::lastReleasePagesAreWrittenAnew()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    // As the last release wrote it, with this build's addresses for those of its build.
+    QByteArray bytes = TestFiles::read(qEnvironmentVariable("VANTREL_SOURCE_DIR") +
+                                       QStringLiteral("/tests/generator/pages/") + name);
+    bytes.replace("https://dorvel.example/vantrel/", SharedLines::productPage().toUtf8());
+    bytes.replace("https://dorvel.example/\"", HtmlPageGenerator::makerHomePage().toUtf8() + '"');
+    const QString path = m_site + QStringLiteral("/index.htm");
+    QVERIFY(TestFiles::write(path, bytes));
+    QVERIFY(TestFiles::write(m_site + QStringLiteral("/photo#1.gif"), "GIF89a photo"));
+    QVERIFY(TestFiles::write(m_site + QStringLiteral("/back&white.gif"), "GIF89a back"));
+
+    Wizard w;
+    w.dialogs.expectFile(OpenTitle, path);
+    w.click(QStringLiteral("openbutton"));
+    VERIFY_DIALOGS(w.dialogs);
+    if (name.contains(QLatin1String("netscape"))) {
+        // The links are the page's own, not lines of its paragraph.
+        QVERIFY(w.form.wantlinks->ticked());
+        QCOMPARE(w.form.ListBox1->count(), 2);
+        QCOMPARE(w.form.paragraph->lines().all(),
+                 (QStringList{QStringLiteral("My cats are called Tom & Kitty."),
+                              QStringLiteral("They like <b>fish</b>.")}));
+        QCOMPARE(w.form.piclocation->text(), m_site + QStringLiteral("/photo#1.gif"));
+    }
+
+    // Finish writes the newest form, today's date in the footer.
+    w.form.Notebook1->setActivePage(Pages::Done);
+    w.dialogs.expectFile(SaveTitle, path);
+    w.click(QStringLiteral("NextButton"));
+    VERIFY_DIALOGS(w.dialogs);
+    QCOMPARE(w.form.Notebook1->activePage(), Pages::End);
+    QByteArray expected = bytes;
+    expected.replace(from, to);
+    expected.replace("24/12/2026", FileLayer::today().toUtf8());
+    if (name.contains(QLatin1String("netscape"))) {
+        expected.replace("back&white", "back&amp;white");
+        expected.replace("q=cats&lang", "q=cats&amp;lang");
+        expected.replace("say?\"hello\"\"", "say?&quot;hello&quot;\"");
+        expected.replace("mailto:tom&kitty", "mailto:tom&amp;kitty");
+    } else {
+        expected.replace("mailto:\"fish&chips\"@", "mailto:&quot;fish&amp;chips&quot;@");
+    }
+    QCOMPARE(TestFiles::read(path), expected);
+}
+
+void tst_OpenPage::pageKeepsItsLanguage_data()
+{
+    QTest::addColumn<QString>("interface");
+    QTest::newRow("English") << QString();
+    QTest::newRow("French") << QStringLiteral("fr");
+}
+
 void tst_OpenPage::pageKeepsItsLanguage()
 {
-    // Written in German, opened and finished in another language: written in German again.
+    // Written in German, opened and finished in another language: written in German again,
+    // its date as German writes it.
+    QFETCH(QString, interface);
+    Language::install(interface);
     OpenedPage german;
     german.netscape.title = QStringLiteral("Meine Seite");
     german.netscape.headline = QStringLiteral("Willkommen");
     german.netscape.wantLinks = true;
     german.netscape.wantEmail = true;
     german.netscape.email = QStringLiteral("ich@heim.example");
-    german.netscape.date = FileLayer::today();
+    german.netscape.date = FileLayer::today(QLocale(QStringLiteral("de_DE")));
     german.netscape.language = QStringLiteral("de");
     const QString path = m_site + QStringLiteral("/seite.htm");
     const QByteArray bytes = PageReader::bytesOf(german, path);
@@ -369,29 +478,69 @@ void tst_OpenPage::pageKeepsItsLanguage()
     Wizard w;
     w.form.openPage(path);
     w.form.Notebook1->setActivePage(Pages::Done);
-    w.dialogs.expectFile(SaveTitle, path);
+    w.dialogs.expectFile(w.form.htmlsave.title(), path);
     w.click(QStringLiteral("NextButton"));
     VERIFY_DIALOGS(w.dialogs);
     QCOMPARE(TestFiles::read(path), bytes);
 }
 
-void tst_OpenPage::missingPictureIsTakenAsNamed()
+void tst_OpenPage::missingPicturesAreTold_data()
 {
-    const QString path = written(netscapeEverything);
-    QVERIFY(QFile::remove(m_site + QStringLiteral("/loco.gif")));
+    QTest::addColumn<Answers>("answers");
+    QTest::addColumn<QStringList>("gone");
+    QTest::addColumn<QString>("notice"); // %1 and %2 the pictures' full paths
+    const QString one = QStringLiteral("The picture %1 of this page is missing. Put it back, or "
+                                       "choose another picture, before you finish the page.");
+    // Opened with the button, or named on the command line ("given").
+    QTest::addColumn<bool>("given");
+    QTest::newRow("the picture") << Answers(netscapeEverything) << QStringList{"loco.gif"} << one
+                                 << false;
+    QTest::newRow("the background image, named on the command line")
+        << Answers(netscapeImage) << QStringList{"clouds.gif"} << one << true;
+    QTest::newRow("both, in the page's order")
+        << Answers(netscapeBothImages) << QStringList{"clouds.gif", "loco.gif"}
+        << QStringLiteral("The pictures %1 and %2 of this page are missing. Put them back, or "
+                          "choose other pictures, before you finish the page.")
+        << false;
+}
 
+void tst_OpenPage::missingPicturesAreTold()
+{
+    QFETCH(Answers, answers);
+    QFETCH(QStringList, gone);
+    QFETCH(QString, notice);
+    QFETCH(bool, given);
+    const QString path = written(answers);
+    const QByteArray before = TestFiles::read(path);
+    QString told = notice;
+    for (const QString &name : std::as_const(gone)) {
+        QVERIFY(QFile::remove(m_site + u'/' + name));
+        told = told.arg(m_site + u'/' + name);
+    }
+
+    // The notice names what is gone, and the boxes keep the names.
     Wizard w;
-    w.form.openPage(path);
-    QCOMPARE(w.form.piclocation->text(), m_site + QStringLiteral("/loco.gif"));
-    // Finish then reports it as for any picture that is not there.
+    if (!given)
+        w.dialogs.expectFile(OpenTitle, path);
+    w.dialogs.expectInform(told, QString(), false);
+    if (given)
+        w.form.openPageAsChosen(path);
+    else
+        w.click(QStringLiteral("openbutton"));
+    VERIFY_DIALOGS(w.dialogs);
+    if (gone.contains(QStringLiteral("loco.gif")))
+        QCOMPARE(w.form.piclocation->text(), m_site + QStringLiteral("/loco.gif"));
+    if (gone.contains(QStringLiteral("clouds.gif")))
+        QCOMPARE(w.form.imagelocation->text(), m_site + QStringLiteral("/clouds.gif"));
+
+    // Finish asks nothing of a picture that would be copied onto itself: the page is written
+    // again as it was, naming the pictures where they belong.
     w.form.Notebook1->setActivePage(Pages::Done);
     w.dialogs.expectFile(SaveTitle, path);
-    w.dialogs.expectConfirm(DialogTexts::copyQuestion(m_site + QStringLiteral("/loco.gif")),
-                            Answer::Yes);
-    w.dialogs.expectError(QStringLiteral("Cannot open file ") + m_site +
-                          QStringLiteral("/loco.gif."));
     w.click(QStringLiteral("NextButton"));
     VERIFY_DIALOGS(w.dialogs);
+    QCOMPARE(w.form.Notebook1->activePage(), Pages::End);
+    QCOMPARE(TestFiles::read(path), before);
 }
 
 void tst_OpenPage::previewWorksAtOnce()
@@ -406,9 +555,9 @@ void tst_OpenPage::previewWorksAtOnce()
     w.click(QStringLiteral("previewbutton"));
     VERIFY_DIALOGS(w.dialogs);
     QTRY_COMPARE(opener.opened().size(), 1);
-    const QString preview = opener.opened().constFirst().toLocalFile();
-    QCOMPARE(TestFiles::read(preview), TestFiles::read(path));
-    QCOMPARE(TestFiles::read(FileLayer::directoryPart(preview) + QStringLiteral("loco.gif")),
+    const QUrl address = opener.opened().constFirst();
+    QCOMPARE(RawHttp::get(address).body, TestFiles::read(path));
+    QCOMPARE(RawHttp::get(address.resolved(QUrl(QStringLiteral("loco.gif")))).body,
              QByteArray("GIF89a loco"));
 }
 
@@ -417,16 +566,17 @@ void tst_OpenPage::refusedPagesChangeNothing_data()
     QTest::addColumn<QByteArray>("from"); // what is replaced in the written page, empty for all
     QTest::addColumn<QByteArray>("to");
     QTest::addColumn<QString>("error"); // "refusal" or "open"
+    QTest::addColumn<int>("line");      // the line the refusal names, where it names one
     QTest::newRow("a line added by hand")
-        << QByteArray("<HR>\r\n") << QByteArray("<P>Mine</P>\r\n<HR>\r\n") << "refusal";
+        << QByteArray("<HR>\r\n") << QByteArray("<P>Mine</P>\r\n<HR>\r\n") << "refusal" << 0;
     // Both write the same page again, but no control can show them.
     QTest::newRow("a font the list lacks")
-        << QByteArray("FACE=\"Georgia\"") << QByteArray("FACE=\"Papyrus\"") << "refusal";
+        << QByteArray("FACE=\"Georgia\"") << QByteArray("FACE=\"Papyrus\"") << "refusal" << 0;
     QTest::newRow("a colour in small letters")
-        << QByteArray("#336699") << QByteArray("#abcdef") << "refusal";
+        << QByteArray("#336699") << QByteArray("#abcdef") << "refusal" << 0;
     QTest::newRow("another program's page")
-        << QByteArray() << QByteArray("<html></html>\r\n") << "refusal";
-    QTest::newRow("no file") << QByteArray() << QByteArray() << "open";
+        << QByteArray() << QByteArray("<html></html>\r\n") << "refusal" << 1;
+    QTest::newRow("no file") << QByteArray() << QByteArray() << "open" << 0;
 }
 
 void tst_OpenPage::refusedPagesChangeNothing()
@@ -434,12 +584,17 @@ void tst_OpenPage::refusedPagesChangeNothing()
     QFETCH(QByteArray, from);
     QFETCH(QByteArray, to);
     QFETCH(QString, error);
+    QFETCH(int, line);
     const QString path = written(microsoftEverything);
     QByteArray bytes = TestFiles::read(path);
-    if (from.isEmpty())
+    if (from.isEmpty()) {
         bytes = to;
-    else
+    } else {
+        // The refusal names the line changed.
+        if (line == 0)
+            line = int(bytes.left(bytes.indexOf(from)).count('\n')) + 1;
         bytes.replace(from, to);
+    }
     if (error == QLatin1String("open"))
         QVERIFY(QFile::remove(path));
     else
@@ -452,7 +607,7 @@ void tst_OpenPage::refusedPagesChangeNothing()
     w.dialogs.expectFile(OpenTitle, path);
     w.dialogs.expectError(error == QLatin1String("open")
                               ? QStringLiteral("Cannot open file ") + path + QLatin1Char('.')
-                              : DialogTexts::refusal(path));
+                              : DialogTexts::refusal(path, line));
     w.click(QStringLiteral("openbutton"));
     VERIFY_DIALOGS(w.dialogs);
     QCOMPARE(controls(w.form), before);

@@ -3,6 +3,7 @@
 #include "DialogTexts.h"
 #include "FileLayer.h"
 #include "PreviewFixture.h"
+#include "RawHttp.h"
 #include "ScratchFolder.h"
 #include "TestFiles.h"
 
@@ -23,9 +24,9 @@ using DialogTexts::copyQuestion;
 using DialogTexts::SaveTitle;
 
 // The page in the user's browser: Preview on "done" writes the page as Finish would into the
-// program's private folder and opens it; View page on "end" opens the written document; the
-// path on "end" can be selected and copied. The desktop's opener is stood in for by a script
-// first on PATH that records what it is asked to open.
+// program's private folder and opens it from the program's own Web server; View page on "end" opens
+// the written document; the path on "end" can be selected and copied. The desktop's opener is stood
+// in for by a script first on PATH that records what it is asked to open.
 
 class tst_Preview : public QObject, private PreviewFixture
 {
@@ -83,8 +84,20 @@ void tst_Preview::previewIsWhatFinishWrites()
     QTRY_COMPARE(opened().size(), 1);
     const QString folder = ScratchFolder::path();
     const QString preview = folder + QStringLiteral("/preview.htm");
-    QCOMPARE(opened().first(), QUrl::fromLocalFile(preview));
+    const QUrl address = opened().first();
+    QCOMPARE(previewFile(address), preview);
     QCOMPARE(TestFiles::entries(folder), (QStringList{"pic.gif", "preview.htm", "tile.jpg"}));
+    // The browser gets the page and both images from the address, the copies from the folder.
+    const RawHttp::Answer page = RawHttp::get(address);
+    QCOMPARE(page.status, 200);
+    QCOMPARE(page.headers.value("content-type"), QByteArray("text/html; charset=utf-8"));
+    QCOMPARE(page.body, TestFiles::read(preview));
+    QCOMPARE(RawHttp::get(address.resolved(QUrl(QStringLiteral("pic.gif")))).body,
+             QByteArray("picture pic.gif"));
+    QCOMPARE(RawHttp::get(address.resolved(QUrl(QStringLiteral("tile.jpg"))))
+                 .headers.value("content-type"),
+             QByteArray("image/jpeg"));
+    QVERIFY(!QFileInfo(folder + QStringLiteral("/pic.gif")).isSymLink());
     QCOMPARE(TestFiles::read(folder + QStringLiteral("/pic.gif")), QByteArray("picture pic.gif"));
     QCOMPARE(TestFiles::read(folder + QStringLiteral("/tile.jpg")), QByteArray("tile tile.jpg"));
     QCOMPARE(TestFiles::entries(m_dir->path()), before);
@@ -128,7 +141,12 @@ void tst_Preview::eachPressWritesAfresh()
     m_form->previewbutton->click();
     VERIFY_DIALOGS(*m_dialogs);
     QTRY_COMPARE(opened().size(), 2);
+    // The same address, which a browser still showing the first only has to reload.
+    QCOMPARE(opened().at(1), opened().at(0));
     QCOMPARE(TestFiles::entries(folder), (QStringList{"preview.htm", "second.gif"}));
+    QCOMPARE(RawHttp::get(opened().at(1).resolved(QUrl(QStringLiteral("first.gif")))).status, 404);
+    QCOMPARE(RawHttp::get(opened().at(1).resolved(QUrl(QStringLiteral("second.gif")))).body,
+             QByteArray("second"));
     const QByteArray page = TestFiles::read(folder + QStringLiteral("/preview.htm"));
     QVERIFY(page.contains("<TITLE>Second</TITLE>"));
     QVERIFY(page.contains("<img src=\"second.gif\">"));
@@ -167,7 +185,15 @@ void tst_Preview::noBrowser()
         QVERIFY(failing->isValid());
     }
 
-    QString shown = ScratchFolder::path() + QStringLiteral("/preview.htm");
+    // The preview is named by its address, which stays the same from one press to the next.
+    QString shown;
+    if (!finishFirst) {
+        FakeOpener first;
+        QVERIFY(first.isValid());
+        m_form->previewbutton->click();
+        QTRY_COMPARE(first.opened().size(), 1);
+        shown = first.opened().constFirst().toString();
+    }
     QPushButton *button = m_form->previewbutton;
     if (finishFirst) {
         shown = m_dir->filePath(QStringLiteral("page.htm"));
@@ -180,9 +206,13 @@ void tst_Preview::noBrowser()
     QTest::mouseClick(button, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(m_dialogs->pending(), 0, 20000);
     VERIFY_DIALOGS(*m_dialogs);
-    QVERIFY(QFileInfo(shown).isFile());
+    if (finishFirst)
+        QVERIFY(QFileInfo(shown).isFile());
+    else
+        QCOMPARE(RawHttp::get(QUrl(shown)).status, 200);
     if (failing)
-        QCOMPARE(failing->opened(), QList<QUrl>{QUrl::fromLocalFile(shown)});
+        QCOMPARE(failing->opened(),
+                 QList<QUrl>{finishFirst ? QUrl::fromLocalFile(shown) : QUrl(shown)});
 }
 
 void tst_Preview::longTemporaryFolder()
@@ -193,13 +223,14 @@ void tst_Preview::longTemporaryFolder()
     QTest::mouseClick(m_form->previewbutton, Qt::LeftButton);
     VERIFY_DIALOGS(*m_dialogs);
     QTRY_COMPARE(opened().size(), 1);
-    const QString preview = opened().first().toLocalFile();
+    const QString preview = previewFile(opened().first());
     QVERIFY2(preview.startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/')),
              qPrintable(preview));
     QVERIFY(preview.size() > FileLayer::MaxPathLength);
     QVERIFY(TestFiles::read(preview).contains("<img src=\"pic.gif\">"));
     QCOMPARE(TestFiles::read(QFileInfo(preview).dir().filePath(QStringLiteral("pic.gif"))),
              QByteArray("picture pic.gif"));
+    QCOMPARE(RawHttp::get(opened().first()).body, TestFiles::read(preview));
 }
 
 void tst_Preview::pageNeverMissingBetweenPreviews()
@@ -243,8 +274,8 @@ void tst_Preview::previewOfTheOtherStyle()
     QTest::mouseClick(m_form->previewbutton, Qt::LeftButton);
     VERIFY_DIALOGS(*m_dialogs);
     const QString folder = ScratchFolder::path();
-    QTRY_COMPARE(opened(),
-                 QList<QUrl>{QUrl::fromLocalFile(folder + QStringLiteral("/preview.htm"))});
+    QTRY_COMPARE(opened().size(), 1);
+    QCOMPARE(previewFile(opened().first()), folder + QStringLiteral("/preview.htm"));
     QCOMPARE(TestFiles::entries(folder), QStringList{"preview.htm"});
     QCOMPARE(m_form->Memo1.count(), 0);
 

@@ -10,10 +10,12 @@
 #include "ServerProcess.h"
 #include "SshFixture.h"
 #include "TestFiles.h"
+#include "TestUser.h"
 #include "UploadError.h"
 #include "Web1.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,15 +33,20 @@ private slots:
     void cleanup();
 
     void uploadAndView();
+    void refusedCopyStaysHome_data();
+    void refusedCopyStaysHome();
     void remembered();
     void failureStaysOnEnd();
     void cancelInProgress();
     void plainFtpAsksFirst_data();
     void plainFtpAsksFirst();
+    void loginInAddress_data();
+    void loginInAddress();
 
 private:
-    // Finish with both pictures copied beside the document: the wizard on "end".
-    void finishWithPictures();
+    // Finish with both pictures copied beside the document, unless a copy question is answered
+    // otherwise: the wizard on "end".
+    void finishWithPictures(Answer background = Answer::Yes, Answer picture = Answer::Yes);
     QString address() const;
     PublishForm typed(bool remember = false, const QString &web = QString()) const;
     QString question() const;
@@ -97,11 +104,22 @@ PublishForm tst_Publish::typed(bool remember, const QString &web) const
 
 QString tst_Publish::question() const
 {
-    return QStringLiteral("The server 127.0.0.1 is not known. Its key fingerprint is ") +
-           m_ssh.fingerprint() + QStringLiteral(". Do you trust it?");
+    return QStringLiteral("The server 127.0.0.1 (port %1) is not known. Its ED25519 key "
+                          "fingerprint is %2. Do you trust it?")
+        .arg(QString::number(m_ssh.server().port()), m_ssh.fingerprint());
 }
 
-void tst_Publish::finishWithPictures()
+// The settings file and its folder, readable by the user alone.
+static void checkPrivate(const QString &settingsFile)
+{
+    QCOMPARE(QFileInfo(QFileInfo(settingsFile).path()).permissions() & 0x7777,
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                 QFile::WriteUser | QFile::ExeUser);
+    QCOMPARE(QFileInfo(settingsFile).permissions() & 0x7777,
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+}
+
+void tst_Publish::finishWithPictures(Answer background, Answer picture)
 {
     const QString images = m_dir->filePath(QStringLiteral("images"));
     QVERIFY(QDir().mkpath(images));
@@ -118,8 +136,8 @@ void tst_Publish::finishWithPictures()
     QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("site"))));
     m_dialogs->expectFile(DialogTexts::SaveTitle,
                           m_dir->filePath(QStringLiteral("site/index.htm")));
-    m_dialogs->expectConfirm(copyQuestion(m_form->imagelocation->text()), Answer::Yes);
-    m_dialogs->expectConfirm(copyQuestion(m_form->piclocation->text()), Answer::Yes);
+    m_dialogs->expectConfirm(copyQuestion(m_form->imagelocation->text()), background);
+    m_dialogs->expectConfirm(copyQuestion(m_form->piclocation->text()), picture);
     finish();
     VERIFY_DIALOGS(*m_dialogs);
     QCOMPARE(m_form->Notebook1->activePage(), Pages::End);
@@ -152,6 +170,38 @@ void tst_Publish::uploadAndView()
     QCOMPARE(m_dialogs->offeredForms().value(0).server, QString());
 }
 
+void tst_Publish::refusedCopyStaysHome_data()
+{
+    QTest::addColumn<Answer>("background");
+    QTest::addColumn<Answer>("picture");
+    QTest::addColumn<QStringList>("sent");
+    QTest::newRow("picture refused")
+        << Answer::Yes << Answer::No
+        << QStringList{QStringLiteral("back.png"), QStringLiteral("index.htm")};
+    QTest::newRow("background refused")
+        << Answer::No << Answer::Yes
+        << QStringList{QStringLiteral("index.htm"), QStringLiteral("photo.jpg")};
+}
+
+// A picture the user would not have copied beside the page is not named by it, and never goes
+// up from where it lies: only what the written page names is sent.
+void tst_Publish::refusedCopyStaysHome()
+{
+    QFETCH(Answer, background);
+    QFETCH(Answer, picture);
+    QFETCH(QStringList, sent);
+    finishWithPictures(background, picture);
+    QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine()));
+    m_dialogs->expectPublish(typed());
+    m_dialogs->expectInform(QStringLiteral("Your page was put on ") + address() + QLatin1Char('.'),
+                            QString(), false);
+    m_form->publishbutton->click();
+    VERIFY_DIALOGS(*m_dialogs);
+    QCOMPARE(TestFiles::entries(m_site), sent);
+    const QString local = m_dir->filePath(QStringLiteral("site/"));
+    QCOMPARE(TestFiles::entries(local), sent);
+}
+
 // Ticked, the server, user and Web address are kept (never the password) and offered next
 // time; unticked then, they are forgotten.
 void tst_Publish::remembered()
@@ -168,6 +218,7 @@ void tst_Publish::remembered()
     const QByteArray kept = TestFiles::read(RememberedServer::settingsFile());
     QVERIFY2(kept.contains(m_ssh.user().name().toUtf8()), kept.constData());
     QVERIFY(!kept.contains("secret-word"));
+    checkPrivate(RememberedServer::settingsFile());
 
     form.remember = false;
     m_dialogs->expectPublish(form);
@@ -240,6 +291,64 @@ void tst_Publish::plainFtpAsksFirst()
                                QLatin1Char('.'));
     m_form->publishbutton->click();
     VERIFY_DIALOGS(*m_dialogs);
+}
+
+void tst_Publish::loginInAddress_data()
+{
+    QTest::addColumn<QString>("userBox");
+    QTest::addColumn<QString>("passwordBox");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("boxes empty") << QString() << QString() << QString();
+    QTest::newRow("other user in its box")
+        << QStringLiteral("someone") << QString() << QStringLiteral("twoUserNames");
+    QTest::newRow("other password in its box")
+        << QString() << QStringLiteral("other") << UploadError::twoPasswords().message();
+}
+
+// A user name and password typed into the address log in (no key is there to offer), and
+// neither the notice nor the remembered address shows the password; one that contradicts its
+// box is refused before anything is sent or kept.
+void tst_Publish::loginInAddress()
+{
+    QFETCH(QString, userBox);
+    QFETCH(QString, passwordBox);
+    QFETCH(QString, error);
+    if (!TestUser::isRoot())
+        QSKIP("Only a server run as root checks passwords, and only root may run one so");
+    finishWithPictures();
+    QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine()));
+    const QString noKeys = m_root.filePath(QStringLiteral("nokeys"));
+    QVERIFY(QDir().mkpath(noKeys));
+    m_form->uploadOptions.sshFolder = noKeys;
+    const QString user = m_ssh.user().name();
+    const QString password = m_ssh.user().password();
+    const QString withLogin = QStringLiteral("sftp://%1:%2@127.0.0.1:%3")
+                                  .arg(user, QString::fromLatin1(QUrl::toPercentEncoding(password)),
+                                       QString::number(m_ssh.server().port())) +
+                              m_site;
+    m_dialogs->expectPublish({withLogin, userBox, passwordBox, QString(), true});
+    if (error == QLatin1String("twoUserNames"))
+        error = UploadError::twoUserNames(user, userBox).message();
+    if (error.isEmpty())
+        m_dialogs->expectInform(QStringLiteral("Your page was put on ") + address() +
+                                    QLatin1Char('.'),
+                                QString(), false);
+    else
+        m_dialogs->expectError(error + QLatin1Char('.'));
+    m_form->publishbutton->click();
+    VERIFY_DIALOGS(*m_dialogs);
+    if (!error.isEmpty()) {
+        QCOMPARE(TestFiles::entries(m_site), QStringList());
+        QVERIFY(!QFile::exists(RememberedServer::settingsFile()));
+        return;
+    }
+    QCOMPARE(TestFiles::entries(m_site).size(), 3);
+    const QByteArray kept = TestFiles::read(RememberedServer::settingsFile());
+    QVERIFY2(!kept.contains(password.toUtf8()) && !kept.contains(QUrl::toPercentEncoding(password)),
+             kept.constData());
+    QCOMPARE(RememberedServer::load()->server, address());
+    QCOMPARE(RememberedServer::load()->user, user);
+    checkPrivate(RememberedServer::settingsFile());
 }
 
 QTEST_MAIN(tst_Publish)

@@ -4,11 +4,15 @@
 #include "Language.h"
 #include "PageControls.h"
 #include "Pages.h"
+#include "PublishDialog.h"
 #include "Wizard.h"
 #include "WrappedCheckBox.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -19,7 +23,10 @@
 // keeps its one fixed layout, so a caption that does not fit is cut or runs into its
 // neighbour. Each page of both styles is walked with its hidden controls shown; each
 // caption is measured in its control's own font against the room the control has for it, and
-// the access letters of each page, the frame's buttons with it, stay unique.
+// the access letters of each page, the frame's buttons with it, stay unique. A push button's
+// caption and picture are found in the button as it paints itself: the caption's glyphs keep
+// clear of the picture and, like the picture, keep the style's own padding from the button's
+// edges. The upload dialog's boxes show their whole examples.
 class tst_TextsFit : public QObject
 {
     Q_OBJECT
@@ -27,6 +34,8 @@ private slots:
     void cleanup();
     void everyPage_data();
     void everyPage();
+    void uploadDialog_data();
+    void uploadDialog();
 };
 
 namespace {
@@ -42,6 +51,116 @@ QString accessKey(const QString &caption)
         ++i;
     }
     return QString();
+}
+
+// The button painted as it stands, with its caption's colour and its picture each left out on
+// demand: the picture then gives way to a clear one of its size, so nothing moves.
+QImage painted(QPushButton *button, bool caption, bool picture)
+{
+    const QIcon icon = button->icon();
+    const QPalette palette = button->palette();
+    if (!picture && !icon.isNull()) {
+        QPixmap clear(button->iconSize());
+        clear.fill(Qt::transparent);
+        button->setIcon(QIcon(clear));
+    }
+    if (!caption) {
+        QPalette unseen = palette;
+        unseen.setColor(QPalette::ButtonText, Qt::transparent);
+        button->setPalette(unseen);
+    }
+    QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    button->render(&image);
+    button->setIcon(icon);
+    button->setPalette(palette);
+    return image;
+}
+
+// The pixels in which two paintings differ: the ink of what one has and the other lacks.
+QRect inkBetween(const QImage &with, const QImage &without)
+{
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// Pixels of clear space a caption keeps from its picture.
+constexpr int PictureClearance = 2;
+
+// Whether a push button's caption, measured from its glyphs as painted, keeps clear of its
+// picture and, with the picture, keeps the style's padding inside the button's contents.
+QString pushButtonMisfit(QPushButton *button)
+{
+    const QString name = button->objectName();
+    const QImage bare = painted(button, false, false);
+    const QRect caption = inkBetween(painted(button, true, false), bare);
+    const QRect picture =
+        button->icon().isNull() ? QRect() : inkBetween(painted(button, false, true), bare);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const QStyle *style = button->style();
+    const int padding = style->pixelMetric(QStyle::PM_ButtonMargin, &option, button) / 2;
+    const QRect contents = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QRect room = contents.adjusted(padding, 0, -padding, 0);
+    const auto where = [](const QRect &r) {
+        return QStringLiteral("%1..%2").arg(r.left()).arg(r.right());
+    };
+    if (caption.isEmpty())
+        return QStringLiteral("%1: \"%2\" shows no caption").arg(name, button->text());
+    if (caption.left() < room.left() || caption.right() > room.right())
+        return QStringLiteral("%1: \"%2\" spans %3, the padding leaves %4")
+            .arg(name, button->text(), where(caption), where(room));
+    if (picture.isNull())
+        return {};
+    if (picture.left() < room.left() || picture.right() > room.right())
+        return QStringLiteral("%1: the picture spans %2, the padding leaves %3")
+            .arg(name, where(picture), where(room));
+    const int clear = caption.left() > picture.right() ? caption.left() - picture.right() - 1
+                                                       : picture.left() - caption.right() - 1;
+    if (clear < PictureClearance)
+        return QStringLiteral("%1: \"%2\" spans %3, %4 pixels clear of its picture at %5")
+            .arg(name, button->text(), where(caption))
+            .arg(clear)
+            .arg(where(picture));
+    return {};
+}
+
+// Whether a box shows its whole example while it is empty: the example's glyphs within the
+// room the box gives its text.
+QString exampleMisfit(QLineEdit *box)
+{
+    if (box->placeholderText().isEmpty())
+        return {};
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QMargins margins = box->textMargins();
+    // Qt keeps two pixels between the text and the contents' edges.
+    const int room =
+        box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() -
+        margins.left() - margins.right() - 2 * 2;
+    const QRect glyphs = QFontMetrics(box->font()).tightBoundingRect(box->placeholderText());
+    const int needed =
+        std::max(glyphs.right() + 1,
+                 QFontMetrics(box->font()).horizontalAdvance(box->placeholderText())) -
+        std::min(0, glyphs.left());
+    if (needed > room)
+        return QStringLiteral("%1: the example \"%2\" needs %3 pixels, has %4")
+            .arg(box->objectName(), box->placeholderText())
+            .arg(needed)
+            .arg(room);
+    return {};
 }
 
 // What does not fit in a control, or nothing.
@@ -75,14 +194,14 @@ QString misfit(QWidget *control)
             room = button->style()
                        ->subElementRect(QStyle::SE_RadioButtonContents, &option, button)
                        .width();
-        } else {
-            room = button->style()
-                       ->subElementRect(QStyle::SE_PushButtonContents, &option, button)
-                       .width();
-            if (!button->icon().isNull())
-                room -= button->iconSize().width() + 4;
+        } else if (auto *push = qobject_cast<QPushButton *>(button)) {
+            return pushButtonMisfit(push);
         }
-        const int needed = metrics.horizontalAdvance(Label::shown(button->text()));
+        // Whichever reaches further: the advance, or the glyphs' outlines.
+        const QString shown = Label::shown(button->text());
+        const QRect glyphs = metrics.tightBoundingRect(shown);
+        const int needed = std::max(metrics.horizontalAdvance(shown), glyphs.right() + 1) -
+                           std::min(0, glyphs.left());
         if (needed > room)
             return QStringLiteral("%1: \"%2\" needs %3 pixels, has %4")
                 .arg(name, button->text())
@@ -90,6 +209,8 @@ QString misfit(QWidget *control)
                 .arg(room);
         return {};
     }
+    if (auto *box = qobject_cast<QLineEdit *>(control))
+        return exampleMisfit(box);
     if (auto *label = qobject_cast<QLabel *>(control)) {
         if (label->text().isEmpty() || !label->pixmap().isNull())
             return {};
@@ -219,6 +340,31 @@ void tst_TextsFit::everyPage()
     QCOMPARE(walked.size(), microsoft ? 7 : 8);
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
     QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(u'\n')));
+}
+
+void tst_TextsFit::uploadDialog_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : Languages)
+        QTest::newRow(language.isEmpty() ? "en" : qPrintable(language)) << language;
+}
+
+// The dialog as it opens, empty: its captions, its buttons and the examples in its boxes.
+void tst_TextsFit::uploadDialog()
+{
+    QFETCH(QString, language);
+    Language::install(language);
+    PublishDialog dialog(nullptr, PublishForm{});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QStringList misfits;
+    for (QWidget *control : dialog.findChildren<QWidget *>()) {
+        if (control->objectName().startsWith(QLatin1String("qt_")) || !control->isVisible())
+            continue;
+        if (const QString problem = misfit(control); !problem.isEmpty())
+            misfits << problem;
+    }
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
 }
 
 QTEST_MAIN(tst_TextsFit)

@@ -33,6 +33,7 @@ void TForm1::buildLinksPage(QWidget *page)
     addbutton = pushButton(Panel2, "addbutton", tr("&Add"),
                            tr("Click here to add the title and URL to the list"),
                            {(IndentedWidth - 81) / 2, 50, 81, ButtonHeight});
+    widenForCaptions(addbutton, {addbutton->text()}, Widen::BothWays);
     ListBox1 = new QListWidget(Panel2);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setAccessibleName(tr("Links added"));

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The user's known_hosts as OpenSSH keeps it. A server the user trusts is added as OpenSSH's
+// own ssh adds one: a single line appended, the host's name hashed when ssh's configuration
+// asks for it (HashKnownHosts), written "[host]:port" for a port other than 22. Nothing else
+// in the file is ever rewritten. Keys are as the server sends them: the SSH wire form.
+class KnownHosts
+{
+public:
+    // The key's algorithm as known_hosts names it ("ssh-ed25519"); empty for a malformed key.
+    static QString keyType(const QByteArray &key);
+    // The key's kind as ssh-keygen -l shows it to people ("ED25519", "ECDSA", "RSA").
+    static QString shownType(const QByteArray &key);
+    // "SHA256:" and the key's digest in base64 without padding, as ssh prints it.
+    static QString fingerprint(const QByteArray &key);
+    // The line for `host` reached on `port` (a port below 1 is ssh's own, 22), with its end.
+    static QByteArray line(const QString &host, int port, const QByteArray &key, bool hashed);
+    // Whether ssh's configuration files, read in order as ssh reads them (the user's before the
+    // system's, the first value found holding), ask for hashed names when ssh reaches `host`.
+    static bool hashesNames(const QStringList &configFiles, const QString &host);
+    // libcurl asks a server for the kind of key of the first entry it finds for it in
+    // known_hosts, and only of a plain one. These give what it reads in place of the user's
+    // `knownHosts`: the same lines after one that names `host` on `port` with a key of `kind`,
+    // so that the server is asked for that kind, as ssh asks: the kind known for it first,
+    // else ED25519, the key people compare, then ECDSA (libcurl can ask for no other).
+    static QByteArrayList kindsToAsk(const QByteArray &knownHosts, const QString &host, int port);
+    // The line is the user's own entry of that kind for the server where there is one, else
+    // one that holds placeholder(kind), which no server's key matches: a mismatch with it
+    // means that the server's key of that kind is not known.
+    static QByteArray preferring(const QByteArray &knownHosts, const QString &host, int port,
+                                 const QByteArray &kind);
+    static QByteArray placeholder(const QByteArray &kind);
+    // Appends `line` to `file`, making its folder (0700) and the file (0600) when they are
+    // missing. Throws UploadError naming the file when it cannot.
+    static void append(const QString &file, const QByteArray &line);
+};
