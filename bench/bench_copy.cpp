@@ -15,7 +15,6 @@
 // The copy reports its progress after every slice, as it does in the wizard. The 1 GB size is
 // skipped, with its reason, where the disk holds less than three times its size free.
 
-#include "BenchFiles.h"
 #include "CopyFileTo.h"
 #include "Errors.h"
 #include "LargePicture.h"
@@ -89,7 +88,7 @@ int measure(const Size &size, const QTemporaryDir &dir, bool cold)
     const QString ownDirectory = dir.filePath(QStringLiteral("own")) + QLatin1Char('/');
     const QString ownTarget = ownDirectory + QStringLiteral("source.bin");
     const QString cpTarget = dir.filePath(QStringLiteral("cp.bin"));
-    if (!BenchFiles::writeRandom(source, size.bytes) || !QDir().mkpath(ownDirectory)) {
+    if (!LargePicture::writeRandom(source, size.bytes) || !QDir().mkpath(ownDirectory)) {
         std::fprintf(stderr, "bench_copy: cannot prepare %s\n", qPrintable(dir.path()));
         return -1;
     }
@@ -112,7 +111,7 @@ int measure(const Size &size, const QTemporaryDir &dir, bool cold)
                 return -1;
             pair[ownTurn ? 0 : 1] = took;
         }
-        if (round == 0 && !BenchFiles::sameBytes(source, ownTarget)) {
+        if (round == 0 && !LargePicture::sameBytes(source, ownTarget)) {
             std::fprintf(stderr, "bench_copy: the copy differs from its source\n");
             return -1;
         }

@@ -19,7 +19,6 @@
 // try, VANTREL_BENCH_UPLOAD_SIZES gives other sizes in MB ("8,32"), VANTREL_BENCH_UPLOAD_PAIRS
 // the pairs of each and VANTREL_BENCH_UPLOAD_PROTOCOLS the protocols ("SFTP,WebDAV").
 
-#include "BenchFiles.h"
 #include "Command.h"
 #include "DavServer.h"
 #include "Errors.h"
@@ -116,7 +115,7 @@ QString arrived(const QString &site, const UploadFile &picture, const UploadFile
     for (const UploadFile &file : {picture, page}) {
         const QString there = site + QLatin1Char('/') + file.name;
         if (QFileInfo(there).size() != QFileInfo(file.localPath).size() ||
-            (bytes && !BenchFiles::sameBytes(there, file.localPath)))
+            (bytes && !LargePicture::sameBytes(there, file.localPath)))
             return file.name + QStringLiteral(" differs on the server");
     }
     return {};
@@ -428,7 +427,7 @@ int main(int argc, char **argv)
                             qPrintable(size.name), 3 * size.bytes >> 20, qPrintable(dir.path()));
                 continue;
             }
-            if (!BenchFiles::writeRandom(picture.localPath, size.bytes)) {
+            if (!LargePicture::writeRandom(picture.localPath, size.bytes)) {
                 std::fprintf(stderr, "bench_upload: cannot write %s\n",
                              qPrintable(picture.localPath));
                 return 2;

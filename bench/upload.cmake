@@ -4,7 +4,7 @@
 # of the benchmark's own on 127.0.0.1. It loads the upload library as the program does, from
 # the build tree's layout, which a program in bench/ finds as the built program does.
 add_executable(bench_upload ${CMAKE_CURRENT_LIST_DIR}/bench_upload.cpp ${CMAKE_CURRENT_LIST_DIR}/Spread.h
-    ${CMAKE_CURRENT_LIST_DIR}/BenchFiles.h ${CMAKE_CURRENT_LIST_DIR}/LargePicture.h)
+    ${CMAKE_CURRENT_LIST_DIR}/LargePicture.h)
 target_include_directories(bench_upload PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(bench_upload PRIVATE publish testsupport)
 add_dependencies(bench_upload vantrel-publish)
