@@ -449,6 +449,10 @@ static void prepare(CURL *handle, char *errors, const ServerAddress &address, co
     curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(options.stallSeconds));
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long(options.stallSeconds));
+    // A file goes up in the largest pieces libcurl takes (2 MB, allocated for an upload only)
+    // rather than 64 KB: libcurl reads the next piece only once one is through, and over SFTP
+    // a small piece leaves the connection waiting for the server's answer after each.
+    curl_easy_setopt(handle, CURLOPT_UPLOAD_BUFFERSIZE, 2L * 1024 * 1024);
     setText(handle, CURLOPT_USERNAME, user);
     curl_easy_setopt(handle, CURLOPT_PASSWORD, password.isEmpty() ? "" : password.data());
     if (usesTls(address.protocol())) {
