@@ -4,7 +4,6 @@
 
 #include "AddressLogin.h"
 #include "BackgroundUpload.h"
-#include "DesktopOpener.h"
 #include "Dialogs.h"
 #include "ErrorDispatch.h"
 #include "Errors.h"
@@ -15,7 +14,6 @@
 #include "UploadError.h"
 #include "UploadModule.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QUrl>
@@ -115,6 +113,5 @@ void TForm1::publishbuttonClick(QObject *)
         return;
     QUrl published = web;
     published.setPath(web.path() + page.name);
-    if (!QDesktopServices::openUrl(published))
-        throw VantrelError(DesktopOpener::failureMessage(published.toString()));
+    openInBrowser(published);
 }
