@@ -8,6 +8,7 @@
 #include "ErrorDispatch.h"
 #include "Errors.h"
 #include "FileLayer.h"
+#include "PublishFormModal.h"
 #include "RememberedServer.h"
 #include "Secret.h"
 #include "ServerAddress.h"
@@ -71,7 +72,8 @@ void TForm1::publishbuttonClick(QObject *)
         form.webAddress = remembered->webAddress;
         form.remember = true;
     }
-    if (!dialogs().runPublishDialog(this, form))
+    PublishFormModal dialog(form);
+    if (!dialogs().runForm(this, dialog))
         return;
     {
         auto wipe = qScopeGuard([&] { Secret::wipe(form.password); });
