@@ -4,7 +4,7 @@
 
 #include "BackgroundTask.h"
 #include "CopyFileTo.h"
-#include "CopyProgressWatch.h"
+#include "FileProgressWatch.h"
 #include "Dialogs.h"
 #include "Errors.h"
 #include "FileLayer.h"
@@ -93,7 +93,7 @@ void TForm1::GenerateHtmlPage()
         [this](const QString &source, const QString &destination) {
             // Cancel in a long copy's progress dialog ends the generation like an error, but
             // without a notice (EAbort): the user asked for it.
-            CopyProgressWatch watch(dialogs(), this, FileLayer::fileNamePart(source),
+            FileProgressWatch watch(dialogs(), this, FileLayer::fileNamePart(source),
                                     dialogs().progressDelay());
             // The copy runs on its own thread; each slice's progress is shown, and its Cancel
             // taken, here before the next slice begins, so a cancelled copy leaves nothing.
