@@ -476,6 +476,18 @@ void CurlSession::lookAt(const QByteArray &url)
     perform(false);
 }
 
+std::optional<qint64> CurlSession::size(const QByteArray &url, const std::function<bool()> &missing)
+{
+    try {
+        lookAt(url);
+    } catch (const UploadError &) {
+        if (missing())
+            return std::nullopt;
+        throw;
+    }
+    return contentLength();
+}
+
 void CurlSession::runCommands(const QByteArray &url, const QStringList &commands, CURLoption where,
                               QByteArray *answer)
 {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <curl/curl.h>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -64,6 +65,9 @@ public:
     void put(const QByteArray &url, QFile &source, const QString &shownName);
     // Asks the server about `url` without fetching it.
     void lookAt(const QByteArray &url);
+    // The size of the file at `url`; nothing when there is no such file, which `missing` tells
+    // from the failure of the look at it.
+    std::optional<qint64> size(const QByteArray &url, const std::function<bool()> &missing);
     // Runs `commands` at `url` as the option `where` of libcurl sends them; what they answer
     // is added to `answer` when given.
     void runCommands(const QByteArray &url, const QStringList &commands, CURLoption where,
@@ -76,8 +80,6 @@ public:
     // What the last operation ended with, and the server's answer to it.
     CURLcode result() const;
     long response() const;
-    // The size the server told in the last operation; nothing when it told none.
-    std::optional<qint64> contentLength() const;
     // A connection of this session has worked once.
     bool connected() const { return m_connected; }
     // A question is put to the user: the time spent over it is not the server's.
@@ -91,6 +93,8 @@ public:
 private:
     struct Curl;
 
+    // The size the server told in the last operation; nothing when it told none.
+    std::optional<qint64> contentLength() const;
     // Sets the shared settings up for a new operation.
     CURL *prepare();
     void perform(bool transfer);

@@ -54,15 +54,7 @@ void DavFolder::put(const QString &name, QFile &source, const QString &shownName
 
 std::optional<qint64> DavFolder::size(const QString &name)
 {
-    try {
-        m_session.lookAt(m_address.curlUrl(name));
-    } catch (const UploadError &) {
-        // A file that is not there reads as missing.
-        if (m_session.response() == 404)
-            return std::nullopt;
-        throw;
-    }
-    return m_session.contentLength();
+    return m_session.size(m_address.curlUrl(name), [this] { return m_session.response() == 404; });
 }
 
 void DavFolder::replace(const QString &from, const QString &to)

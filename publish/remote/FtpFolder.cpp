@@ -95,15 +95,7 @@ void FtpFolder::put(const QString &name, QFile &source, const QString &shownName
 
 std::optional<qint64> FtpFolder::size(const QString &name)
 {
-    try {
-        m_session.lookAt(m_address.curlUrl(name));
-    } catch (const UploadError &) {
-        // A file that is not there reads as missing.
-        if (m_session.response() == 550)
-            return std::nullopt;
-        throw;
-    }
-    return m_session.contentLength();
+    return m_session.size(m_address.curlUrl(name), [this] { return m_session.response() == 550; });
 }
 
 void FtpFolder::runCommands(const QStringList &commands)

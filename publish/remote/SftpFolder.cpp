@@ -187,13 +187,8 @@ void SftpFolder::put(const QString &name, QFile &source, const QString &shownNam
 
 std::optional<qint64> SftpFolder::size(const QString &name)
 {
-    try {
-        m_session.lookAt(m_address.curlUrl(name));
-    } catch (const UploadError &) {
-        // A file that is not there reads as missing, whatever the server calls it.
-        return std::nullopt;
-    }
-    return m_session.contentLength();
+    // A file that is not there reads as missing, whatever the server calls it.
+    return m_session.size(m_address.curlUrl(name), [] { return true; });
 }
 
 bool SftpFolder::holds(const QString &name)
