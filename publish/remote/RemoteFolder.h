@@ -20,6 +20,10 @@ struct UploadOptions;
 // when the user stopped it, or ConnectionLost once the connection is gone. None waits longer
 // than the options' limits for a server that does not answer, and each looks at the
 // interaction's progress every tenth of a second, so that a Cancel stops it at any step.
+//
+// Uploader drives a folder file by file: each under a temporary name, its size checked, then
+// replace(). A protocol that sends the whole set in one step would need no folder: it would be
+// a class beside Uploader, which the library's entry chooses for its addresses.
 class RemoteFolder
 {
 public:
