@@ -1095,6 +1095,10 @@
         <extracomment>%1 is the reason the connection&apos;s library gave, in English.</extracomment>
         <translation>Etwas, das dieses Programm nicht erwartet hat, ist schiefgegangen, und das Hochladen wurde angehalten (%1)</translation>
     </message>
+    <message>
+        <source>You cancelled the upload</source>
+        <translation>Sie haben das Hochladen abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>Uploader</name>

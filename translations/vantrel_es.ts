@@ -1095,6 +1095,10 @@
         <extracomment>%1 is the reason the connection&apos;s library gave, in English.</extracomment>
         <translation>Ha fallado algo que este programa no esperaba, y la subida se ha detenido (%1)</translation>
     </message>
+    <message>
+        <source>You cancelled the upload</source>
+        <translation>Ha cancelado la subida</translation>
+    </message>
 </context>
 <context>
     <name>Uploader</name>

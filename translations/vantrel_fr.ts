@@ -1095,6 +1095,10 @@
         <extracomment>%1 is the reason the connection&apos;s library gave, in English.</extracomment>
         <translation>Un problème que ce programme n’attendait pas est survenu, et l’envoi a été arrêté (%1)</translation>
     </message>
+    <message>
+        <source>You cancelled the upload</source>
+        <translation>Vous avez annulé la mise en ligne</translation>
+    </message>
 </context>
 <context>
     <name>Uploader</name>

@@ -371,6 +371,10 @@ CURL *CurlSession::prepare()
     curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(m_options.stallSeconds));
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long(m_options.stallSeconds));
+    // A file goes up in the largest pieces libcurl takes (2 MB, allocated for an upload only)
+    // rather than 64 KB: libcurl reads the next piece only once one is through, and over SFTP
+    // a small piece leaves the connection waiting for the server's answer after each.
+    curl_easy_setopt(handle, CURLOPT_UPLOAD_BUFFERSIZE, 2L * 1024 * 1024);
     setText(handle, CURLOPT_USERNAME, m_user);
     curl_easy_setopt(handle, CURLOPT_PASSWORD, m_password.isEmpty() ? "" : m_password.data());
     m_rules.setOptions(handle);

@@ -165,6 +165,14 @@ void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
         removeTemporaries();
         throw UploadError::partly(error, namesOf(files, 0, replaced),
                                   namesOf(files, replaced, files.size()), folder.leftAside());
+    } catch (const EAbort &) {
+        removeTemporaries();
+        // A Cancel while an old file was moved aside, with a server that did not answer in
+        // time to have it put back, leaves it under its hidden name: the user must hear where.
+        if (const std::optional<UploadError::Aside> aside = folder.leftAside())
+            throw UploadError::partly(UploadError::cancelled(), namesOf(files, 0, replaced),
+                                      namesOf(files, replaced, files.size()), aside);
+        throw;
     } catch (...) {
         removeTemporaries();
         throw;
