@@ -32,9 +32,9 @@
 #include "TestFiles.h"
 #include "TestUser.h"
 #include "UploadError.h"
+#include "UploadInteraction.h"
 #include "UploadModule.h"
 #include "UploadOptions.h"
-#include "UploadInteraction.h"
 
 #include <QCoreApplication>
 #include <QDir>
