@@ -32,9 +32,9 @@
 #include "TestFiles.h"
 #include "TestUser.h"
 #include "UploadError.h"
+#include "UploadInteraction.h"
 #include "UploadModule.h"
 #include "UploadOptions.h"
-#include "UploadQuestions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,7 +62,7 @@ struct Size
 
 // The questions of an upload answered as the window would: no server is unknown here. The
 // window's progress dialog, which shows a step every 20 ms at most, is not what is measured.
-class BenchQuestions : public UploadQuestions
+class BenchQuestions : public UploadInteraction
 {
 public:
     bool trustUnknownServer(const QString &, int, const QString &, const QString &) override

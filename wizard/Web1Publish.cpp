@@ -101,8 +101,8 @@ void TForm1::publishbuttonClick(QObject *)
     // Closing the window meanwhile asks the quit question even here on "end": a Yes stops the
     // upload, which clears up, and then closes the window.
     background.run(
-        [&](UploadQuestions &questions) {
-            uploadModule->upload(address, form.user, password, uploadOptions, questions, pictures,
+        [&](UploadInteraction &interaction) {
+            uploadModule->upload(address, form.user, password, uploadOptions, interaction, pictures,
                                  page);
         },
         [this] { return confirmQuit(); });

@@ -401,13 +401,13 @@ void tst_SftpUpload::refusedStep()
     const ServerAddress address = ServerAddress::parse(
         QStringLiteral("sftp://127.0.0.1:%1").arg(m_ssh.server().port()) + m_site);
     const Secret none;
-    RemoteFolder folder(address, m_ssh.user().name(), none, options, questions);
+    const auto folder = RemoteFolder::open(address, m_ssh.user().name(), none, options, questions);
     const QStringList ours =
         UploadError::stepRefused(m_site + QLatin1Char('/'), QStringLiteral("@"))
             .message()
             .split(QStringLiteral("@"));
     try {
-        folder.replace(QStringLiteral("missing.tmp"), QStringLiteral("index.html"));
+        folder->replace(QStringLiteral("missing.tmp"), QStringLiteral("index.html"));
         QFAIL("a rename of a missing file worked");
     } catch (const UploadError &error) {
         QVERIFY2(error.message().startsWith(ours[0]) && error.message().endsWith(ours[1]) &&
