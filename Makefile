@@ -16,11 +16,12 @@ PACKAGE_PACKAGES := dpkg-dev file
 # The tests and benchmarks on top of both: a private X server, the validators, the browser, the
 # xcb headers, a session bus (dbus-run-session, for the start-up benchmark), the accessibility
 # bus a screen reader listens on (at-spi2-core, with dbus-send to start it), the package
-# checker, a FAT file system of the tests' own, and the servers the uploads go to (the tests
-# start their own; install-deps keeps the system's copies from running).
+# checker, a FAT file system of the tests' own, the servers the uploads go to (the tests
+# start their own; install-deps keeps the system's copies from running), and curl, the tool the
+# upload benchmark takes turns with.
 TEST_PACKAGES    := xvfb xauth desktop-file-utils appstream chromium libxcb1-dev dbus-x11 \
                     dbus-daemon dbus-bin at-spi2-core lintian git dosfstools fusefat \
-                    openssh-server openssh-client vsftpd apache2 openssl
+                    openssh-server openssh-client vsftpd apache2 openssl curl
 CTEST_TIMEOUT ?= 300
 # `make sanitize` builds in a folder of its own with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the whole suite there. Leaks are reported, but for those

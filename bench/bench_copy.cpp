@@ -17,6 +17,7 @@
 
 #include "CopyFileTo.h"
 #include "Errors.h"
+#include "LargePicture.h"
 #include "Spread.h"
 
 #include <QDir>
@@ -26,8 +27,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <random>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -40,45 +39,6 @@ struct Size
     const char *name;
     int rounds;
 };
-
-bool writeSource(const QString &path, qint64 size)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    std::mt19937_64 random(42);
-    QByteArray block(1024 * 1024, Qt::Uninitialized);
-    for (qint64 written = 0; written < size; written += block.size()) {
-        auto *words = reinterpret_cast<quint64 *>(block.data());
-        for (qsizetype k = 0; k < block.size() / qsizetype(sizeof(quint64)); ++k)
-            words[k] = random();
-        if (file.write(block) != block.size())
-            return false;
-    }
-    return file.flush();
-}
-
-bool sameBytes(const QString &a, const QString &b)
-{
-    QFile first(a);
-    QFile second(b);
-    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) ||
-        first.size() != second.size())
-        return false;
-    while (!first.atEnd()) {
-        if (first.read(1 << 20) != second.read(1 << 20))
-            return false;
-    }
-    return true;
-}
-
-qint64 freeBytes(const QString &path)
-{
-    struct statvfs info;
-    if (::statvfs(QFile::encodeName(path).constData(), &info) != 0)
-        return 0;
-    return qint64(info.f_bavail) * qint64(info.f_frsize);
-}
 
 // Writes every dirty page back and drops the page cache; false where that is not allowed.
 bool dropCaches()
@@ -128,7 +88,7 @@ int measure(const Size &size, const QTemporaryDir &dir, bool cold)
     const QString ownDirectory = dir.filePath(QStringLiteral("own")) + QLatin1Char('/');
     const QString ownTarget = ownDirectory + QStringLiteral("source.bin");
     const QString cpTarget = dir.filePath(QStringLiteral("cp.bin"));
-    if (!writeSource(source, size.bytes) || !QDir().mkpath(ownDirectory)) {
+    if (!LargePicture::writeRandom(source, size.bytes) || !QDir().mkpath(ownDirectory)) {
         std::fprintf(stderr, "bench_copy: cannot prepare %s\n", qPrintable(dir.path()));
         return -1;
     }
@@ -151,7 +111,7 @@ int measure(const Size &size, const QTemporaryDir &dir, bool cold)
                 return -1;
             pair[ownTurn ? 0 : 1] = took;
         }
-        if (round == 0 && !sameBytes(source, ownTarget)) {
+        if (round == 0 && !LargePicture::sameBytes(source, ownTarget)) {
             std::fprintf(stderr, "bench_copy: the copy differs from its source\n");
             return -1;
         }
@@ -190,7 +150,7 @@ int main()
     const Size sizes[] = {{100LL << 20, "100 MB", 9}, {1LL << 30, "1 GB", 5}};
     bool pass = true;
     for (const Size &size : sizes) {
-        if (freeBytes(dir.path()) < 3 * size.bytes) {
+        if (LargePicture::freeBytes(dir.path()) < 3 * size.bytes) {
             std::printf("copy of %s: skipped, less than %lld MB free in %s\n", size.name,
                         3 * size.bytes >> 20, qPrintable(dir.path()));
             continue;

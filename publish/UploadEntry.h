@@ -9,7 +9,7 @@
 
 class Secret;
 class ServerAddress;
-class UploadQuestions;
+class UploadInteraction;
 struct UploadOptions;
 
 // The one function of the upload library, which alone links libcurl: the program looks it up
@@ -18,5 +18,5 @@ struct UploadOptions;
 // of the call, so that a library of another build is refused rather than called wrongly.
 #define VANTREL_UPLOAD_ENTRY vantrel_upload_v1
 using UploadEntry = void(const ServerAddress &address, const QString &user, Secret &password,
-                         const UploadOptions &options, UploadQuestions &questions,
+                         const UploadOptions &options, UploadInteraction &interaction,
                          const QList<UploadFile> &pictures, const UploadFile &page);

@@ -158,6 +158,11 @@ UploadError UploadError::stoppedTaking(const QString &name)
                            .arg(name, whatWasReplaced({}, {})));
 }
 
+UploadError UploadError::cancelled()
+{
+    return UploadError(QCoreApplication::translate("UploadError", "You cancelled the upload"));
+}
+
 UploadError UploadError::hostKeyChanged(const QString &host)
 {
     //: %1 is the server's name.

@@ -36,6 +36,8 @@ public:
     // The server ended a file midway but answers again: full, or a short break.
     static UploadError stoppedTaking(const QString &name);
     static UploadError hostKeyChanged(const QString &host);
+    // Told only where a Cancel left something the user must know of.
+    static UploadError cancelled();
     // The user trusted the server, but its key could not be added to known_hosts.
     static UploadError serverNotRemembered(const QString &file, const QString &reason);
     // The address holds a user name or password other than the one in its box.

@@ -42,9 +42,9 @@ void UploadModule::load()
 }
 
 void UploadModule::upload(const ServerAddress &address, const QString &user, Secret &password,
-                          const UploadOptions &options, UploadQuestions &questions,
+                          const UploadOptions &options, UploadInteraction &interaction,
                           const QList<UploadFile> &pictures, const UploadFile &page)
 {
     load();
-    m_entry(address, user, password, options, questions, pictures, page);
+    m_entry(address, user, password, options, interaction, pictures, page);
 }

@@ -27,7 +27,7 @@ public:
     void load();
     // Loads it if need be and runs the upload in it, raising what the upload raises.
     void upload(const ServerAddress &address, const QString &user, Secret &password,
-                const UploadOptions &options, UploadQuestions &questions,
+                const UploadOptions &options, UploadInteraction &interaction,
                 const QList<UploadFile> &pictures, const UploadFile &page);
 
 private:

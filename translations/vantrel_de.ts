@@ -60,14 +60,6 @@
     </message>
 </context>
 <context>
-    <name>CopyProgressWatch</name>
-    <message>
-        <source>Copying %1...</source>
-        <extracomment>The progress dialog of a long picture copy; %1 is the picture&apos;s name.</extracomment>
-        <translation>%1 wird kopiert&#xa0;…</translation>
-    </message>
-</context>
-<context>
     <name>DesktopOpener</name>
     <message>
         <source>No Web browser could be started to show %1</source>
@@ -132,6 +124,14 @@
         <source>%1: line %2 is not what HTML Vantrel writes</source>
         <extracomment>%1 is the refusal above, %2 the number of the line that differs.</extracomment>
         <translation>%1: Zeile %2 ist nicht das, was HTML Vantrel schreibt</translation>
+    </message>
+</context>
+<context>
+    <name>FileProgressWatch</name>
+    <message>
+        <source>Copying %1...</source>
+        <extracomment>The progress dialog of a long picture copy; %1 is the picture&apos;s name.</extracomment>
+        <translation>%1 wird kopiert&#xa0;…</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1094,10 @@
         <source>Something this program did not expect went wrong, and the upload was stopped (%1)</source>
         <extracomment>%1 is the reason the connection&apos;s library gave, in English.</extracomment>
         <translation>Etwas, das dieses Programm nicht erwartet hat, ist schiefgegangen, und das Hochladen wurde angehalten (%1)</translation>
+    </message>
+    <message>
+        <source>You cancelled the upload</source>
+        <translation>Sie haben das Hochladen abgebrochen</translation>
     </message>
 </context>
 <context>

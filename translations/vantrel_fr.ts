@@ -60,14 +60,6 @@
     </message>
 </context>
 <context>
-    <name>CopyProgressWatch</name>
-    <message>
-        <source>Copying %1...</source>
-        <extracomment>The progress dialog of a long picture copy; %1 is the picture&apos;s name.</extracomment>
-        <translation>Copie de %1…</translation>
-    </message>
-</context>
-<context>
     <name>DesktopOpener</name>
     <message>
         <source>No Web browser could be started to show %1</source>
@@ -132,6 +124,14 @@
         <source>%1: line %2 is not what HTML Vantrel writes</source>
         <extracomment>%1 is the refusal above, %2 the number of the line that differs.</extracomment>
         <translation>%1&#xa0;: la ligne %2 n’est pas ce qu’écrit HTML Vantrel</translation>
+    </message>
+</context>
+<context>
+    <name>FileProgressWatch</name>
+    <message>
+        <source>Copying %1...</source>
+        <extracomment>The progress dialog of a long picture copy; %1 is the picture&apos;s name.</extracomment>
+        <translation>Copie de %1…</translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1094,10 @@
         <source>Something this program did not expect went wrong, and the upload was stopped (%1)</source>
         <extracomment>%1 is the reason the connection&apos;s library gave, in English.</extracomment>
         <translation>Un problème que ce programme n’attendait pas est survenu, et l’envoi a été arrêté (%1)</translation>
+    </message>
+    <message>
+        <source>You cancelled the upload</source>
+        <translation>Vous avez annulé la mise en ligne</translation>
     </message>
 </context>
 <context>

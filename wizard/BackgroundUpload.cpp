@@ -27,7 +27,7 @@ BackgroundUpload::BackgroundUpload(Dialogs &dialogs, QWidget *window,
 
 BackgroundUpload::~BackgroundUpload() = default;
 
-void BackgroundUpload::run(const std::function<void(UploadQuestions &)> &upload,
+void BackgroundUpload::run(const std::function<void(UploadInteraction &)> &upload,
                            const std::function<bool()> &confirmQuit)
 {
     m_confirmQuit = confirmQuit;

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "UploadQuestions.h"
+#include "UploadInteraction.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -23,7 +23,7 @@ class QWidget;
 // up for the copies' delay, and that dialog's Cancel stops it. No progress dialog opens while a
 // question is open, so that every question takes the mouse and the keys; the delay starts again
 // once it is answered.
-class BackgroundUpload : public UploadQuestions
+class BackgroundUpload : public UploadInteraction
 {
 public:
     BackgroundUpload(Dialogs &dialogs, QWidget *window, std::chrono::milliseconds delay);
@@ -33,7 +33,7 @@ public:
     // after a Cancel it raises EAbort, whatever the upload did meanwhile, so that no success
     // is ever told. A close of the window while it runs asks `confirmQuit` (none: the close is
     // refused); its true cancels the upload and closes the window once the upload has ended.
-    void run(const std::function<void(UploadQuestions &)> &upload,
+    void run(const std::function<void(UploadInteraction &)> &upload,
              const std::function<bool()> &confirmQuit = {});
 
     bool trustUnknownServer(const QString &host, int port, const QString &keyType,

@@ -50,10 +50,12 @@ struct NetscapePageContent;
 // Each page has a file of its own in pages/, named after it, that holds all of the page: its
 // build function, its handlers and their wiring (connected at the end of the build), the
 // questions its Next asks and its share of the page content. The pages of the Internet
-// Explorer style are the files beginning with Microsoft. Web1.cpp holds the frame and the quit
-// question, Web1Navigation.cpp the table of pages that fixes their order and where Next and
-// Back lead, Web1Generate.cpp the making of the document at Finish, Web1Open.cpp the opening of
-// a page written before and Web1Preview.cpp the page in the browser.
+// Explorer style are the files beginning with Microsoft; Questions.h holds the questions their
+// Next asks. Web1.cpp holds the frame and the quit question, Web1Navigation.cpp the table of
+// pages that fixes their order and where Next and Back lead, Web1Generate.cpp the making of the
+// document at Finish, Web1Open.cpp the opening of a page written before and
+// Web1OpenPictures.cpp the notice of the pictures it names that have gone, Web1Preview.cpp the
+// page in the browser and Web1Publish.cpp putting the page on the Web.
 class TForm1 : public Form
 {
     Q_OBJECT

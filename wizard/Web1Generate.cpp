@@ -4,10 +4,10 @@
 
 #include "BackgroundTask.h"
 #include "CopyFileTo.h"
-#include "CopyProgressWatch.h"
 #include "Dialogs.h"
 #include "Errors.h"
 #include "FileLayer.h"
+#include "FileProgressWatch.h"
 #include "ImageCopies.h"
 #include "Language.h"
 #include "MicrosoftPageContent.h"
@@ -85,7 +85,7 @@ void TForm1::GenerateHtmlPage()
             [this](const QString &source, const QString &destination) {
                 // Cancel in a long copy's progress dialog ends the generation like an error, but
                 // without a notice (EAbort): the user asked for it.
-                CopyProgressWatch watch(dialogs(), this, FileLayer::fileNamePart(source),
+                FileProgressWatch watch(dialogs(), this, FileLayer::fileNamePart(source),
                                         dialogs().progressDelay());
                 // The copy runs on its own thread; each slice's progress is shown, and its Cancel
                 // taken, here before the next slice begins, so a cancelled copy leaves nothing.

@@ -4,18 +4,17 @@
 
 #include "AddressLogin.h"
 #include "BackgroundUpload.h"
-#include "DesktopOpener.h"
 #include "Dialogs.h"
 #include "ErrorDispatch.h"
 #include "Errors.h"
 #include "FileLayer.h"
+#include "PublishFormModal.h"
 #include "RememberedServer.h"
 #include "Secret.h"
 #include "ServerAddress.h"
 #include "UploadError.h"
 #include "UploadModule.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QUrl>
@@ -73,7 +72,8 @@ void TForm1::publishbuttonClick(QObject *)
         form.webAddress = remembered->webAddress;
         form.remember = true;
     }
-    if (!dialogs().runPublishDialog(this, form))
+    PublishFormModal dialog(form);
+    if (!dialogs().runForm(this, dialog))
         return;
     {
         auto wipe = qScopeGuard([&] { Secret::wipe(form.password); });
@@ -101,8 +101,8 @@ void TForm1::publishbuttonClick(QObject *)
     // Closing the window meanwhile asks the quit question even here on "end": a Yes stops the
     // upload, which clears up, and then closes the window.
     background.run(
-        [&](UploadQuestions &questions) {
-            uploadModule->upload(address, form.user, password, uploadOptions, questions, pictures,
+        [&](UploadInteraction &interaction) {
+            uploadModule->upload(address, form.user, password, uploadOptions, interaction, pictures,
                                  page);
         },
         [this] { return confirmQuit(); });
@@ -115,6 +115,5 @@ void TForm1::publishbuttonClick(QObject *)
         return;
     QUrl published = web;
     published.setPath(web.path() + page.name);
-    if (!QDesktopServices::openUrl(published))
-        throw VantrelError(DesktopOpener::failureMessage(published.toString()));
+    openInBrowser(published);
 }

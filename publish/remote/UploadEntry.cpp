@@ -6,10 +6,10 @@
 
 extern "C" __attribute__((visibility("default"))) void
 VANTREL_UPLOAD_ENTRY(const ServerAddress &address, const QString &user, Secret &password,
-                     const UploadOptions &options, UploadQuestions &questions,
+                     const UploadOptions &options, UploadInteraction &interaction,
                      const QList<UploadFile> &pictures, const UploadFile &page)
 {
-    Uploader(address, user, std::move(password), options, questions).upload(pictures, page);
+    Uploader(address, user, std::move(password), options, interaction).upload(pictures, page);
 }
 
 // The library's entry and the program's idea of it must agree, or the program would call it

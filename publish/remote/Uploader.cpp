@@ -4,7 +4,6 @@
 
 #include "RemoteFolder.h"
 #include "UploadError.h"
-#include "UploadQuestions.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -42,43 +41,6 @@ QStringList namesOf(const QList<Pending> &files, qsizetype from, qsizetype to)
     for (qsizetype i = from; i < to; ++i)
         names.append(files[i].file.name);
     return names;
-}
-
-bool isControl(QChar c)
-{
-    return c.category() == QChar::Other_Control;
-}
-
-// A name as a message shows it: each control character as its visible sign, so that a line
-// break shows where it lies rather than breaking the message.
-QString visible(QString name)
-{
-    for (QChar &c : name) {
-        if (!isControl(c))
-            continue;
-        if (c.unicode() < 0x20)
-            c = QChar(0x2400 + c.unicode());
-        else if (c.unicode() == 0x7f)
-            c = QChar(0x2421);
-        else
-            c = QChar::ReplacementCharacter;
-    }
-    return name;
-}
-
-// An FTP command ends at a line break, so a name holding one (a page from elsewhere can name
-// any picture) would give the server commands of its own.
-void refuseControlCharacters(const UploadFile &file)
-{
-    if (std::none_of(file.name.cbegin(), file.name.cend(), isControl))
-        return;
-    //: %1 is a file's name, its control characters shown as signs such as ␊.
-    throw UploadError(QCoreApplication::translate(
-                          "Uploader",
-                          "The name %1 holds a line break or another control character, which "
-                          "an FTP server could take for a command, so nothing was sent. Give "
-                          "the file another name, or use an address that starts with sftp://")
-                          .arg(visible(file.name)));
 }
 
 // Only an ordinary file goes up, opened where it lies: a link beside the page (an unpacked
@@ -123,9 +85,9 @@ std::shared_ptr<QFile> openToSend(const QString &path)
 } // namespace
 
 Uploader::Uploader(ServerAddress address, QString user, Secret password, UploadOptions options,
-                   UploadQuestions &questions)
+                   UploadInteraction &interaction)
     : m_address(std::move(address)), m_user(std::move(user)), m_password(std::move(password)),
-      m_options(std::move(options)), m_questions(questions)
+      m_options(std::move(options)), m_interaction(interaction)
 {
 }
 
@@ -137,11 +99,9 @@ void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
         ~Wipe() { secret.clear(); }
     } wipe{m_password};
 
-    const ServerAddress::Protocol protocol = m_address.protocol();
-    const bool ftp =
-        protocol == ServerAddress::Protocol::Ftps || protocol == ServerAddress::Protocol::Ftp;
-    if (protocol == ServerAddress::Protocol::Http && !m_password.isEmpty())
-        throw UploadError::passwordInClear();
+    const std::unique_ptr<RemoteFolder> remote =
+        RemoteFolder::open(m_address, m_user, m_password, m_options, m_interaction);
+    RemoteFolder &folder = *remote;
 
     // Each name once, the page last even when a picture shares its name.
     QList<Pending> files;
@@ -155,16 +115,13 @@ void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
     files.append({page, temporaryName()});
     // Every file is checked before anything is sent.
     for (Pending &pending : files) {
-        if (ftp)
-            refuseControlCharacters(pending.file);
+        folder.checkName(pending.file.name);
         pending.source = openToSend(pending.file.localPath);
         pending.size = pending.source->size();
     }
 
-    if (protocol == ServerAddress::Protocol::Ftp && !m_questions.sendPasswordUnencrypted())
-        throw EAbort();
+    folder.confirmSending();
 
-    RemoteFolder folder(m_address, m_user, m_password, m_options, m_questions);
     qsizetype sent = 0;
     qsizetype replaced = 0;
     bool sending = false;
@@ -199,17 +156,8 @@ void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
     } catch (const RemoteFolder::ConnectionLost &) {
         folder.reconnect();
         const bool answered = removeTemporaries();
-        // A server ends a write it has no room for as it ends a broken one. SFTP tells the
-        // room left: with the partial file gone, less than the file needs tells which it was.
-        // FTP cannot; a server that answers again at once may well be full.
-        if (sending) {
-            const QString name = files[sent - 1].file.name;
-            if (const std::optional<qint64> room = folder.freeSpace())
-                if (*room < files[sent - 1].size)
-                    throw UploadError::spaceFull();
-            if (answered && ftp)
-                throw UploadError::stoppedTaking(name);
-        }
+        if (sending)
+            folder.explainBrokenWrite(files[sent - 1].file.name, files[sent - 1].size, answered);
         throw UploadError::connectionBroke(namesOf(files, 0, replaced),
                                            namesOf(files, replaced, files.size()),
                                            folder.leftAside());
@@ -217,6 +165,14 @@ void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
         removeTemporaries();
         throw UploadError::partly(error, namesOf(files, 0, replaced),
                                   namesOf(files, replaced, files.size()), folder.leftAside());
+    } catch (const EAbort &) {
+        removeTemporaries();
+        // A Cancel while an old file was moved aside, with a server that did not answer in
+        // time to have it put back, leaves it under its hidden name: the user must hear where.
+        if (const std::optional<UploadError::Aside> aside = folder.leftAside())
+            throw UploadError::partly(UploadError::cancelled(), namesOf(files, 0, replaced),
+                                      namesOf(files, replaced, files.size()), aside);
+        throw;
     } catch (...) {
         removeTemporaries();
         throw;

@@ -10,7 +10,7 @@
 #include <QList>
 #include <QString>
 
-class UploadQuestions;
+class UploadInteraction;
 
 // Puts a page and its pictures into a folder on the server so that visitors never meet a
 // partial one: every file first goes up under a temporary name and its size is checked;
@@ -21,7 +21,7 @@ class Uploader
 {
 public:
     Uploader(ServerAddress address, QString user, Secret password, UploadOptions options,
-             UploadQuestions &questions);
+             UploadInteraction &interaction);
 
     // Throws UploadError, or EAbort when the user stopped it (Cancel, a No to a question). Each
     // file is opened and checked before anything is sent: one that is not an ordinary file, or
@@ -34,5 +34,5 @@ private:
     QString m_user;
     Secret m_password;
     UploadOptions m_options;
-    UploadQuestions &m_questions;
+    UploadInteraction &m_interaction;
 };

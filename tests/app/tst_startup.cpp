@@ -445,7 +445,7 @@ void tst_StartUp::enterPressesNoButton()
                 ++textBoxes;
                 for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
                     QTest::keyClick(form.windowHandle(), key);
-                    if (form.Notebook1->pageIndex() != index || !form.isVisible())
+                    if (form.Notebook1->currentIndex() != index || !form.isVisible())
                         movedOn << box->objectName();
                 }
             }

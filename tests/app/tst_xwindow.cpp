@@ -290,7 +290,7 @@ void tst_XWindow::optionPictures()
     for (const QString &page : {Pages::Netscape, Pages::Netscape2, Pages::Netscape3,
                                 Pages::Netscape4, Pages::LastNetscape, Pages::Done}) {
         form.Notebook1->setActivePage(page);
-        QWidget *shown = form.Notebook1->widget(form.Notebook1->pageIndex());
+        QWidget *shown = form.Notebook1->widget(form.Notebook1->currentIndex());
         for (CheckBox *option : shown->findChildren<CheckBox *>())
             if (option->isVisible())
                 option->setTicked(true);
@@ -318,7 +318,7 @@ void tst_XWindow::picture(TForm1 &form, const QString &suffix)
     const QString caption = form.Notebook1->activePage();
     QVERIFY2(!oneColour(page.copy(form.Notebook1->geometry())), qPrintable(caption));
     QString name = QStringLiteral("page-%1-%2")
-                       .arg(form.Notebook1->pageIndex(), 2, 10, QLatin1Char('0'))
+                       .arg(form.Notebook1->currentIndex(), 2, 10, QLatin1Char('0'))
                        .arg(QString(caption).replace(' ', '-'));
     if (!suffix.isEmpty())
         name += '-' + suffix;

@@ -311,7 +311,7 @@ void tst_Keyboard::accessibleNames()
     const QString page =
         QAccessible::queryAccessibleInterface(form.Notebook1)->text(QAccessible::Name);
     QVERIFY(!page.isEmpty());
-    QCOMPARE(page, form.Notebook1->widget(form.Notebook1->pageIndex())->accessibleName());
+    QCOMPARE(page, form.Notebook1->widget(form.Notebook1->currentIndex())->accessibleName());
 }
 
 // A page change reaches assistive tools as a change of the page container's name: it bears

@@ -10,8 +10,8 @@
 #include "Command.h"
 #include "DavServer.h"
 #include "DialogTexts.h"
+#include "FakeOpener.h"
 #include "FtpServer.h"
-#include "OpenedUrls.h"
 #include "QtDialogs.h"
 #include "SiteFixture.h"
 #include "SshFixture.h"
@@ -82,7 +82,8 @@ private:
     std::unique_ptr<FtpServer> m_ftp;
     std::unique_ptr<DavServer> m_dav;
     QByteArray m_home;
-    OpenedUrls m_urls{QStringLiteral("https")};
+    // Stands in for the desktop's opener, so that no browser starts.
+    std::unique_ptr<FakeOpener> m_opener;
     std::unique_ptr<WizardSession> m_user;
 };
 
@@ -130,7 +131,8 @@ void tst_PublishFlow::init()
     }
     // The server is not known yet.
     QVERIFY(m_ssh.knowOnly(QString()));
-    m_urls.opened.clear();
+    m_opener = std::make_unique<FakeOpener>();
+    QVERIFY(m_opener->isValid());
 }
 
 void tst_PublishFlow::cleanup()
@@ -138,6 +140,7 @@ void tst_PublishFlow::cleanup()
     m_ssh.server().resume();
     m_ssh.server().cutConnections();
     m_user.reset();
+    m_opener.reset();
     removeFolders();
 }
 
@@ -288,14 +291,15 @@ void tst_PublishFlow::finishThenPutOnTheWeb()
     QCOMPARE(user->page(), Pages::End);
 
     QVERIFY2(holdsSite(folder), qPrintable(TestFiles::entries(folder).join(' ')));
-    QCOMPARE(m_urls.opened, QStringList(QStringLiteral("https://example.org/~me/index.htm")));
+    QTRY_COMPARE(m_opener->given(),
+                 QStringList(QStringLiteral("https://example.org/~me/index.htm")));
     // The Yes is kept where ssh looks.
     if (scheme.isEmpty())
         QVERIFY(Command::run(QStringLiteral("ssh-keygen"),
-                         {QStringLiteral("-F"),
-                          QStringLiteral("[127.0.0.1]:%1").arg(m_ssh.server().port()),
-                          QStringLiteral("-f"), m_ssh.knownHostsFile()})
-                .succeeded());
+                             {QStringLiteral("-F"),
+                              QStringLiteral("[127.0.0.1]:%1").arg(m_ssh.server().port()),
+                              QStringLiteral("-f"), m_ssh.knownHostsFile()})
+                    .succeeded());
     // Not ticked: nothing was written in the configuration folder.
     QVERIFY(!QFileInfo::exists(m_root.filePath(QStringLiteral("home/.config"))));
 }

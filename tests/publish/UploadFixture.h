@@ -5,7 +5,7 @@
 #include "Errors.h"
 #include "TestFiles.h"
 #include "UploadError.h"
-#include "UploadQuestions.h"
+#include "UploadInteraction.h"
 #include "Uploader.h"
 
 #include <QDir>
@@ -18,7 +18,7 @@
 // The questions of an upload answered by a test: the trust question from `trust` (and
 // recorded), the plain-FTP question from `clear`, and every progress step handed to
 // `onProgress`, which may cancel by giving false.
-struct TestQuestions : UploadQuestions
+struct TestQuestions : UploadInteraction
 {
     bool trustUnknownServer(const QString &host, int port, const QString &keyType,
                             const QString &fingerprint) override

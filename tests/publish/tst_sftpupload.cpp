@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <atomic>
+
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -48,6 +50,7 @@ private slots:
     void cutMidUpload();
     void cutWhileAside_data();
     void cutWhileAside();
+    void cancelWhileAside();
     void cancel();
     void stallDuringRenames_data();
     void stallDuringRenames();
@@ -398,13 +401,13 @@ void tst_SftpUpload::refusedStep()
     const ServerAddress address = ServerAddress::parse(
         QStringLiteral("sftp://127.0.0.1:%1").arg(m_ssh.server().port()) + m_site);
     const Secret none;
-    RemoteFolder folder(address, m_ssh.user().name(), none, options, questions);
+    const auto folder = RemoteFolder::open(address, m_ssh.user().name(), none, options, questions);
     const QStringList ours =
         UploadError::stepRefused(m_site + QLatin1Char('/'), QStringLiteral("@"))
             .message()
             .split(QStringLiteral("@"));
     try {
-        folder.replace(QStringLiteral("missing.tmp"), QStringLiteral("index.html"));
+        folder->replace(QStringLiteral("missing.tmp"), QStringLiteral("index.html"));
         QFAIL("a rename of a missing file worked");
     } catch (const UploadError &error) {
         QVERIFY2(error.message().startsWith(ours[0]) && error.message().endsWith(ours[1]) &&
@@ -605,6 +608,51 @@ void tst_SftpUpload::cutWhileAside()
     QCOMPARE(TestFiles::read(m_site + QLatin1Char('/') + aside[0]), old.bytesOf(file));
     QCOMPARE(message,
              UploadError::connectionBroke(replaced, notReplaced, UploadError::Aside{file, aside[0]})
+                 .message());
+}
+
+// The server stops answering right after it moved the old page aside and the user cancels:
+// nothing can put the old page back within the moment a Cancel leaves, and the message says
+// where it lies instead of the upload ending without a word.
+void tst_SftpUpload::cancelWhileAside()
+{
+    const LocalSite old = putOldSite();
+    CuttingRelay relay(m_ssh.server().port());
+    QString error;
+    QVERIFY2(relay.start(&error), qPrintable(error));
+    QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine(relay.port())));
+    const LocalSite site(m_root.filePath(QStringLiteral("local/new")), 2);
+    const QString folder = m_site;
+    std::atomic<bool> stalled = false;
+    // Never cut: the server is stopped as it answers the move aside.
+    relay.cutWhen(
+        [&, folder] {
+            if (!stalled && !TestFiles::entries(folder).filter(QStringLiteral(".old")).isEmpty() &&
+                !QFileInfo::exists(folder + QStringLiteral("/index.html"))) {
+                m_ssh.server().pause();
+                stalled = true;
+            }
+            return false;
+        },
+        false);
+    TestQuestions questions;
+    questions.onProgress = [&](const QString &, qint64, qint64) { return !stalled; };
+    Uploader up = uploader(m_site, QString(), questions, relay.port(), 30);
+    QElapsedTimer took;
+    took.start();
+    const QString message = uploadError(up, site);
+    QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+    m_ssh.server().resume();
+    QVERIFY(stalled);
+
+    const QStringList aside = TestFiles::entries(m_site).filter(QStringLiteral(".part.old"));
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(TestFiles::read(m_site + QLatin1Char('/') + aside[0]), old.bytesOf("index.html"));
+    QCOMPARE(message,
+             UploadError::partly(UploadError::cancelled(),
+                                 {QStringLiteral("photo one.jpg"), QStringLiteral("back.png")},
+                                 {QStringLiteral("index.html")},
+                                 UploadError::Aside{QStringLiteral("index.html"), aside[0]})
                  .message());
 }
 

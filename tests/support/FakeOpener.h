@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QList>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -28,17 +29,26 @@ public:
 
     bool isValid() const { return m_valid; }
 
+    // The addresses given so far, in order, as the opener got them.
+    QStringList given() const
+    {
+        QFile file(log());
+        QStringList lines;
+        if (!file.open(QIODevice::ReadOnly))
+            return lines;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (!line.isEmpty())
+                lines.append(QString::fromUtf8(line));
+        }
+        return lines;
+    }
+
     // The addresses given so far, in order.
     QList<QUrl> opened() const
     {
-        QFile file(log());
         QList<QUrl> urls;
-        if (!file.open(QIODevice::ReadOnly))
-            return urls;
-        for (const QByteArray &line : file.readAll().split('\n')) {
-            if (!line.isEmpty())
-                urls.append(QUrl(QString::fromUtf8(line)));
-        }
+        for (const QString &line : given())
+            urls.append(QUrl(line));
         return urls;
     }
 

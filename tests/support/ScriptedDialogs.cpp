@@ -4,14 +4,15 @@
 
 #include "ColorDialog.h"
 #include "FileDialog.h"
+#include "ModalForm.h"
 
 #include <QFileInfo>
 
 namespace {
 QString kindName(int kind)
 {
-    static const char *const names[] = {"confirm",  "error",  "file",   "color",
-                                        "progress", "inform", "publish"};
+    static const char *const names[] = {"confirm",  "error",  "file", "color",
+                                        "progress", "inform", "form"};
     return QString::fromLatin1(names[kind]);
 }
 
@@ -83,17 +84,16 @@ void ScriptedDialogs::expectInform(const QString &text, const QString &action, b
     m_script.append(step);
 }
 
-void ScriptedDialogs::expectPublish(const PublishForm &typed)
+void ScriptedDialogs::expectForm(const QString &name, const std::function<void(ModalForm &)> &fill)
 {
-    Step step{Kind::Publish, QStringLiteral("Put my page on the Web"), {}, Answer::Yes, {}, {}};
-    step.form = typed;
+    Step step{Kind::Form, name, {}, Answer::Yes, {}, {}};
+    step.fill = fill;
     m_script.append(step);
 }
 
-void ScriptedDialogs::expectPublishCancel()
+void ScriptedDialogs::expectFormCancel(const QString &name)
 {
-    m_script.append(
-        {Kind::Publish, QStringLiteral("Put my page on the Web"), {}, Answer::No, {}, {}});
+    m_script.append({Kind::Form, name, {}, Answer::No, {}, {}});
 }
 
 std::optional<ScriptedDialogs::Step> ScriptedDialogs::next(Kind kind, const QString &text,
@@ -180,16 +180,15 @@ bool ScriptedDialogs::inform(QWidget *, const QString &caption, const QString &t
     return step->answer == Answer::Yes && !action.isEmpty();
 }
 
-bool ScriptedDialogs::runPublishDialog(QWidget *, PublishForm &form)
+bool ScriptedDialogs::runForm(QWidget *, ModalForm &form)
 {
-    const QString title = QStringLiteral("Put my page on the Web");
-    m_log.append(QStringLiteral("publish"));
-    m_offeredForms.append(form);
-    const std::optional<Step> step =
-        next(Kind::Publish, title, QStringLiteral("publish: ") + title);
-    if (!step || !step->form)
+    const QString what = QStringLiteral("form: ") + form.name();
+    m_log.append(what);
+    formOpened(form);
+    const std::optional<Step> step = next(Kind::Form, form.name(), what);
+    if (!step || !step->fill)
         return false;
-    form = *step->form;
+    step->fill(form);
     return true;
 }
 
@@ -211,7 +210,6 @@ void ScriptedDialogs::reset()
     m_log.clear();
     m_offeredFileNames.clear();
     m_offeredColors.clear();
-    m_offeredForms.clear();
     m_progressUpdates.clear();
     m_failures.clear();
 }

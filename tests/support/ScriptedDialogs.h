@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // The tests' dialogs: every question, notice and dialog is answered from a script, in order.
@@ -35,9 +36,10 @@ public:
     // that button when `pressAction`, else OK.
     void expectInform(const QString &text, const QString &action, bool pressAction,
                       const QString &caption = QStringLiteral("HTML Vantrel"));
-    // "Put my page on the Web", left as `typed` with Upload, or cancelled.
-    void expectPublish(const PublishForm &typed);
-    void expectPublishCancel();
+    // The dialog of the form named `name` (see ModalForm), filled in by `fill` and confirmed, or
+    // cancelled.
+    void expectForm(const QString &name, const std::function<void(ModalForm &)> &fill);
+    void expectFormCancel(const QString &name);
     // Work runs for `delay` before its progress shows, instead of the program's delay.
     void setProgressDelay(std::chrono::milliseconds delay) { m_progressDelay = delay; }
 
@@ -48,17 +50,16 @@ public:
     std::unique_ptr<Progress> showProgress(QWidget *parent, const QString &text) override;
     bool inform(QWidget *parent, const QString &caption, const QString &text,
                 const QString &action) override;
-    bool runPublishDialog(QWidget *parent, PublishForm &form) override;
+    bool runForm(QWidget *parent, ModalForm &form) override;
     std::chrono::milliseconds progressDelay() const override
     {
         return m_progressDelay.value_or(Dialogs::progressDelay());
     }
 
     // What was shown, one line each: "confirm: <text>", "error: <caption>: <text>",
-    // "file: <title>", "color", "progress: <text>".
+    // "file: <title>", "color", "progress: <text>", "inform: <caption>: <text> [<action>]",
+    // "form: <name>".
     const QStringList &log() const { return m_log; }
-    // What each "Put my page on the Web" opened with.
-    const QList<PublishForm> &offeredForms() const { return m_offeredForms; }
     // The file name each file dialog opened with, and the colour each colour chooser opened on.
     const QStringList &offeredFileNames() const { return m_offeredFileNames; }
     const QList<QColor> &offeredColors() const { return m_offeredColors; }
@@ -69,7 +70,11 @@ public:
     int pending() const { return int(m_script.size()); }
     // Failures and unconsumed steps as one message; empty when all is well.
     QString problems() const;
-    void reset();
+    virtual void reset();
+
+protected:
+    // Each form as its dialog opens, before the script answers it.
+    virtual void formOpened(const ModalForm &) {}
 
 private:
     enum class Kind
@@ -80,7 +85,7 @@ private:
         Color,
         Progress,
         Inform,
-        Publish
+        Form
     };
     struct Step
     {
@@ -92,7 +97,7 @@ private:
         std::optional<QColor> color;
         int cancelAt = 0;
         QString action = QString();
-        std::optional<PublishForm> form = std::nullopt;
+        std::function<void(ModalForm &)> fill = {};
     };
     std::optional<Step> next(Kind kind, const QString &text, const QString &what);
 
@@ -100,7 +105,6 @@ private:
     QStringList m_log;
     QStringList m_offeredFileNames;
     QList<QColor> m_offeredColors;
-    QList<PublishForm> m_offeredForms;
     QStringList m_progressUpdates;
     QStringList m_failures;
     std::optional<std::chrono::milliseconds> m_progressDelay;

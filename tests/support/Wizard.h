@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "ScriptedDialogs.h"
+#include "ScriptedWizardDialogs.h"
 #include "Web1.h"
 
 #include <QStringList>
@@ -28,7 +28,7 @@ struct Wizard
     // Whether the keyboard focus is on `control` or inside it (a spin box's editor).
     bool hasFocusIn(const QWidget *control) const;
 
-    ScriptedDialogs dialogs;
+    ScriptedWizardDialogs dialogs;
     TForm1 form{dialogs};
 };
 

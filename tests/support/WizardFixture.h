@@ -38,6 +38,6 @@ protected:
 
     std::unique_ptr<CurrentTemporaryDirectory> m_dir;
     std::unique_ptr<Wizard> m_wizard;
-    ScriptedDialogs *m_dialogs = nullptr;
+    ScriptedWizardDialogs *m_dialogs = nullptr;
     TForm1 *m_form = nullptr;
 };

@@ -84,7 +84,7 @@ private slots:
     {
         const auto w = window(false);
         QCOMPARE(w->book->count(), 13);
-        QCOMPARE(w->book->pageIndex(), 0);
+        QCOMPARE(w->book->currentIndex(), 0);
         QCOMPARE(w->book->activePage(), QStringLiteral("Welcome"));
         w->book->setPageIndex(7);
         QCOMPARE(w->book->activePage(), QStringLiteral("Netscape2"));
@@ -111,7 +111,7 @@ private slots:
 
         const auto w = window(false);
         w->book->setActivePage(caption);
-        QCOMPARE(w->book->pageIndex(), index);
+        QCOMPARE(w->book->currentIndex(), index);
         QCOMPARE(w->book->activePage(), captions.at(index));
     }
 
@@ -142,7 +142,7 @@ private slots:
         QSignalSpy changes(w->book, &QStackedWidget::currentChanged);
 
         w->book->setPageIndex(index);
-        QCOMPARE(w->book->pageIndex(), 4);
+        QCOMPARE(w->book->currentIndex(), 4);
         QCOMPARE(changes.count(), 0);
         QCOMPARE(QApplication::focusWidget(), w->firstControl.at(4));
     }
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), w->firstControl.at(0));
 
         w->book->setPageIndex(to);
-        QCOMPARE(w->book->pageIndex(), to);
+        QCOMPARE(w->book->currentIndex(), to);
         QCOMPARE(QApplication::focusWidget(), w->firstControl.at(to));
     }
 

@@ -3,6 +3,7 @@
 #include "ColorDialog.h"
 #include "FileDialog.h"
 #include "QtDialogs.h"
+#include "ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -191,8 +192,12 @@ private slots:
     void colorChooserOpensOnTheDialogsColour()
     {
         QFETCH(bool, accept);
+        // The chooser's colour is the one its last run gave: a scripted run sets it.
         ColorDialog dialog;
-        dialog.setColor(QColor(255, 128, 0));
+        ScriptedDialogs chosenBefore;
+        chosenBefore.expectColor(QColor(255, 128, 0));
+        QVERIFY(dialog.execute(chosenBefore, nullptr));
+        VERIFY_DIALOGS(chosenBefore);
         QColor opened;
         whenModal([&](QWidget *modal) {
             auto *box = qobject_cast<QColorDialog *>(modal);

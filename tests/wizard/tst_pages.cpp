@@ -274,7 +274,7 @@ void tst_Pages::pageCaptions()
                                   "2micro",    "lastMicrosoft", "Netscape",     "Netscape2",
                                   "Netscape3", "Netscape4",     "lastNetscape", "done",
                                   "end"};
-    QCOMPARE(form.Notebook1->pageIndex(), 0);
+    QCOMPARE(form.Notebook1->currentIndex(), 0);
     QCOMPARE(form.Notebook1->activePage(), Pages::Welcome);
     QStringList captions;
     for (int i = 0; i < form.Notebook1->count(); ++i) {

@@ -4,8 +4,8 @@
 // two pictures to a real sshd on 127.0.0.1, its questions and progress through the program's
 // dialogs, the end notice and its "View it on the Web", and what is remembered.
 
+#include "FakeOpener.h"
 #include "FinishFixture.h"
-#include "OpenedUrls.h"
 #include "RememberedServer.h"
 #include "ServerProcess.h"
 #include "SshFixture.h"
@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 using DialogTexts::copyQuestion;
 
@@ -32,6 +33,7 @@ private slots:
     void init();
     void cleanup();
 
+    void uploadAndView_data();
     void uploadAndView();
     void refusedCopyStaysHome_data();
     void refusedCopyStaysHome();
@@ -54,7 +56,8 @@ private:
     QTemporaryDir m_root;
     SshFixture m_ssh;
     QString m_site;
-    OpenedUrls m_urls{QStringLiteral("https")};
+    // No test starts the desktop's own opener.
+    std::unique_ptr<FakeOpener> m_opener;
 };
 
 void tst_Publish::initTestCase()
@@ -74,7 +77,8 @@ void tst_Publish::init()
     m_ssh.user().own(m_site);
     QDir(m_root.filePath(QStringLiteral("config"))).removeRecursively();
     QVERIFY(QDir().mkpath(m_root.filePath(QStringLiteral("config"))));
-    m_urls.opened.clear();
+    m_opener = std::make_unique<FakeOpener>();
+    QVERIFY(m_opener->isValid());
     QVERIFY(openWizard());
     // No progress dialog unless a test asks for one, however busy the machine.
     m_dialogs->setProgressDelay(std::chrono::hours(1));
@@ -89,6 +93,7 @@ void tst_Publish::init()
 void tst_Publish::cleanup()
 {
     closeWizard();
+    m_opener.reset();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
@@ -146,16 +151,33 @@ void tst_Publish::finishWithPictures(Answer background, Answer picture)
 
 // The page and both pictures go up byte for byte after the unknown server is trusted; the end
 // notice offers the page on the Web, which opens the Web folder's address and the document's
-// name. Nothing is remembered.
+// name, through the desktop's opener; one that fails is told. Nothing is remembered.
+void tst_Publish::uploadAndView_data()
+{
+    QTest::addColumn<int>("openerExit");
+    QTest::newRow("browser opens") << 0;
+    QTest::newRow("no browser starts") << 3;
+}
+
 void tst_Publish::uploadAndView()
 {
+    QFETCH(int, openerExit);
+    if (openerExit) {
+        m_opener.reset();
+        m_opener = std::make_unique<FakeOpener>(openerExit);
+        QVERIFY(m_opener->isValid());
+    }
     finishWithPictures();
     QVERIFY(m_ssh.knowOnly(QString()));
     m_dialogs->expectPublish(typed(false, QStringLiteral("example.org/my site")));
     m_dialogs->expectConfirm(question(), Answer::Yes);
     m_dialogs->expectInform(QStringLiteral("Your page was put on ") + address() + QLatin1Char('.'),
                             QStringLiteral("View it on the Web"), true);
+    if (openerExit)
+        m_dialogs->expectError(QStringLiteral(
+            "No Web browser could be started to show https://example.org/my site/index.htm."));
     QTest::mouseClick(m_form->publishbutton, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(m_dialogs->pending(), 0, 20000);
     VERIFY_DIALOGS(*m_dialogs);
 
     const QString local = m_dir->filePath(QStringLiteral("site/"));
@@ -165,7 +187,8 @@ void tst_Publish::uploadAndView()
                           QStringLiteral("photo.jpg")}));
     for (const QString &name : TestFiles::entries(m_site))
         QCOMPARE(TestFiles::read(m_site + QLatin1Char('/') + name), TestFiles::read(local + name));
-    QCOMPARE(m_urls.opened, QStringList(QStringLiteral("https://example.org/my%20site/index.htm")));
+    QTRY_COMPARE(m_opener->given(),
+                 QStringList(QStringLiteral("https://example.org/my%20site/index.htm")));
     QCOMPARE(TestFiles::entries(m_root.filePath(QStringLiteral("config"))), QStringList());
     QCOMPARE(m_dialogs->offeredForms().value(0).server, QString());
 }

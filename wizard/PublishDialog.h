@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "Dialogs.h"
+#include "PublishForm.h"
 
 #include <QDialog>
 

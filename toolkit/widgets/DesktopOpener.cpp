@@ -53,5 +53,8 @@ void DesktopOpener::open(const QUrl &address, QObject *context,
                          process->deleteLater();
                          onFailure();
                      });
-    process->start(opener, {address.toString()});
+    // A Web address goes encoded, as a browser takes it in its address bar; a file's address
+    // goes as its path reads, which the opener turns back into the file's name.
+    process->start(opener, {address.isLocalFile() ? address.toString()
+                                                  : address.toString(QUrl::FullyEncoded)});
 }

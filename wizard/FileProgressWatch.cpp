@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 
-#include "CopyProgressWatch.h"
+#include "FileProgressWatch.h"
 
 #include "Dialogs.h"
 
 #include <QCoreApplication>
 
-CopyProgressWatch::CopyProgressWatch(Dialogs &dialogs, QWidget *parent, const QString &fileName,
+FileProgressWatch::FileProgressWatch(Dialogs &dialogs, QWidget *parent, const QString &fileName,
                                      std::chrono::milliseconds delay, const QString &text)
     : m_dialogs(dialogs), m_parent(parent),
       //: The progress dialog of a long picture copy; %1 is the picture's name.
-      m_text((text.isEmpty() ? QCoreApplication::translate("CopyProgressWatch", "Copying %1...")
+      m_text((text.isEmpty() ? QCoreApplication::translate("FileProgressWatch", "Copying %1...")
                              : text)
                  .arg(fileName)),
       m_delay(delay)
@@ -23,9 +23,9 @@ CopyProgressWatch::CopyProgressWatch(Dialogs &dialogs, QWidget *parent, const QS
     m_due.start(m_delay);
 }
 
-CopyProgressWatch::~CopyProgressWatch() = default;
+FileProgressWatch::~FileProgressWatch() = default;
 
-bool CopyProgressWatch::update(qint64 copied, qint64 size)
+bool FileProgressWatch::update(qint64 copied, qint64 size)
 {
     if (!m_progress) {
         if (std::chrono::milliseconds(m_running.elapsed()) < m_delay)
@@ -39,7 +39,7 @@ bool CopyProgressWatch::update(qint64 copied, qint64 size)
     return m_progress->update(copied, size);
 }
 
-void CopyProgressWatch::show()
+void FileProgressWatch::show()
 {
     if (m_progress || m_opening)
         return;

@@ -4,12 +4,13 @@
 
 #include <QString>
 
-// What an upload needs from the user while it runs. It calls these on its own thread; the
+// What an upload needs from the user while it runs: the answers to its questions, and its
+// progress shown, through which a Cancel comes back. It calls these on its own thread; the
 // window brings each to the user and waits for the answer.
-class UploadQuestions
+class UploadInteraction
 {
 public:
-    virtual ~UploadQuestions() = default;
+    virtual ~UploadInteraction() = default;
 
     // An SFTP server whose key is not in known_hosts, with the key's kind ("ED25519") and
     // fingerprint: go on only on true, which adds the key to known_hosts.

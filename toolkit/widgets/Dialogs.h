@@ -11,6 +11,7 @@
 class QWidget;
 class FileDialog;
 class ColorDialog;
+class ModalForm;
 
 // A modal progress dialog with a Cancel button, open while the object lives, for work that runs
 // on the user-interface thread.
@@ -32,17 +33,6 @@ enum class Answer
     Yes,
     No,
     Closed
-};
-
-// What the user typed into "Put my page on the Web". The password is the caller's to overwrite
-// as soon as it has taken it.
-struct PublishForm
-{
-    QString server;
-    QString user;
-    QString password;
-    QString webAddress;
-    bool remember = false;
 };
 
 // Every question, notice and dialog of the program runs through this interface, so the
@@ -75,10 +65,9 @@ public:
     virtual bool inform(QWidget *parent, const QString &caption, const QString &text,
                         const QString &action) = 0;
 
-    // The dialog "Put my page on the Web", opened on what `form` holds (its password empty).
-    // On Upload it gives true with `form` as the user left it; on Cancel false, and its
-    // password empty.
-    virtual bool runPublishDialog(QWidget *parent, PublishForm &form) = 0;
+    // Runs a dialog in which the user fills in a form of one of the program's features, see
+    // ModalForm; gives true when the user confirmed it.
+    virtual bool runForm(QWidget *parent, ModalForm &form) = 0;
 
     // How long work runs before its progress dialog opens, so that short work shows none.
     virtual std::chrono::milliseconds progressDelay() const

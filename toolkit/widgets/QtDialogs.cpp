@@ -6,8 +6,8 @@
 #include "ColorDialog.h"
 #include "FileDialog.h"
 #include "FileLayer.h"
+#include "ModalForm.h"
 #include "ModalProgress.h"
-#include "PublishDialog.h"
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
@@ -196,11 +196,7 @@ bool QtDialogs::inform(QWidget *parent, const QString &caption, const QString &t
     return extra && box.clickedButton() == extra;
 }
 
-bool QtDialogs::runPublishDialog(QWidget *parent, PublishForm &form)
+bool QtDialogs::runForm(QWidget *parent, ModalForm &form)
 {
-    PublishDialog dialog(parent, form);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    form = dialog.takeForm();
-    return true;
+    return form.exec(parent);
 }

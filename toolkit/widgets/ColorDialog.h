@@ -13,7 +13,6 @@ class ColorDialog
 {
 public:
     const QColor &color() const { return m_color; }
-    void setColor(const QColor &color) { m_color = color; }
 
     bool execute(Dialogs &dialogs, QWidget *parent);
 

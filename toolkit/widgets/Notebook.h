@@ -15,7 +15,6 @@ public:
     // Adds a page with `caption` and returns it, for its controls to be placed on.
     QWidget *addPage(const QString &caption);
 
-    int pageIndex() const { return currentIndex(); }
     // The caption of the page shown.
     QString activePage() const;
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "CopyProgressWatch.h"
+#include "FileProgressWatch.h"
 #include "QtDialogs.h"
 #include "ScriptedDialogs.h"
 
@@ -11,7 +11,7 @@
 
 // When a picture copy shows its progress: not before it has run for the delay, then at once,
 // with the file's name, and from then on every update goes to the dialog.
-class tst_CopyProgressWatch : public QObject
+class tst_FileProgressWatch : public QObject
 {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ private slots:
     void showsOnlyOnceTheCopyHasRunForTheDelay()
     {
         ScriptedDialogs dialogs;
-        CopyProgressWatch watch(dialogs, nullptr, QStringLiteral("big.gif"),
+        FileProgressWatch watch(dialogs, nullptr, QStringLiteral("big.gif"),
                                 std::chrono::milliseconds(500));
         // A copy that ends within the delay shows nothing.
         QVERIFY(watch.update(8192, 100000));
@@ -39,7 +39,7 @@ private slots:
         // A copy on another thread may take long over one slice: once the event loop sees the
         // delay over, the dialog opens without waiting for the next update.
         ScriptedDialogs dialogs;
-        CopyProgressWatch watch(dialogs, nullptr, QStringLiteral("slow.gif"),
+        FileProgressWatch watch(dialogs, nullptr, QStringLiteral("slow.gif"),
                                 std::chrono::milliseconds(0));
         QCOMPARE(dialogs.log(), QStringList());
         dialogs.expectProgress(QStringLiteral("Copying slow.gif..."));
@@ -64,7 +64,7 @@ private slots:
                 return ScriptedDialogs::showProgress(parent, text);
             }
         } dialogs;
-        CopyProgressWatch watch(dialogs, nullptr, QStringLiteral("big.gif"),
+        FileProgressWatch watch(dialogs, nullptr, QStringLiteral("big.gif"),
                                 std::chrono::milliseconds(0));
         bool nestedAnswer = false;
         dialogs.whileOpening = [&] { nestedAnswer = watch.update(10, 100); };
@@ -82,5 +82,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_CopyProgressWatch)
-#include "tst_copyprogresswatch.moc"
+QTEST_MAIN(tst_FileProgressWatch)
+#include "tst_fileprogresswatch.moc"

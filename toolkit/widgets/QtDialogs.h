@@ -25,6 +25,6 @@ public:
     // QMessageBox of the information kind, the action as a button of its own.
     bool inform(QWidget *parent, const QString &caption, const QString &text,
                 const QString &action) override;
-    // PublishDialog.
-    bool runPublishDialog(QWidget *parent, PublishForm &form) override;
+    // The form's own dialog.
+    bool runForm(QWidget *parent, ModalForm &form) override;
 };
