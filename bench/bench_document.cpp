@@ -5,9 +5,9 @@
 // of 16 ms, so that Finish feels immediate.
 
 #include "Errors.h"
-#include "HtmlPageGenerator.h"
 #include "LargestContent.h"
 #include "Lines.h"
+#include "NetscapePageWriter.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -32,10 +32,8 @@ int main()
         return 2;
     }
     const QString document = dir.filePath(QStringLiteral("page.html"));
-    const PageContent content = largestContent();
+    const NetscapePageContent content = largestContent();
     // The images are taken as copied: this measures the document, not the copies.
-    const auto yes = [](const QString &) { return true; };
-    const auto noCopy = [](const QString &, const QString &) {};
 
     double best = std::numeric_limits<double>::max();
     int lines = 0;
@@ -44,7 +42,7 @@ int main()
         timer.start();
         try {
             Lines buffer;
-            HtmlPageGenerator::assemble(content, document, buffer, yes, noCopy);
+            NetscapePageWriter::assemble(content, {}, buffer);
             buffer.saveToFile(document);
             lines = buffer.count();
         } catch (const VantrelError &error) {

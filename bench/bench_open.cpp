@@ -48,18 +48,18 @@ QByteArray inserted(const QByteArray &page, const QByteArray &before, const QByt
 int main()
 {
     OpenedPage largest;
-    largest.netscape = largestContent();
-    largest.netscape.picLocation = largest.netscape.pictureFileName =
+    largest = OpenedPage(largestContent());
+    largest.netscape().picLocation = largest.netscape().pictureFileName =
         QStringLiteral("/pics/me.png");
-    const QByteArray page = PageReader::bytesOf(largest, Document);
-    PageContent small;
+    const QByteArray page = PageReader::bytesOf(largest);
+    NetscapePageContent small;
     small.wantPicture = true;
     small.picLocation = small.pictureFileName = QStringLiteral("/pics/pic.gif");
     small.wantParagraph = true;
     small.paragraph = QStringList{QStringLiteral("Hello")};
     OpenedPage plain;
-    plain.netscape = small;
-    const QByteArray smallPage = PageReader::bytesOf(plain, Document);
+    plain = OpenedPage(small);
+    const QByteArray smallPage = PageReader::bytesOf(plain);
 
     struct Case
     {

@@ -18,6 +18,11 @@ bool needsPercent(char32_t c)
 
 } // namespace
 
+bool AttributeValue::percentEncodes(char32_t c)
+{
+    return needsPercent(c);
+}
+
 QString AttributeValue::escaped(const QString &value, PageFormat format)
 {
     if (format == PageFormat::PlainAttributes)

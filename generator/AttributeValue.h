@@ -23,4 +23,6 @@ public:
     // "%0A"), so the browser reads them as part of the name and not as an escape, a fragment
     // or a query; then the result is escaped as any value. A space stays a space.
     static QString fileAddress(const QString &fileName, PageFormat format = NewestPageFormat);
+    // Whether a file address percent-encodes `c`.
+    static bool percentEncodes(char32_t c);
 };

@@ -87,7 +87,12 @@ QString PageLanguage::htmlLine() const
 {
     if (m_code.isEmpty())
         return QStringLiteral("<HTML>");
-    return QStringLiteral("<HTML LANG=\"%1\">").arg(m_code);
+    return htmlLineNaming(m_code);
+}
+
+QString PageLanguage::htmlLineNaming(const QString &code)
+{
+    return QStringLiteral("<HTML LANG=\"") + code + QStringLiteral("\">");
 }
 
 QString PageLanguage::linksHeading() const

@@ -34,6 +34,8 @@ public:
 
     // The document's first line: "<HTML>", or with the language named: <HTML LANG="de">.
     QString htmlLine() const;
+    // That line naming the language of `code`, which must not be empty.
+    static QString htmlLineNaming(const QString &code);
     // The heading above the list of links, without its tags.
     QString linksHeading() const;
     // The title of the first link of the list, the maker's home page.

@@ -4,15 +4,15 @@
 
 #include "Errors.h"
 #include "FileLayer.h"
-#include "HtmlPageGenerator.h"
-#include "HtmlPageReader.h"
+#include "LineScanner.h"
 #include "Lines.h"
-#include "MicrosoftPageGenerator.h"
 #include "MicrosoftPageReader.h"
+#include "MicrosoftPageWriter.h"
+#include "NetscapePageReader.h"
+#include "NetscapePageWriter.h"
 #include "PageRefused.h"
 #include "ReadFile.h"
 #include "TextLimit.h"
-#include "WrittenLines.h"
 
 #include <QStringDecoder>
 
@@ -101,10 +101,11 @@ int lineOfDifference(QByteArrayView written, QByteArrayView given)
 // rules) out of the paragraph is the one the user made.
 int paragraphLines(const OpenedPage &page)
 {
-    const bool microsoft = page.style == OpenedPage::Style::Microsoft;
-    if (microsoft ? !page.microsoft.wantParagraph : !page.netscape.wantParagraph)
-        return -1;
-    return int(microsoft ? page.microsoft.paragraph.size() : page.netscape.paragraph.size());
+    return std::visit(
+        [](const auto &content) {
+            return content.wantParagraph ? int(content.paragraph.size()) : -1;
+        },
+        page.content);
 }
 
 } // namespace
@@ -127,40 +128,29 @@ std::optional<OpenedPage> PageReader::read(const QByteArray &bytes, const QStrin
         // A page in a language whose phrases were reworded may be in the words of an earlier
         // release. A wording the page says its phrases in is tried first, the newest first
         // among them, so that it wins a tie.
-        QList<WrittenLines> wordings{WrittenLines(split.lines, format)};
+        QList<LineScanner> wordings{LineScanner(split.lines, format)};
         for (int wording = 1; wording < PageLanguage::wordings(wordings.first().language().code());
              ++wording)
-            wordings.append(WrittenLines(split.lines, format, wording));
-        std::stable_partition(wordings.begin(), wordings.end(), [](const WrittenLines &written) {
-            return written.saysItsPhrases();
-        });
-        for (const WrittenLines &written : std::as_const(wordings)) {
+            wordings.append(LineScanner(split.lines, format, wording));
+        std::stable_partition(wordings.begin(), wordings.end(),
+                              [](const LineScanner &written) { return written.saysItsPhrases(); });
+        for (const LineScanner &written : std::as_const(wordings)) {
             const int wording = written.language().wording();
-            for (const OpenedPage::Style style :
-                 {OpenedPage::Style::Netscape, OpenedPage::Style::Microsoft}) {
+            for (const Style style : {Style::Netscape, Style::Microsoft}) {
                 OpenedPage page;
-                page.style = style;
-                const auto sameBytes = [&] {
-                    const QByteArray again = bytesOf(page, path, format);
+                // Each reading is offered in the wording it was looked for in.
+                const auto sameBytes = [&](auto content) {
+                    content.wording = wording;
+                    page = OpenedPage(std::move(content));
+                    const QByteArray again = bytesOf(page, format);
                     if (withoutMark(again) == text)
                         return true;
                     written.missed(lineOfDifference(withoutMark(again), text));
                     return false;
                 };
-                const bool taken =
-                    style == OpenedPage::Style::Netscape
-                        ? HtmlPageReader::read(written, directory,
-                                               [&](const PageContent &content) {
-                                                   page.netscape = content;
-                                                   page.netscape.wording = wording;
-                                                   return sameBytes();
-                                               })
-                        : MicrosoftPageReader::read(
-                              written, [&](const MicrosoftPageContent &content) {
-                                  page.microsoft = content;
-                                  page.microsoft.wording = wording;
-                                  return sameBytes();
-                              });
+                const bool taken = style == Style::Netscape
+                                       ? NetscapePageReader::read(written, directory, sameBytes)
+                                       : MicrosoftPageReader::read(written, sameBytes);
                 differing = std::max(differing, written.differingLine());
                 // Ties go to the newer format and wording, which are tried first.
                 if (taken && (!best || paragraphLines(page) < paragraphLines(*best)))
@@ -178,17 +168,14 @@ int PageReader::differingLine(const QByteArray &written, const QByteArray &given
     return written == given ? 0 : lineOfDifference(written, given) + 1;
 }
 
-QByteArray PageReader::bytesOf(const OpenedPage &page, const QString &documentPath,
-                               PageFormat format)
+QByteArray PageReader::bytesOf(const OpenedPage &page, PageFormat format)
 {
     Lines buffer;
-    if (page.style == OpenedPage::Style::Microsoft) {
-        MicrosoftPageGenerator::assemble(page.microsoft, buffer, format);
+    if (page.style() == Style::Microsoft) {
+        MicrosoftPageWriter::assemble(page.microsoft(), buffer, format);
     } else {
-        // The images are beside the document already: every copy is taken and none is made.
-        HtmlPageGenerator::assemble(
-            page.netscape, documentPath, buffer, [](const QString &) { return true; },
-            [](const QString &, const QString &) {}, {}, format);
+        // The images are beside the document already.
+        NetscapePageWriter::assemble(page.netscape(), {}, buffer, format);
     }
     return buffer.encoded();
 }

@@ -36,8 +36,7 @@ public:
     // the same.
     static int differingLine(const QByteArray &written, const QByteArray &given);
 
-    // The bytes the page's style writes for it in `format`, for a document at `documentPath`
-    // with its images beside it: what read() compares with.
-    static QByteArray bytesOf(const OpenedPage &page, const QString &documentPath,
-                              PageFormat format = NewestPageFormat);
+    // The bytes the page's style writes for it in `format`, with its images beside it: what
+    // read() compares with.
+    static QByteArray bytesOf(const OpenedPage &page, PageFormat format = NewestPageFormat);
 };

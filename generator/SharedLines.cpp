@@ -4,17 +4,11 @@
 
 #include "AttributeValue.h"
 #include "Lines.h"
+#include "PageLimits.h"
 #include "Program.h"
 #include "TextLimit.h"
 
 namespace SharedLines {
-
-namespace {
-
-// The most lines of the paragraph box that go into a page: lines 0 to 100.
-constexpr int ParagraphLines = 101;
-
-} // namespace
 
 QString productPage()
 {
@@ -24,6 +18,11 @@ QString productPage()
 void add(Lines &buffer, const QStringList &pieces)
 {
     buffer.append(TextLimit::join(pieces));
+}
+
+QString ruleLine(const QString &percent)
+{
+    return QStringLiteral("<HR WIDTH=") + percent + QStringLiteral("%>");
 }
 
 void appendHead(const PageLanguage &language, const QString &title, bool forPhones, Lines &buffer)
@@ -60,7 +59,7 @@ void appendParagraph(const QStringList &paragraph, Lines &buffer)
 {
     // Read as the box's lines are: each cut to the limit, those past the last one empty.
     const Lines lines(paragraph);
-    for (int k = 0; k < ParagraphLines; ++k) {
+    for (int k = 0; k < PageLimits::ParagraphLines; ++k) {
         const QString line = lines.line(k);
         if (!line.isEmpty())
             buffer.append(line);

@@ -28,6 +28,9 @@ void appendHead(const PageLanguage &language, const QString &title, bool forPhon
 QString viewportLine();
 QString pictureWidthLine();
 
+// A rule `percent` wide of the page's width.
+QString ruleLine(const QString &percent);
+
 // The paragraph box's lines 0 to 100 that hold text; later lines never go into a page.
 void appendParagraph(const QStringList &paragraph, Lines &buffer);
 

@@ -135,7 +135,7 @@
     </message>
 </context>
 <context>
-    <name>HtmlPageGenerator</name>
+    <name>ImageCopies</name>
     <message>
         <source>Is it ok to copy the picture: %1 to the location of the HTML file?</source>
         <extracomment>Asked before a picture or background image is copied beside the written page; %1 is the image&apos;s full path.</extracomment>

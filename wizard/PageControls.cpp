@@ -4,8 +4,8 @@
 
 #include "CheckBox.h"
 #include "Fonts.h"
-#include "HtmlPageGenerator.h"
 #include "Label.h"
+#include "NetscapePageWriter.h"
 #include "Pictures.h"
 #include "RadioButton.h"
 #include "SpinEdit.h"
@@ -218,8 +218,8 @@ WidthRow widthRow(QWidget *page, const char *labelName, const char *widthName,
     const int labelTop = y + (TextBoxHeight - 18) / 2;
     return {label(page, labelName, QCoreApplication::translate("PageControls", "with a width of"),
                   {x, labelTop, 104, 18}),
-            spinBox(page, widthName, accessibleName, HtmlPageGenerator::MinimumRuleWidth,
-                    HtmlPageGenerator::MaximumRuleWidth, 50,
+            spinBox(page, widthName, accessibleName, NetscapePageWriter::MinimumRuleWidth,
+                    NetscapePageWriter::MaximumRuleWidth, 50,
                     QCoreApplication::translate("PageControls",
                                                 "Change this to change the width of the line"),
                     {x + 106, y, 56, TextBoxHeight}),

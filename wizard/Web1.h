@@ -7,10 +7,10 @@
 #include "ErrorDispatch.h"
 #include "FileDialog.h"
 #include "Form.h"
-#include "HtmlPageGenerator.h"
 #include "Label.h"
 #include "Lines.h"
 #include "Memo.h"
+#include "NetscapePageWriter.h"
 #include "Notebook.h"
 #include "PageControls.h"
 #include "Pages.h"
@@ -36,7 +36,7 @@
 class Dialogs;
 struct MicrosoftPageContent;
 struct OpenedPage;
-struct PageContent;
+struct NetscapePageContent;
 
 // The main window, Form1: the wizard's thirteen pages with all their controls, the button row,
 // the dialogs, the link slots and the page generator's line buffer. The controls are the
@@ -94,14 +94,10 @@ public:
     void showWhatWasWritten(const QString &documentPath);
 
     // Makes the document from the controls as they are now, exactly as Finish writes it, into
-    // `buffer`, for a document at `path`; the copy questions and the copies go through
-    // `askCopy` and `copy`. Finish and the preview both make it through here. Gives the images
-    // the document names.
-    QList<HtmlPageGenerator::Image> assembleDocument(const QString &path, Lines &buffer,
-                                                     const HtmlPageGenerator::CopyQuestion &askCopy,
-                                                     const HtmlPageGenerator::Copier &copy) const;
-    // The images that document names when every copy is accepted.
-    QList<HtmlPageGenerator::Image> documentImages() const;
+    // `buffer`, naming the images `answers` gives as there. Finish and the preview both make it
+    // through here. Gives the images the document names.
+    QList<NetscapePageWriter::Image> assembleDocument(Lines &buffer,
+                                                      const ImageAnswers &answers = {}) const;
 
     // The page in the user's Web browser: the preview before Finish, the written page after.
     void previewbuttonClick(QObject *Sender);
@@ -144,7 +140,7 @@ public:
     void msrvalueChange(QObject *Sender);
     void wantmsparagraphClick(QObject *Sender);
     // What the controls hold now, for each style's page.
-    PageContent pageContent() const;
+    NetscapePageContent pageContent() const;
     MicrosoftPageContent microsoftPageContent() const;
 
     // The frame.
@@ -334,9 +330,9 @@ private:
         Route next{};
         Route back{};
         void (TForm1::*instead)() = nullptr;
-        void (TForm1::*content)(PageContent &) const = nullptr;
+        void (TForm1::*content)(NetscapePageContent &) const = nullptr;
         void (TForm1::*microsoftContent)(MicrosoftPageContent &) const = nullptr;
-        void (TForm1::*show)(const PageContent &) = nullptr;
+        void (TForm1::*show)(const NetscapePageContent &) = nullptr;
         void (TForm1::*microsoftShow)(const MicrosoftPageContent &) = nullptr;
     };
     // The pages in the order they stand in the page container.
@@ -381,12 +377,12 @@ private:
     void closeWizard();
 
     // Each page's share of its style's page content.
-    void titleContent(PageContent &c) const;
-    void subheadlinePictureContent(PageContent &c) const;
-    void coloursContent(PageContent &c) const;
-    void paragraphContent(PageContent &c) const;
-    void linksContent(PageContent &c) const;
-    void doneContent(PageContent &c) const;
+    void titleContent(NetscapePageContent &c) const;
+    void subheadlinePictureContent(NetscapePageContent &c) const;
+    void coloursContent(NetscapePageContent &c) const;
+    void paragraphContent(NetscapePageContent &c) const;
+    void linksContent(NetscapePageContent &c) const;
+    void doneContent(NetscapePageContent &c) const;
     void doneContent(MicrosoftPageContent &c) const;
     void microsoftTitleContent(MicrosoftPageContent &c) const;
     void microsoftScrollContent(MicrosoftPageContent &c) const;
@@ -395,12 +391,12 @@ private:
 
     // Each page shows its share of an opened page as the user would set it there: the parts the
     // page holds are set, and the controls of a part it lacks keep what they hold.
-    void showTitleContent(const PageContent &c);
-    void showSubheadlinePictureContent(const PageContent &c);
-    void showColoursContent(const PageContent &c);
-    void showParagraphContent(const PageContent &c);
-    void showLinksContent(const PageContent &c);
-    void showDoneContent(const PageContent &c);
+    void showTitleContent(const NetscapePageContent &c);
+    void showSubheadlinePictureContent(const NetscapePageContent &c);
+    void showColoursContent(const NetscapePageContent &c);
+    void showParagraphContent(const NetscapePageContent &c);
+    void showLinksContent(const NetscapePageContent &c);
+    void showDoneContent(const NetscapePageContent &c);
     void showDoneContent(const MicrosoftPageContent &c);
     void showMicrosoftTitleContent(const MicrosoftPageContent &c);
     void showMicrosoftScrollContent(const MicrosoftPageContent &c);
@@ -410,8 +406,8 @@ private:
     void showOpened(const OpenedPage &page);
     // Puts the page read from `document` into the controls, or refuses it (openPage).
     void takeOpened(const QString &document, const OpenedPage &page);
-    // The bytes the controls write now, for a document at `path`, dated `date`.
-    QByteArray documentBytes(const QString &path, const QString &date) const;
+    // The bytes the controls write now, dated `date`, with the images beside the document.
+    QByteArray documentBytes(const QString &date) const;
     // After a page was opened: a notice names the pictures it shows that are not there.
     void tellMissingPictures();
 
@@ -438,7 +434,7 @@ private:
     // The language of the page opened last, which writing it again keeps.
     std::optional<QString> m_openedLanguage;
     // The images the document written last names: what goes up with it.
-    QList<HtmlPageGenerator::Image> m_writtenImages;
+    QList<NetscapePageWriter::Image> m_writtenImages;
     // Set once the quit question has had its Yes, so the close that follows asks no more.
     bool m_quitConfirmed = false;
     QList<QWidget *> m_tabOrder;

@@ -4,15 +4,16 @@
 
 #include "BackgroundTask.h"
 #include "CopyFileTo.h"
-#include "FileProgressWatch.h"
 #include "Dialogs.h"
 #include "Errors.h"
 #include "FileLayer.h"
-#include "HtmlPageGenerator.h"
+#include "FileProgressWatch.h"
+#include "ImageCopies.h"
 #include "Language.h"
 #include "MicrosoftPageContent.h"
-#include "MicrosoftPageGenerator.h"
-#include "PageContent.h"
+#include "MicrosoftPageWriter.h"
+#include "NetscapePageContent.h"
+#include "NetscapePageWriter.h"
 
 // What the controls hold now, shown or hidden: each page gives its share. Width boxes give the
 // text they show, which the generator writes as the number it reads as; every text is held to
@@ -32,7 +33,7 @@ Content TForm1::gatherContent(void (TForm1::*Step::*share)(Content &) const) con
     return c;
 }
 
-PageContent TForm1::pageContent() const
+NetscapePageContent TForm1::pageContent() const
 {
     return gatherContent(&Step::content);
 }
@@ -42,35 +43,19 @@ MicrosoftPageContent TForm1::microsoftPageContent() const
     return gatherContent(&Step::microsoftContent);
 }
 
-QList<HtmlPageGenerator::Image>
-TForm1::assembleDocument(const QString &path, Lines &buffer,
-                         const HtmlPageGenerator::CopyQuestion &askCopy,
-                         const HtmlPageGenerator::Copier &copy) const
+QList<NetscapePageWriter::Image> TForm1::assembleDocument(Lines &buffer,
+                                                          const ImageAnswers &answers) const
 {
-    // Reading files whole runs off the user-interface thread, so the window never freezes on a
-    // large picture or a slow disk.
-    const auto offThread = [this](const std::function<void()> &work) {
-        BackgroundTask::run(this, work);
-    };
-    // A saved document holds the lines of one generation only, also after a failed one.
     buffer.clear();
     switch (chosenStyle()) {
     case Style::Microsoft:
         // This style's page names no image.
-        MicrosoftPageGenerator::assemble(microsoftPageContent(), buffer);
+        MicrosoftPageWriter::assemble(microsoftPageContent(), buffer);
         return {};
     case Style::Netscape:
-        return HtmlPageGenerator::assemble(pageContent(), path, buffer, askCopy, copy, offThread);
+        return NetscapePageWriter::assemble(pageContent(), answers, buffer);
     }
     return {};
-}
-
-QList<HtmlPageGenerator::Image> TForm1::documentImages() const
-{
-    // The other style's page names no image.
-    if (chosenStyle() == Style::Microsoft)
-        return {};
-    return HtmlPageGenerator::images(pageContent());
 }
 
 void TForm1::GenerateHtmlPage()
@@ -85,25 +70,34 @@ void TForm1::GenerateHtmlPage()
     if (!FileLayer::fitsPathLimit(path))
         throw EFCreateError(path);
 
-    const QList<HtmlPageGenerator::Image> named = assembleDocument(
-        path, Memo1,
-        [this](const QString &question) {
-            return dialogs().confirm(this, question) == Answer::Yes;
-        },
-        [this](const QString &source, const QString &destination) {
-            // Cancel in a long copy's progress dialog ends the generation like an error, but
-            // without a notice (EAbort): the user asked for it.
-            FileProgressWatch watch(dialogs(), this, FileLayer::fileNamePart(source),
-                                    dialogs().progressDelay());
-            // The copy runs on its own thread; each slice's progress is shown, and its Cancel
-            // taken, here before the next slice begins, so a cancelled copy leaves nothing.
-            BackgroundTask::run(this, [&] {
-                CopyFileTo(source, destination, [&watch](qint64 copied, qint64 size) {
-                    return BackgroundTask::onUserInterfaceThread(
-                        [&] { return watch.update(copied, size); });
+    // A saved document holds the lines of one generation only, also after a failed one.
+    Memo1.clear();
+    // Only the first style's page names images, and they are brought beside the document
+    // before it is written. Reading files whole runs off the user-interface thread, so the
+    // window never freezes on a large picture or a slow disk.
+    ImageAnswers answers;
+    if (chosenStyle() == Style::Netscape)
+        answers = ImageCopies::offer(
+            pageContent(), path,
+            [this](const QString &question) {
+                return dialogs().confirm(this, question) == Answer::Yes;
+            },
+            [this](const QString &source, const QString &destination) {
+                // Cancel in a long copy's progress dialog ends the generation like an error, but
+                // without a notice (EAbort): the user asked for it.
+                FileProgressWatch watch(dialogs(), this, FileLayer::fileNamePart(source),
+                                        dialogs().progressDelay());
+                // The copy runs on its own thread; each slice's progress is shown, and its Cancel
+                // taken, here before the next slice begins, so a cancelled copy leaves nothing.
+                BackgroundTask::run(this, [&] {
+                    CopyFileTo(source, destination, [&watch](qint64 copied, qint64 size) {
+                        return BackgroundTask::onUserInterfaceThread(
+                            [&] { return watch.update(copied, size); });
+                    });
                 });
-            });
-        });
+            },
+            [this](const std::function<void()> &work) { BackgroundTask::run(this, work); });
+    const QList<NetscapePageWriter::Image> named = assembleDocument(Memo1, answers);
     // Flushing to disk runs off the user-interface thread, as the copies do.
     BackgroundTask::run(this, [this, &path] { Memo1.saveToFile(path); });
     // A picture whose copy the user refused is not named, and so never goes up with the page.

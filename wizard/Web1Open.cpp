@@ -5,8 +5,8 @@
 #include "BackgroundTask.h"
 #include "FileLayer.h"
 #include "MicrosoftPageContent.h"
+#include "NetscapePageContent.h"
 #include "OpenedPage.h"
-#include "PageContent.h"
 #include "PageReader.h"
 #include "PageRefused.h"
 
@@ -37,8 +37,7 @@ void TForm1::takeOpened(const QString &document, const OpenedPage &page)
 {
     // Every page shows its share, so every page is needed now.
     finishBuilding();
-    const QString date =
-        page.style == OpenedPage::Style::Microsoft ? page.microsoft.date : page.netscape.date;
+    const QString date = std::visit([](const auto &content) { return content.date; }, page.content);
     // The controls must write the very page again: a font the list lacks, or a colour the
     // boxes cannot show, would not. They are tried on a window of their own first, so that a
     // refused page leaves this one as it was.
@@ -46,8 +45,8 @@ void TForm1::takeOpened(const QString &document, const OpenedPage &page)
         TForm1 trial(dialogs());
         trial.finishBuilding();
         trial.showOpened(page);
-        const QByteArray shown = trial.documentBytes(document, date);
-        const QByteArray read = PageReader::bytesOf(page, document);
+        const QByteArray shown = trial.documentBytes(date);
+        const QByteArray read = PageReader::bytesOf(page);
         if (shown != read)
             throw EPageRefused(document, PageReader::differingLine(shown, read));
     }
@@ -74,9 +73,10 @@ void TForm1::openPageAsChosen(const QString &path, const std::function<OpenedPag
 
 void TForm1::showOpened(const OpenedPage &page)
 {
-    const bool other = page.style == OpenedPage::Style::Microsoft;
+    const bool other = page.style() == Style::Microsoft;
     (other ? microsoft : netscape)->choose();
-    m_openedLanguage = other ? page.microsoft.language : page.netscape.language;
+    m_openedLanguage =
+        std::visit([](const auto &content) { return content.language; }, page.content);
     // Each page takes its share while it is shown, as the user sets it there: a handler gives
     // the focus only to a control it can see.
     const QString shown = Notebook1->activePage();
@@ -85,9 +85,9 @@ void TForm1::showOpened(const OpenedPage &page)
             continue;
         Notebook1->setActivePage(*step.caption);
         if (other)
-            (this->*step.microsoftShow)(page.microsoft);
+            (this->*step.microsoftShow)(page.microsoft());
         else
-            (this->*step.show)(page.netscape);
+            (this->*step.show)(page.netscape());
     }
     // From where the wizard stood, as Next would go there from the style's choice.
     Notebook1->setActivePage(shown);
@@ -97,16 +97,13 @@ void TForm1::showOpened(const OpenedPage &page)
     }
 }
 
-QByteArray TForm1::documentBytes(const QString &path, const QString &date) const
+QByteArray TForm1::documentBytes(const QString &date) const
 {
     OpenedPage page;
-    if (chosenStyle() == Style::Microsoft) {
-        page.style = OpenedPage::Style::Microsoft;
-        page.microsoft = microsoftPageContent();
-        page.microsoft.date = date;
-    } else {
-        page.netscape = pageContent();
-        page.netscape.date = date;
-    }
-    return PageReader::bytesOf(page, path);
+    if (chosenStyle() == Style::Microsoft)
+        page = OpenedPage(microsoftPageContent());
+    else
+        page = OpenedPage(pageContent());
+    std::visit([&date](auto &content) { content.date = date; }, page.content);
+    return PageReader::bytesOf(page);
 }

@@ -13,8 +13,11 @@
 // another.
 void TForm1::tellMissingPictures()
 {
+    // The other style's page names no image.
+    if (chosenStyle() == Style::Microsoft)
+        return;
     QStringList missing;
-    for (const HtmlPageGenerator::Image &image : documentImages()) {
+    for (const NetscapePageWriter::Image &image : NetscapePageWriter::images(pageContent())) {
         const QString path = FileLayer::expand(image.source);
         const std::optional<int32_t> attributes = FileLayer::attributes(path);
         const bool there = attributes && !(*attributes & FileLayer::DirectoryAttribute);

@@ -49,18 +49,15 @@ void TForm1::previewbuttonClick(QObject *)
     // The preview asks nothing and includes both images. It has a line buffer of its own, so
     // the document's stays as the last Finish left it.
     Lines buffer;
-    assembleDocument(
-        folder + PreviewName, buffer, [](const QString &) { return true; },
-        [](const QString &, const QString &) {});
+    const QList<NetscapePageWriter::Image> images = assembleDocument(buffer);
     // Each press writes the preview afresh and leaves nothing of an earlier one but the page's
     // name, which a browser still showing it never finds missing. The images are copied beside
     // it under the names the page uses, off the window's thread as a large one takes its time;
     // one that cannot be read is left out, and the browser shows it missing. Both images may
     // go by one name: as in the document's folder, the later one is shown.
-    const QList<HtmlPageGenerator::Image> images = documentImages();
     QStringList kept{PreviewName};
     BackgroundTask::run(this, [&] {
-        for (const HtmlPageGenerator::Image &image : images) {
+        for (const NetscapePageWriter::Image &image : images) {
             if (!image.name.isEmpty() &&
                 ScratchFolder::copy(image.name, FileLayer::expand(image.source)))
                 kept << image.name;

@@ -27,10 +27,10 @@ namespace {
 // page names the file last chosen in the dialog, the copy the path typed after) goes up from
 // where it was copied, under the name the page gives it. Whatever lies beside the page under
 // that name, a link included, is what is sent or refused.
-QList<UploadFile> picturesOf(const QList<HtmlPageGenerator::Image> &images, const QString &folder)
+QList<UploadFile> picturesOf(const QList<NetscapePageWriter::Image> &images, const QString &folder)
 {
     QList<UploadFile> pictures;
-    for (const HtmlPageGenerator::Image &image : images) {
+    for (const NetscapePageWriter::Image &image : images) {
         if (image.name.isEmpty())
             continue;
         const QString beside = folder + image.name;

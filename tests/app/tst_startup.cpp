@@ -468,11 +468,10 @@ void tst_StartUp::pageGivenIsOpenedAtStart_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("page"); // where the wizard stands once it is opened
 
-    OpenedPage opened;
-    opened.style = OpenedPage::Style::Microsoft;
-    opened.microsoft.title = QStringLiteral("Given");
-    opened.microsoft.date = QStringLiteral("24/12/2026");
-    const QByteArray bytes = PageReader::bytesOf(opened, QString());
+    OpenedPage opened(MicrosoftPageContent{});
+    opened.microsoft().title = QStringLiteral("Given");
+    opened.microsoft().date = QStringLiteral("24/12/2026");
+    const QByteArray bytes = PageReader::bytesOf(opened);
     QTest::newRow("a page of ours") << bytes << Pages::Microsoft;
     QTest::newRow("a page changed by hand") << bytes + "<P>Mine</P>\r\n" << Pages::Welcome;
 }

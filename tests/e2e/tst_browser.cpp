@@ -2,8 +2,8 @@
 
 #include "Chromium.h"
 #include "DialogTexts.h"
-#include "HtmlPageGenerator.h"
 #include "LocalHttpServer.h"
+#include "NetscapePageWriter.h"
 #include "SharedLines.h"
 #include "SiteFixture.h"
 #include "StartUp.h"
@@ -137,7 +137,7 @@ void tst_Browser::customColoursTextsAndPicture()
           QStringLiteral("Zweite \u65E5\u672C \U0001F600"),
           QStringLiteral("<a href=\"https://ecole.example/\">\u00C9cole</a>"),
           QStringLiteral("<a href=\"%1\">Dorvel's Homepage</a>")
-              .arg(HtmlPageGenerator::makerHomePage()),
+              .arg(NetscapePageWriter::makerHomePage()),
           QStringLiteral("<a href=\"mailto:me@example.org\">me@example.org</a>"),
           QStringLiteral("<a href=\"%1\">HTML <i>Vantrel</i></a>").arg(SharedLines::productPage())})
         QVERIFY2(dom.contains(expected),

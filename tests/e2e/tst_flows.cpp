@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "DialogTexts.h"
-#include "HtmlPageGenerator.h"
+#include "NetscapePageWriter.h"
 #include "SharedLines.h"
 #include "SiteFixture.h"
 #include "StartUp.h"
@@ -330,7 +330,7 @@ void tst_Flows::everyOptionOn()
             QStringLiteral("<H3>Here are some links:</H3>"),
             QStringLiteral("<UL>"),
             QStringLiteral("<LI><A HREF=\"%1\">Dorvel's Homepage</a>")
-                .arg(HtmlPageGenerator::makerHomePage()),
+                .arg(NetscapePageWriter::makerHomePage()),
             QStringLiteral("<LI><A HREF=\"https://ada.example/\">Ada</A>"),
             QStringLiteral("<LI><A HREF=\"https://bela.example/x?a=1&amp;b=2\">B\u00E9la</A>"),
             QStringLiteral("<LI><A HREF=\"mailto:cy@example.org\">Cy</A>"),

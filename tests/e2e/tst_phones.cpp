@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "Chromium.h"
-#include "HtmlPageGenerator.h"
 #include "Lines.h"
-#include "MicrosoftPageGenerator.h"
+#include "MicrosoftPageWriter.h"
+#include "NetscapePageWriter.h"
 #include "TestImages.h"
 
 #include <QJsonArray>
@@ -48,7 +48,7 @@ QString write(const QString &directory, const QString &style, bool forPhones)
         directory + QStringLiteral("/%1-%2.html").arg(style, forPhones ? "phones" : "plain");
     Lines buffer;
     if (style == QLatin1String("netscape")) {
-        PageContent c;
+        NetscapePageContent c;
         c.title = QStringLiteral("On a phone");
         c.headline = QStringLiteral("My Headline");
         c.wantPicture = true;
@@ -60,9 +60,7 @@ QString write(const QString &directory, const QString &style, bool forPhones)
         c.email = QStringLiteral("me@example.org");
         c.wantPhones = forPhones;
         // The picture already lies beside the page: nothing is copied.
-        HtmlPageGenerator::assemble(
-            c, path, buffer, [](const QString &) { return true; },
-            [](const QString &, const QString &) {});
+        NetscapePageWriter::assemble(c, {}, buffer);
     } else {
         // This style names no picture of its own; the user may type one into the paragraph.
         MicrosoftPageContent c;
@@ -74,7 +72,7 @@ QString write(const QString &directory, const QString &style, bool forPhones)
         c.paragraph =
             paragraph() << QStringLiteral("<img src=\"") + Picture + QStringLiteral("\">");
         c.wantPhones = forPhones;
-        MicrosoftPageGenerator::assemble(c, buffer);
+        MicrosoftPageWriter::assemble(c, buffer);
     }
     buffer.saveToFile(path);
     return path;

@@ -2,19 +2,19 @@
 
 #pragma once
 
-#include "PageContent.h"
+#include "NetscapePageContent.h"
 
 #include <QString>
 
 // A largest page for the tests and the benchmark of the page generator: every option on but
 // the lines for phones, every text at the text limit, 101 paragraph lines, all ten link slots
 // used and both images chosen. With both copies accepted it gives 149 lines.
-inline PageContent largestContent()
+inline NetscapePageContent largestContent()
 {
     const auto full = [](char16_t letter) { return QString(255, QChar(letter)); };
-    PageContent c;
+    NetscapePageContent c;
     c.title = full(u'T');
-    c.background = PageContent::Background::Image;
+    c.background = NetscapePageContent::Background::Image;
     c.imageLocation = QStringLiteral("/pics/back.gif");
     c.backgroundFileName = c.imageLocation;
     c.wantTextColour = true;

@@ -2,34 +2,36 @@
 
 #pragma once
 
+#include "Lines.h"
+#include "MicrosoftPageWriter.h"
+#include "NetscapePageWriter.h"
 #include "OpenedPage.h"
-#include "PageReader.h"
 
 #include <QByteArray>
-#include <QString>
+#include <variant>
 
-// The bytes the writers give for a content, for the tests of the page reader: every image
-// copy taken, none made, as for a page whose images lie beside it.
+// The bytes the writers give for a content, for the tests of the page reader: as Finish
+// writes them for a page whose images lie beside it. They are made by the writers themselves,
+// not by the reader, so that what the reader compares a page with is checked too.
 namespace PageBytes {
 
-inline QByteArray of(const OpenedPage &page, const QString &documentPath)
+inline QByteArray of(const NetscapePageContent &content)
 {
-    return PageReader::bytesOf(page, documentPath);
-}
-
-inline QByteArray of(const PageContent &content, const QString &documentPath)
-{
-    OpenedPage page;
-    page.netscape = content;
-    return of(page, documentPath);
+    Lines buffer;
+    NetscapePageWriter::assemble(content, {}, buffer);
+    return buffer.encoded();
 }
 
 inline QByteArray of(const MicrosoftPageContent &content)
 {
-    OpenedPage page;
-    page.style = OpenedPage::Style::Microsoft;
-    page.microsoft = content;
-    return of(page, QString());
+    Lines buffer;
+    MicrosoftPageWriter::assemble(content, buffer);
+    return buffer.encoded();
+}
+
+inline QByteArray of(const OpenedPage &page)
+{
+    return std::visit([](const auto &content) { return of(content); }, page.content);
 }
 
 } // namespace PageBytes

@@ -2,10 +2,10 @@
 
 #include "CopyFileTo.h"
 #include "Errors.h"
-#include "HtmlPageGenerator.h"
 #include "LargestContent.h"
 #include "Lines.h"
-#include "PageContent.h"
+#include "NetscapePageContent.h"
+#include "NetscapePageWriter.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -117,11 +117,9 @@ private:
 // The largest page, its images refused: a document of some 35 KB.
 Lines largestDocument()
 {
-    const PageContent c = largestContent();
+    const NetscapePageContent c = largestContent();
     Lines lines;
-    HtmlPageGenerator::assemble(
-        c, QStringLiteral("/docs/page.html"), lines, [](const QString &) { return false; },
-        [](const QString &, const QString &) {});
+    NetscapePageWriter::assemble(c, ImageAnswers{false, false}, lines);
     return lines;
 }
 

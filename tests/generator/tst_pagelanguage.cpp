@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 
-#include "HtmlPageGenerator.h"
+#include "ImageCopies.h"
 #include "Language.h"
 #include "Lines.h"
 #include "MicrosoftPageContent.h"
-#include "MicrosoftPageGenerator.h"
-#include "PageContent.h"
+#include "MicrosoftPageWriter.h"
+#include "NetscapePageContent.h"
+#include "NetscapePageWriter.h"
 #include "PageLines.h"
 #include "SharedLines.h"
 
@@ -46,7 +47,7 @@ QString productLink()
 
 QStringList netscapeLines(const QString &language)
 {
-    PageContent c = PageLines::startingContent<PageContent>();
+    NetscapePageContent c = PageLines::startingContent<NetscapePageContent>();
     c.language = language;
     c.wantLinks = true;
     c.linkTitles[0] = QStringLiteral("Zeitung");
@@ -54,9 +55,7 @@ QStringList netscapeLines(const QString &language)
     c.wantEmail = true;
     c.email = Email;
     Lines buffer;
-    HtmlPageGenerator::assemble(
-        c, QStringLiteral("/docs/page.html"), buffer, [](const QString &) { return false; },
-        [](const QString &, const QString &) {});
+    NetscapePageWriter::assemble(c, ImageAnswers{false, false}, buffer);
     return buffer.all();
 }
 
@@ -67,7 +66,7 @@ QStringList microsoftLines(const QString &language)
     c.wantEmail = true;
     c.email = Email;
     Lines buffer;
-    MicrosoftPageGenerator::assemble(c, buffer);
+    MicrosoftPageWriter::assemble(c, buffer);
     return buffer.all();
 }
 } // namespace
@@ -132,7 +131,7 @@ void tst_PageLanguage::netscapePage()
     QCOMPARE(lines.count(htmlLine), 1);
     QVERIFY2(lines.contains(QStringLiteral("<H3>%1</H3>").arg(linksHeading)),
              qPrintable(lines.join(u'\n')));
-    QVERIFY(lines.contains(QStringLiteral("<LI><A HREF=\"") + HtmlPageGenerator::makerHomePage() +
+    QVERIFY(lines.contains(QStringLiteral("<LI><A HREF=\"") + NetscapePageWriter::makerHomePage() +
                            QStringLiteral("\">") + makerTitle + QStringLiteral("</a>")));
     QVERIFY(lines.contains(email.arg(mailLink())));
     QVERIFY(lines.contains(footer.arg(PageLines::Date, productLink())));
@@ -169,11 +168,11 @@ void tst_PageLanguage::questionsSpeakTheInterface()
 {
     const QString path = QStringLiteral("/pictures/cat.gif");
     Language::install(QStringLiteral("de"));
-    QCOMPARE(HtmlPageGenerator::copyQuestion(path),
+    QCOMPARE(ImageCopies::copyQuestion(path),
              QStringLiteral("Darf das Bild /pictures/cat.gif in den Ordner der HTML-Datei "
                             "kopiert werden?"));
     Language::install(QString());
-    QCOMPARE(HtmlPageGenerator::copyQuestion(path),
+    QCOMPARE(ImageCopies::copyQuestion(path),
              QStringLiteral("Is it ok to copy the picture: /pictures/cat.gif to the location "
                             "of the HTML file?"));
 }

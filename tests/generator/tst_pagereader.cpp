@@ -2,7 +2,7 @@
 
 #include "Errors.h"
 #include "FileLayer.h"
-#include "HtmlPageGenerator.h"
+#include "NetscapePageWriter.h"
 #include "PageBytes.h"
 #include "PageLines.h"
 #include "PageReader.h"
@@ -29,31 +29,26 @@ namespace {
 const QString Folder = QStringLiteral("/docs/");
 const QString DocumentPath = Folder + QStringLiteral("page.htm");
 
-OpenedPage netscape(const PageContent &content)
+OpenedPage netscape(const NetscapePageContent &content)
 {
-    OpenedPage page;
-    page.netscape = content;
-    return page;
+    return OpenedPage(content);
 }
 
 OpenedPage microsoft(const MicrosoftPageContent &content)
 {
-    OpenedPage page;
-    page.style = OpenedPage::Style::Microsoft;
-    page.microsoft = content;
-    return page;
+    return OpenedPage(content);
 }
 
-PageContent netscapeDefaults()
+NetscapePageContent netscapeDefaults()
 {
-    return PageLines::startingContent<PageContent>();
+    return PageLines::startingContent<NetscapePageContent>();
 }
 
 // Every part of the page, each text as a user would type it, the pictures beside the page.
-PageContent netscapeEverything()
+NetscapePageContent netscapeEverything()
 {
-    PageContent c = netscapeDefaults();
-    c.background = PageContent::Background::Colour;
+    NetscapePageContent c = netscapeDefaults();
+    c.background = NetscapePageContent::Background::Colour;
     c.backgroundColour = QStringLiteral("FFFFCC");
     c.wantTextColour = true;
     c.textColour = QStringLiteral("000080");
@@ -79,10 +74,10 @@ PageContent netscapeEverything()
 }
 
 // The same parts with nothing centred and no rule.
-PageContent netscapeUnruled()
+NetscapePageContent netscapeUnruled()
 {
-    PageContent c = netscapeEverything();
-    c.background = PageContent::Background::Image;
+    NetscapePageContent c = netscapeEverything();
+    c.background = NetscapePageContent::Background::Image;
     c.imageLocation = Folder + QStringLiteral("back ground.gif");
     c.backgroundFileName = c.imageLocation;
     c.backgroundColour.clear();
@@ -93,9 +88,9 @@ PageContent netscapeUnruled()
     return c;
 }
 
-PageContent netscapeNonAscii()
+NetscapePageContent netscapeNonAscii()
 {
-    PageContent c = netscapeEverything();
+    NetscapePageContent c = netscapeEverything();
     c.title = QStringLiteral("Élodies Seite – 日本 🚂");
     c.headline = QStringLiteral("Grüße aus Köln");
     c.subheadline = QStringLiteral("Ça va? Ωμέγα");
@@ -109,16 +104,16 @@ PageContent netscapeNonAscii()
 }
 
 // Every text at the limit and more, with characters of two code units; the lines are cut.
-PageContent netscapeLongest()
+NetscapePageContent netscapeLongest()
 {
-    PageContent c = netscapeEverything();
+    NetscapePageContent c = netscapeEverything();
     const QString pair = QStringLiteral("🚂");
     c.title = QString(240, QLatin1Char('t')) + pair.repeated(20);
     c.headline = QString(255, QLatin1Char('h'));
     c.subheadline = pair.repeated(255);
     c.picLocation = Folder + QString(200, QLatin1Char('p'));
     c.pictureFileName = c.picLocation;
-    c.background = PageContent::Background::Image;
+    c.background = NetscapePageContent::Background::Image;
     c.imageLocation = Folder + QString(250, QLatin1Char('b'));
     c.backgroundFileName = c.imageLocation;
     c.paragraph.clear();
@@ -134,9 +129,9 @@ PageContent netscapeLongest()
 
 // Names and addresses that the page escapes: quotes, ampersands, percent signs, a hash, a
 // question mark and a line end.
-PageContent netscapeEscaped()
+NetscapePageContent netscapeEscaped()
 {
-    PageContent c = netscapeUnruled();
+    NetscapePageContent c = netscapeUnruled();
     c.imageLocation = c.backgroundFileName = Folder + QStringLiteral("x\" onerror=\"y.gif");
     c.picLocation = c.pictureFileName = Folder + QStringLiteral("100% #1?\n&amp;.png");
     c.linkUrls[0] = QStringLiteral("https://x.example/?a=1&b=\"2\"#top");
@@ -146,9 +141,9 @@ PageContent netscapeEscaped()
 
 // A line cut inside an escape: the address reaches the limit with a quote or a percent
 // escape that the cut leaves half.
-PageContent netscapeCutInsideEscapes()
+NetscapePageContent netscapeCutInsideEscapes()
 {
-    PageContent c = netscapeDefaults();
+    NetscapePageContent c = netscapeDefaults();
     c.wantLinks = true;
     c.linkTitles[0] = QStringLiteral("cut in a quote");
     c.linkUrls[0] = QString(240, QLatin1Char('u')) + QStringLiteral("\"\"\"");
@@ -158,9 +153,9 @@ PageContent netscapeCutInsideEscapes()
     return c;
 }
 
-PageContent netscapeTenLinks()
+NetscapePageContent netscapeTenLinks()
 {
-    PageContent c = netscapeDefaults();
+    NetscapePageContent c = netscapeDefaults();
     c.wantLinks = true;
     for (int k = 0; k < 10; ++k) {
         c.linkTitles[k] = QStringLiteral("Link %1").arg(k + 1);
@@ -235,6 +230,8 @@ private slots:
     void datesOfOtherDaysAndLocales_data();
     void datesOfOtherDaysAndLocales();
     void imagesAreNamedBesideTheDocument();
+    void pictureCutInsideAnEscape_data();
+    void pictureCutInsideAnEscape();
     void changedOrForeignPagesAreRefused_data();
     void changedOrForeignPagesAreRefused();
     void openRefusesByName_data();
@@ -265,26 +262,26 @@ void tst_PageReader::writtenPagesReadBack_data()
     QTest::newRow("Netscape, longest texts") << netscape(netscapeLongest()) << false;
     QTest::newRow("Netscape, ten links") << netscape(netscapeTenLinks()) << true;
     // A page written in another language: its phrases and its first line say so.
-    PageContent german = netscapeEverything();
+    NetscapePageContent german = netscapeEverything();
     german.language = QStringLiteral("de");
     QTest::newRow("Netscape, in German") << netscape(german) << true;
-    PageContent spanish = netscapeLongest();
+    NetscapePageContent spanish = netscapeLongest();
     spanish.language = QStringLiteral("es");
     QTest::newRow("Netscape, in Spanish, longest texts") << netscape(spanish) << false;
-    PageContent phones = netscapeEverything();
+    NetscapePageContent phones = netscapeEverything();
     phones.wantPhones = true;
     QTest::newRow("Netscape, for phones") << netscape(phones) << true;
-    PageContent phonesLong = netscapeLongest();
+    NetscapePageContent phonesLong = netscapeLongest();
     phonesLong.wantPhones = true;
     QTest::newRow("Netscape, for phones, longest texts") << netscape(phonesLong) << false;
     QTest::newRow("Netscape, values the page escapes") << netscape(netscapeEscaped()) << true;
     QTest::newRow("Netscape, lines cut inside escapes")
         << netscape(netscapeCutInsideEscapes()) << false;
-    PageContent paragraph = netscapeDefaults();
+    NetscapePageContent paragraph = netscapeDefaults();
     paragraph.wantParagraph = true;
     paragraph.paragraph = longParagraph();
     QTest::newRow("Netscape, paragraph past 101 lines") << netscape(paragraph) << false;
-    PageContent empty = netscapeUnruled();
+    NetscapePageContent empty = netscapeUnruled();
     empty.title.clear();
     empty.headline.clear();
     empty.subheadline.clear();
@@ -293,13 +290,13 @@ void tst_PageReader::writtenPagesReadBack_data()
     empty.linkUrls = {};
     empty.email.clear();
     QTest::newRow("Netscape, every part empty") << netscape(empty) << true;
-    PageContent widths = netscapeEverything();
+    NetscapePageContent widths = netscapeEverything();
     widths.lineWidth1 = QStringLiteral("0");
     widths.lineWidth2 = QStringLiteral("250");
     widths.lineWidth3 = QStringLiteral("abc");
     widths.lineWidth4 = QString();
     QTest::newRow("Netscape, widths out of range") << netscape(widths) << false;
-    PageContent gaps = netscapeTenLinks();
+    NetscapePageContent gaps = netscapeTenLinks();
     gaps.linkTitles[0].clear();
     gaps.linkTitles[5].clear();
     QTest::newRow("Netscape, unused link slots") << netscape(gaps) << false;
@@ -339,14 +336,13 @@ void tst_PageReader::writtenPagesReadBack()
     QFETCH(OpenedPage, page);
     QFETCH(bool, whole);
 
-    const QByteArray written = PageBytes::of(page, DocumentPath);
+    const QByteArray written = PageBytes::of(page);
     const std::optional<OpenedPage> read = PageReader::read(written, DocumentPath);
     QVERIFY(read);
-    QCOMPARE(read->style, page.style);
-    QCOMPARE(PageBytes::of(*read, DocumentPath), written);
+    QCOMPARE(read->style(), page.style());
+    QCOMPARE(PageBytes::of(*read), written);
     if (whole) {
-        QVERIFY(read->netscape == page.netscape);
-        QVERIFY(read->microsoft == page.microsoft);
+        QVERIFY(*read == page);
     }
 }
 
@@ -364,44 +360,84 @@ void tst_PageReader::datesOfOtherDaysAndLocales_data()
 void tst_PageReader::datesOfOtherDaysAndLocales()
 {
     QFETCH(QString, date);
-    PageContent page = netscapeEverything();
+    NetscapePageContent page = netscapeEverything();
     page.date = date;
     MicrosoftPageContent other = microsoftEverything(MicrosoftPageContent::Direction::Left);
     other.date = date;
 
-    const std::optional<OpenedPage> read =
-        PageReader::read(PageBytes::of(page, DocumentPath), DocumentPath);
+    const std::optional<OpenedPage> read = PageReader::read(PageBytes::of(page), DocumentPath);
     QVERIFY(read);
-    QCOMPARE(read->netscape.date, date);
+    QCOMPARE(read->netscape().date, date);
     const std::optional<OpenedPage> readOther =
         PageReader::read(PageBytes::of(other), DocumentPath);
     QVERIFY(readOther);
-    QCOMPARE(readOther->microsoft.date, date);
+    QCOMPARE(readOther->microsoft().date, date);
 }
 
 void tst_PageReader::imagesAreNamedBesideTheDocument()
 {
     // The page names its images by file name alone: they are the files beside the page, where
     // the page was written or wherever it was moved since, whether or not they are there.
-    PageContent c = netscapeUnruled();
+    NetscapePageContent c = netscapeUnruled();
     c.imageLocation = c.backgroundFileName = QStringLiteral("/pictures/back.gif");
     c.picLocation = c.pictureFileName = QStringLiteral("/elsewhere/me.png");
-    const QByteArray written = PageBytes::of(c, QStringLiteral("/first/page.htm"));
+    const QByteArray written = PageBytes::of(c);
 
     const std::optional<OpenedPage> read =
         PageReader::read(written, QStringLiteral("/moved/here/page.htm"));
     QVERIFY(read);
-    QCOMPARE(read->netscape.imageLocation, QStringLiteral("/moved/here/back.gif"));
-    QCOMPARE(read->netscape.backgroundFileName, QStringLiteral("/moved/here/back.gif"));
-    QCOMPARE(read->netscape.picLocation, QStringLiteral("/moved/here/me.png"));
-    QCOMPARE(read->netscape.pictureFileName, QStringLiteral("/moved/here/me.png"));
+    QCOMPARE(read->netscape().imageLocation, QStringLiteral("/moved/here/back.gif"));
+    QCOMPARE(read->netscape().backgroundFileName, QStringLiteral("/moved/here/back.gif"));
+    QCOMPARE(read->netscape().picLocation, QStringLiteral("/moved/here/me.png"));
+    QCOMPARE(read->netscape().pictureFileName, QStringLiteral("/moved/here/me.png"));
+}
+
+void tst_PageReader::pictureCutInsideAnEscape_data()
+{
+    // The picture's line reaches the limit inside the escape of its name's last character:
+    // the name read back ends in the first character the address escapes whose escape begins
+    // with what the line kept, which writes that line again.
+    QTest::addColumn<QString>("last");     // the name's last character, as chosen
+    QTest::addColumn<int>("kept");         // how much of its escape the line keeps
+    QTest::addColumn<QString>("readBack"); // the last character of the name read back
+    const auto row = [](const char *name, char32_t last, int kept, char32_t readBack) {
+        QTest::newRow(name) << QString::fromUcs4(&last, 1) << kept
+                            << QString::fromUcs4(&readBack, 1);
+    };
+    row("hash, its percent sign", U'#', 1, 0x01);
+    row("hash, one digit", U'#', 2, U'#');
+    row("question mark, one digit", U'?', 2, U'?');
+    row("escape, one digit", 0x1B, 2, 0x10);
+    row("delete, one digit", 0x7F, 2, 0x7F);
+    row("above ASCII, its first digit", 0x85, 2, 0x80);
+    row("above ASCII, its first byte", 0x85, 3, 0x80);
+    row("above ASCII, the second percent sign", 0x85, 4, 0x80);
+    row("above ASCII, one digit of the second byte", 0x85, 5, 0x80);
+    row("above ASCII, a later sixteen", 0x9A, 5, 0x90);
+}
+
+void tst_PageReader::pictureCutInsideAnEscape()
+{
+    QFETCH(QString, last);
+    QFETCH(int, kept);
+    QFETCH(QString, readBack);
+    // The address takes what the line leaves after <img src=": 245 characters.
+    const int before = 245 - kept;
+    NetscapePageContent c = netscapeDefaults();
+    c.wantPicture = true;
+    c.picLocation = c.pictureFileName = Folder + QString(before, QLatin1Char('p')) + last;
+    const QByteArray written = PageBytes::of(c);
+    const std::optional<OpenedPage> read = PageReader::read(written, DocumentPath);
+    QVERIFY(read);
+    QCOMPARE(read->netscape().picLocation, Folder + QString(before, QLatin1Char('p')) + readBack);
+    QCOMPARE(PageBytes::of(*read), written);
 }
 
 void tst_PageReader::changedOrForeignPagesAreRefused_data()
 {
     QTest::addColumn<QByteArray>("bytes");
 
-    const QByteArray page = PageBytes::of(netscapeEverything(), DocumentPath);
+    const QByteArray page = PageBytes::of(netscapeEverything());
     const QByteArray other =
         PageBytes::of(microsoftEverything(MicrosoftPageContent::Direction::Left));
     const auto replaced = [](const QByteArray &bytes, const char *from, const char *to) {
@@ -427,7 +463,7 @@ void tst_PageReader::changedOrForeignPagesAreRefused_data()
     QTest::newRow("some lines ended by LF") << QByteArray(page).replace("<UL>\r\n", "<UL>\n");
     QTest::newRow("lines ended by CR") << QByteArray(page).replace("\r\n", "\r");
     QTest::newRow("two byte order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF") + page;
-    QByteArray latin1 = PageBytes::of(netscapeNonAscii(), DocumentPath).mid(3);
+    QByteArray latin1 = PageBytes::of(netscapeNonAscii()).mid(3);
     latin1 = QString::fromUtf8(latin1).toLatin1();
     QTest::newRow("a non-ASCII page saved in Latin-1") << latin1;
     QTest::newRow("a page of another program")
@@ -456,7 +492,7 @@ void tst_PageReader::openRefusesByName_data()
     // The line the refusal names, or none for a document too large to be read.
     QTest::addColumn<int>("line");
 
-    const QByteArray page = PageBytes::of(netscapeEverything(), DocumentPath);
+    const QByteArray page = PageBytes::of(netscapeEverything());
     QTest::newRow("empty") << QByteArray() << qint64(0) << 1;
     const QByteArray changed = QByteArray(page).replace("<UL>\r\n", "<UL>\r\n<LI>Mine</LI>\r\n");
     QTest::newRow("changed by hand")
@@ -512,7 +548,7 @@ void tst_PageReader::unreadableFilesCannotBeOpened()
     const QString path = dir.filePath(name);
     // Over the limit the name is refused whole; with it a page beside it would be opened.
     if (!FileLayer::fitsPathLimit(path))
-        QVERIFY(TestFiles::write(path, PageBytes::of(netscapeDefaults(), path)));
+        QVERIFY(TestFiles::write(path, PageBytes::of(netscapeDefaults())));
     QVERIFY_THROWS_EXCEPTION(EFOpenError, PageReader::open(path));
     try {
         PageReader::open(path);
@@ -524,42 +560,38 @@ void tst_PageReader::unreadableFilesCannotBeOpened()
 void tst_PageReader::pagesWrittenBeforeStillOpen_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<OpenedPage::Style>("style");
+    QTest::addColumn<Style>("style");
     QTest::addColumn<PageFormat>("format");
     // The page's words as it is written again, where the language's wording has changed since.
     QTest::addColumn<QStringList>("rewritten");
     // Written by the program in December 2026, one of each style with every part in it.
-    QTest::newRow("Netscape") << QStringLiteral("netscape.htm") << OpenedPage::Style::Netscape
+    QTest::newRow("Netscape") << QStringLiteral("netscape.htm") << Style::Netscape
                               << PageFormat::EscapedAttributes << QStringList();
-    QTest::newRow("Microsoft") << QStringLiteral("microsoft.htm") << OpenedPage::Style::Microsoft
+    QTest::newRow("Microsoft") << QStringLiteral("microsoft.htm") << Style::Microsoft
                                << PageFormat::EscapedAttributes << QStringList();
     // Written by the last release, which wrote attribute values as typed.
     QTest::newRow("Netscape, last release")
-        << QStringLiteral("release-netscape.htm") << OpenedPage::Style::Netscape
-        << PageFormat::PlainAttributes << QStringList();
+        << QStringLiteral("release-netscape.htm") << Style::Netscape << PageFormat::PlainAttributes
+        << QStringList();
     QTest::newRow("Netscape, last release, links only")
-        << QStringLiteral("release-links.htm") << OpenedPage::Style::Netscape
-        << PageFormat::PlainAttributes << QStringList();
+        << QStringLiteral("release-links.htm") << Style::Netscape << PageFormat::PlainAttributes
+        << QStringList();
     QTest::newRow("Microsoft, last release")
-        << QStringLiteral("release-microsoft.htm") << OpenedPage::Style::Microsoft
+        << QStringLiteral("release-microsoft.htm") << Style::Microsoft
         << PageFormat::PlainAttributes << QStringList();
     // In French and Spanish, with links and an e-mail address, in the words the program wrote
     // then: French without the no-break space before a colon, Spanish addressing the reader
     // as tú.
     const QStringList french{"Voici quelques liens\u00A0:", "m’écrire à l’adresse\u00A0: "};
     const QStringList spanish{"Aquí tiene algunos enlaces:", "Puede escribirme a esta dirección: "};
-    QTest::newRow("Netscape, French")
-        << QStringLiteral("netscape_fr.htm") << OpenedPage::Style::Netscape
-        << PageFormat::EscapedAttributes << french;
-    QTest::newRow("Microsoft, French")
-        << QStringLiteral("microsoft_fr.htm") << OpenedPage::Style::Microsoft
-        << PageFormat::EscapedAttributes << french.mid(1);
-    QTest::newRow("Netscape, Spanish")
-        << QStringLiteral("netscape_es.htm") << OpenedPage::Style::Netscape
-        << PageFormat::EscapedAttributes << spanish;
-    QTest::newRow("Microsoft, Spanish")
-        << QStringLiteral("microsoft_es.htm") << OpenedPage::Style::Microsoft
-        << PageFormat::EscapedAttributes << spanish.mid(1);
+    QTest::newRow("Netscape, French") << QStringLiteral("netscape_fr.htm") << Style::Netscape
+                                      << PageFormat::EscapedAttributes << french;
+    QTest::newRow("Microsoft, French") << QStringLiteral("microsoft_fr.htm") << Style::Microsoft
+                                       << PageFormat::EscapedAttributes << french.mid(1);
+    QTest::newRow("Netscape, Spanish") << QStringLiteral("netscape_es.htm") << Style::Netscape
+                                       << PageFormat::EscapedAttributes << spanish;
+    QTest::newRow("Microsoft, Spanish") << QStringLiteral("microsoft_es.htm") << Style::Microsoft
+                                        << PageFormat::EscapedAttributes << spanish.mid(1);
 }
 
 namespace {
@@ -571,7 +603,7 @@ QByteArray writtenBefore(const QString &name, const QString &path)
     QByteArray bytes = TestFiles::read(qEnvironmentVariable("VANTREL_SOURCE_DIR") +
                                        QStringLiteral("/tests/generator/pages/") + name);
     bytes.replace("https://dorvel.example/vantrel/", SharedLines::productPage().toUtf8());
-    bytes.replace("https://dorvel.example/\"", HtmlPageGenerator::makerHomePage().toUtf8() + '"');
+    bytes.replace("https://dorvel.example/\"", NetscapePageWriter::makerHomePage().toUtf8() + '"');
     if (!TestFiles::write(path, bytes))
         return QByteArray();
     return bytes;
@@ -582,7 +614,7 @@ QByteArray writtenBefore(const QString &name, const QString &path)
 void tst_PageReader::pagesWrittenBeforeStillOpen()
 {
     QFETCH(QString, name);
-    QFETCH(OpenedPage::Style, style);
+    QFETCH(Style, style);
     QFETCH(PageFormat, format);
     QFETCH(QStringList, rewritten);
     QTemporaryDir dir;
@@ -592,17 +624,16 @@ void tst_PageReader::pagesWrittenBeforeStillOpen()
     QVERIFY(!bytes.isEmpty());
 
     OpenedPage page = PageReader::open(path);
-    QCOMPARE(page.style, style);
-    QCOMPARE(PageReader::bytesOf(page, path, format), bytes);
+    QCOMPARE(page.style(), style);
+    QCOMPARE(PageReader::bytesOf(page, format), bytes);
     if (!rewritten.isEmpty()) {
         // Each holds an e-mail address, which no reading may take for a line of the paragraph.
-        QVERIFY(style == OpenedPage::Style::Microsoft ? page.microsoft.wantEmail
-                                                      : page.netscape.wantEmail);
+        QVERIFY(style == Style::Microsoft ? page.microsoft().wantEmail : page.netscape().wantEmail);
     }
 
     // Finish writes the newest form, in the newest words, and that page opens as the same.
-    page.netscape.wording = page.microsoft.wording = 0;
-    const QByteArray newest = PageBytes::of(page, path);
+    std::visit([](auto &content) { content.wording = 0; }, page.content);
+    const QByteArray newest = PageBytes::of(page);
     for (const QString &words : rewritten)
         QVERIFY2(newest.contains(words.toUtf8()), newest.constData());
     const std::optional<OpenedPage> again = PageReader::read(newest, path);
@@ -619,10 +650,10 @@ void tst_PageReader::pagesOfTheLastReleaseOpenAsSet_data()
     // What the user set in the last release for each of its pages.
     QTest::newRow("Netscape")
         << QStringLiteral("release-netscape.htm") << SetInFolder([](const QString &d) {
-               PageContent c = netscapeDefaults();
+               NetscapePageContent c = netscapeDefaults();
                c.title = QStringLiteral("Cats & more");
                c.headline = QStringLiteral("Welcome to my page");
-               c.background = PageContent::Background::Image;
+               c.background = NetscapePageContent::Background::Image;
                c.imageLocation = c.backgroundFileName = d + QStringLiteral("back&white.gif");
                c.wantTextColour = true;
                c.textColour = QStringLiteral("000080");
@@ -645,7 +676,7 @@ void tst_PageReader::pagesOfTheLastReleaseOpenAsSet_data()
     // The links' block reads as a paragraph too, by the current writer: the links win.
     QTest::newRow("Netscape, links only")
         << QStringLiteral("release-links.htm") << SetInFolder([](const QString &) {
-               PageContent c = netscapeDefaults();
+               NetscapePageContent c = netscapeDefaults();
                c.title = QStringLiteral("Links & only");
                c.headline = QStringLiteral("My links");
                c.wantLinks = true;
@@ -686,9 +717,8 @@ void tst_PageReader::pagesOfTheLastReleaseOpenAsSet()
 
     const OpenedPage page = PageReader::open(path);
     const OpenedPage set = expected(dir.path() + QLatin1Char('/'));
-    QCOMPARE(page.style, set.style);
-    QCOMPARE(page.netscape, set.netscape);
-    QCOMPARE(page.microsoft, set.microsoft);
+    QCOMPARE(page.style(), set.style());
+    QVERIFY(page == set);
 }
 
 void tst_PageReader::changedLineEndsAndMarkOpen_data()
@@ -699,12 +729,12 @@ void tst_PageReader::changedLineEndsAndMarkOpen_data()
     const QByteArray mark("\xEF\xBB\xBF");
     const auto lf = [](QByteArray bytes) { return bytes.replace("\r\n", "\n"); };
     const OpenedPage ascii = netscape(netscapeEverything());
-    const QByteArray asciiBytes = PageBytes::of(ascii, DocumentPath);
+    const QByteArray asciiBytes = PageBytes::of(ascii);
     const OpenedPage foreign = netscape(netscapeNonAscii());
-    const QByteArray foreignBytes = PageBytes::of(foreign, DocumentPath);
+    const QByteArray foreignBytes = PageBytes::of(foreign);
     QVERIFY(foreignBytes.startsWith(mark));
     const OpenedPage other = microsoft(microsoftEverything(MicrosoftPageContent::Direction::Left));
-    const QByteArray otherBytes = PageBytes::of(other, DocumentPath);
+    const QByteArray otherBytes = PageBytes::of(other);
 
     QTest::newRow("lines ended by LF") << ascii << lf(asciiBytes);
     QTest::newRow("the other style, lines ended by LF") << other << lf(otherBytes);
@@ -720,9 +750,8 @@ void tst_PageReader::changedLineEndsAndMarkOpen()
     QFETCH(QByteArray, bytes);
     const std::optional<OpenedPage> read = PageReader::read(bytes, DocumentPath);
     QVERIFY(read);
-    QCOMPARE(read->style, page.style);
-    QCOMPARE(read->netscape, page.netscape);
-    QCOMPARE(read->microsoft, page.microsoft);
+    QCOMPARE(read->style(), page.style());
+    QVERIFY(*read == page);
 }
 
 void tst_PageReader::refusalNamesTheLineThatDiffers_data()
@@ -730,7 +759,7 @@ void tst_PageReader::refusalNamesTheLineThatDiffers_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("line");
 
-    const QByteArray page = PageBytes::of(netscapeEverything(), DocumentPath);
+    const QByteArray page = PageBytes::of(netscapeEverything());
     const QByteArray other =
         PageBytes::of(microsoftEverything(MicrosoftPageContent::Direction::Left));
     const auto changed = changedAt;

@@ -88,11 +88,11 @@ public:
         return lines;
     }
 
-    PageContent netscape(const QString &elsewhere)
+    NetscapePageContent netscape(const QString &elsewhere)
     {
-        PageContent c;
+        NetscapePageContent c;
         c.title = text();
-        c.background = PageContent::Background(below(3));
+        c.background = NetscapePageContent::Background(below(3));
         c.backgroundColour = colour();
         c.imageLocation = c.backgroundFileName = elsewhere + value();
         c.wantTextColour = coin();
@@ -254,7 +254,7 @@ private:
 
 // Whether a writer gives `bytes` for `page`: the current one or that of an earlier format, the
 // byte order mark aside and the line ends of a document that ends none by CR LF restored.
-bool writtenByAWriter(const OpenedPage &page, const QString &path, QByteArray bytes)
+bool writtenByAWriter(const OpenedPage &page, QByteArray bytes)
 {
     const QByteArray mark("\xEF\xBB\xBF");
     if (bytes.startsWith(mark))
@@ -262,7 +262,7 @@ bool writtenByAWriter(const OpenedPage &page, const QString &path, QByteArray by
     if (!bytes.contains("\r\n"))
         bytes.replace("\n", "\r\n");
     for (const PageFormat format : PageFormats) {
-        QByteArray again = PageReader::bytesOf(page, path, format);
+        QByteArray again = PageReader::bytesOf(page, format);
         if (again.startsWith(mark))
             again.remove(0, mark.size());
         if (again == bytes)
@@ -290,22 +290,18 @@ void tst_PageReaderFuzz::randomPagesReadBack()
     clock.start();
     int tried = 0;
     for (; tried < Contents && clock.elapsed() < TimeLimitMs; ++tried) {
-        OpenedPage page;
-        if (random.coin()) {
-            page.style = OpenedPage::Style::Microsoft;
-            page.microsoft = random.microsoft();
-        } else {
-            page.netscape = random.netscape(QStringLiteral("/somewhere/else/"));
-        }
-        const QByteArray written = PageBytes::of(page, path);
+        const OpenedPage page =
+            random.coin() ? OpenedPage(random.microsoft())
+                          : OpenedPage(random.netscape(QStringLiteral("/somewhere/else/")));
+        const QByteArray written = PageBytes::of(page);
         const std::optional<OpenedPage> read = PageReader::read(written, path);
         const QByteArray context = "content " + QByteArray::number(tried) + " of seed " +
                                    QByteArray::number(seed()) + ":\n" + written;
         QVERIFY2(read, context.constData());
-        QCOMPARE(read->style, page.style);
+        QCOMPARE(read->style(), page.style());
         // A paragraph typed as the page's own lines of an earlier format (its e-mail line, say)
         // reads back as those parts, as the older page it then is.
-        QVERIFY2(writtenByAWriter(*read, path, written), context.constData());
+        QVERIFY2(writtenByAWriter(*read, written), context.constData());
     }
     qInfo("%d random pages read back", tried);
     QVERIFY(tried >= 100);
@@ -319,11 +315,10 @@ void tst_PageReaderFuzz::changedPagesAreReadBackWholeOrRefused()
     RandomContent random(seed());
     QList<QByteArray> pages;
     for (int k = 0; k < 40; ++k) {
-        OpenedPage page;
-        page.style = k % 2 ? OpenedPage::Style::Microsoft : OpenedPage::Style::Netscape;
-        page.netscape = random.netscape(dir.path() + QLatin1Char('/'));
-        page.microsoft = random.microsoft();
-        pages << PageBytes::of(page, path);
+        // Both are drawn each time, so that a seed gives the pages it gave before.
+        const NetscapePageContent netscape = random.netscape(dir.path() + QLatin1Char('/'));
+        const MicrosoftPageContent microsoft = random.microsoft();
+        pages << (k % 2 ? PageBytes::of(microsoft) : PageBytes::of(netscape));
     }
 
     QElapsedTimer clock;
@@ -340,7 +335,7 @@ void tst_PageReaderFuzz::changedPagesAreReadBackWholeOrRefused()
         ++accepted;
         const QByteArray context = "mutation " + QByteArray::number(tried) + " of seed " +
                                    QByteArray::number(seed()) + ":\n" + bytes;
-        QVERIFY2(writtenByAWriter(*read, path, bytes), context.constData());
+        QVERIFY2(writtenByAWriter(*read, bytes), context.constData());
     }
     qInfo("%d changed pages read back whole, %d refused", accepted, refused);
     // A change inside a text leaves a page of ours; most others do not.

@@ -4,7 +4,7 @@
 
 #include "DialogTexts.h"
 #include "FileLayer.h"
-#include "SharedLines.h"
+#include "PageLines.h"
 #include "Style.h"
 #include "WizardFixture.h"
 
@@ -28,13 +28,8 @@ protected:
     // The page each style writes from what the wizard starts with.
     static QStringList defaultLines(Style style)
     {
-        const QStringList head = {"<HTML>", "<!This page was created with HTML Vantrel>",
-                                  "<HEAD><TITLE>My very own Home Page</TITLE></HEAD>"};
-        const QStringList credit = {"<HR>",
-                                    "This Web Page was created on " + FileLayer::today() +
-                                        " with <A HREF=\"" + SharedLines::productPage() +
-                                        "\">HTML <i>Vantrel</i></A>",
-                                    ""};
+        const QStringList head = PageLines::head();
+        const QStringList credit = PageLines::credit(FileLayer::today());
         switch (style) {
         case Style::Microsoft:
             return head +

@@ -3,8 +3,8 @@
 #include "CopyFileTo.h"
 #include "DialogTexts.h"
 #include "FinishFixture.h"
-#include "HtmlPageGenerator.h"
-#include "SharedLines.h"
+#include "NetscapePageWriter.h"
+#include "PageLines.h"
 #include "TestFiles.h"
 
 #include <QApplication>
@@ -162,13 +162,8 @@ void tst_Generate::everyControlReachesThePage()
     finish();
     VERIFY_DIALOGS(*m_dialogs);
 
-    QStringList expected = {"<HTML>",
-                            "<!This page was created with HTML Vantrel>",
-                            "<HEAD>",
-                            SharedLines::viewportLine(),
-                            SharedLines::pictureWidthLine(),
-                            "<TITLE>T</TITLE></HEAD>",
-                            "<BODY BGCOLOR=\"#102030\" TEXT=\"#A0B0C0\">",
+    QStringList expected = PageLines::phoneHead(QStringLiteral("T"));
+    expected << QStringList{"<BODY BGCOLOR=\"#102030\" TEXT=\"#A0B0C0\">",
                             "",
                             "",
                             "<H1>H</H1>",
@@ -190,7 +185,7 @@ void tst_Generate::everyControlReachesThePage()
              << ""
              << "<H3>Here are some links:</H3>"
              << "<UL>"
-             << "<LI><A HREF=\"" + HtmlPageGenerator::makerHomePage() + "\">Dorvel's Homepage</a>"
+             << "<LI><A HREF=\"" + NetscapePageWriter::makerHomePage() + "\">Dorvel's Homepage</a>"
              << "<LI><A HREF=\"u1\">t1</A>"
              << "<LI><A HREF=\"u2\">t2</A>"
              << "</UL>"

@@ -2,7 +2,7 @@
 
 #include "DialogTexts.h"
 #include "FinishFixture.h"
-#include "SharedLines.h"
+#include "PageLines.h"
 #include "TestFiles.h"
 
 #include <QApplication>
@@ -74,13 +74,8 @@ void tst_GenerateMicrosoft::everyControlReachesThePage()
     finish();
     VERIFY_DIALOGS(*m_dialogs);
 
-    QStringList expected = {"<HTML>",
-                            "<!This page was created with HTML Vantrel>",
-                            "<HEAD>",
-                            SharedLines::viewportLine(),
-                            SharedLines::pictureWidthLine(),
-                            "<TITLE>T</TITLE></HEAD>",
-                            "<BODY BGCOLOR=\"#102030\" LEFTMARGIN=0 TOPMARGIN=0>",
+    QStringList expected = PageLines::phoneHead(QStringLiteral("T"));
+    expected << QStringList{"<BODY BGCOLOR=\"#102030\" LEFTMARGIN=0 TOPMARGIN=0>",
                             "<FONT FACE=\"Courier New\">",
                             "",
                             "<H1 ALIGN=CENTER>H</H1>",

@@ -2,7 +2,7 @@
 
 #include "Language.h"
 #include "MicrosoftPageContent.h"
-#include "PageContent.h"
+#include "NetscapePageContent.h"
 #include "Pages.h"
 #include "TestFiles.h"
 #include "Wizard.h"

@@ -4,10 +4,10 @@
 #include "DialogTexts.h"
 #include "FakeOpener.h"
 #include "FileLayer.h"
-#include "HtmlPageGenerator.h"
 #include "Label.h"
 #include "Language.h"
 #include "Memo.h"
+#include "NetscapePageWriter.h"
 #include "OpenedPage.h"
 #include "PageReader.h"
 #include "RawHttp.h"
@@ -409,7 +409,7 @@ void tst_OpenPage::lastReleasePagesAreWrittenAnew()
     QByteArray bytes = TestFiles::read(qEnvironmentVariable("VANTREL_SOURCE_DIR") +
                                        QStringLiteral("/tests/generator/pages/") + name);
     bytes.replace("https://dorvel.example/vantrel/", SharedLines::productPage().toUtf8());
-    bytes.replace("https://dorvel.example/\"", HtmlPageGenerator::makerHomePage().toUtf8() + '"');
+    bytes.replace("https://dorvel.example/\"", NetscapePageWriter::makerHomePage().toUtf8() + '"');
     const QString path = m_site + QStringLiteral("/index.htm");
     QVERIFY(TestFiles::write(path, bytes));
     QVERIFY(TestFiles::write(m_site + QStringLiteral("/photo#1.gif"), "GIF89a photo"));
@@ -463,15 +463,15 @@ void tst_OpenPage::pageKeepsItsLanguage()
     QFETCH(QString, interface);
     Language::install(interface);
     OpenedPage german;
-    german.netscape.title = QStringLiteral("Meine Seite");
-    german.netscape.headline = QStringLiteral("Willkommen");
-    german.netscape.wantLinks = true;
-    german.netscape.wantEmail = true;
-    german.netscape.email = QStringLiteral("ich@heim.example");
-    german.netscape.date = FileLayer::today(QLocale(QStringLiteral("de_DE")));
-    german.netscape.language = QStringLiteral("de");
+    german.netscape().title = QStringLiteral("Meine Seite");
+    german.netscape().headline = QStringLiteral("Willkommen");
+    german.netscape().wantLinks = true;
+    german.netscape().wantEmail = true;
+    german.netscape().email = QStringLiteral("ich@heim.example");
+    german.netscape().date = FileLayer::today(QLocale(QStringLiteral("de_DE")));
+    german.netscape().language = QStringLiteral("de");
     const QString path = m_site + QStringLiteral("/seite.htm");
-    const QByteArray bytes = PageReader::bytesOf(german, path);
+    const QByteArray bytes = PageReader::bytesOf(german);
     QVERIFY(bytes.startsWith("<HTML LANG=\"de\">"));
     QVERIFY(TestFiles::write(path, bytes));
 

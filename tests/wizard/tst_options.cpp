@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "CurrentTemporaryDirectory.h"
-#include "HtmlPageGenerator.h"
 #include "Lines.h"
-#include "MicrosoftPageGenerator.h"
+#include "MicrosoftPageWriter.h"
+#include "NetscapePageWriter.h"
 #include "TestFiles.h"
 #include "Wizard.h"
 
@@ -81,16 +81,15 @@ QString text(QWidget *control)
 QString bodyTag(const TForm1 &form)
 {
     Lines page;
-    HtmlPageGenerator::assemble(
-        form.pageContent(), QStringLiteral("/docs/page.htm"), page,
-        [](const QString &) { return false; }, [](const QString &, const QString &) {});
+    // Both copies refused.
+    NetscapePageWriter::assemble(form.pageContent(), ImageAnswers{false, false}, page);
     return page.line(3);
 }
 
 QString microsoftBodyTag(const TForm1 &form)
 {
     Lines page;
-    MicrosoftPageGenerator::assemble(form.microsoftPageContent(), page);
+    MicrosoftPageWriter::assemble(form.microsoftPageContent(), page);
     return page.line(3);
 }
 

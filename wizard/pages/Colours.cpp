@@ -5,7 +5,7 @@
 #include "Contrast.h"
 #include "FileLayer.h"
 #include "Fonts.h"
-#include "PageContent.h"
+#include "NetscapePageContent.h"
 #include "PageControls.h"
 #include "TextLimit.h"
 
@@ -157,15 +157,15 @@ void TForm1::connectContrastWarning()
     showContrast();
 }
 
-void TForm1::coloursContent(PageContent &c) const
+void TForm1::coloursContent(NetscapePageContent &c) const
 {
     using TextLimit::cut;
     if (RGBbgcolor->chosen())
-        c.background = PageContent::Background::Colour;
+        c.background = NetscapePageContent::Background::Colour;
     else if (bgimage->chosen())
-        c.background = PageContent::Background::Image;
+        c.background = NetscapePageContent::Background::Image;
     else
-        c.background = PageContent::Background::Standard;
+        c.background = NetscapePageContent::Background::Standard;
     c.backgroundColour = cut(color1);
     c.imageLocation = cut(imagelocation->text());
     c.backgroundFileName = cut(locatebgimage.fileName());
@@ -173,18 +173,18 @@ void TForm1::coloursContent(PageContent &c) const
     c.textColour = cut(colortext);
 }
 
-void TForm1::showColoursContent(const PageContent &c)
+void TForm1::showColoursContent(const NetscapePageContent &c)
 {
     switch (c.background) {
-    case PageContent::Background::Standard:
+    case NetscapePageContent::Background::Standard:
         stdbgcolor->choose();
         break;
-    case PageContent::Background::Colour:
+    case NetscapePageContent::Background::Colour:
         // The boxes give the colour value, as when the user sets them.
         backgroundColour.setValue(c.backgroundColour);
         RGBbgcolor->choose();
         break;
-    case PageContent::Background::Image:
+    case NetscapePageContent::Background::Image:
         // The image is the one the page names: the choice is made without its dialog, and the
         // rest of what the handler does is done here.
         bgimage->chooseQuietly();

@@ -5,7 +5,7 @@
 #include "Focus.h"
 #include "Fonts.h"
 #include "MicrosoftPageContent.h"
-#include "PageContent.h"
+#include "NetscapePageContent.h"
 #include "PageControls.h"
 #include "Questions.h"
 #include "TextLimit.h"
@@ -67,7 +67,7 @@ bool TForm1::doneQuestions()
         tr("You have not entered your e-mail address. Do you want to continue?"));
 }
 
-void TForm1::doneContent(PageContent &c) const
+void TForm1::doneContent(NetscapePageContent &c) const
 {
     c.wantEmail = wantemail->ticked();
     c.email = TextLimit::cut(email->text());
@@ -92,7 +92,7 @@ void showDone(TForm1 &form, bool wantEmail, const QString &address, bool wantPho
 }
 } // namespace
 
-void TForm1::showDoneContent(const PageContent &c)
+void TForm1::showDoneContent(const NetscapePageContent &c)
 {
     showDone(*this, c.wantEmail, c.email, c.wantPhones);
 }

@@ -4,7 +4,7 @@
 
 #include "Dialogs.h"
 #include "Focus.h"
-#include "PageContent.h"
+#include "NetscapePageContent.h"
 #include "PageControls.h"
 #include "Questions.h"
 #include "TextLimit.h"
@@ -108,7 +108,7 @@ bool TForm1::linksQuestions()
            Questions::goOn(*this, tr("You have not entered any links. Do you want to continue?"));
 }
 
-void TForm1::linksContent(PageContent &c) const
+void TForm1::linksContent(NetscapePageContent &c) const
 {
     using TextLimit::cut;
     c.wantLinks = wantlinks->ticked();
@@ -120,7 +120,7 @@ void TForm1::linksContent(PageContent &c) const
     c.lineWidth5 = cut(linewidth5->text());
 }
 
-void TForm1::showLinksContent(const PageContent &c)
+void TForm1::showLinksContent(const NetscapePageContent &c)
 {
     if (c.wantLinks) {
         // The page's links take the slots from the first, and the list shows their titles.

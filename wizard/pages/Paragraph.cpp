@@ -3,7 +3,7 @@
 #include "Web1.h"
 
 #include "Focus.h"
-#include "PageContent.h"
+#include "NetscapePageContent.h"
 #include "PageControls.h"
 #include "TextLimit.h"
 
@@ -73,7 +73,7 @@ void TForm1::wantline4Click(QObject *)
     paragraphRule.setVisible(wantline4->ticked());
 }
 
-void TForm1::paragraphContent(PageContent &c) const
+void TForm1::paragraphContent(NetscapePageContent &c) const
 {
     c.wantParagraph = wantparagraph->ticked();
     c.paragraph = paragraph->lines().all();
@@ -81,7 +81,7 @@ void TForm1::paragraphContent(PageContent &c) const
     c.lineWidth4 = TextLimit::cut(linewidth4->text());
 }
 
-void TForm1::showParagraphContent(const PageContent &c)
+void TForm1::showParagraphContent(const NetscapePageContent &c)
 {
     if (c.wantParagraph) {
         paragraph->setLines(c.paragraph);

@@ -4,7 +4,7 @@
 
 #include "FileLayer.h"
 #include "Focus.h"
-#include "PageContent.h"
+#include "NetscapePageContent.h"
 #include "PageControls.h"
 #include "Questions.h"
 #include "TextLimit.h"
@@ -128,7 +128,7 @@ bool TForm1::subheadlinePictureQuestions()
                        tr("You have not entered a picture location. Do you want to continue?"));
 }
 
-void TForm1::subheadlinePictureContent(PageContent &c) const
+void TForm1::subheadlinePictureContent(NetscapePageContent &c) const
 {
     using TextLimit::cut;
     c.wantSubheadline = wantsubheadline->ticked();
@@ -144,7 +144,7 @@ void TForm1::subheadlinePictureContent(PageContent &c) const
     c.lineWidth3 = cut(linewidth3->text());
 }
 
-void TForm1::showSubheadlinePictureContent(const PageContent &c)
+void TForm1::showSubheadlinePictureContent(const NetscapePageContent &c)
 {
     if (c.wantSubheadline) {
         subheadline->setText(c.subheadline);

@@ -4,7 +4,7 @@
 
 #include "Focus.h"
 #include "Fonts.h"
-#include "PageContent.h"
+#include "NetscapePageContent.h"
 #include "PageControls.h"
 #include "Questions.h"
 #include "TextLimit.h"
@@ -87,7 +87,7 @@ bool TForm1::titleQuestions()
     return Questions::titleAndHeadlineGiven(*this, title, wantheadline, headline);
 }
 
-void TForm1::titleContent(PageContent &c) const
+void TForm1::titleContent(NetscapePageContent &c) const
 {
     using TextLimit::cut;
     c.title = cut(title->text());
@@ -98,7 +98,7 @@ void TForm1::titleContent(PageContent &c) const
     c.lineWidth1 = cut(linewidth1->text());
 }
 
-void TForm1::showTitleContent(const PageContent &c)
+void TForm1::showTitleContent(const NetscapePageContent &c)
 {
     title->setText(c.title);
     if (c.wantHeadline)

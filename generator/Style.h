@@ -3,7 +3,7 @@
 #pragma once
 
 // The formatting styles the wizard can write a page in, chosen on the "HTML type" page. Each
-// style has its own pages between that page and "done", and its own page generator.
+// style has its own pages between that page and "done", and its own content, writer and reader.
 enum class Style
 {
     Netscape,

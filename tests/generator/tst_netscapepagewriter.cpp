@@ -3,10 +3,11 @@
 #include "CopyFileTo.h"
 #include "DialogTexts.h"
 #include "Errors.h"
-#include "HtmlPageGenerator.h"
+#include "ImageCopies.h"
 #include "LargestContent.h"
 #include "Lines.h"
-#include "PageContent.h"
+#include "NetscapePageContent.h"
+#include "NetscapePageWriter.h"
 #include "PageLines.h"
 #include "SharedLines.h"
 #include "TestFiles.h"
@@ -19,7 +20,7 @@
 using DialogTexts::copyQuestion;
 using DialogTexts::replaceQuestion;
 
-Q_DECLARE_METATYPE(PageContent)
+Q_DECLARE_METATYPE(NetscapePageContent)
 
 namespace {
 
@@ -36,14 +37,14 @@ struct Session
     QStringList questions;
     QStringList copies;
 
-    HtmlPageGenerator::CopyQuestion asker()
+    ImageCopies::CopyQuestion asker()
     {
         return [this](const QString &question) {
             questions << question;
             return !answers.isEmpty() && answers.takeFirst();
         };
     }
-    HtmlPageGenerator::Copier copier()
+    ImageCopies::Copier copier()
     {
         return [this](const QString &source, const QString &destination) {
             copies << source + QStringLiteral(" -> ") + destination;
@@ -51,21 +52,31 @@ struct Session
     }
 };
 
+// The page as Finish writes it: the copies offered, then the lines written.
+QList<NetscapePageWriter::Image> assembleAsking(const NetscapePageContent &content,
+                                                const QString &documentPath, Lines &buffer,
+                                                const ImageCopies::CopyQuestion &askCopy,
+                                                const ImageCopies::Copier &copy)
+{
+    return NetscapePageWriter::assemble(
+        content, ImageCopies::offer(content, documentPath, askCopy, copy), buffer);
+}
+
 // The copy as the wizard makes it, without its progress dialog.
 void copyFile(const QString &source, const QString &destination)
 {
     CopyFileTo(source, destination);
 }
 
-PageContent defaults()
+NetscapePageContent defaults()
 {
-    return PageLines::startingContent<PageContent>();
+    return PageLines::startingContent<NetscapePageContent>();
 }
 
 // A page without the headline block, so that each row shows only what it is about.
-PageContent bare()
+NetscapePageContent bare()
 {
-    PageContent c = defaults();
+    NetscapePageContent c = defaults();
     c.wantHeadline = false;
     return c;
 }
@@ -94,7 +105,7 @@ QString linkItem(const QString &url, const QString &title)
 
 QString makerItem()
 {
-    return QStringLiteral("<LI><A HREF=\"") + HtmlPageGenerator::makerHomePage() +
+    return QStringLiteral("<LI><A HREF=\"") + NetscapePageWriter::makerHomePage() +
            QStringLiteral("\">Dorvel's Homepage</a>");
 }
 
@@ -113,15 +124,15 @@ bool hasLoneSurrogate(const QString &text)
 }
 
 // The background image as its dialog leaves it: the box shows the file chosen.
-void chooseBackgroundImage(PageContent &c, const QString &path)
+void chooseBackgroundImage(NetscapePageContent &c, const QString &path)
 {
-    c.background = PageContent::Background::Image;
+    c.background = NetscapePageContent::Background::Image;
     c.imageLocation = path;
     c.backgroundFileName = path;
 }
 
 // The picture as its dialog leaves it.
-void choosePicture(PageContent &c, const QString &path)
+void choosePicture(NetscapePageContent &c, const QString &path)
 {
     c.wantPicture = true;
     c.picLocation = path;
@@ -130,7 +141,7 @@ void choosePicture(PageContent &c, const QString &path)
 
 } // namespace
 
-class tst_HtmlPageGenerator : public QObject
+class tst_NetscapePageWriter : public QObject
 {
     Q_OBJECT
 
@@ -152,14 +163,14 @@ private slots:
     void differentFileAtTheDestination();
 };
 
-void tst_HtmlPageGenerator::defaultDocumentIsSavedByteForByte()
+void tst_NetscapePageWriter::defaultDocumentIsSavedByteForByte()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     Session session;
     Lines buffer;
-    HtmlPageGenerator::assemble(defaults(), dir.filePath(QStringLiteral("page.html")), buffer,
-                                session.asker(), session.copier());
+    assembleAsking(defaults(), dir.filePath(QStringLiteral("page.html")), buffer, session.asker(),
+                   session.copier());
     buffer.saveToFile(dir.filePath(QStringLiteral("page.html")));
 
     const QByteArray expected = "<HTML>\r\n"
@@ -187,18 +198,18 @@ void tst_HtmlPageGenerator::defaultDocumentIsSavedByteForByte()
     QCOMPARE(session.copies, QStringList());
 }
 
-void tst_HtmlPageGenerator::settingsAreWebAddresses()
+void tst_NetscapePageWriter::settingsAreWebAddresses()
 {
     for (const QString &address :
-         {HtmlPageGenerator::makerHomePage(), SharedLines::productPage()}) {
+         {NetscapePageWriter::makerHomePage(), SharedLines::productPage()}) {
         const QUrl url(address, QUrl::StrictMode);
         QVERIFY2(url.isValid() && !url.host().isEmpty(), qPrintable(address));
     }
 }
 
-void tst_HtmlPageGenerator::document_data()
+void tst_NetscapePageWriter::document_data()
 {
-    QTest::addColumn<PageContent>("content");
+    QTest::addColumn<NetscapePageContent>("content");
     QTest::addColumn<QList<bool>>("answers");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QStringList>("questions");
@@ -208,8 +219,8 @@ void tst_HtmlPageGenerator::document_data()
     const QList<bool> noAnswers;
 
     {
-        PageContent c = bare();
-        c.background = PageContent::Background::Colour;
+        NetscapePageContent c = bare();
+        c.background = NetscapePageContent::Background::Colour;
         QTest::newRow("colour, color1 still empty")
             << c << noAnswers << page(QStringLiteral("<BODY BGCOLOR=\"#\">"), {}) << none << none;
         c.backgroundColour = QStringLiteral("FF8000");
@@ -221,7 +232,7 @@ void tst_HtmlPageGenerator::document_data()
             << none;
     }
     {
-        PageContent c = bare();
+        NetscapePageContent c = bare();
         c.wantTextColour = true;
         c.textColour = QStringLiteral("00FF00");
         QTest::newRow("standard with text colour")
@@ -230,8 +241,8 @@ void tst_HtmlPageGenerator::document_data()
     }
     {
         // The copy and the question take the box's text; the tag names the file last chosen.
-        PageContent c = bare();
-        c.background = PageContent::Background::Image;
+        NetscapePageContent c = bare();
+        c.background = NetscapePageContent::Background::Image;
         c.imageLocation = QStringLiteral("/pics/edited/other.gif");
         c.backgroundFileName = QStringLiteral("/pics/chosen/back.gif");
         QTest::newRow("background image refused")
@@ -256,7 +267,7 @@ void tst_HtmlPageGenerator::document_data()
             << QStringList{QStringLiteral("pics/./old/../back.gif -> /docs/")};
     }
     {
-        PageContent c = bare();
+        NetscapePageContent c = bare();
         c.wantPicture = true;
         c.picLocation = QStringLiteral("/pics/edited/me.png");
         c.pictureFileName = QStringLiteral("/pics/chosen/portrait.png");
@@ -278,7 +289,7 @@ void tst_HtmlPageGenerator::document_data()
             << asked << QStringList{QStringLiteral("/pics/edited/me.png -> /docs/")};
     }
     {
-        PageContent c = bare();
+        NetscapePageContent c = bare();
         chooseBackgroundImage(c, QStringLiteral("/pics/back.gif"));
         choosePicture(c, QStringLiteral("/pics/me.png"));
         c.wantLine3 = false;
@@ -299,7 +310,7 @@ void tst_HtmlPageGenerator::document_data()
     }
     {
         // Paths typed but their options not chosen: nothing is asked.
-        PageContent c = defaults();
+        NetscapePageContent c = defaults();
         c.imageLocation = QStringLiteral("/pics/back.gif");
         c.picLocation = QStringLiteral("/pics/me.png");
         c.wantHeadline = false;
@@ -307,7 +318,7 @@ void tst_HtmlPageGenerator::document_data()
             << c << QList<bool>{true, true} << page(QStringLiteral("<BODY>"), {}) << none << none;
     }
     {
-        PageContent c = bare();
+        NetscapePageContent c = bare();
         c.wantSubheadline = true;
         c.subheadline = QStringLiteral("Second");
         QTest::newRow("sub-headline centred without headline")
@@ -337,7 +348,7 @@ void tst_HtmlPageGenerator::document_data()
             {"1.5", 5}, {"1,5", 5}, {"007", 7},   {"+7", 7},
             {"-20", 5}, {"3", 5},   {"300", 100}, {"99999999999999999999999", 100}};
         for (const auto &[typed, written] : widths) {
-            PageContent c = defaults();
+            NetscapePageContent c = defaults();
             c.lineWidth1 = QString::fromLatin1(typed);
             QTest::addRow("headline rule width \"%s\"", typed)
                 << c << noAnswers
@@ -349,7 +360,7 @@ void tst_HtmlPageGenerator::document_data()
                 << none << none;
         }
 
-        PageContent c = bare();
+        NetscapePageContent c = bare();
         c.wantSubheadline = true;
         c.subheadline = QStringLiteral("Second");
         c.lineWidth2 = QString();
@@ -393,7 +404,7 @@ void tst_HtmlPageGenerator::document_data()
     {
         // 120 lines: blank ones among them, a line of 300 characters, a line of spaces (not
         // empty) and non-empty lines after line 100, which are never written.
-        PageContent c = bare();
+        NetscapePageContent c = bare();
         c.wantParagraph = true;
         QStringList written;
         for (int k = 0; k < 120; ++k) {
@@ -421,7 +432,7 @@ void tst_HtmlPageGenerator::document_data()
             << c << noAnswers << page(QStringLiteral("<BODY>"), {QString()}) << none << none;
     }
     {
-        PageContent c = bare();
+        NetscapePageContent c = bare();
         c.wantLinks = true;
         const QStringList open{QString(), QStringLiteral("<H3>Here are some links:</H3>"),
                                QStringLiteral("<UL>"), makerItem()};
@@ -448,7 +459,7 @@ void tst_HtmlPageGenerator::document_data()
             << none << none;
 
         // A slot is used when its title is not empty, whatever its address holds.
-        PageContent gap = bare();
+        NetscapePageContent gap = bare();
         gap.wantLinks = true;
         gap.wantLine5 = false;
         gap.linkTitles[0] = QStringLiteral("First");
@@ -466,14 +477,14 @@ void tst_HtmlPageGenerator::document_data()
             << none << none;
     }
     {
-        PageContent c = bare();
+        NetscapePageContent c = bare();
         c.title = QString(250, QChar(u't'));
         QStringList lines = page(QStringLiteral("<BODY>"), {});
         lines[2] = QStringLiteral("<HEAD><TITLE>") + QString(242, QChar(u't'));
         QTest::newRow("title of 250 characters") << c << noAnswers << lines << none << none;
     }
     {
-        PageContent c = bare();
+        NetscapePageContent c = bare();
         c.title = QStringLiteral("Fish & <Chips> \"now\"");
         c.wantHeadline = true;
         c.headlineCentered = false;
@@ -487,7 +498,7 @@ void tst_HtmlPageGenerator::document_data()
             << none << none;
     }
     {
-        PageContent c = bare();
+        NetscapePageContent c = bare();
         c.wantEmail = true;
         c.email = QStringLiteral("me@home.example");
         QTest::newRow("e-mail twice")
@@ -506,7 +517,7 @@ void tst_HtmlPageGenerator::document_data()
             << none;
     }
     {
-        PageContent c = bare();
+        NetscapePageContent c = bare();
         c.title = QStringLiteral("Café 日本 😀");
         QTest::newRow("non-ASCII title")
             << c << noAnswers << page(QStringLiteral("<BODY>"), {}, c.title) << none << none;
@@ -524,7 +535,7 @@ void tst_HtmlPageGenerator::document_data()
     }
     {
         // The phone lines change the head only; the picture line stays as it is.
-        PageContent c = defaults();
+        NetscapePageContent c = defaults();
         c.wantPhones = true;
         const QStringList headline{QStringLiteral("<CENTER>"),
                                    QString(),
@@ -557,7 +568,7 @@ void tst_HtmlPageGenerator::document_data()
     }
     {
         // A long path makes a long question, cut like every text.
-        PageContent c = bare();
+        NetscapePageContent c = bare();
         c.wantPicture = true;
         c.picLocation = QStringLiteral("/") + QString(240, QChar(u'p'));
         c.pictureFileName = QStringLiteral("/pics/p.png");
@@ -567,9 +578,9 @@ void tst_HtmlPageGenerator::document_data()
     }
 }
 
-void tst_HtmlPageGenerator::document()
+void tst_NetscapePageWriter::document()
 {
-    QFETCH(PageContent, content);
+    QFETCH(NetscapePageContent, content);
     QFETCH(QList<bool>, answers);
     QFETCH(QStringList, expected);
     QFETCH(QStringList, questions);
@@ -578,7 +589,7 @@ void tst_HtmlPageGenerator::document()
     Session session;
     session.answers = answers;
     Lines buffer;
-    HtmlPageGenerator::assemble(content, DocumentPath, buffer, session.asker(), session.copier());
+    assembleAsking(content, DocumentPath, buffer, session.asker(), session.copier());
     QCOMPARE(buffer.all(), expected);
     QCOMPARE(session.questions, questions);
     QCOMPARE(session.copies, copies);
@@ -590,7 +601,7 @@ void tst_HtmlPageGenerator::document()
         QVERIFY(asked.toUcs4().size() <= 255);
 }
 
-void tst_HtmlPageGenerator::attributeValuesAreEscaped_data()
+void tst_NetscapePageWriter::attributeValuesAreEscaped_data()
 {
     QTest::addColumn<QString>("value");   // a picture's file name, a link's address, an e-mail
     QTest::addColumn<QString>("address"); // the file name as the page's address of the image
@@ -631,13 +642,13 @@ void tst_HtmlPageGenerator::attributeValuesAreEscaped_data()
                                 << "a\u0085.gif";
 }
 
-void tst_HtmlPageGenerator::attributeValuesAreEscaped()
+void tst_NetscapePageWriter::attributeValuesAreEscaped()
 {
     QFETCH(QString, value);
     QFETCH(QString, address);
     QFETCH(QString, escaped);
 
-    PageContent c = bare();
+    NetscapePageContent c = bare();
     chooseBackgroundImage(c, QStringLiteral("/pics/") + value);
     choosePicture(c, QStringLiteral("/pics/") + value);
     c.picCentered = false;
@@ -651,7 +662,7 @@ void tst_HtmlPageGenerator::attributeValuesAreEscaped()
     Session session;
     session.answers = {true, true};
     Lines buffer;
-    HtmlPageGenerator::assemble(c, DocumentPath, buffer, session.asker(), session.copier());
+    assembleAsking(c, DocumentPath, buffer, session.asker(), session.copier());
     const QStringList lines = buffer.all();
     QCOMPARE(lines.value(3),
              QStringLiteral("<BODY BACKGROUND=\"") + address + QStringLiteral("\">"));
@@ -663,15 +674,15 @@ void tst_HtmlPageGenerator::attributeValuesAreEscaped()
                             escaped + QStringLiteral("\">") + value + QStringLiteral("</A>")),
              qPrintable(lines.join(u'|')));
     // The preview places the images under the names of the real files.
-    const QList<HtmlPageGenerator::Image> images = HtmlPageGenerator::images(c);
+    const QList<NetscapePageWriter::Image> images = NetscapePageWriter::images(c);
     QCOMPARE(images.size(), 2);
     QCOMPARE(images.at(0).name, value);
     QCOMPARE(images.at(1).name, value);
 }
 
-void tst_HtmlPageGenerator::noNulIsWritten()
+void tst_NetscapePageWriter::noNulIsWritten()
 {
-    PageContent c = defaults();
+    NetscapePageContent c = defaults();
     c.title = QStringLiteral("My\0 page");
     c.headline = QStringLiteral("\0Head");
     c.wantParagraph = true;
@@ -684,7 +695,7 @@ void tst_HtmlPageGenerator::noNulIsWritten()
 
     Session session;
     Lines buffer;
-    HtmlPageGenerator::assemble(c, DocumentPath, buffer, session.asker(), session.copier());
+    assembleAsking(c, DocumentPath, buffer, session.asker(), session.copier());
     QVERIFY(!buffer.encoded().contains('\0'));
     const QStringList lines = buffer.all();
     QCOMPARE(lines.value(2), QStringLiteral("<HEAD><TITLE>My page</TITLE></HEAD>"));
@@ -696,32 +707,32 @@ void tst_HtmlPageGenerator::noNulIsWritten()
                                           "HREF=\"mailto:me@a.example\">me@a.example</A>")));
 }
 
-void tst_HtmlPageGenerator::escapedLineIsCutAsWritten()
+void tst_NetscapePageWriter::escapedLineIsCutAsWritten()
 {
     // Each "&" is written as five characters; the line keeps its first 255 as written, and
     // a NUL dropped counts for nothing.
-    PageContent c = bare();
+    NetscapePageContent c = bare();
     c.wantLinks = true;
     c.linkTitles[0] = QStringLiteral("t");
     c.linkUrls[0] = QString(100, QChar(u'&')) + QChar(u'\0');
     Session session;
     Lines buffer;
-    HtmlPageGenerator::assemble(c, DocumentPath, buffer, session.asker(), session.copier());
+    assembleAsking(c, DocumentPath, buffer, session.asker(), session.copier());
     const QString written = linkItem(QStringLiteral("&amp;").repeated(100), QStringLiteral("t"));
     QVERIFY(written.size() > 255);
     QVERIFY(buffer.all().contains(written.left(255)));
 }
 
-void tst_HtmlPageGenerator::savedAsUtf8()
+void tst_NetscapePageWriter::savedAsUtf8()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    PageContent c = bare();
+    NetscapePageContent c = bare();
     c.title = QStringLiteral("Café 日本 😀");
     Lines buffer;
     Session session;
-    HtmlPageGenerator::assemble(c, dir.filePath(QStringLiteral("page.html")), buffer,
-                                session.asker(), session.copier());
+    assembleAsking(c, dir.filePath(QStringLiteral("page.html")), buffer, session.asker(),
+                   session.copier());
     buffer.saveToFile(dir.filePath(QStringLiteral("page.html")));
     const QByteArray saved = TestFiles::read(dir.filePath(QStringLiteral("page.html")));
     // The byte order mark, so that a Web server naming no character set cannot spoil it.
@@ -730,22 +741,21 @@ void tst_HtmlPageGenerator::savedAsUtf8()
                            "\xF0\x9F\x98\x80</TITLE></HEAD>\r\n"));
 }
 
-void tst_HtmlPageGenerator::largestDocument()
+void tst_NetscapePageWriter::largestDocument()
 {
     Session session;
     session.answers = {true, true};
     Lines buffer;
-    HtmlPageGenerator::assemble(largestContent(), DocumentPath, buffer, session.asker(),
-                                session.copier());
+    assembleAsking(largestContent(), DocumentPath, buffer, session.asker(), session.copier());
     QCOMPARE(buffer.count(), 149);
     QCOMPARE(session.copies.size(), 2);
     for (const QString &line : buffer.all())
         QVERIFY(line.size() <= 255);
 }
 
-void tst_HtmlPageGenerator::copyErrorStopsTheAssembly()
+void tst_NetscapePageWriter::copyErrorStopsTheAssembly()
 {
-    PageContent c = bare();
+    NetscapePageContent c = bare();
     chooseBackgroundImage(c, QStringLiteral("/pics/back.gif"));
     c.wantSubheadline = true;
     c.subheadline = QStringLiteral("Before");
@@ -764,27 +774,17 @@ void tst_HtmlPageGenerator::copyErrorStopsTheAssembly()
     };
     Lines buffer;
     try {
-        HtmlPageGenerator::assemble(c, DocumentPath, buffer, session.asker(), copier);
+        assembleAsking(c, DocumentPath, buffer, session.asker(), copier);
         QFAIL("the copy error did not reach the caller");
     } catch (const EFOpenError &error) {
         QCOMPARE(error.message(), QStringLiteral("Cannot open file /pics/missing.png"));
     }
     QCOMPARE(copied, QStringList{QStringLiteral("/pics/back.gif")});
-    // The lines before the picture are there; nothing after it was appended.
-    const QStringList expected =
-        head() + QStringList{QStringLiteral("<BODY BACKGROUND=\"back.gif\">"),
-                             QString(),
-                             QStringLiteral("<CENTER>"),
-                             QString(),
-                             QStringLiteral("<H2>Before</H2>"),
-                             QString(),
-                             QStringLiteral("<HR WIDTH=50%>"),
-                             QStringLiteral("</CENTER>"),
-                             QString()};
-    QCOMPARE(buffer.all(), expected);
+    // The copies come before the page: no line of it is written.
+    QCOMPARE(buffer.count(), 0);
 }
 
-void tst_HtmlPageGenerator::acceptedImagesAreCopiedNextToTheDocument()
+void tst_NetscapePageWriter::acceptedImagesAreCopiedNextToTheDocument()
 {
     QTemporaryDir pictures;
     QTemporaryDir documents;
@@ -794,7 +794,7 @@ void tst_HtmlPageGenerator::acceptedImagesAreCopiedNextToTheDocument()
     QVERIFY(TestFiles::write(pictures.filePath(QStringLiteral("back.gif")), backBytes));
     QVERIFY(TestFiles::write(pictures.filePath(QStringLiteral("me.png")), picBytes));
 
-    PageContent c = bare();
+    NetscapePageContent c = bare();
     chooseBackgroundImage(c, pictures.filePath(QStringLiteral("back.gif")));
     choosePicture(c, pictures.filePath(QStringLiteral("me.png")));
     c.picCentered = false;
@@ -804,7 +804,7 @@ void tst_HtmlPageGenerator::acceptedImagesAreCopiedNextToTheDocument()
     session.answers = {true, true};
     Lines buffer;
     const QString document = documents.filePath(QStringLiteral("page.html"));
-    HtmlPageGenerator::assemble(c, document, buffer, session.asker(), copyFile);
+    assembleAsking(c, document, buffer, session.asker(), copyFile);
     buffer.saveToFile(document);
 
     QCOMPARE(TestFiles::read(documents.filePath(QStringLiteral("back.gif"))), backBytes);
@@ -816,7 +816,7 @@ void tst_HtmlPageGenerator::acceptedImagesAreCopiedNextToTheDocument()
     QVERIFY(buffer.all().contains(QStringLiteral("<img src=\"me.png\">")));
 }
 
-void tst_HtmlPageGenerator::imagesBesideTheDocumentAreNotAsked()
+void tst_NetscapePageWriter::imagesBesideTheDocumentAreNotAsked()
 {
     // The images of a page opened again lie beside it: they are the files the page names, so
     // there is nothing to ask and nothing to copy. A link elsewhere to one of them is the same
@@ -828,7 +828,7 @@ void tst_HtmlPageGenerator::imagesBesideTheDocumentAreNotAsked()
     QVERIFY(TestFiles::write(documents.filePath(QStringLiteral("me.png")), "PNG"));
     QVERIFY(QFile::link(documents.filePath(QStringLiteral("me.png")),
                         elsewhere.filePath(QStringLiteral("me.png"))));
-    PageContent c = bare();
+    NetscapePageContent c = bare();
     chooseBackgroundImage(c, documents.filePath(QStringLiteral("back.gif")));
     choosePicture(c, elsewhere.filePath(QStringLiteral("me.png")));
 
@@ -836,8 +836,8 @@ void tst_HtmlPageGenerator::imagesBesideTheDocumentAreNotAsked()
     const auto unasked = [&] {
         Session session;
         Lines buffer;
-        HtmlPageGenerator::assemble(c, documents.filePath(QStringLiteral("page.html")), buffer,
-                                    session.asker(), session.copier());
+        assembleAsking(c, documents.filePath(QStringLiteral("page.html")), buffer, session.asker(),
+                       session.copier());
         if (!session.questions.isEmpty() || !session.copies.isEmpty())
             return QStringList{session.questions + session.copies};
         return buffer.all();
@@ -852,7 +852,7 @@ void tst_HtmlPageGenerator::imagesBesideTheDocumentAreNotAsked()
     QCOMPARE(unasked(), lines);
 }
 
-void tst_HtmlPageGenerator::differentFileAtTheDestination_data()
+void tst_NetscapePageWriter::differentFileAtTheDestination_data()
 {
     // Folders "a" and "b" each hold an x.gif; "doc" is the document's. Each image is named by
     // its folder, empty for none; `stranger` is a file x.gif already in "doc".
@@ -895,7 +895,7 @@ void tst_HtmlPageGenerator::differentFileAtTheDestination_data()
         << "b" << false << true;
 }
 
-void tst_HtmlPageGenerator::differentFileAtTheDestination()
+void tst_NetscapePageWriter::differentFileAtTheDestination()
 {
     QFETCH(QString, background);
     QFETCH(QString, picture);
@@ -923,7 +923,7 @@ void tst_HtmlPageGenerator::differentFileAtTheDestination()
     if (stranger)
         QVERIFY(TestFiles::write(image("doc"), bytes["stranger"]));
 
-    PageContent c = bare();
+    NetscapePageContent c = bare();
     if (!background.isEmpty())
         chooseBackgroundImage(c, image(background));
     if (!picture.isEmpty())
@@ -933,16 +933,15 @@ void tst_HtmlPageGenerator::differentFileAtTheDestination()
     Session session;
     session.answers = answers;
     Lines buffer;
-    HtmlPageGenerator::assemble(c, root.filePath(QStringLiteral("doc/page.htm")), buffer,
-                                session.asker(), copyFile);
+    assembleAsking(c, root.filePath(QStringLiteral("doc/page.htm")), buffer, session.asker(),
+                   copyFile);
 
     QStringList questions;
     for (const QString &step : asked)
-        questions << (step == QLatin1String("replace")
-                          ? HtmlPageGenerator::replaceQuestion(image("doc"))
-                          : copyQuestion(image(step.mid(5))));
+        questions << (step == QLatin1String("replace") ? ImageCopies::replaceQuestion(image("doc"))
+                                                       : copyQuestion(image(step.mid(5))));
     QCOMPARE(session.questions, questions);
-    QCOMPARE(HtmlPageGenerator::replaceQuestion(image("doc")), replaceQuestion(image("doc")));
+    QCOMPARE(ImageCopies::replaceQuestion(image("doc")), replaceQuestion(image("doc")));
 
     // A refused replacement leaves the lines of a refused copy question.
     const QString body = backgroundNamed        ? QStringLiteral("<BODY BACKGROUND=\"x.gif\">")
@@ -956,5 +955,5 @@ void tst_HtmlPageGenerator::differentFileAtTheDestination()
              QStringList{QStringLiteral("x.gif")});
 }
 
-QTEST_MAIN(tst_HtmlPageGenerator)
-#include "tst_htmlpagegenerator.moc"
+QTEST_MAIN(tst_NetscapePageWriter)
+#include "tst_netscapepagewriter.moc"

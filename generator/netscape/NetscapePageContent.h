@@ -2,13 +2,15 @@
 
 #pragma once
 
+#include "PageLimits.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
 
 // What the wizard's controls hold when Finish is pressed: everything the written page is made
 // of. The wizard fills it from its controls; texts are as the controls show them.
-struct PageContent
+struct NetscapePageContent
 {
     enum class Background
     {
@@ -50,8 +52,9 @@ struct PageContent
     QString lineWidth4 = QStringLiteral("50");
 
     bool wantLinks = false;
-    std::array<QString, 10> linkTitles; // the wizard's link slots, the first at index 0
-    std::array<QString, 10> linkUrls;
+    // The wizard's link slots, the first at index 0.
+    std::array<QString, PageLimits::LinkSlots> linkTitles;
+    std::array<QString, PageLimits::LinkSlots> linkUrls;
     bool wantLine5 = true;
     QString lineWidth5 = QStringLiteral("50");
 
@@ -65,5 +68,5 @@ struct PageContent
     QString language; // the page's language code ("de"), empty for English (PageLanguage)
     int wording = 0;  // the wording of its phrases, 0 the newest; a reopened page keeps its own
 
-    bool operator==(const PageContent &) const = default;
+    bool operator==(const NetscapePageContent &) const = default;
 };

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class WrittenLines;
+class LineScanner;
 
 // Reads the Internet Explorer style's page back into what the wizard's controls held for it.
 // As for the other style, each reading the page allows is offered to `accept` in turn, and the
@@ -17,5 +17,5 @@ public:
     using Accept = std::function<bool(const MicrosoftPageContent &)>;
 
     // True when `accept` took a reading.
-    static bool read(const WrittenLines &lines, const Accept &accept);
+    static bool read(const LineScanner &lines, const Accept &accept);
 };

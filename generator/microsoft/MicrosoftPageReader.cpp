@@ -2,38 +2,45 @@
 
 #include "MicrosoftPageReader.h"
 
-#include "WrittenLines.h"
+#include "LineScanner.h"
+#include "MicrosoftPageWriter.h"
+#include "PageLimits.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-// The most lines of a paragraph that a page holds.
-constexpr int ParagraphLines = 101;
+using Writer = MicrosoftPageWriter;
+
+// The fixed texts before and after the marker in a line the writer writes with it.
+std::pair<QString, QString> around(const QString &line)
+{
+    return LineScanner::around(line);
+}
 
 // Read from the top as the other style's page is: each part tries the ways it can stand and
 // hands each to the part after it.
 class Reading
 {
 public:
-    Reading(const WrittenLines &lines, const MicrosoftPageReader::Accept &accept)
+    Reading(const LineScanner &lines, const MicrosoftPageReader::Accept &accept)
         : m_lines(lines), m_accept(accept)
     {
     }
 
     bool page() const
     {
-        const WrittenLines &l = m_lines;
-        const std::optional<WrittenLines::Head> head = l.head();
+        const LineScanner &l = m_lines;
+        const std::optional<LineScanner::Head> head = l.head();
         if (!head)
             return false;
         const int at = head->next;
         const std::optional<QString> body = l.line(at);
-        const std::optional<QString> font = l.quoted(at + 1, u"<FONT FACE=\"");
+        static const QString fontStart = around(Writer::fontLine(LineScanner::Marker)).first;
+        const std::optional<QString> font = l.quoted(at + 1, fontStart);
         if (!body || !font || !l.is(at + 2, u""))
             return false;
-        static const QRegularExpression tag(QString::fromLatin1(
-            R"re(^<BODY(?: BGCOLOR="#([^"]*)")?( LEFTMARGIN=0 TOPMARGIN=0)?>$)re"));
+        static const QRegularExpression tag = bodyTag();
         const QRegularExpressionMatch match = tag.match(*body);
         if (!match.hasMatch()) {
             l.missed(at);
@@ -52,9 +59,29 @@ public:
     }
 
 private:
+    // The body tag as the writer writes it: a background colour, then no margins, each when
+    // chosen. A colour's value holds no quote.
+    static QRegularExpression bodyTag()
+    {
+        const MicrosoftPageContent plain;
+        MicrosoftPageContent colour;
+        colour.customBackground = true;
+        colour.backgroundColour = LineScanner::Marker;
+        MicrosoftPageContent margins;
+        margins.noMargins = true;
+        const QString tag = Writer::bodyLine(plain);
+        const auto [start, end] = LineScanner::tagEnds(tag, Writer::bodyLine(colour));
+        return QRegularExpression(
+            QLatin1Char('^') + QRegularExpression::escape(start) +
+            LineScanner::attributePattern(tag, Writer::bodyLine(colour), QStringLiteral("[^\"]*")) +
+            QLatin1Char('?') + LineScanner::attributePattern(tag, Writer::bodyLine(margins)) +
+            QLatin1Char('?') + QRegularExpression::escape(end) + QLatin1Char('$'));
+    }
+
     bool headline(int at, MicrosoftPageContent c) const
     {
-        const std::optional<QString> text = m_lines.between(at, u"<H1 ALIGN=CENTER>", u"</H1>");
+        static const auto [start, end] = around(Writer::headlineLine(LineScanner::Marker));
+        const std::optional<QString> text = m_lines.between(at, start, end);
         if (text && m_lines.is(at + 1, u"")) {
             MicrosoftPageContent h = c;
             h.wantHeadline = true;
@@ -69,12 +96,10 @@ private:
     bool marquee(int at, MicrosoftPageContent c) const
     {
         using Direction = MicrosoftPageContent::Direction;
-        static const std::pair<QString, Direction> starts[] = {
-            {QStringLiteral("<MARQUEE DIRECTION=LEFT>"), Direction::Left},
-            {QStringLiteral("<MARQUEE DIRECTION=RIGHT>"), Direction::Right},
-            {QStringLiteral("<MARQUEE BEHAVIOR=ALTERNATE>"), Direction::Alternate}};
-        for (const auto &[start, direction] : starts) {
-            const std::optional<QString> text = m_lines.between(at, start, u"</MARQUEE>");
+        for (const Direction direction :
+             {Direction::Left, Direction::Right, Direction::Alternate}) {
+            const auto [start, end] = around(Writer::marqueeLine(direction, LineScanner::Marker));
+            const std::optional<QString> text = m_lines.between(at, start, end);
             if (!text || !m_lines.is(at + 1, u""))
                 continue;
             MicrosoftPageContent m = c;
@@ -92,7 +117,7 @@ private:
     // the page without a paragraph comes first, then the fewest lines.
     bool paragraph(int at, MicrosoftPageContent c) const
     {
-        const WrittenLines &l = m_lines;
+        const LineScanner &l = m_lines;
         MicrosoftPageContent without = c;
         without.wantParagraph = false;
         if (email(at, without))
@@ -110,7 +135,7 @@ private:
                 p.paragraph = text;
                 return email(next + 1, p);
             }
-            if (text.size() == ParagraphLines)
+            if (text.size() == PageLimits::ParagraphLines)
                 return false;
             text.append(*line);
         }
@@ -118,17 +143,19 @@ private:
 
     bool email(int at, MicrosoftPageContent c) const
     {
-        return m_lines.end(at, c, {u"</FONT>", u"</BODY>", u"</HTML>"}, m_accept,
-                           m_lines.format() >= PageFormat::EmailParagraph);
+        return m_lines.end(at, c, Writer::Closing, m_accept,
+                           m_lines.format() >= PageFormat::EmailParagraph
+                               ? std::optional<QString>(Writer::EmailParagraph)
+                               : std::nullopt);
     }
 
-    const WrittenLines &m_lines;
+    const LineScanner &m_lines;
     const MicrosoftPageReader::Accept &m_accept;
 };
 
 } // namespace
 
-bool MicrosoftPageReader::read(const WrittenLines &lines, const Accept &accept)
+bool MicrosoftPageReader::read(const LineScanner &lines, const Accept &accept)
 {
     return Reading(lines, accept).page();
 }

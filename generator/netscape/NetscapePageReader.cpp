@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: MIT
 
-#include "HtmlPageReader.h"
+#include "NetscapePageReader.h"
 
-#include "WrittenLines.h"
+#include "LineScanner.h"
+#include "NetscapePageWriter.h"
+#include "PageLimits.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-// The most lines of a paragraph that a page holds.
-constexpr int ParagraphLines = 101;
-// The most links a page lists besides the maker's.
-constexpr int LinkSlots = 10;
+using Writer = NetscapePageWriter;
 
 // The page is read from the top, one part after the other. Each part tries the ways it can
 // stand at the line it is given and hands each to the part after it, with the content read so
@@ -19,18 +18,18 @@ constexpr int LinkSlots = 10;
 class Reading
 {
 public:
-    Reading(const WrittenLines &lines, const QString &directory,
-            const HtmlPageReader::Accept &accept)
+    Reading(const LineScanner &lines, const QString &directory,
+            const NetscapePageReader::Accept &accept)
         : m_lines(lines), m_directory(directory), m_accept(accept)
     {
     }
 
     bool page() const
     {
-        const std::optional<WrittenLines::Head> head = m_lines.head();
+        const std::optional<LineScanner::Head> head = m_lines.head();
         if (!head)
             return false;
-        PageContent c;
+        NetscapePageContent c;
         c.title = head->title;
         c.wantPhones = head->phones;
         c.language = head->language;
@@ -42,21 +41,20 @@ public:
     }
 
 private:
-    using Rest = bool (Reading::*)(int, PageContent) const;
+    using Rest = bool (Reading::*)(int, NetscapePageContent) const;
 
-    bool body(int at, PageContent &c) const
+    bool body(int at, NetscapePageContent &c) const
     {
         const std::optional<QString> line = m_lines.line(at);
         if (!line)
             return false;
-        static const QRegularExpression tag(QString::fromLatin1(
-            R"re(^<BODY(?: BGCOLOR="#([^"]*)"| BACKGROUND="(.*?)")?(?: TEXT="#([^"]*)")?>$)re"));
+        static const QRegularExpression tag = bodyTag();
         // An image's name written as typed may hold quotes: the shortest name that lets the
         // rest of the tag be read is taken.
         const QRegularExpressionMatch match = tag.match(*line);
         if (match.hasMatch()) {
             if (match.hasCaptured(1)) {
-                c.background = PageContent::Background::Colour;
+                c.background = NetscapePageContent::Background::Colour;
                 c.backgroundColour = match.captured(1);
             } else if (match.hasCaptured(2)) {
                 setBackgroundImage(c, match.captured(2));
@@ -67,20 +65,52 @@ private:
         }
         // An image name long enough to reach the limit leaves the tag without its end, and
         // without all or part of the text colour: what is left of it is taken.
-        const std::optional<QString> name = m_lines.quoted(at, u"<BODY BACKGROUND=\"");
+        static const QString imageStart = [] {
+            NetscapePageContent image;
+            image.background = NetscapePageContent::Background::Image;
+            image.backgroundFileName = LineScanner::Marker;
+            return LineScanner::around(Writer::bodyLine(image)).first;
+        }();
+        const std::optional<QString> name = m_lines.quoted(at, imageStart);
         if (!name)
             return false;
         setBackgroundImage(c, *name);
-        const QString rest =
-            line->mid(qsizetype(qstrlen("<BODY BACKGROUND=\"")) + name->size() + 1);
+        const QString rest = line->mid(imageStart.size() + name->size() + 1);
         c.wantTextColour = !rest.isEmpty() && rest != u">";
         c.textColour = rest.section(QLatin1Char('#'), 1);
         return true;
     }
 
-    void setBackgroundImage(PageContent &c, const QString &address) const
+    // The body tag as the writer writes it: a background colour or image, then a text colour,
+    // each when chosen. A colour's value holds no quote.
+    static QRegularExpression bodyTag()
     {
-        c.background = PageContent::Background::Image;
+        const NetscapePageContent plain;
+        NetscapePageContent colour;
+        colour.background = NetscapePageContent::Background::Colour;
+        colour.backgroundColour = LineScanner::Marker;
+        NetscapePageContent image;
+        image.background = NetscapePageContent::Background::Image;
+        image.backgroundFileName = LineScanner::Marker;
+        NetscapePageContent text;
+        text.wantTextColour = true;
+        text.textColour = LineScanner::Marker;
+        const QString tag = Writer::bodyLine(plain);
+        const auto [start, end] = LineScanner::tagEnds(tag, Writer::bodyLine(colour));
+        const QString noQuote = QStringLiteral("[^\"]*");
+        return QRegularExpression(
+            QLatin1Char('^') + QRegularExpression::escape(start) + QStringLiteral("(?:") +
+            LineScanner::attributePattern(tag, Writer::bodyLine(colour), noQuote) +
+            QLatin1Char('|') +
+            LineScanner::attributePattern(tag, Writer::bodyLine(image), QStringLiteral(".*?")) +
+            QStringLiteral(")?") +
+            LineScanner::attributePattern(tag, Writer::bodyLine(text), noQuote) + QLatin1Char('?') +
+            QRegularExpression::escape(end) + QLatin1Char('$'));
+    }
+
+    void setBackgroundImage(NetscapePageContent &c, const QString &address) const
+    {
+        c.background = NetscapePageContent::Background::Image;
         c.imageLocation = besideDocument(address);
         c.backgroundFileName = c.imageLocation;
     }
@@ -91,16 +121,16 @@ private:
     }
 
     // A heading between empty lines with its rule, both centred or neither.
-    bool heading(int at, int level, PageContent c, Rest rest) const
+    bool heading(int at, int level, NetscapePageContent c, Rest rest) const
     {
-        const WrittenLines &l = m_lines;
+        const LineScanner &l = m_lines;
         if (!l.step())
             return false;
-        const QString open = QStringLiteral("<H%1>").arg(level);
-        const QString close = QStringLiteral("</H%1>").arg(level);
+        const auto [open, close] =
+            LineScanner::around(Writer::headingLine(level, LineScanner::Marker));
         for (const bool centred : {true, false}) {
             const int top = centred ? at + 1 : at;
-            if ((centred && !l.is(at, u"<CENTER>")) || !l.is(top, u""))
+            if ((centred && !l.is(at, Writer::CentreStart)) || !l.is(top, u""))
                 continue;
             const std::optional<QString> text = l.between(top + 1, open, close);
             if (!text || !l.is(top + 2, u""))
@@ -113,12 +143,12 @@ private:
                 if (ruled && !width)
                     continue;
                 const int below = top + 3 + (ruled ? 1 : 0);
-                if ((centred && !l.is(below, u"</CENTER>")) ||
+                if ((centred && !l.is(below, Writer::CentreEnd)) ||
                     !l.is(below + (centred ? 1 : 0), u""))
                     continue;
-                PageContent h = c;
+                NetscapePageContent h = c;
                 h.headlineCentered = centred;
-                const QString shownWidth = ruled ? *width : PageContent().lineWidth1;
+                const QString shownWidth = ruled ? *width : NetscapePageContent().lineWidth1;
                 if (level == 1) {
                     h.wantHeadline = true;
                     h.headline = *text;
@@ -137,7 +167,7 @@ private:
         return false;
     }
 
-    bool headline(int at, PageContent c) const
+    bool headline(int at, NetscapePageContent c) const
     {
         if (heading(at, 1, c, &Reading::subheadline))
             return true;
@@ -145,7 +175,7 @@ private:
         return subheadline(at, c);
     }
 
-    bool subheadline(int at, PageContent c) const
+    bool subheadline(int at, NetscapePageContent c) const
     {
         if (heading(at, 2, c, &Reading::picture))
             return true;
@@ -153,24 +183,26 @@ private:
         return picture(at, c);
     }
 
-    bool picture(int at, PageContent c) const
+    bool picture(int at, NetscapePageContent c) const
     {
-        const WrittenLines &l = m_lines;
+        const LineScanner &l = m_lines;
         if (!l.step())
             return false;
+        static const QString pictureStart =
+            LineScanner::around(Writer::pictureLine(LineScanner::Marker)).first;
         for (const bool centred : {true, false}) {
             const int img = centred ? at + 1 : at;
-            if (centred && !l.is(at, u"<CENTER>"))
+            if (centred && !l.is(at, Writer::CentreStart))
                 continue;
-            const std::optional<QString> address = l.quoted(img, u"<img src=\"");
-            if (!address || (centred && !l.is(img + 1, u"</CENTER>")))
+            const std::optional<QString> address = l.quoted(img, pictureStart);
+            if (!address || (centred && !l.is(img + 1, Writer::CentreEnd)))
                 continue;
             const int below = img + (centred ? 2 : 1);
             for (const bool ruled : {true, false}) {
                 const std::optional<QString> width = l.ruleWidth(below);
                 if (ruled && !width)
                     continue;
-                PageContent p = c;
+                NetscapePageContent p = c;
                 p.wantPicture = true;
                 p.picLocation = besideDocument(*address);
                 p.pictureFileName = p.picLocation;
@@ -189,10 +221,10 @@ private:
     // An empty line, then the paragraph's lines, none of them empty, then its rule. Lines that
     // the parts after it can read are theirs: the page without a paragraph comes first, then
     // the fewest lines that let the rest of the page be read.
-    bool paragraph(int at, PageContent c) const
+    bool paragraph(int at, NetscapePageContent c) const
     {
-        const WrittenLines &l = m_lines;
-        PageContent without = c;
+        const LineScanner &l = m_lines;
+        NetscapePageContent without = c;
         without.wantParagraph = false;
         if (links(at, without))
             return true;
@@ -206,7 +238,7 @@ private:
                 const std::optional<QString> width = l.ruleWidth(next);
                 if (ruled && !width)
                     continue;
-                PageContent p = c;
+                NetscapePageContent p = c;
                 p.wantParagraph = true;
                 p.paragraph = text;
                 p.wantLine4 = ruled;
@@ -216,7 +248,7 @@ private:
                     return true;
             }
             const std::optional<QString> line = l.line(next);
-            if (text.size() == ParagraphLines || !line || line->isEmpty())
+            if (text.size() == PageLimits::ParagraphLines || !line || line->isEmpty())
                 return false;
             text.append(*line);
         }
@@ -224,30 +256,34 @@ private:
 
     // The list opens with the maker's own link, which the page always writes, then the links
     // of the slots in use, in order.
-    bool links(int at, PageContent c) const
+    bool links(int at, NetscapePageContent c) const
     {
-        const WrittenLines &l = m_lines;
+        const LineScanner &l = m_lines;
         if (!l.step())
             return false;
-        if (l.is(at, u"") && l.is(at + 1, l.linksHeading()) && l.is(at + 2, u"<UL>") &&
-            l.startsWith(at + 3, u"<LI><A HREF=\"")) {
-            PageContent p = c;
+        static const QString makerStart =
+            LineScanner::around(Writer::makerLinkLine(LineScanner::Marker, LineScanner::Marker))
+                .first;
+        if (l.is(at, u"") && l.is(at + 1, l.linksHeading()) && l.is(at + 2, Writer::ListStart) &&
+            l.startsWith(at + 3, makerStart)) {
+            NetscapePageContent p = c;
             p.wantLinks = true;
             int next = at + 4;
-            for (int slot = 0; slot < LinkSlots && !l.is(next, u"</UL>"); ++slot, ++next) {
-                const std::optional<WrittenLines::Link> link = l.link(next);
+            for (int slot = 0; slot < PageLimits::LinkSlots && !l.is(next, Writer::ListEnd);
+                 ++slot, ++next) {
+                const std::optional<LineScanner::Link> link = l.link(next);
                 if (!link)
                     break;
                 p.linkUrls[slot] = link->url;
                 p.linkTitles[slot] = link->title;
             }
-            if (l.is(next, u"</UL>")) {
+            if (l.is(next, Writer::ListEnd)) {
                 for (const bool ruled : {true, false}) {
                     const std::optional<QString> width = l.ruleWidth(next + 1);
                     if (ruled && !width)
                         continue;
                     p.wantLine5 = ruled;
-                    p.lineWidth5 = ruled ? *width : PageContent().lineWidth5;
+                    p.lineWidth5 = ruled ? *width : NetscapePageContent().lineWidth5;
                     if (email(next + (ruled ? 2 : 1), p))
                         return true;
                 }
@@ -257,19 +293,20 @@ private:
         return email(at, c);
     }
 
-    bool email(int at, PageContent c) const
+    bool email(int at, NetscapePageContent c) const
     {
-        return m_lines.end(at, c, {u"</BODY>", u"</HTML>"}, m_accept);
+        return m_lines.end(at, c, Writer::Closing, m_accept);
     }
 
-    const WrittenLines &m_lines;
+    const LineScanner &m_lines;
     const QString &m_directory;
-    const HtmlPageReader::Accept &m_accept;
+    const NetscapePageReader::Accept &m_accept;
 };
 
 } // namespace
 
-bool HtmlPageReader::read(const WrittenLines &lines, const QString &directory, const Accept &accept)
+bool NetscapePageReader::read(const LineScanner &lines, const QString &directory,
+                              const Accept &accept)
 {
     return Reading(lines, directory, accept).page();
 }

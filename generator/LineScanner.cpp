@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 
-#include "WrittenLines.h"
+#include "LineScanner.h"
 
 #include "AttributeValue.h"
 #include "Lines.h"
+#include "NetscapePageWriter.h"
 #include "SharedLines.h"
 #include "TextLimit.h"
 
@@ -17,57 +18,100 @@ namespace {
 // lines and ten links; a document that takes more is not one of those.
 constexpr int StepLimit = 200000;
 
-// A character no writer puts into a fixed text, to find where a line's own text goes.
-const QChar Marker(0xE000);
-
-// The fixed texts before and after the marker in `line`: a line of one of the writers,
-// written with the marker for its text.
-std::pair<QString, QString> around(const QString &line)
+// A head as the writers write it, with the marker for the title.
+QStringList headLines(const PageLanguage &language, bool forPhones)
 {
-    const qsizetype at = line.indexOf(Marker);
-    return {line.left(at), line.mid(at + 1)};
+    Lines head;
+    SharedLines::appendHead(language, LineScanner::Marker, forPhones, head);
+    return head.all();
+}
+
+// The character whose escape a cut line has kept the start of, `start` ("%", "%2", "%C2%8"…):
+// the first the file addresses escape among those whose escape begins so. An escape is of one
+// byte (%01 to %7F) or, for a control character above ASCII, of the two of U+0080 to U+009F
+// (%C2%80 to %C2%9F); the hex digits kept of its last byte leave a range open.
+std::optional<char32_t> cutEscape(QStringView start)
+{
+    const bool twoBytes = start.startsWith(u"%C", Qt::CaseInsensitive);
+    const QStringView digits =
+        twoBytes ? start.mid(qMin<qsizetype>(4, start.size())) : start.mid(1);
+    char32_t from = twoBytes ? 0x80 : 0x01;
+    char32_t to = twoBytes ? 0x9F : 0x7F;
+    if (!digits.isEmpty()) {
+        bool ok = false;
+        const char32_t high = char32_t(digits.left(1).toUInt(&ok, 16));
+        if (!ok)
+            return std::nullopt;
+        from = std::max<char32_t>(from, high * 16);
+        to = std::min<char32_t>(to, high * 16 + 15);
+    }
+    for (char32_t c = from; c <= to; ++c) {
+        if (AttributeValue::percentEncodes(c))
+            return c;
+    }
+    return std::nullopt;
 }
 
 } // namespace
+
+const QChar LineScanner::Marker(0xE000);
+
+std::pair<QString, QString> LineScanner::around(const QString &line)
+{
+    const qsizetype first = line.indexOf(Marker);
+    const qsizetype last = line.lastIndexOf(Marker);
+    return {line.left(first), line.mid(last + 1)};
+}
 
 namespace {
 // The language a document's first line names: <HTML LANG="de">, or none for English.
 QString languageNamed(const QStringList &lines)
 {
-    static const QRegularExpression named(QStringLiteral("^<HTML LANG=\"([a-z]+)\">$"));
-    const QRegularExpressionMatch match = named.match(lines.value(0));
-    return match.hasMatch() ? match.captured(1) : QString();
+    static const auto [start, end] =
+        LineScanner::around(PageLanguage::htmlLineNaming(LineScanner::Marker));
+    const QString line = lines.value(0);
+    if (!line.startsWith(start) || !line.endsWith(end) || line.size() <= start.size() + end.size())
+        return QString();
+    const QString code = line.mid(start.size(), line.size() - start.size() - end.size());
+    const bool letters =
+        std::all_of(code.cbegin(), code.cend(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+    return letters ? code : QString();
 }
 } // namespace
 
-WrittenLines::WrittenLines(QStringList lines, PageFormat format, int wording)
+LineScanner::LineScanner(QStringList lines, PageFormat format, int wording)
     : m_lines(std::move(lines)), m_format(format), m_language(languageNamed(m_lines), wording)
 {
     // The writers' own lines, written with the marker for their text.
     Lines credit;
     SharedLines::appendCredit(Marker, m_language, credit);
+    m_creditRule = credit.line(0);
     std::tie(m_footerStart, m_footerEnd) = around(credit.line(1));
     Lines email;
     SharedLines::appendEmail(Marker, m_language, email);
     m_emailStart = around(email.line(0)).first;
-    m_linksHeading = QStringLiteral("<H3>") + m_language.linksHeading() + QStringLiteral("</H3>");
+    std::tie(m_linkStart, m_linkEnd) = around(NetscapePageWriter::linkLine(Marker, Marker));
+    std::tie(m_ruleStart, m_ruleEnd) = around(SharedLines::ruleLine(Marker));
+    m_linksHeading = NetscapePageWriter::linksHeadingLine(m_language);
+    m_phoneHead = headLines(m_language, true);
+    m_plainHead = headLines(m_language, false);
 }
 
-bool WrittenLines::saysItsPhrases() const
+bool LineScanner::saysItsPhrases() const
 {
     return std::any_of(m_lines.cbegin(), m_lines.cend(), [this](const QString &line) {
         return line == m_linksHeading || line.startsWith(m_emailStart);
     });
 }
 
-std::optional<QString> WrittenLines::line(int at) const
+std::optional<QString> LineScanner::line(int at) const
 {
     if (at < 0 || at >= m_lines.size())
         return std::nullopt;
     return m_lines.at(at);
 }
 
-bool WrittenLines::is(int at, QStringView text) const
+bool LineScanner::is(int at, QStringView text) const
 {
     if (at >= 0 && at < m_lines.size() && m_lines.at(at) == text)
         return true;
@@ -75,7 +119,7 @@ bool WrittenLines::is(int at, QStringView text) const
     return false;
 }
 
-bool WrittenLines::startsWith(int at, QStringView start) const
+bool LineScanner::startsWith(int at, QStringView start) const
 {
     if (at >= 0 && at < m_lines.size() && m_lines.at(at).startsWith(start))
         return true;
@@ -83,7 +127,7 @@ bool WrittenLines::startsWith(int at, QStringView start) const
     return false;
 }
 
-std::optional<QString> WrittenLines::between(int at, QStringView start, QStringView end) const
+std::optional<QString> LineScanner::between(int at, QStringView start, QStringView end) const
 {
     const std::optional<QString> whole = line(at);
     if (!whole || !whole->startsWith(start)) {
@@ -104,7 +148,7 @@ std::optional<QString> WrittenLines::between(int at, QStringView start, QStringV
     return text;
 }
 
-std::optional<QString> WrittenLines::quoted(int at, QStringView start) const
+std::optional<QString> LineScanner::quoted(int at, QStringView start) const
 {
     const std::optional<QString> whole = line(at);
     if (!whole || !whole->startsWith(start)) {
@@ -120,32 +164,37 @@ std::optional<QString> WrittenLines::quoted(int at, QStringView start) const
     return std::nullopt;
 }
 
-std::optional<WrittenLines::Head> WrittenLines::head() const
+std::optional<LineScanner::Head> LineScanner::head() const
 {
-    // A language without a catalogue is written as English, so its name is not ours.
-    if (!is(0, m_language.htmlLine()) || !is(1, u"<!This page was created with HTML Vantrel>"))
-        return std::nullopt;
-    if (is(2, u"<HEAD>") && is(3, SharedLines::viewportLine()) &&
-        is(4, SharedLines::pictureWidthLine())) {
-        const std::optional<QString> title = between(5, u"<TITLE>", u"</TITLE></HEAD>");
+    // A language without a catalogue is written as English, so its name is not ours. The
+    // lines both heads open with are the same: a page that differs there is neither.
+    for (const bool phones : {true, false}) {
+        const QStringList &lines = phones ? m_phoneHead : m_plainHead;
+        const int titleAt = int(lines.size()) - 1;
+        int at = 0;
+        while (at < titleAt && is(at, lines.at(at)))
+            ++at;
+        if (at < titleAt) {
+            if (lines.at(at) == m_plainHead.value(at))
+                return std::nullopt;
+            continue;
+        }
+        const auto [start, end] = around(lines.at(titleAt));
+        const std::optional<QString> title = between(titleAt, start, end);
         if (!title)
             return std::nullopt;
-        return Head{*title, true, 6, m_language.code()};
+        return Head{*title, phones, titleAt + 1, m_language.code()};
     }
-    const std::optional<QString> title = between(2, u"<HEAD><TITLE>", u"</TITLE></HEAD>");
-    if (!title)
-        return std::nullopt;
-    return Head{*title, false, 3, m_language.code()};
+    return std::nullopt;
 }
 
-std::optional<QString> WrittenLines::ruleWidth(int at) const
+std::optional<QString> LineScanner::ruleWidth(int at) const
 {
-    std::optional<QString> width = between(at, u"<HR WIDTH=", u"%>");
+    std::optional<QString> width = between(at, m_ruleStart, m_ruleEnd);
     if (!width)
         return std::nullopt;
-    const bool digits = std::all_of(width->cbegin(), width->cend(), [](QChar c) {
-        return c.isDigit() && c.unicode() <= u'9';
-    });
+    const bool digits = std::all_of(width->cbegin(), width->cend(),
+                                    [](QChar c) { return c.isDigit() && c.unicode() <= u'9'; });
     if (width->isEmpty() || !digits) {
         missed(at);
         return std::nullopt;
@@ -153,12 +202,12 @@ std::optional<QString> WrittenLines::ruleWidth(int at) const
     return width;
 }
 
-std::optional<QString> WrittenLines::footerDate(int at) const
+std::optional<QString> LineScanner::footerDate(int at) const
 {
     return between(at, m_footerStart, m_footerEnd);
 }
 
-std::optional<QString> WrittenLines::email(int at) const
+std::optional<QString> LineScanner::email(int at) const
 {
     const std::optional<QString> whole = line(at);
     if (!whole || !whole->startsWith(m_emailStart)) {
@@ -170,15 +219,14 @@ std::optional<QString> WrittenLines::email(int at) const
     return value(attribute(whole->mid(m_emailStart.size())).first);
 }
 
-std::optional<WrittenLines::Link> WrittenLines::link(int at) const
+std::optional<LineScanner::Link> LineScanner::link(int at) const
 {
-    static const QString start = QStringLiteral("<LI><A HREF=\"");
     const std::optional<QString> whole = line(at);
-    if (!whole || !whole->startsWith(start)) {
+    if (!whole || !whole->startsWith(m_linkStart)) {
         missed(at);
         return std::nullopt;
     }
-    const auto [url, rest] = attribute(whole->mid(start.size()));
+    const auto [url, rest] = attribute(whole->mid(m_linkStart.size()));
     Link link{value(url), QString()};
     const bool cut = TextLimit::length(*whole) == TextLimit::MaxLength;
     // A line may be cut right after the address's closing quote.
@@ -190,8 +238,8 @@ std::optional<WrittenLines::Link> WrittenLines::link(int at) const
         // The title runs to the end of the line, which a line at the limit may have lost. A
         // used slot's title is never empty, so an end with nothing before it is the title's.
         link.title = rest->mid(1);
-        if (link.title.endsWith(u"</A>") && (link.title.size() > 4 || !cut))
-            link.title.chop(4);
+        if (link.title.endsWith(m_linkEnd) && (link.title.size() > m_linkEnd.size() || !cut))
+            link.title.chop(m_linkEnd.size());
         else if (!cut) {
             missed(at);
             return std::nullopt;
@@ -204,7 +252,28 @@ std::optional<WrittenLines::Link> WrittenLines::link(int at) const
     return link;
 }
 
-QString WrittenLines::value(const QString &written) const
+std::pair<QString, QString> LineScanner::tagEnds(const QString &plain, const QString &with)
+{
+    qsizetype at = 0;
+    while (at < plain.size() && at < with.size() && plain.at(at) == with.at(at))
+        ++at;
+    return {plain.left(at), plain.mid(at)};
+}
+
+QString LineScanner::attributePattern(const QString &plain, const QString &with,
+                                      const QString &value)
+{
+    const qsizetype at = tagEnds(plain, with).first.size();
+    const QString attribute = with.mid(at, with.size() - plain.size());
+    const qsizetype marker = attribute.indexOf(Marker);
+    if (marker < 0)
+        return QLatin1Char('(') + QRegularExpression::escape(attribute) + QLatin1Char(')');
+    return QStringLiteral("(?:") + QRegularExpression::escape(attribute.left(marker)) +
+           QLatin1Char('(') + value + QLatin1Char(')') +
+           QRegularExpression::escape(attribute.mid(marker + 1)) + QLatin1Char(')');
+}
+
+QString LineScanner::value(const QString &written) const
 {
     if (m_format == PageFormat::PlainAttributes || !written.contains(QLatin1Char('&')))
         return written;
@@ -232,7 +301,7 @@ QString WrittenLines::value(const QString &written) const
     return value;
 }
 
-QString WrittenLines::fileName(const QString &address) const
+QString LineScanner::fileName(const QString &address) const
 {
     const QString written = value(address);
     if (m_format == PageFormat::PlainAttributes || !written.contains(QLatin1Char('%')))
@@ -255,21 +324,19 @@ QString WrittenLines::fileName(const QString &address) const
         head -= 3;
     const QString kept =
         QString::fromUtf8(QByteArray::fromPercentEncoding(written.left(head).toUtf8()));
-    for (char32_t c = 1; c <= 0x9F; ++c) {
-        const bool escaped = c < 0x20 || c >= 0x7F || c == U'%' || c == U'#' || c == U'?';
-        const QString candidate = kept + QString::fromUcs4(&c, 1);
-        if (escaped && AttributeValue::fileAddress(candidate).startsWith(address))
-            return candidate;
-    }
-    return name;
+    const std::optional<char32_t> c = cutEscape(QStringView(written).mid(head));
+    if (!c)
+        return name;
+    const QString candidate = kept + QString::fromUcs4(&*c, 1);
+    return AttributeValue::fileAddress(candidate).startsWith(address) ? candidate : name;
 }
 
-bool WrittenLines::step() const
+bool LineScanner::step() const
 {
     return ++m_steps <= StepLimit;
 }
 
-std::pair<QString, std::optional<QString>> WrittenLines::attribute(const QString &text) const
+std::pair<QString, std::optional<QString>> LineScanner::attribute(const QString &text) const
 {
     // An escaped value holds no quote, so the first one closes it. A value written as typed
     // may hold quotes: it runs to the first end of its tag, since an address or a name seldom
@@ -282,7 +349,7 @@ std::pair<QString, std::optional<QString>> WrittenLines::attribute(const QString
     return {text.left(close), text.mid(close + 1)};
 }
 
-bool WrittenLines::tailFits(std::initializer_list<QStringView> closing) const
+bool LineScanner::tailFits(const QStringList &closing) const
 {
     if (m_tail != Tail::Unknown)
         return m_tail == Tail::Fits;
@@ -296,7 +363,7 @@ bool WrittenLines::tailFits(std::initializer_list<QStringView> closing) const
         --at;
         if (footerDate(at)) {
             --at;
-            if (m_lines.value(at) == u"<HR>" && at >= 0) {
+            if (m_lines.value(at) == m_creditRule && at >= 0) {
                 m_tail = Tail::Fits;
                 m_tailAt = rule;
                 return true;
@@ -308,7 +375,7 @@ bool WrittenLines::tailFits(std::initializer_list<QStringView> closing) const
     return false;
 }
 
-void WrittenLines::missed(int at) const
+void LineScanner::missed(int at) const
 {
     // Once the end is known to fit, what the readings miss there is only a reading that went
     // too far, never the page.
@@ -317,7 +384,7 @@ void WrittenLines::missed(int at) const
     m_furthest = std::max(m_furthest, at);
 }
 
-int WrittenLines::differingLine() const
+int LineScanner::differingLine() const
 {
     return m_tail == Tail::Differs ? m_tailAt : m_furthest;
 }

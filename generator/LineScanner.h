@@ -7,8 +7,8 @@
 
 #include <QString>
 #include <QStringList>
-#include <initializer_list>
 #include <optional>
+#include <utility>
 
 // The lines of a written document as a page reader sees them: each line is matched loosely
 // against what a writer puts there, and the texts in it are taken out. A line cut at the text
@@ -18,13 +18,12 @@
 //
 // Each line a reading expected otherwise is noted, so that a page no reading takes can be
 // refused with the line where it first leaves what the program writes.
-class WrittenLines
+class LineScanner
 {
 public:
     // The lines as a writer of `format` wrote them, in the language their first line names,
     // saying its phrases in `wording` (0 the newest).
-    explicit WrittenLines(QStringList lines, PageFormat format = NewestPageFormat,
-                          int wording = 0);
+    explicit LineScanner(QStringList lines, PageFormat format = NewestPageFormat, int wording = 0);
 
     PageFormat format() const { return m_format; }
     // The page's language, in the wording its phrases are looked for in.
@@ -58,6 +57,18 @@ public:
     // The heading line above the list of links.
     const QString &linksHeading() const { return m_linksHeading; }
 
+    // A character no writer puts into a fixed text: a line written with it for its text tells
+    // the fixed texts before and after it (around).
+    static const QChar Marker;
+    static std::pair<QString, QString> around(const QString &line);
+    // A tag's attributes as a pattern to read them by. `with` is the tag `plain` with an
+    // attribute added, its value written as the marker: the attribute as it stands, its value
+    // a capture of `value`; an attribute without a value is itself the capture.
+    static QString attributePattern(const QString &plain, const QString &with,
+                                    const QString &value = QString());
+    // Where a writer adds attributes to the tag `plain`: what stands before and after them.
+    static std::pair<QString, QString> tagEnds(const QString &plain, const QString &with);
+
     // The width of a rule line, as the page writes it.
     std::optional<QString> ruleWidth(int at) const;
     // The date of the footer line that names the program.
@@ -77,13 +88,13 @@ public:
     // `emailParagraph`), the rule, the footer with its date, an empty line, then the `closing`
     // lines, the last of the document. Each reading is offered to `accept`.
     template <typename Content, typename Accept>
-    bool end(int at, Content c, std::initializer_list<QStringView> closing, const Accept &accept,
-             bool emailParagraph = false) const
+    bool end(int at, Content c, const QStringList &closing, const Accept &accept,
+             const std::optional<QString> &emailParagraph = std::nullopt) const
     {
         if (!tailFits(closing))
             return false;
         const int line = emailParagraph ? at + 1 : at;
-        if (!emailParagraph || is(at, u"<P>")) {
+        if (!emailParagraph || is(at, *emailParagraph)) {
             const std::optional<QString> address = email(line);
             if (address && is(line + 1, u"")) {
                 Content e = c;
@@ -132,15 +143,19 @@ private:
     // empty line and `closing`), decided once. Those lines stand at the document's end
     // whatever comes before them, so a change there is told as that line however the rest
     // reads.
-    bool tailFits(std::initializer_list<QStringView> closing) const;
+    bool tailFits(const QStringList &closing) const;
 
     QStringList m_lines;
     PageFormat m_format;
     // The language the page names on its first line, which says its fixed phrases.
     PageLanguage m_language;
-    // The fixed texts the writers put around the footer's date and before the e-mail address,
-    // and the links' heading.
-    QString m_footerStart, m_footerEnd, m_emailStart, m_linksHeading;
+    // The fixed texts the writers put around the footer's date, before the e-mail address and
+    // the address of a link and after its title, around a rule's width, and the rule over the
+    // footer; the links' heading.
+    QString m_footerStart, m_footerEnd, m_creditRule, m_emailStart, m_linkStart, m_linkEnd,
+        m_ruleStart, m_ruleEnd, m_linksHeading;
+    // The head's lines, the title's written as the marker: for a page for phones and not.
+    QStringList m_phoneHead, m_plainHead;
     mutable int m_steps = 0;
     enum class Tail
     {

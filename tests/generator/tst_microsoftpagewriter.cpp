@@ -2,7 +2,7 @@
 
 #include "Lines.h"
 #include "MicrosoftPageContent.h"
-#include "MicrosoftPageGenerator.h"
+#include "MicrosoftPageWriter.h"
 #include "PageLines.h"
 #include "SharedLines.h"
 #include "TestFiles.h"
@@ -44,7 +44,7 @@ QStringList page(const QStringList &middle, const QString &body = QStringLiteral
 
 } // namespace
 
-class tst_MicrosoftPageGenerator : public QObject
+class tst_MicrosoftPageWriter : public QObject
 {
     Q_OBJECT
 
@@ -55,12 +55,12 @@ private slots:
     void savedAsUtf8();
 };
 
-void tst_MicrosoftPageGenerator::defaultDocumentIsSavedByteForByte()
+void tst_MicrosoftPageWriter::defaultDocumentIsSavedByteForByte()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     Lines buffer;
-    MicrosoftPageGenerator::assemble(defaults(), buffer);
+    MicrosoftPageWriter::assemble(defaults(), buffer);
     buffer.saveToFile(dir.filePath(QStringLiteral("page.htm")));
 
     const QByteArray expected = "<HTML>\r\n"
@@ -83,7 +83,7 @@ void tst_MicrosoftPageGenerator::defaultDocumentIsSavedByteForByte()
     QCOMPARE(TestFiles::read(dir.filePath(QStringLiteral("page.htm"))), expected);
 }
 
-void tst_MicrosoftPageGenerator::document_data()
+void tst_MicrosoftPageWriter::document_data()
 {
     QTest::addColumn<MicrosoftPageContent>("content");
     QTest::addColumn<QStringList>("expected");
@@ -273,25 +273,25 @@ void tst_MicrosoftPageGenerator::document_data()
     }
 }
 
-void tst_MicrosoftPageGenerator::document()
+void tst_MicrosoftPageWriter::document()
 {
     QFETCH(MicrosoftPageContent, content);
     QFETCH(QStringList, expected);
     Lines buffer;
-    MicrosoftPageGenerator::assemble(content, buffer);
+    MicrosoftPageWriter::assemble(content, buffer);
     QCOMPARE(buffer.all(), expected);
     for (const QString &line : buffer.all())
         QVERIFY2(line.toUcs4().size() <= 255, qPrintable(line));
 }
 
-void tst_MicrosoftPageGenerator::savedAsUtf8()
+void tst_MicrosoftPageWriter::savedAsUtf8()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     MicrosoftPageContent c = defaults();
     c.title = QStringLiteral("Café 日本 😀");
     Lines buffer;
-    MicrosoftPageGenerator::assemble(c, buffer);
+    MicrosoftPageWriter::assemble(c, buffer);
     buffer.saveToFile(dir.filePath(QStringLiteral("page.htm")));
     const QByteArray saved = TestFiles::read(dir.filePath(QStringLiteral("page.htm")));
     QVERIFY(saved.contains("\r\n<HEAD><TITLE>Caf\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC "
@@ -299,5 +299,5 @@ void tst_MicrosoftPageGenerator::savedAsUtf8()
     QVERIFY(saved.endsWith("</HTML>\r\n"));
 }
 
-QTEST_MAIN(tst_MicrosoftPageGenerator)
-#include "tst_microsoftpagegenerator.moc"
+QTEST_MAIN(tst_MicrosoftPageWriter)
+#include "tst_microsoftpagewriter.moc"

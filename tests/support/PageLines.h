@@ -7,8 +7,9 @@
 #include <QString>
 #include <QStringList>
 
-// What the pages of both styles share, for the tests of their generators: the texts the
-// wizard starts with, the lines a page opens with and the credit before it closes.
+// What the pages of both styles share, for the tests of their writers and of Finish: the texts
+// the wizard starts with, the lines a page opens with and the credit before it closes, as
+// the page holds them.
 namespace PageLines {
 
 inline const QString Date = QStringLiteral("22/12/2026");
@@ -50,11 +51,11 @@ inline QStringList onPhones(const QStringList &page, const QString &title = Star
     return phoneHead(title) + page.mid(head(title).size());
 }
 
-// The rule, the line that names the program and the date, and the empty line after them.
-inline QStringList credit()
+// The rule, the line that names the program and `date`, and the empty line after them.
+inline QStringList credit(const QString &date = Date)
 {
     return {QStringLiteral("<HR>"),
-            QStringLiteral("This Web Page was created on ") + Date +
+            QStringLiteral("This Web Page was created on ") + date +
                 QStringLiteral(" with <A HREF=\"") + SharedLines::productPage() +
                 QStringLiteral("\">HTML <i>Vantrel</i></A>"),
             QString()};
