@@ -5,9 +5,9 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
