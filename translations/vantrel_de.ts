@@ -63,7 +63,7 @@
     <name>DesktopOpener</name>
     <message>
         <source>No Web browser could be started to show %1</source>
-        <extracomment>%1 is the full path of the page to be shown.</extracomment>
+        <extracomment>%1 is the full path of the page to be shown, or its Web address (the preview&apos;s, or the page on the Web).</extracomment>
         <translation>Es konnte kein Browser gestartet werden, um %1 anzuzeigen</translation>
     </message>
 </context>

@@ -16,7 +16,8 @@ QString DesktopOpener::program()
 
 QString DesktopOpener::failureMessage(const QString &path)
 {
-    //: %1 is the full path of the page to be shown.
+    //: %1 is the full path of the page to be shown, or its Web address (the preview's, or the
+    //: page on the Web).
     return QCoreApplication::translate("DesktopOpener",
                                        "No Web browser could be started to show %1")
         .arg(path);
