@@ -5,8 +5,11 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 #include <random>
 #include <sys/statvfs.h>
 
@@ -70,6 +73,33 @@ inline qint64 freeBytes(const QString &path)
     if (::statvfs(QFile::encodeName(path).constData(), &info) != 0)
         return 0;
     return qint64(info.f_bavail) * qint64(info.f_frsize);
+}
+
+// Whether a benchmark of a window's button (`what`, as its report names it) can run in `dir`:
+// the folder made, and `needed` bytes free in it. Else the status it ends with, said first: an
+// error for a folder that could not be made, a skip for too little room.
+inline std::optional<int> cannotRunIn(const QTemporaryDir &dir, const char *bench, const char *what,
+                                      qint64 needed)
+{
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "%s: cannot make a temporary directory\n", bench);
+        return 2;
+    }
+    if (freeBytes(dir.path()) < needed) {
+        std::printf("%s: skipped, less than %lld MB free in %s\n", what, needed >> 20,
+                    qPrintable(dir.path()));
+        return 0;
+    }
+    return std::nullopt;
+}
+
+// The picture the button works on, written at `path`; false, said, where it cannot be.
+inline bool writeFor(const char *bench, const QString &path, qint64 size)
+{
+    if (write(path, size))
+        return true;
+    std::fprintf(stderr, "%s: cannot write %s\n", bench, qPrintable(path));
+    return false;
 }
 
 } // namespace LargePicture

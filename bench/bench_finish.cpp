@@ -131,20 +131,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
 
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/vantrel-bench-finish-XXXXXX"));
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "bench_finish: cannot make a temporary directory\n");
-        return 2;
-    }
-    if (LargePicture::freeBytes(dir.path()) < 3 * PictureSize) {
-        std::printf("Finish with a 1 GB picture: skipped, less than %lld MB free in %s\n",
-                    3 * PictureSize >> 20, qPrintable(dir.path()));
-        return 0;
-    }
+    if (const std::optional<int> status = LargePicture::cannotRunIn(
+            dir, "bench_finish", "Finish with a 1 GB picture", 3 * PictureSize))
+        return *status;
     const QString picture = dir.filePath(QStringLiteral("picture.gif"));
-    if (!LargePicture::write(picture, PictureSize)) {
-        std::fprintf(stderr, "bench_finish: cannot write %s\n", qPrintable(picture));
+    if (!LargePicture::writeFor("bench_finish", picture, PictureSize))
         return 2;
-    }
 
     AnsweringDialogs dialogs;
     bool pass = true;

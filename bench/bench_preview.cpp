@@ -150,15 +150,9 @@ int main(int argc, char **argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/vantrel-bench-preview-XXXXXX"));
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "bench_preview: cannot make a temporary directory\n");
-        return 2;
-    }
-    if (LargePicture::freeBytes(dir.path()) < 2 * PictureSize) {
-        std::printf("Preview with a 512 MB picture: skipped, less than %lld MB free in %s\n",
-                    2 * PictureSize >> 20, qPrintable(dir.path()));
-        return 0;
-    }
+    if (const std::optional<int> status = LargePicture::cannotRunIn(
+            dir, "bench_preview", "Preview with a 512 MB picture", 2 * PictureSize))
+        return *status;
     // The private folder on the disk, and the stand-in opener first on PATH.
     const QString runtime = dir.filePath(QStringLiteral("runtime"));
     const QString bin = dir.filePath(QStringLiteral("bin"));
@@ -179,10 +173,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
 
     const QString picture = dir.filePath(QStringLiteral("picture.gif"));
-    if (!LargePicture::write(picture, PictureSize)) {
-        std::fprintf(stderr, "bench_preview: cannot write %s\n", qPrintable(picture));
+    if (!LargePicture::writeFor("bench_preview", picture, PictureSize))
         return 2;
-    }
     QtDialogs dialogs;
     std::vector<double> gaps;
     std::vector<double> previews;
