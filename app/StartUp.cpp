@@ -4,17 +4,15 @@
 #include "Program.h"
 
 #include "DrawnIcon.h"
-#include "FileLayer.h"
 #include "Language.h"
-#include "OpenedPage.h"
-#include "PageReader.h"
+#include "PageAtStart.h"
 #include "Pictures.h"
 #include "Splash.h"
 #include "Web1.h"
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <future>
+#include <optional>
 #include <thread>
 
 namespace StartUp {
@@ -67,17 +65,13 @@ int runProgram(QApplication &app, Dialogs &dialogs, const QString &page)
     readFonts.join();
     // Closing the last window ends the event loop, which makes this window the main one.
     QApplication::setQuitOnLastWindowClosed(true);
-    // The page given is read on a thread of its own while the window is built, so that it is
-    // open when the window is there and the window's thread never waits on the reading.
-    std::future<OpenedPage> reading;
-    if (!page.isEmpty())
-        reading = std::async(std::launch::async, [document = FileLayer::expand(page)] {
-            return PageReader::open(document);
-        });
+    // The page given is read on a thread of its own while the window is built, and goes into
+    // the window right after its first paint, so that the window comes no later for it.
     const std::unique_ptr<TForm1> Form1 = createMainWindow(dialogs);
-    Form1->show();
+    std::optional<PageAtStart> opening;
     if (!page.isEmpty())
-        Form1->openPageAsChosen(page, [&reading] { return reading.get(); });
+        opening.emplace(*Form1, page);
+    Form1->show();
     app.exec();
     return 0;
 }

@@ -29,7 +29,8 @@ void nameApplication();
 void flashSplash();
 
 // The whole run: returns 0 once the main window has been closed, by whichever road. A `page`
-// is opened once the window is shown, as if it had been chosen with "Open a page...".
+// is opened right after the window's first paint, as if it had been chosen with "Open a
+// page..."; what the user does before that does not reach the window (PageAtStart).
 int runProgram(QApplication &app, Dialogs &dialogs, const QString &page = QString());
 
 } // namespace StartUp

@@ -120,6 +120,8 @@ private slots:
     void enterPressesNoButton();
     void pageGivenIsOpenedAtStart_data();
     void pageGivenIsOpenedAtStart();
+    void pageGivenGoesInAfterTheFirstPaint_data();
+    void pageGivenGoesInAfterTheFirstPaint();
     void cleanup();
 
 private:
@@ -492,9 +494,15 @@ void tst_StartUp::pageGivenIsOpenedAtStart()
     else
         dialogs.expectConfirm(QStringLiteral("Do you really want to Quit?"), Answer::Yes);
     QString shown, title;
+    bool settled = false;
     const Run run = runProgram(
         dialogs,
         [&](TForm1 &form) {
+            // The page goes in right after the window's first paint.
+            settled = QTest::qWaitFor([&] {
+                return form.Notebook1->activePage() == page &&
+                       (page != Pages::Welcome || !dialogs.log().isEmpty());
+            });
             shown = form.Notebook1->activePage();
             // The page is opened before the window has built its other pages.
             form.finishBuilding();
@@ -504,11 +512,162 @@ void tst_StartUp::pageGivenIsOpenedAtStart()
         },
         false, path);
     QVERIFY(!run.stuck);
+    QVERIFY(settled);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(shown, page);
     QCOMPARE(title, page == Pages::Welcome ? QStringLiteral("My very own Home Page")
                                            : QStringLiteral("Given"));
     VERIFY_DIALOGS(dialogs);
+}
+
+void tst_StartUp::pageGivenGoesInAfterTheFirstPaint_data()
+{
+    QTest::addColumn<bool>("withPage");
+    // What the user does as the window comes, before it has taken a single event.
+    QTest::addColumn<QString>("meanwhile");
+
+    QTest::newRow("nothing") << true << "";
+    QTest::newRow("Begin clicked") << true << "click NextButton";
+    QTest::newRow("Space on Begin") << true << "space NextButton";
+    QTest::newRow("Open a page clicked") << true << "click openbutton";
+    QTest::newRow("closed from the frame") << true << "close";
+    // The same click reaches a window that waits for no page.
+    QTest::newRow("no page, Begin clicked") << false << "click NextButton";
+}
+
+// The window paints first, on its greeting, and the page's values follow at once. What the
+// user did before they were in was aimed at a window that no longer shows, and is dropped; a
+// close still ends the program, which then opens nothing.
+void tst_StartUp::pageGivenGoesInAfterTheFirstPaint()
+{
+    QFETCH(bool, withPage);
+    QFETCH(QString, meanwhile);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("given.htm"));
+    OpenedPage opened(MicrosoftPageContent{});
+    opened.microsoft().title = QStringLiteral("Given");
+    opened.microsoft().date = QStringLiteral("24/12/2026");
+    QVERIFY(TestFiles::write(path, PageReader::bytesOf(opened)));
+
+    // Posted as the window is shown, so they wait in the queue as the user's input would.
+    struct Watcher : QObject
+    {
+        QString meanwhile;
+        QStringList pressed;
+        int paints = 0;
+        QString pageAtFirstPaint;
+        int pagesAtFirstPaint = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            auto *form = qobject_cast<TForm1 *>(watched);
+            if (!form)
+                return false;
+            if (event->type() == QEvent::Show && !form->property("watched").toBool()) {
+                form->setProperty("watched", true);
+                for (QAbstractButton *button : form->findChildren<QAbstractButton *>())
+                    connect(button, &QAbstractButton::clicked,
+                            [this, button] { pressed << button->objectName(); });
+                post(*form);
+            } else if (event->type() == QEvent::Paint && paints++ == 0) {
+                pageAtFirstPaint = form->Notebook1->activePage();
+                pagesAtFirstPaint = form->Notebook1->count();
+            }
+            return false;
+        }
+        void post(TForm1 &form) const
+        {
+            if (meanwhile.isEmpty())
+                return;
+            if (meanwhile == QLatin1String("close")) {
+                QCoreApplication::postEvent(form.windowHandle(), new QCloseEvent);
+                return;
+            }
+            auto *button = form.findChild<QAbstractButton *>(meanwhile.section(' ', 1));
+            if (!button)
+                return;
+            // The release comes a moment later, once anything the press set going is over.
+            const auto later = [button](QEvent *release) {
+                QTimer::singleShot(50, button, [button, release] {
+                    QCoreApplication::postEvent(button, release);
+                });
+            };
+            if (meanwhile.startsWith(QLatin1String("click"))) {
+                const QPointF at = button->rect().center();
+                const QPointF global = button->mapToGlobal(at);
+                QCoreApplication::postEvent(
+                    button, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                            Qt::LeftButton, Qt::NoModifier));
+                later(new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                      Qt::NoButton, Qt::NoModifier));
+            } else {
+                QCoreApplication::postEvent(
+                    button, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+                later(new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
+            }
+        }
+    } watcher;
+    watcher.meanwhile = meanwhile;
+    application().installEventFilter(&watcher);
+
+    const bool closes = meanwhile == QLatin1String("close");
+    const bool opens = withPage && !closes;
+    ScriptedDialogs dialogs;
+    // Away from the greeting, the frame's close asks first.
+    if (!closes)
+        dialogs.expectConfirm(QStringLiteral("Do you really want to Quit?"), Answer::Yes);
+    const QString awaited = opens ? Pages::Microsoft : Pages::HtmlType;
+    QString shown, title;
+    // Looks without waiting in a loop of its own: the window may be inside the wait for the
+    // reading, whose loop must be free to end.
+    int looks = 0;
+    std::function<void()> look = [&] {
+        TForm1 *form = runningMainWindow();
+        if (!form)
+            return;
+        if (form->Notebook1->activePage() != awaited && ++looks < 500) {
+            QTimer::singleShot(10, look);
+            return;
+        }
+        // Whatever may still come in after the page, then what the window shows.
+        QTimer::singleShot(100, [&] {
+            TForm1 *shownForm = runningMainWindow();
+            if (!shownForm)
+                return;
+            shownForm->finishBuilding();
+            shown = shownForm->Notebook1->activePage();
+            title = shownForm->mstitle->text();
+            closeFromFrame(*shownForm);
+        });
+    };
+    const Run run = runProgram(
+        dialogs, [&](TForm1 &) { look(); }, false, withPage ? path : QString());
+    application().removeEventFilter(&watcher);
+
+    QVERIFY(!run.stuck);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.windowGone);
+    VERIFY_DIALOGS(dialogs);
+    if (closes) {
+        // Ended at once on the greeting, asking nothing and opening nothing.
+        QCOMPARE(dialogs.log(), QStringList());
+        QCOMPARE(watcher.pressed, QStringList());
+        return;
+    }
+    if (!withPage) {
+        QCOMPARE(shown, Pages::HtmlType);
+        QCOMPARE(watcher.pressed, QStringList{QStringLiteral("NextButton")});
+        return;
+    }
+    QCOMPARE(shown, Pages::Microsoft);
+    QCOMPARE(title, QStringLiteral("Given"));
+    QCOMPARE(watcher.pressed, QStringList());
+    // With nothing done meanwhile, the first paint shows the greeting as it starts, and the
+    // page's values come after it.
+    if (meanwhile.isEmpty()) {
+        QCOMPARE(watcher.pageAtFirstPaint, Pages::Welcome);
+        QCOMPARE(watcher.pagesAtFirstPaint, 1);
+    }
 }
 
 QTEST_MAIN(tst_StartUp)
