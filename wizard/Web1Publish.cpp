@@ -95,8 +95,9 @@ void TForm1::publishbuttonClick(QObject *)
     const UploadFile page{document, FileLayer::fileNamePart(document)};
     const QList<UploadFile> pictures =
         picturesOf(m_writtenImages, FileLayer::directoryPart(document));
-    // Loaded here, so that a library that cannot be loaded is told before anything is shown.
-    uploadModule->load();
+    // The upload's library is loaded on the upload's own thread by the first upload, so that
+    // the window keeps painting meanwhile; one that cannot be loaded ends the upload with its
+    // error before anything is sent or asked.
     BackgroundUpload background(dialogs(), this, dialogs().progressDelay());
     // Closing the window meanwhile asks the quit question even here on "end": a Yes stops the
     // upload, which clears up, and then closes the window.

@@ -2,7 +2,8 @@
 
 // The upload's library, which alone links libcurl, is loaded on the first upload: a window
 // built, shown and taken through Finish has mapped none of it; an upload loads it and runs
-// through it; a library that cannot be loaded is told in an error notice.
+// through it, off the window's thread; a library that cannot be loaded is told in an error
+// notice.
 
 #include "FinishFixture.h"
 #include "MappedFiles.h"
@@ -13,6 +14,12 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 class tst_UploadModule : public QObject, private FinishFixture
 {
@@ -29,6 +36,7 @@ private slots:
     void notLoadedWithTheWindow();
     void loadedByTheFirstUpload();
     void missingLibraryIsTold();
+    void windowAnswersWhileTheLibraryLoads();
 
 private:
     QTemporaryDir m_config;
@@ -119,6 +127,51 @@ void tst_UploadModule::missingLibraryIsTold()
     QCOMPARE(m_form->Notebook1->activePage(), Pages::End);
     QVERIFY(m_form->publishbutton->isVisible());
     QVERIFY(m_form->NextButton->isVisible());
+}
+
+// A library on a slow disk: here a pipe, whose opening waits until something writes into it.
+// The window takes its events meanwhile, and what finally comes, no library, is told.
+void tst_UploadModule::windowAnswersWhileTheLibraryLoads()
+{
+    const QString path = m_dir->filePath(QStringLiteral("libvantrel-publish.so"));
+    QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    UploadModule slow(path);
+    m_form->uploadModule = &slow;
+    finishOnEnd();
+    m_dialogs->expectPublish(nowhere());
+    m_dialogs->expectError(
+        UploadError::uploadNotInstalled(path + QStringLiteral(": invalid ELF header")).message() +
+        QLatin1Char('.'));
+
+    // Ends the wait in any case, so that a window that waits for it fails rather than hangs.
+    const auto feed = [path] {
+        const int pipe = open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (pipe < 0)
+            return;
+        const QByteArray noLibrary(64, 'x');
+        [[maybe_unused]] const ssize_t written = write(pipe, noLibrary.data(), noLibrary.size());
+        close(pipe);
+    };
+    bool turned = false;
+    std::jthread lastResort([feed](std::stop_token stop) {
+        for (int k = 0; k < 200 && !stop.stop_requested(); ++k)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!stop.stop_requested())
+            feed();
+    });
+    QTimer soon;
+    soon.setSingleShot(true);
+    QObject::connect(&soon, &QTimer::timeout, [&] {
+        turned = true;
+        lastResort.request_stop();
+        lastResort.join();
+        feed();
+    });
+    soon.start(20);
+    m_form->publishbutton->click();
+    QVERIFY(turned);
+    VERIFY_DIALOGS(*m_dialogs);
+    QCOMPARE(m_form->Notebook1->activePage(), Pages::End);
 }
 
 QTEST_MAIN(tst_UploadModule)
