@@ -155,12 +155,19 @@ void tst_OneRun::run()
         changeOneWord(form, user);
         return;
     }
-    // As `vantrel PAGE` starts: the page is open when the window is there.
-    QTimer::singleShot(0, [&] {
+    // As `vantrel PAGE` starts: the window comes first, on its greeting, and the page's values
+    // right after its first paint; the user goes on once they are there. Looked for without a
+    // wait of its own, which could hold up the window's own wait for the reading.
+    int looks = 0;
+    std::function<void()> whenOpened = [&] {
         TForm1 *shown = runningMainWindow();
         if (!shown) {
             QTest::qFail("no main window", __FILE__, __LINE__);
             QCoreApplication::exit(1);
+            return;
+        }
+        if (shown->Notebook1->activePage() == Pages::Welcome && ++looks < 500) {
+            QTimer::singleShot(10, whenOpened);
             return;
         }
         WizardSession user(*shown);
@@ -168,7 +175,8 @@ void tst_OneRun::run()
             changeOneWord(*shown, user);
         if (shown->isVisible())
             shown->close();
-    });
+    };
+    QTimer::singleShot(0, whenOpened);
     const int code = StartUp::runProgram(*qApp, dialogs, page());
     QCOMPARE(code, 0);
 }
