@@ -65,8 +65,8 @@ int runProgram(QApplication &app, Dialogs &dialogs, const QString &page)
     readFonts.join();
     // Closing the last window ends the event loop, which makes this window the main one.
     QApplication::setQuitOnLastWindowClosed(true);
-    // The page given is read on a thread of its own while the window is built, and goes into
-    // the window right after its first paint, so that the window comes no later for it.
+    // The page given is read and goes into the window right after its first paint, so that the
+    // window comes no later for it.
     const std::unique_ptr<TForm1> Form1 = createMainWindow(dialogs);
     std::optional<PageAtStart> opening;
     if (!page.isEmpty())

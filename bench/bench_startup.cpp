@@ -107,6 +107,9 @@ std::optional<Sample> runOnce(const Program &program, const std::string &display
             sample = Sample{std::chrono::duration<double>(Clock::now() - started).count(), 0};
             break;
         }
+        // A window of the run before that the server had not yet taken down.
+        if (window && !x.geometry(window))
+            window = 0;
         if (waitpid(pid, &status, WNOHANG) == pid) {
             ended = true;
             break;
@@ -117,6 +120,11 @@ std::optional<Sample> runOnce(const Program &program, const std::string &display
     if (program.killed && !ended) {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
+        // The server takes the window down a moment after its program has gone; the next run
+        // starts once it has, so that it neither finds that window nor shares the server's work.
+        const Clock::time_point gone = Clock::now() + std::chrono::seconds(5);
+        while (window && x.geometry(window) && Clock::now() < gone)
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
         return sample;
     }
     if (window)

@@ -85,9 +85,7 @@ public:
     // nothing changes. The page is read off the user-interface thread.
     void openPage(const QString &path);
     // The same as a handler: an error is shown as its notice, as for the dialog's choice.
-    // `read`, when given, gives the page at `path` as read (the start-up reads it while the
-    // window is built and shown), or raises what reading it raised.
-    void openPageAsChosen(const QString &path, const std::function<OpenedPage()> &read = {});
+    void openPageAsChosen(const QString &path);
     // The style the "HTML type" page has chosen: what navigation, Finish and the preview follow.
     Style chosenStyle() const;
     // Fills the "end" page with where the document was written.

@@ -59,13 +59,10 @@ void TForm1::takeOpened(const QString &document, const OpenedPage &page)
     tellMissingPictures();
 }
 
-void TForm1::openPageAsChosen(const QString &path, const std::function<OpenedPage()> &read)
+void TForm1::openPageAsChosen(const QString &path)
 {
-    m_dispatch.run([this, &path, &read] {
-        if (read)
-            takeOpened(FileLayer::expand(path), read());
-        else
-            openPage(path);
+    m_dispatch.run([this, &path] {
+        openPage(path);
         // The open dialog offers it next time, as after its own choice.
         htmlopen.setFileName(FileLayer::expand(path));
     });
