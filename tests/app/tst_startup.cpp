@@ -63,6 +63,15 @@ QStringList snapshot(const TForm1 &form)
     return state;
 }
 
+// A page of the program's own, in the other style, titled "Given".
+QByteArray givenPage()
+{
+    OpenedPage opened(MicrosoftPageContent{});
+    opened.microsoft().title = QStringLiteral("Given");
+    opened.microsoft().date = QStringLiteral("24/12/2026");
+    return PageReader::bytesOf(opened);
+}
+
 // Runs the program as main() does, with `whileRunning` called once the event loop is going and
 // the window built whole, as it is right after its first paint. A fault that leaves the window
 // open cannot hang the test: after a while the loop is ended and `stuck` reports it.
@@ -470,10 +479,7 @@ void tst_StartUp::pageGivenIsOpenedAtStart_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("page"); // where the wizard stands once it is opened
 
-    OpenedPage opened(MicrosoftPageContent{});
-    opened.microsoft().title = QStringLiteral("Given");
-    opened.microsoft().date = QStringLiteral("24/12/2026");
-    const QByteArray bytes = PageReader::bytesOf(opened);
+    const QByteArray bytes = givenPage();
     QTest::newRow("a page of ours") << bytes << Pages::Microsoft;
     QTest::newRow("a page changed by hand") << bytes + "<P>Mine</P>\r\n" << Pages::Welcome;
 }
@@ -545,10 +551,7 @@ void tst_StartUp::pageGivenGoesInAfterTheFirstPaint()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("given.htm"));
-    OpenedPage opened(MicrosoftPageContent{});
-    opened.microsoft().title = QStringLiteral("Given");
-    opened.microsoft().date = QStringLiteral("24/12/2026");
-    QVERIFY(TestFiles::write(path, PageReader::bytesOf(opened)));
+    QVERIFY(TestFiles::write(path, givenPage()));
 
     // Posted as the window is shown, so they wait in the queue as the user's input would.
     struct Watcher : QObject
