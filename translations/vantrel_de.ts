@@ -932,6 +932,14 @@
         <extracomment>Shown when a page is opened whose background image and picture are both gone; %1 and %2 are their full paths.</extracomment>
         <translation>Die Bilder %1 und %2 dieser Seite fehlen. Legen Sie sie wieder dorthin oder wählen Sie andere Bilder, bevor Sie die Seite fertigstellen.</translation>
     </message>
+    <message>
+        <source>Describe the picture for visitors who cannot see it</source>
+        <translation>Beschreiben Sie das Bild für Besucher, die es nicht sehen können</translation>
+    </message>
+    <message>
+        <source>Say what the picture shows; leave this empty when it only decorates your page</source>
+        <translation>Sagen Sie, was das Bild zeigt; lassen Sie das Feld leer, wenn es Ihre Seite nur schmückt</translation>
+    </message>
 </context>
 <context>
     <name>Tsplashform</name>

@@ -932,6 +932,14 @@
         <extracomment>Shown when a page is opened whose background image and picture are both gone; %1 and %2 are their full paths.</extracomment>
         <translation>No se encuentran las imágenes %1 y %2 de esta página. Vuelva a ponerlas en su sitio o elija otras imágenes antes de terminar la página.</translation>
     </message>
+    <message>
+        <source>Describe the picture for visitors who cannot see it</source>
+        <translation>Describa la imagen para los visitantes que no pueden verla</translation>
+    </message>
+    <message>
+        <source>Say what the picture shows; leave this empty when it only decorates your page</source>
+        <translation>Diga lo que muestra la imagen; deje esto vacío si solo decora su página</translation>
+    </message>
 </context>
 <context>
     <name>Tsplashform</name>

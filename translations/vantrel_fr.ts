@@ -932,6 +932,14 @@
         <extracomment>Shown when a page is opened whose background image and picture are both gone; %1 and %2 are their full paths.</extracomment>
         <translation>Les images %1 et %2 de cette page sont introuvables. Remettez-les à leur place ou choisissez d’autres images avant de terminer la page.</translation>
     </message>
+    <message>
+        <source>Describe the picture for visitors who cannot see it</source>
+        <translation>Décrivez l’image pour les visiteurs qui ne peuvent pas la voir</translation>
+    </message>
+    <message>
+        <source>Say what the picture shows; leave this empty when it only decorates your page</source>
+        <translation>Dites ce que montre l’image&#xa0;; laissez ce champ vide si elle ne fait que décorer votre page</translation>
+    </message>
 </context>
 <context>
     <name>Tsplashform</name>

@@ -228,6 +228,8 @@ public:
     QFrame *Bevel4 = nullptr;
     CheckBox *wantpicture = nullptr;
     QLineEdit *piclocation = nullptr;
+    Label *Label41 = nullptr; // the caption of picdescription
+    QLineEdit *picdescription = nullptr;
     CheckBox *wantpiccentered = nullptr;
     CheckBox *wantline3 = nullptr;
     Label *Label31 = nullptr;
