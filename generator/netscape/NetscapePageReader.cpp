@@ -243,7 +243,8 @@ private:
 
     // The picture's tag as the writer writes it: the address, then the description when there
     // is one. An address or a description written as typed may hold quotes: the shortest
-    // address that lets the rest of the tag be read is taken.
+    // address that lets the rest of the tag be read is taken. A description keeps any control
+    // character, a line feed too, as every attribute value does.
     static QRegularExpression pictureTagPattern()
     {
         const QString plain = Writer::pictureLine(LineScanner::Marker);
@@ -253,9 +254,10 @@ private:
         const QString any = QStringLiteral(".*?");
         return QRegularExpression(
             QLatin1Char('^') + QRegularExpression::escape(beforeAddress) + QLatin1Char('(') + any +
-            QLatin1Char(')') + QRegularExpression::escape(afterAddress) + QStringLiteral("(?:") +
-            LineScanner::attributePattern(plain, described, any) + QStringLiteral(")?") +
-            QRegularExpression::escape(end) + QLatin1Char('$'));
+                QLatin1Char(')') + QRegularExpression::escape(afterAddress) +
+                QStringLiteral("(?:") + LineScanner::attributePattern(plain, described, any) +
+                QStringLiteral(")?") + QRegularExpression::escape(end) + QLatin1Char('$'),
+            QRegularExpression::DotMatchesEverythingOption);
     }
 
     // An empty line, then the paragraph's lines, none of them empty, then its rule. Lines that

@@ -59,6 +59,7 @@ NetscapePageContent netscapeEverything()
     c.wantPicture = true;
     c.picLocation = Folder + QStringLiteral("me.png");
     c.pictureFileName = c.picLocation;
+    c.picDescription = QStringLiteral("Me on my bike, \"Red Arrow\" & its bell");
     c.lineWidth3 = QStringLiteral("100");
     c.wantParagraph = true;
     c.paragraph =
@@ -277,6 +278,16 @@ void tst_PageReader::writtenPagesReadBack_data()
     QTest::newRow("Netscape, values the page escapes") << netscape(netscapeEscaped()) << true;
     QTest::newRow("Netscape, lines cut inside escapes")
         << netscape(netscapeCutInsideEscapes()) << false;
+    // The longest description beside the longest name; then one whose escapes the line has no
+    // room for, which the page shortens and the reading takes as written.
+    NetscapePageContent described = netscapeDefaults();
+    described.wantPicture = true;
+    described.picLocation = described.pictureFileName =
+        Folder + QString(72, QLatin1Char('n')) + QStringLiteral(".png");
+    described.picDescription = QString(124, QLatin1Char('d')) + QStringLiteral("🚂");
+    QTest::newRow("Netscape, longest description") << netscape(described) << true;
+    described.picDescription = QStringLiteral("\"&").repeated(62) + QLatin1Char('x');
+    QTest::newRow("Netscape, description shortened on its line") << netscape(described) << false;
     NetscapePageContent paragraph = netscapeDefaults();
     paragraph.wantParagraph = true;
     paragraph.paragraph = longParagraph();
@@ -469,6 +480,18 @@ void tst_PageReader::changedOrForeignPagesAreRefused_data()
     QTest::newRow("a page of another program")
         << QByteArray("<!DOCTYPE html>\r\n<html lang=\"en\">\r\n<head><title>Hi</title></head>\r\n"
                       "<body><h1>Hi</h1></body>\r\n</html>\r\n");
+    // English is named on a page for phones only.
+    QTest::newRow("English named, not for phones")
+        << replaced(page, "<HTML>", "<HTML LANG=\"en\">");
+    NetscapePageContent phones = netscapeEverything();
+    phones.wantPhones = true;
+    QTest::newRow("English for phones, not named")
+        << replaced(PageBytes::of(phones), "<HTML LANG=\"en\">", "<HTML>");
+    // A description as the wizard writes none: longer than its box takes, in other quotes.
+    const char *const alt = "ALT=\"Me on my bike, &quot;Red Arrow&quot; &amp; its bell\"";
+    QTest::newRow("a description longer than the box")
+        << replaced(page, alt, ("ALT=\"" + QByteArray(130, 'd') + "\"").constData());
+    QTest::newRow("a description in other quotes") << replaced(page, alt, "ALT='Me'");
     QTest::newRow("a language the program does not write")
         << replaced(page, "<HTML>", "<HTML LANG=\"it\">");
     QTest::newRow("another language's phrases") << replaced(page, "<HTML>", "<HTML LANG=\"de\">");
@@ -779,9 +802,9 @@ void tst_PageReader::refusalNamesTheLineThatDiffers_data()
     row("the other style's footer", changed(other, "This Web Page", "My Page"));
     row("a character no writer writes", changed(page, "<UL>", "<UL\xFF>"));
     // A line no writer could write, whatever it holds, is told as such and read no further.
-    QByteArray controls = "<img src=\"" + QByteArray(1000000, '\x01') + "%4\">";
+    QByteArray controls = "<img src=\"" + QByteArray(1000000, '\x01') + "%4\"";
     row("a picture's name of a million control characters",
-        changed(page, "<img src=\"me.png\">", controls.constData()));
+        changed(page, "<img src=\"me.png\"", controls.constData()));
 }
 
 void tst_PageReader::refusalNamesTheLineThatDiffers()
