@@ -2,6 +2,7 @@
 
 #include "Web1.h"
 
+#include "CharacterLimit.h"
 #include "FileLayer.h"
 #include "Focus.h"
 #include "Fonts.h"
@@ -56,7 +57,7 @@ void TForm1::buildSubheadlinePicturePage(QWidget *page)
                 tr("Say what the picture shows; leave this empty when it only decorates your page"),
                 {Indent, 183, IndentedWidth, TextBoxHeight});
     // Room for the whole description on the picture's line of the page.
-    picdescription->setMaxLength(PageLimits::DescriptionLength);
+    picdescription->setValidator(new CharacterLimit(PageLimits::DescriptionLength, picdescription));
     Label41->setBuddy(picdescription);
     wantpiccentered = checkBox(page, "wantpiccentered", tr("I want my picture centered."),
                                tr("Check this to center the picture"), true,
