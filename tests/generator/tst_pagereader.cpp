@@ -908,37 +908,32 @@ void tst_PageReader::statedPagesReadBack_data()
                PageLines::credit() + end
         << netscape(every);
 
-    NetscapePageContent german = netscapeUnruled();
+    NetscapePageContent german = netscapeDefaults();
     german.language = QStringLiteral("de");
     german.title = QStringLiteral("Jörgs Seite");
-    QTest::newRow("Netscape, nothing centred or ruled, in German")
+    german.wantHeadline = false;
+    german.headline.clear();
+    german.wantLinks = true;
+    german.linkTitles[0] = QStringLiteral("Mein Verein");
+    german.linkUrls[0] = QStringLiteral("https://verein.example/");
+    german.wantEmail = true;
+    german.email = QStringLiteral("joerg@home.example");
+    QTest::newRow("Netscape, links and e-mail, in German")
         << QStringList{ByteOrderMark + "<HTML LANG=\"de\">",
                        "<!This page was created with HTML Vantrel>",
                        "<HEAD><TITLE>Jörgs Seite</TITLE></HEAD>",
-                       "<BODY BACKGROUND=\"back ground.gif\" TEXT=\"#000080\">",
+                       "<BODY>",
                        "",
-                       "",
-                       "<H1>My Headline</H1>",
-                       "",
-                       "",
-                       "",
-                       "<H2>All about me</H2>",
-                       "",
-                       "",
-                       "<img src=\"me.png\">",
-                       "",
-                       "I like <b>trains</b>.",
-                       "And cats, & dogs.",
                        "",
                        "<H3>Hier sind einige Links:</H3>",
                        "<UL>",
                        "<LI><A HREF=\"" + NetscapePageWriter::makerHomePage() +
                            "\">Die Homepage von Dorvel</a>",
-                       "<LI><A HREF=\"https://club.example/\">My club</A>",
-                       "<LI><A HREF=\"https://trains.example/list.html\">Trains</A>",
+                       "<LI><A HREF=\"https://verein.example/\">Mein Verein</A>",
                        "</UL>",
+                       "<HR WIDTH=50%>",
                        "Sie erreichen mich per E-Mail unter: <A "
-                       "HREF=\"mailto:me@home.example\">me@home.example</A>",
+                       "HREF=\"mailto:joerg@home.example\">joerg@home.example</A>",
                        "",
                        "<HR>",
                        "Diese Webseite wurde am " + PageLines::Date + " mit <A HREF=\"" + product +
@@ -950,7 +945,7 @@ void tst_PageReader::statedPagesReadBack_data()
     // Quotes and ampersands of attribute values as entities; in the picture's address, the
     // characters an address escapes as percent escapes, and the ampersand once more as an
     // entity. The e-mail address is shown as typed.
-    QTest::newRow("Netscape, values the page escapes")
+    QTest::newRow("Netscape, values the page escapes, nothing centred or ruled")
         << PageLines::head() +
                QStringList{"<BODY BACKGROUND=\"x&quot; onerror=&quot;y.gif\" TEXT=\"#000080\">",
                            "",
