@@ -427,6 +427,7 @@ private:
 
     Dialogs &m_dialogs;
     ErrorDispatch m_dispatch;
+    // What "Put on the Web..." uploads through, fixed when the window is made.
     const PublishSetup m_publish;
     // The language of the page opened last, which writing it again keeps.
     std::optional<QString> m_openedLanguage;
