@@ -910,7 +910,8 @@ void tst_PageReader::statedPagesReadBack_data()
                            "</CENTER>",
                            "",
                            "<CENTER>",
-                           "<img src=\"me.png\">",
+                           "<img src=\"me.png\" ALT=\"Me on my bike, &quot;Red Arrow&quot; &amp; "
+                           "its bell\">",
                            "</CENTER>",
                            "<HR WIDTH=100%>",
                            "",
@@ -965,9 +966,9 @@ void tst_PageReader::statedPagesReadBack_data()
                end
         << netscape(german);
 
-    // Quotes and ampersands of attribute values as entities; in the picture's address, the
-    // characters an address escapes as percent escapes, and the ampersand once more as an
-    // entity. The e-mail address is shown as typed.
+    // Quotes and ampersands of attribute values as entities, the picture's description's too;
+    // in the picture's address, the characters an address escapes as percent escapes, and the
+    // ampersand once more as an entity. The e-mail address is shown as typed.
     QTest::newRow("Netscape, values the page escapes, nothing centred or ruled")
         << PageLines::head() +
                QStringList{"<BODY BACKGROUND=\"x&quot; onerror=&quot;y.gif\" TEXT=\"#000080\">",
@@ -980,7 +981,8 @@ void tst_PageReader::statedPagesReadBack_data()
                            "<H2>All about me</H2>",
                            "",
                            "",
-                           "<img src=\"100%25 %231%3F%0A&amp;amp;.png\">",
+                           "<img src=\"100%25 %231%3F%0A&amp;amp;.png\" ALT=\"Me on my bike, "
+                           "&quot;Red Arrow&quot; &amp; its bell\">",
                            "",
                            "I like <b>trains</b>.",
                            "And cats, & dogs.",
