@@ -9,7 +9,6 @@
 // left out, the last of what was typed or pasted first, as a box with a plain length limit does.
 class CharacterLimit : public QValidator
 {
-    Q_OBJECT
 public:
     CharacterLimit(int limit, QObject *parent);
 
