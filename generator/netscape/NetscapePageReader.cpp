@@ -194,8 +194,14 @@ private:
             const int img = centred ? at + 1 : at;
             if (centred && !l.is(at, Writer::CentreStart))
                 continue;
-            const std::optional<QString> address = l.quoted(img, pictureStart);
-            if (!address || (centred && !l.is(img + 1, Writer::CentreEnd)))
+            const std::optional<LineScanner::Attribute> tag = l.firstAttribute(img, pictureStart);
+            const std::optional<QSize> size = tag ? pictureSize(*tag) : std::nullopt;
+            if (!size) {
+                if (tag)
+                    l.missed(img);
+                continue;
+            }
+            if (centred && !l.is(img + 1, Writer::CentreEnd))
                 continue;
             const int below = img + (centred ? 2 : 1);
             for (const bool ruled : {true, false}) {
@@ -204,7 +210,10 @@ private:
                     continue;
                 NetscapePageContent p = c;
                 p.wantPicture = true;
-                p.picLocation = besideDocument(*address);
+                p.picLocation = besideDocument(tag->value);
+                // A picture whose tag names its size was made quick to load.
+                p.quickPictures = !size->isEmpty();
+                p.pictureSize = *size;
                 p.pictureFileName = p.picLocation;
                 p.picCentered = centred;
                 p.wantLine3 = ruled;
@@ -216,6 +225,30 @@ private:
         }
         c.wantPicture = false;
         return paragraph(at, c);
+    }
+
+    // The size a picture's tag names after its address: none (an empty size) for a tag that
+    // ends there; nothing when the tag is not the writer's. A tag cut at the line limit keeps
+    // what it shows of the size, and the rest is taken as any that writes the same line.
+    static std::optional<QSize> pictureSize(const LineScanner::Attribute &tag)
+    {
+        if (!tag.rest || *tag.rest == u">" || (tag.cut && tag.rest->isEmpty()))
+            return QSize();
+        static const QRegularExpression written(
+            QStringLiteral("^ WIDTH=([1-9][0-9]{0,5}) HEIGHT=([1-9][0-9]{0,5})>$"));
+        const QRegularExpressionMatch match = written.match(*tag.rest);
+        if (match.hasMatch())
+            return QSize(match.captured(1).toInt(), match.captured(2).toInt());
+        if (!tag.cut)
+            return std::nullopt;
+        static const QRegularExpression shown(
+            QStringLiteral("^ WIDTH=([1-9][0-9]{0,5})(?: HEIGHT=([1-9][0-9]{0,5}))?"));
+        const QRegularExpressionMatch part = shown.match(*tag.rest);
+        const QSize size(part.hasCaptured(1) ? part.captured(1).toInt() : 1,
+                         part.hasCaptured(2) ? part.captured(2).toInt() : 1);
+        if (!Writer::pictureLine(QString(), size).mid(11).startsWith(*tag.rest))
+            return std::nullopt;
+        return size;
     }
 
     // An empty line, then the paragraph's lines, none of them empty, then its rule. Lines that

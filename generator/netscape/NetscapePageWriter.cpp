@@ -106,9 +106,13 @@ QString NetscapePageWriter::linksHeadingLine(const PageLanguage &language)
         {QStringLiteral("<H3>"), language.linksHeading(), QStringLiteral("</H3>")});
 }
 
-QString NetscapePageWriter::pictureLine(const QString &address)
+QString NetscapePageWriter::pictureLine(const QString &address, const QSize &size)
 {
-    return TextLimit::join({QStringLiteral("<img src=\""), address, QStringLiteral("\">")});
+    QStringList tag{QStringLiteral("<img src=\""), address, QStringLiteral("\"")};
+    if (!size.isEmpty())
+        tag << QStringLiteral(" WIDTH=%1 HEIGHT=%2").arg(size.width()).arg(size.height());
+    tag << QStringLiteral(">");
+    return TextLimit::join(tag);
 }
 
 QString NetscapePageWriter::linkLine(const QString &url, const QString &title)
@@ -154,8 +158,11 @@ QList<NetscapePageWriter::Image> NetscapePageWriter::assemble(const NetscapePage
     if (content.wantPicture && answers.picture) {
         if (content.picCentered)
             buffer.append(CentreStart);
+        // The picture's size keeps the page from jumping as it loads; a page for phones still
+        // holds it within the screen's width, its height following.
         buffer.append(pictureLine(
-            AttributeValue::fileAddress(FileLayer::fileNamePart(content.pictureFileName), format)));
+            AttributeValue::fileAddress(FileLayer::fileNamePart(content.pictureFileName), format),
+            content.quickPictures ? content.pictureSize : QSize()));
         if (content.picCentered)
             buffer.append(CentreEnd);
         if (content.wantLine3)

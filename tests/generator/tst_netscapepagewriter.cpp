@@ -46,7 +46,8 @@ struct Session
     }
     ImageCopies::Copier copier()
     {
-        return [this](const QString &source, const QString &destination) {
+        return [this](const QString &source, const QString &destination,
+                      const ImageCopies::FileWork &) {
             copies << source + QStringLiteral(" -> ") + destination;
         };
     }
@@ -63,9 +64,9 @@ QList<NetscapePageWriter::Image> assembleAsking(const NetscapePageContent &conte
 }
 
 // The copy as the wizard makes it, without its progress dialog.
-void copyFile(const QString &source, const QString &destination)
+void copyFile(const QString &, const QString &, const ImageCopies::FileWork &work)
 {
-    CopyFileTo(source, destination);
+    work({});
 }
 
 NetscapePageContent defaults()
@@ -767,7 +768,8 @@ void tst_NetscapePageWriter::copyErrorStopsTheAssembly()
     Session session;
     session.answers = {true, true};
     QStringList copied;
-    const auto copier = [&copied](const QString &source, const QString &) {
+    const auto copier = [&copied](const QString &source, const QString &,
+                                  const ImageCopies::FileWork &) {
         if (source.contains(QStringLiteral("missing")))
             throw EFOpenError(source);
         copied << source;
