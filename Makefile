@@ -21,7 +21,8 @@ PACKAGE_PACKAGES := dpkg-dev file
 # upload benchmark takes turns with.
 TEST_PACKAGES    := xvfb xauth desktop-file-utils appstream chromium libxcb1-dev dbus-x11 \
                     dbus-daemon dbus-bin at-spi2-core lintian git dosfstools fusefat \
-                    openssh-server openssh-client vsftpd apache2 openssl curl
+                    openssh-server openssh-client vsftpd apache2 openssl curl \
+                    libimage-exiftool-perl
 CTEST_TIMEOUT ?= 300
 # `make sanitize` builds in a folder of its own with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the whole suite there. Leaks are reported, but for those

@@ -232,7 +232,9 @@ private:
     // what it shows of the size, and the rest is taken as any that writes the same line.
     static std::optional<QSize> pictureSize(const LineScanner::Attribute &tag)
     {
-        if (!tag.rest || *tag.rest == u">" || (tag.cut && tag.rest->isEmpty()))
+        if (!tag.rest)
+            return tag.cut ? std::optional(QSize()) : std::nullopt;
+        if (*tag.rest == u">" || (tag.cut && tag.rest->isEmpty()))
             return QSize();
         static const QRegularExpression written(
             QStringLiteral("^ WIDTH=([1-9][0-9]{0,5}) HEIGHT=([1-9][0-9]{0,5})>$"));

@@ -157,6 +157,8 @@ private slots:
     void escapedLineIsCutAsWritten();
     void savedAsUtf8();
     void largestDocument();
+    void pictureTagNamesItsSize_data();
+    void pictureTagNamesItsSize();
     void copyErrorStopsTheAssembly();
     void acceptedImagesAreCopiedNextToTheDocument();
     void imagesBesideTheDocumentAreNotAsked();
@@ -752,6 +754,43 @@ void tst_NetscapePageWriter::largestDocument()
     QCOMPARE(session.copies.size(), 2);
     for (const QString &line : buffer.all())
         QVERIFY(line.size() <= 255);
+}
+
+void tst_NetscapePageWriter::pictureTagNamesItsSize_data()
+{
+    QTest::addColumn<bool>("quick");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("quick, size known")
+        << true << QSize(1200, 1600)
+        << QStringLiteral("<img src=\"portrait.jpg\" WIDTH=1200 HEIGHT=1600>");
+    QTest::newRow("quick, size unknown")
+        << true << QSize() << QStringLiteral("<img src=\"portrait.jpg\">");
+    // Unticked, the page is as it always was, whatever lies beside it.
+    QTest::newRow("not quick") << false << QSize(1200, 1600)
+                               << QStringLiteral("<img src=\"portrait.jpg\">");
+}
+
+// With pictures quick to load the picture's tag names the size of the file beside the page, so
+// that the page does not jump while it loads.
+void tst_NetscapePageWriter::pictureTagNamesItsSize()
+{
+    QFETCH(bool, quick);
+    QFETCH(QSize, size);
+    QFETCH(QString, tag);
+    NetscapePageContent c = bare();
+    choosePicture(c, QStringLiteral("/pics/portrait.jpg"));
+    c.picCentered = false;
+    c.wantLine3 = false;
+    c.quickPictures = quick;
+    c.pictureSize = size;
+    for (const bool phones : {false, true}) {
+        c.wantPhones = phones;
+        Lines buffer;
+        NetscapePageWriter::assemble(c, {}, buffer);
+        const QStringList lines = page(QStringLiteral("<BODY>"), {tag});
+        QCOMPARE(buffer.all(), phones ? onPhones(lines) : lines);
+    }
 }
 
 void tst_NetscapePageWriter::copyErrorStopsTheAssembly()
