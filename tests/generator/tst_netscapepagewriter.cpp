@@ -9,8 +9,10 @@
 #include "NetscapePageContent.h"
 #include "NetscapePageWriter.h"
 #include "PageLines.h"
+#include "PhonePhotos.h"
 #include "SharedLines.h"
 #include "TestFiles.h"
+#include "WebPicture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -162,6 +164,7 @@ private slots:
     void copyErrorStopsTheAssembly();
     void acceptedImagesAreCopiedNextToTheDocument();
     void imagesBesideTheDocumentAreNotAsked();
+    void quickPicturesAreMadeBesideTheDocument();
     void differentFileAtTheDestination_data();
     void differentFileAtTheDestination();
 };
@@ -855,6 +858,56 @@ void tst_NetscapePageWriter::acceptedImagesAreCopiedNextToTheDocument()
                           QStringLiteral("page.html")}));
     QVERIFY(buffer.all().contains(QStringLiteral("<BODY BACKGROUND=\"back.gif\">")));
     QVERIFY(buffer.all().contains(QStringLiteral("<img src=\"me.png\">")));
+}
+
+// With pictures quick to load both images are made so as they are brought beside the page,
+// and the page names the picture's size. Finish again finds them there as it made them, and
+// asks no more than the copy questions; a picture that lies there already is measured.
+void tst_NetscapePageWriter::quickPicturesAreMadeBesideTheDocument()
+{
+    QTemporaryDir pictures;
+    QTemporaryDir documents;
+    QVERIFY(pictures.isValid() && documents.isValid());
+    const QString photo = pictures.filePath(QStringLiteral("photo.jpg"));
+    QCOMPARE(PhonePhotos::writePhoneJpeg(photo, PhonePhotos::scene(QSize(1800, 2400)), true),
+             QString());
+    const QString back = pictures.filePath(QStringLiteral("back.png"));
+    QVERIFY(PhonePhotos::scene(QSize(2400, 600)).save(back, "png"));
+    const QByteArray photoBytes = TestFiles::read(photo);
+
+    NetscapePageContent c = bare();
+    chooseBackgroundImage(c, back);
+    choosePicture(c, photo);
+    c.picCentered = false;
+    c.wantLine3 = false;
+    c.quickPictures = true;
+    const QString document = documents.filePath(QStringLiteral("page.html"));
+    for (int finish = 0; finish < 2; ++finish) {
+        Session session;
+        session.answers = {true, true};
+        const ImageAnswers answers = ImageCopies::offer(c, document, session.asker(), copyFile);
+        QCOMPARE(session.questions, (QStringList{copyQuestion(back), copyQuestion(photo)}));
+        QCOMPARE(answers.pictureSize, QSize(1200, 1600));
+        c.pictureSize = answers.pictureSize;
+        Lines buffer;
+        NetscapePageWriter::assemble(c, answers, buffer);
+        QVERIFY(buffer.all().contains(
+            QStringLiteral("<img src=\"photo.jpg\" WIDTH=1200 HEIGHT=1600>")));
+    }
+    const QString made = documents.filePath(QStringLiteral("photo.jpg"));
+    QCOMPARE(WebPicture::shownSize(made), QSize(1200, 1600));
+    QCOMPARE(PhonePhotos::revealingTags(made), QStringList());
+    QCOMPARE(WebPicture::shownSize(documents.filePath(QStringLiteral("back.png"))),
+             QSize(1920, 480));
+    QCOMPARE(TestFiles::read(photo), photoBytes);
+
+    // The page opened again names its picture where it lies.
+    choosePicture(c, made);
+    c.background = NetscapePageContent::Background::Standard;
+    Session session;
+    QCOMPARE(ImageCopies::offer(c, document, session.asker(), copyFile).pictureSize,
+             QSize(1200, 1600));
+    QCOMPARE(session.questions, QStringList());
 }
 
 void tst_NetscapePageWriter::imagesBesideTheDocumentAreNotAsked()
