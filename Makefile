@@ -17,12 +17,13 @@ PACKAGE_PACKAGES := dpkg-dev file
 # xcb headers, a session bus (dbus-run-session, for the start-up benchmark), the accessibility
 # bus a screen reader listens on (at-spi2-core, with dbus-send to start it), the package
 # checker, a FAT file system of the tests' own, the servers the uploads go to (the tests
-# start their own; install-deps keeps the system's copies from running), and curl, the tool the
-# upload benchmark takes turns with.
+# start their own; install-deps keeps the system's copies from running), curl, the tool the
+# upload benchmark takes turns with, and what the tests of pictures quick to load make their
+# photos with: exiftool for a phone's tags, libjpeg for a CMYK JPEG, which Qt cannot write.
 TEST_PACKAGES    := xvfb xauth desktop-file-utils appstream chromium libxcb1-dev dbus-x11 \
                     dbus-daemon dbus-bin at-spi2-core lintian git dosfstools fusefat \
                     openssh-server openssh-client vsftpd apache2 openssl curl \
-                    libimage-exiftool-perl
+                    libimage-exiftool-perl libjpeg-dev
 CTEST_TIMEOUT ?= 300
 # `make sanitize` builds in a folder of its own with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the whole suite there. Leaks are reported, but for those

@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <cstdlib>
+#include <jpeglib.h>
+
 // Pictures made quick to load, as Finish and the preview write them beside the page: what the
 // written file holds (its size, its pixels upright, its kind, no metadata), when the source
 // goes as it is, and that nothing is left by a damaged picture or a Cancel.
@@ -25,6 +29,8 @@ private slots:
     void phonePhoto();
     void sources_data();
     void sources();
+    void coloursOfAnotherProfileBecomeSrgb();
+    void cmykJpegBecomesRgb();
     void damagedPictureIsRefused_data();
     void damagedPictureIsRefused();
     void cancelLeavesNothing_data();
@@ -84,6 +90,58 @@ QByteArray written(const QImage &image, const char *format, int quality = -1)
     writer.setQuality(quality);
     writer.write(image);
     return bytes;
+}
+
+// A CMYK JPEG of one colour, as a print shop or a scanner writes it, with Adobe's marker: its
+// values stored as Adobe's programs store them, inverted (255 is no ink).
+QByteArray cmykJpeg(const QSize &size, const std::array<uchar, 4> &inverted)
+{
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *out = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&info, &out, &length);
+    info.image_width = JDIMENSION(size.width());
+    info.image_height = JDIMENSION(size.height());
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<uchar> row(size_t(size.width()) * 4);
+    for (int x = 0; x < size.width(); ++x)
+        std::copy(inverted.begin(), inverted.end(), row.begin() + x * 4);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const QByteArray bytes(reinterpret_cast<const char *>(out), qsizetype(length));
+    std::free(out);
+    return bytes;
+}
+
+// The number of colour components of a JPEG, from its frame header.
+int jpegComponents(const QByteArray &bytes)
+{
+    qsizetype at = 2;
+    while (at + 10 <= bytes.size() && uchar(bytes[at]) == 0xFF) {
+        const uchar marker = uchar(bytes[at + 1]);
+        if (marker >= 0xC0 && marker <= 0xC2)
+            return uchar(bytes[at + 9]);
+        at += 2 + (uchar(bytes[at + 2]) << 8 | uchar(bytes[at + 3]));
+    }
+    return 0;
+}
+
+bool near(QRgb colour, const QColor &expected, int tolerance)
+{
+    return std::abs(qRed(colour) - expected.red()) <= tolerance &&
+           std::abs(qGreen(colour) - expected.green()) <= tolerance &&
+           std::abs(qBlue(colour) - expected.blue()) <= tolerance;
 }
 
 } // namespace
@@ -223,6 +281,50 @@ void tst_WebPicture::sources()
     QCOMPARE(shown.hasAlphaChannel(), scene.hasAlphaChannel());
     if (scene.hasAlphaChannel())
         QCOMPARE(qAlpha(shown.pixel(size.width() - 1, size.height() - 1)), 128);
+}
+
+// A photo whose file names a wider profile (Adobe RGB) is written in sRGB, which a browser
+// takes a file without a profile to be in: its colours look as they did.
+void tst_WebPicture::coloursOfAnotherProfileBecomeSrgb()
+{
+    const QColor colour(90, 160, 60);
+    QImage flat(64, 48, QImage::Format_RGB32);
+    flat.fill(colour);
+    const QString path = source(QStringLiteral("wide-gamut.jpg"));
+    QCOMPARE(PhonePhotos::writePhoneJpeg(path, flat, false,
+                                         QColorSpace(QColorSpace::AdobeRgb).iccProfile()),
+             QString());
+    QVERIFY(PhonePhotos::revealingTags(path).contains("ICC_Profile:ProfileDescription"));
+    const QColor expected = QColorSpace(QColorSpace::AdobeRgb)
+                                .transformationToColorSpace(QColorSpace::SRgb)
+                                .map(colour);
+    QVERIFY2(!near(colour.rgb(), expected, 8), "the profile makes too little difference to tell");
+
+    const WebPicture::Made made = WebPicture::make(path, WebPicture::PictureSide);
+    QVERIFY(made.bytes);
+    QCOMPARE(PhonePhotos::jpegSegments(*made.bytes), QStringList{"APP0"});
+    const QImage shown = decoded(*made.bytes);
+    QVERIFY(!shown.colorSpace().isValid());
+    QVERIFY2(near(shown.pixel(32, 24), expected, 4),
+             qPrintable(QColor(shown.pixel(32, 24)).name() + " for " + expected.name()));
+}
+
+// A CMYK JPEG, which some browsers show wrongly, is written as an RGB one of the same colours.
+void tst_WebPicture::cmykJpegBecomesRgb()
+{
+    const QString path = source(QStringLiteral("print.jpg"));
+    const QByteArray cmyk = cmykJpeg(QSize(80, 60), {255, 0, 0, 255}); // red: magenta and yellow
+    QVERIFY(TestFiles::write(path, cmyk));
+    QCOMPARE(jpegComponents(cmyk), 4);
+
+    const WebPicture::Made made = WebPicture::make(path, WebPicture::PictureSide);
+    QVERIFY(made.bytes);
+    QCOMPARE(made.size, QSize(80, 60));
+    QCOMPARE(jpegComponents(*made.bytes), 3);
+    QCOMPARE(PhonePhotos::jpegSegments(*made.bytes), QStringList{"APP0"});
+    const QImage shown = decoded(*made.bytes);
+    QVERIFY2(near(shown.pixel(40, 30), QColor(255, 0, 0), 12),
+             qPrintable(QColor(shown.pixel(40, 30)).name()));
 }
 
 void tst_WebPicture::damagedPictureIsRefused_data()
