@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <new>
 
 namespace {
@@ -162,8 +163,10 @@ QByteArray encoded(const QImage &image, Kind kind)
     return bytes;
 }
 
-// The whole source, exactly the size it had when opened, with progress between slices.
-QByteArray readWhole(ReadFile &file, const CopyProgress &progress)
+// The whole source, exactly the size it had when opened, with progress between slices; nothing
+// when its first slice shows it is no file `wanted` takes, which is then read no further.
+std::optional<QByteArray> readWhole(ReadFile &file, const CopyProgress &progress,
+                                    const std::function<bool(const QByteArray &head)> &wanted)
 {
     const qint64 size = file.size();
     QByteArray bytes(size, Qt::Uninitialized);
@@ -172,6 +175,8 @@ QByteArray readWhole(ReadFile &file, const CopyProgress &progress)
         const qint64 n = file.read(bytes.data() + read, std::min(ReadSlice, size - read));
         if (n <= 0)
             throw EReadError();
+        if (read == 0 && !wanted(bytes.left(n)))
+            return std::nullopt;
         read += n;
         if (progress && !progress(read, size))
             throw EAbort();
@@ -190,16 +195,25 @@ WebPicture::Made WebPicture::make(const QString &source, int longestSide,
     ReadFile file(source);
     if (file.size() > MaxSourceBytes)
         return {std::nullopt, shownSize(source)};
-    QByteArray bytes = readWhole(file, progress);
+    // A file of another kind goes as it is and is not read whole for that; only one named as a
+    // JPEG or PNG is, to be refused as damaged.
+    std::optional<QByteArray> whole = readWhole(file, progress, [&source](const QByteArray &head) {
+        return kindOf(head) != Kind::Other || namedAsJpegOrPng(source);
+    });
+    if (!whole)
+        return {std::nullopt, shownSize(source)};
+    QByteArray &bytes = *whole;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     const Kind kind = kindOf(bytes);
     //: Shown when a JPEG or PNG picture to be made quick to load is damaged; %1 is its path.
     const QString unreadable = tr("Cannot read the picture %1").arg(source);
-    if (kind == Kind::Other && namedAsJpegOrPng(source))
+    if (kind == Kind::Other && !namedAsJpegOrPng(source))
+        return {std::nullopt, QSize()}; // empty
+    if (kind == Kind::Other)
         throw VantrelError(unreadable);
     QImageReader reader(&buffer);
-    if (kind == Kind::Other || (kind == Kind::Png && pngIsAnimated(bytes)))
+    if (kind == Kind::Png && pngIsAnimated(bytes))
         return {std::nullopt, shownSizeOf(reader)};
 
     reader.setAutoTransform(true);

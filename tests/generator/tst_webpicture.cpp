@@ -186,7 +186,7 @@ void tst_WebPicture::phonePhoto()
 void tst_WebPicture::sources_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("bytes"); // empty: a phone's JPEG of `scene`, turned
+    QTest::addColumn<QByteArray>("bytes"); // null: a phone's JPEG of `scene`, turned
     QTest::addColumn<QImage>("scene");
     QTest::addColumn<int>("side");
     QTest::addColumn<QByteArray>("format"); // the kind of what is written
@@ -231,6 +231,8 @@ void tst_WebPicture::sources_data()
     QTest::newRow("a file of another kind")
         << "notes.txt" << QByteArray("Not a picture at all.\n") << QImage() << picture
         << QByteArray() << QSize() << true;
+    QTest::newRow("an empty file")
+        << "empty.gif" << QByteArray("") << QImage() << picture << QByteArray() << QSize() << true;
     const QImage band = PhonePhotos::scene(QSize(4000, 1000));
     QTest::newRow("background image")
         << "band.jpg" << written(band, "jpeg", 95) << band << int(WebPicture::BackgroundSide)
@@ -251,7 +253,7 @@ void tst_WebPicture::sources()
     QFETCH(QSize, size);
     QFETCH(bool, asItIs);
     const QString path = source(name);
-    if (bytes.isEmpty())
+    if (bytes.isNull())
         QCOMPARE(PhonePhotos::writePhoneJpeg(path, scene, true), QString());
     else
         QVERIFY(TestFiles::write(path, bytes));
