@@ -208,10 +208,12 @@ WebPicture::Made WebPicture::make(const QString &source, int longestSide,
     const Kind kind = kindOf(bytes);
     //: Shown when a JPEG or PNG picture to be made quick to load is damaged; %1 is its path.
     const QString unreadable = tr("Cannot read the picture %1").arg(source);
-    if (kind == Kind::Other && !namedAsJpegOrPng(source))
-        return {std::nullopt, QSize()}; // empty
-    if (kind == Kind::Other)
+    if (kind == Kind::Other) {
+        // Read whole without a name that says JPEG or PNG: an empty file, which goes as it is.
+        if (!namedAsJpegOrPng(source))
+            return {std::nullopt, QSize()};
         throw VantrelError(unreadable);
+    }
     QImageReader reader(&buffer);
     if (kind == Kind::Png && pngIsAnimated(bytes))
         return {std::nullopt, shownSizeOf(reader)};
