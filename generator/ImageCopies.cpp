@@ -50,35 +50,44 @@ bool offerCopy(const Offer &offer, const ImageCopies::CopyQuestion &askCopy,
         return false;
     const bool quick = offer.longestSide > 0;
     WebPicture::Made made;
-    if (quick)
+    CopyTarget target = CopyTarget::Free;
+    bool written = false;
+    if (quick) {
+        // Made, compared and, where nothing of that name stands in the way, written in one
+        // piece of work, under one progress dialog.
         copy(location, directory, [&](const CopyProgress &progress) {
             made = WebPicture::make(location, offer.longestSide, progress);
+            target = WebPicture::targetOf(made, location, destination);
+            if (target != CopyTarget::SameContent && target != CopyTarget::OtherFile) {
+                WebPicture::write(made, location, directory, progress);
+                written = true;
+            }
         });
-    CopyTarget target = CopyTarget::Free;
-    slowly([&] {
-        target = quick ? WebPicture::targetOf(made, location, destination)
-                       : CopyTargetOf(location, destination);
-    });
-    switch (target) {
-    case CopyTarget::SameContent:
-        measure();
-        return true;
-    case CopyTarget::OtherFile:
-        if (!askCopy(ImageCopies::replaceQuestion(destination)))
-            return false;
-        break;
-    case CopyTarget::Free:
-    case CopyTarget::Refused:
-    case CopyTarget::SourceUnreadable:
-    case CopyTarget::SameFile:
-        break;
+    } else {
+        slowly([&] { target = CopyTargetOf(location, destination); });
     }
-    copy(location, directory, [&](const CopyProgress &progress) {
-        if (quick)
-            WebPicture::write(made, location, directory, progress);
-        else
-            CopyFileTo(location, directory, progress);
-    });
+    if (!written) {
+        switch (target) {
+        case CopyTarget::SameContent:
+            measure();
+            return true;
+        case CopyTarget::OtherFile:
+            if (!askCopy(ImageCopies::replaceQuestion(destination)))
+                return false;
+            break;
+        case CopyTarget::Free:
+        case CopyTarget::Refused:
+        case CopyTarget::SourceUnreadable:
+        case CopyTarget::SameFile:
+            break;
+        }
+        copy(location, directory, [&](const CopyProgress &progress) {
+            if (quick)
+                WebPicture::write(made, location, directory, progress);
+            else
+                CopyFileTo(location, directory, progress);
+        });
+    }
     if (offer.size && quick)
         *offer.size = made.size;
     else

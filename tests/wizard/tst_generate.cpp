@@ -530,10 +530,12 @@ void tst_Generate::eventLoopTurnsBeforeTheDocumentIsWritten()
 void tst_Generate::picturesQuickToLoad_data()
 {
     QTest::addColumn<bool>("quick");
-    QTest::addColumn<int>("cancelAt"); // the progress update that presses Cancel, 0 for none
-    QTest::newRow("ticked") << true << 0;
-    QTest::newRow("unticked, byte for byte as ever") << false << 0;
-    QTest::newRow("ticked, cancelled while the photo is read") << true << 2;
+    QTest::addColumn<bool>("progress"); // every piece of work shows its progress dialog at once
+    QTest::addColumn<int>("cancelAt");  // the progress update that presses Cancel, 0 for none
+    QTest::newRow("ticked") << true << false << 0;
+    QTest::newRow("ticked, made and written under one progress dialog") << true << true << 0;
+    QTest::newRow("unticked, byte for byte as ever") << false << false << 0;
+    QTest::newRow("ticked, cancelled while the photo is read") << true << true << 2;
 }
 
 // A phone's photo through Finish: ticked, it lies beside the page small, upright and without
@@ -542,6 +544,7 @@ void tst_Generate::picturesQuickToLoad_data()
 void tst_Generate::picturesQuickToLoad()
 {
     QFETCH(bool, quick);
+    QFETCH(bool, progress);
     QFETCH(int, cancelAt);
     TForm1 &form = *m_form;
     QVERIFY(QDir(m_dir->path()).mkpath("src"));
@@ -559,7 +562,7 @@ void tst_Generate::picturesQuickToLoad()
     const QString path = m_dir->filePath("out/page.htm");
     m_dialogs->expectFile(SaveTitle, path);
     m_dialogs->expectConfirm(copyQuestion(photo), Answer::Yes);
-    if (cancelAt) {
+    if (progress) {
         m_dialogs->setProgressDelay(std::chrono::milliseconds(0));
         m_dialogs->expectProgress("Copying IMG_0042.JPG...", cancelAt);
     }
