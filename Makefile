@@ -18,11 +18,13 @@ PACKAGE_PACKAGES := dpkg-dev file
 # bus a screen reader listens on (at-spi2-core, with dbus-send to start it), the package
 # checker, a FAT file system of the tests' own, the servers the uploads go to (the tests
 # start their own; install-deps keeps the system's copies from running), curl, the tool the
-# upload benchmark takes turns with, and Node.js with npm, which install the checker that the
-# browser runs on the written pages.
+# upload benchmark takes turns with, what the tests of pictures quick to load make their photos
+# with (exiftool for a phone's tags, libjpeg for a CMYK JPEG, which Qt cannot write), and
+# Node.js with npm, which install the checker that the browser runs on the written pages.
 TEST_PACKAGES    := xvfb xauth desktop-file-utils appstream chromium libxcb1-dev dbus-x11 \
                     dbus-daemon dbus-bin at-spi2-core lintian git dosfstools fusefat \
-                    openssh-server openssh-client vsftpd apache2 openssl curl nodejs npm
+                    openssh-server openssh-client vsftpd apache2 openssl curl nodejs npm \
+                    libimage-exiftool-perl libjpeg-dev
 # That checker is axe-core, from the npm registry: its version and checksum are pinned in the
 # lock file beside its package.json, which `npm ci` verifies. It is installed into the build
 # folder, with npm's cache there too, so nothing lands in the user's home, and again only when

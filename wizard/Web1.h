@@ -283,6 +283,7 @@ public:
     CheckBox *wantemail = nullptr;
     QLineEdit *email = nullptr;
     CheckBox *wantphones = nullptr;
+    CheckBox *wantquickpictures = nullptr;
     QFrame *Bevel3 = nullptr;
     Label *Label15 = nullptr;
     QPushButton *previewbutton = nullptr;
@@ -404,8 +405,9 @@ private:
     void showOpened(const OpenedPage &page);
     // Puts the page read from `document` into the controls, or refuses it (openPage).
     void takeOpened(const QString &document, const OpenedPage &page);
-    // The bytes the controls write now, dated `date`, with the images beside the document.
-    QByteArray documentBytes(const QString &date) const;
+    // The bytes the controls write now for the page `read`, with its date and the size of its
+    // picture, with the images beside the document.
+    QByteArray documentBytes(const OpenedPage &read) const;
     // After a page was opened: a notice names the pictures it shows that are not there.
     void tellMissingPictures();
 

@@ -107,10 +107,13 @@ QString NetscapePageWriter::linksHeadingLine(const PageLanguage &language)
         {QStringLiteral("<H3>"), language.linksHeading(), QStringLiteral("</H3>")});
 }
 
-QString NetscapePageWriter::pictureLine(const QString &address, const QString &description,
-                                        PageFormat format)
+QString NetscapePageWriter::pictureLine(const QString &address, const QSize &size,
+                                        const QString &description, PageFormat format)
 {
-    const QString start = QStringLiteral("<img src=\"") + address + QLatin1Char('"');
+    QStringList tag{QStringLiteral("<img src=\""), address, QStringLiteral("\"")};
+    if (!size.isEmpty())
+        tag << QStringLiteral(" WIDTH=%1 HEIGHT=%2").arg(size.width()).arg(size.height());
+    const QString start = tag.join(QString());
     const QString end = QStringLiteral(">");
     const QString altStart = QStringLiteral(" ALT=\"");
     const QString altEnd = QStringLiteral("\"");
@@ -126,7 +129,7 @@ QString NetscapePageWriter::pictureLine(const QString &address, const QString &d
         written += escaped;
     }
     if (written.isEmpty())
-        return TextLimit::join({start, end});
+        return TextLimit::join(tag << end);
     return start + altStart + written + altEnd + end;
 }
 
@@ -173,9 +176,11 @@ QList<NetscapePageWriter::Image> NetscapePageWriter::assemble(const NetscapePage
     if (content.wantPicture && answers.picture) {
         if (content.picCentered)
             buffer.append(CentreStart);
+        // The picture's size keeps the page from jumping as it loads; a page for phones still
+        // holds it within the screen's width, its height following.
         buffer.append(pictureLine(
             AttributeValue::fileAddress(FileLayer::fileNamePart(content.pictureFileName), format),
-            content.picDescription, format));
+            content.quickPictures ? content.pictureSize : QSize(), content.picDescription, format));
         if (content.picCentered)
             buffer.append(CentreEnd);
         if (content.wantLine3)

@@ -143,7 +143,7 @@ void tst_Keyboard::tabOrder_data()
         {"wantlinks", "linktitletext", "linkurltext", "addbutton", "ListBox1", "linewidth5",
          "wantline5"});
     row("done, all shown", toNetscape3 + QStringList{next, next, next, "wantemail"}, Pages::Done,
-        {"wantemail", "email", "wantphones", "previewbutton"});
+        {"wantemail", "email", "wantphones", "wantquickpictures", "previewbutton"});
     row("end", toNetscape3 + QStringList{next, next, next, next}, Pages::End,
         {"viewbutton", "publishbutton"});
 }

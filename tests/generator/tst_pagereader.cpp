@@ -277,6 +277,23 @@ void tst_PageReader::writtenPagesReadBack_data()
     NetscapePageContent phonesLong = netscapeLongest();
     phonesLong.wantPhones = true;
     QTest::newRow("Netscape, for phones, longest texts") << netscape(phonesLong) << false;
+    // The picture's tag names its size: the choice is read back with it.
+    NetscapePageContent quick = netscapeEverything();
+    quick.quickPictures = true;
+    quick.pictureSize = QSize(1200, 1600);
+    QTest::newRow("Netscape, pictures quick to load") << netscape(quick) << true;
+    quick.wantPhones = true;
+    QTest::newRow("Netscape, pictures quick to load, for phones") << netscape(quick) << true;
+    // A name long enough to cut the tag inside the size: any size that writes the same line.
+    for (const int cut : {0, 3, 9, 14, 20}) {
+        NetscapePageContent c = netscapeDefaults();
+        c.wantPicture = true;
+        c.quickPictures = true;
+        c.pictureSize = QSize(1200, 1600);
+        c.picLocation = c.pictureFileName = Folder + QString(244 - cut, QLatin1Char('p'));
+        QTest::addRow("Netscape, picture's size cut after %d characters", cut)
+            << netscape(c) << false;
+    }
     QTest::newRow("Netscape, values the page escapes") << netscape(netscapeEscaped()) << true;
     QTest::newRow("Netscape, lines cut inside escapes")
         << netscape(netscapeCutInsideEscapes()) << false;
@@ -467,6 +484,18 @@ void tst_PageReader::changedOrForeignPagesAreRefused_data()
         << replaced(page, "<HR WIDTH=75%>", "<HR WIDTH=75% NOSHADE>");
     QTest::newRow("a width written another way")
         << replaced(page, "<HR WIDTH=75%>", "<HR WIDTH=075%>");
+    NetscapePageContent quick = netscapeEverything();
+    quick.quickPictures = true;
+    quick.pictureSize = QSize(1200, 1600);
+    // Undescribed, so that the tag does not end in a quote: a tag that does can always be read
+    // as a picture named as typed in an earlier release's page.
+    quick.picDescription.clear();
+    const QByteArray sized = PageBytes::of(quick);
+    QTest::newRow("a picture's size written another way")
+        << replaced(sized, "WIDTH=1200 HEIGHT=1600>", "WIDTH=1200  HEIGHT=1600>");
+    QTest::newRow("a picture's size of nothing")
+        << replaced(sized, "WIDTH=1200 HEIGHT=1600>", "WIDTH=0 HEIGHT=0>");
+    QTest::newRow("a picture's height alone") << replaced(sized, "WIDTH=1200 HEIGHT", "HEIGHT");
     QTest::newRow("the margins changed") << replaced(other, "LEFTMARGIN=0", "LEFTMARGIN=5");
     QTest::newRow("the maker's link changed")
         << replaced(page, "Dorvel's Homepage", "Somebody's Homepage");

@@ -118,6 +118,19 @@ void netscapeBothImages(Wizard &w, const QString &site)
     w.form.wantpicture->setTicked(true);
 }
 
+// A real picture beside the page, made quick to load: its tag names its size.
+void netscapeQuickPicture(Wizard &w, const QString &site)
+{
+    QImage photo(300, 400, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    photo.save(site + QStringLiteral("/photo.jpg"), "jpeg");
+    on(w, Pages::Netscape2);
+    w.dialogs.expectFile(QStringLiteral("Locate Picture"), site + QStringLiteral("/photo.jpg"));
+    w.form.wantpicture->setTicked(true);
+    on(w, Pages::Done);
+    w.form.wantquickpictures->setTicked(true);
+}
+
 void netscapeStart(Wizard &, const QString &) {}
 
 void microsoftEverything(Wizard &w, const QString &)
@@ -318,6 +331,8 @@ void tst_OpenPage::everyAnswerComesBack_data()
     QTest::addColumn<QString>("first");
     QTest::newRow("Netscape, every option") << Answers(netscapeEverything) << Pages::Netscape;
     QTest::newRow("Netscape, background image") << Answers(netscapeImage) << Pages::Netscape;
+    QTest::newRow("Netscape, pictures quick to load")
+        << Answers(netscapeQuickPicture) << Pages::Netscape;
     QTest::newRow("Netscape, as it starts") << Answers(netscapeStart) << Pages::Netscape;
     QTest::newRow("Microsoft, every option") << Answers(microsoftEverything) << Pages::Microsoft;
     QTest::newRow("Microsoft, no headline") << Answers(microsoftStart) << Pages::Microsoft;

@@ -82,7 +82,7 @@ QString bodyTag(const TForm1 &form)
 {
     Lines page;
     // Both copies refused.
-    NetscapePageWriter::assemble(form.pageContent(), ImageAnswers{false, false}, page);
+    NetscapePageWriter::assemble(form.pageContent(), ImageAnswers{false, false, {}}, page);
     return page.line(3);
 }
 
