@@ -8,6 +8,10 @@
 // Goal: no stretch over 50 ms, the dialog open about half a second into a copy that lasts
 // longer, the picture copied.
 //
+// A third series makes a phone's photo of 12 megapixels (4032 by 3024, turned by its
+// orientation tag) quick to load at Finish. Goal: Finish done in under 0.5 s (median), no
+// stretch over 50 ms.
+//
 // The turns are counted by a timer of 1 ms; where it could not fire, the loop was not taking
 // events and the window neither repainted nor answered. The picture's size is skipped, with
 // its reason, where the disk holds less than three times of it free.
@@ -19,9 +23,13 @@
 #include "Xvfb.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -34,6 +42,42 @@ namespace {
 constexpr qint64 PictureSize = 1LL << 30;
 constexpr int Rounds = 3;
 constexpr double GoalMs = 50.0;
+constexpr int PhotoRounds = 7;
+constexpr double PhotoGoalMs = 500.0;
+
+// A phone's photo: 4032 by 3024 pixels of grain over gradients at JPEG quality 95, with an
+// EXIF block whose orientation tag (6) says it is shown turned a quarter to the right.
+bool writePhoto(const QString &path)
+{
+    QImage image(4032, 3024, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int grain = int(seed >> 27);
+            line[x] = qRgb(x * 200 / image.width() + grain, y * 200 / image.height() + grain,
+                           60 + ((x / 97 + y / 89) % 2) * 100 + grain);
+        }
+    }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(95);
+    if (!writer.write(image))
+        return false;
+    // APP1: "Exif", a big-endian TIFF header and one IFD holding the orientation alone.
+    static const char exif[] = "\xFF\xE1\x00\x22"
+                               "Exif\x00\x00"
+                               "MM\x00\x2A\x00\x00\x00\x08"
+                               "\x00\x01"
+                               "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
+                               "\x00\x00\x00\x00";
+    jpeg.insert(2, QByteArray(exif, sizeof exif - 1));
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(jpeg) == jpeg.size() && file.flush();
+}
 
 // The real dialogs, with the questions answered Yes and the save dialog answered with `path`.
 class AnsweringDialogs : public QtDialogs
@@ -67,11 +111,11 @@ struct Result
 // One Finish from "done" with the picture chosen; `again` puts a copy of the picture beside
 // the document first, as an earlier Finish left it.
 Result finishOnce(AnsweringDialogs &dialogs, const QString &picture, const QString &folder,
-                  bool again)
+                  bool again, bool quick = false)
 {
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
-    const QString copy = folder + QStringLiteral("/picture.gif");
+    const QString copy = folder + QLatin1Char('/') + QFileInfo(picture).fileName();
     if (again)
         QFile::copy(picture, copy);
     dialogs.documentPath = folder + QStringLiteral("/page.htm");
@@ -83,6 +127,7 @@ Result finishOnce(AnsweringDialogs &dialogs, const QString &picture, const QStri
     form.piclocation->setText(picture);
     form.wantpicture->setTicked(true);
     form.locatepic.setFileName(picture);
+    form.wantquickpictures->setTicked(quick);
     form.Notebook1->setActivePage(Pages::Done);
     form.NextButton->setText(QStringLiteral("Fi&nish"));
     form.BackButton->show();
@@ -112,8 +157,44 @@ Result finishOnce(AnsweringDialogs &dialogs, const QString &picture, const QStri
     QApplication::exec();
     dialogs.clock = nullptr;
     result.progressShownMs = dialogs.progressShownMs;
-    result.copied = form.Notebook1->activePage() == Pages::End && QFile(copy).size() == PictureSize;
+    result.copied = form.Notebook1->activePage() == Pages::End &&
+                    (quick ? QImageReader(copy).size() == QSize(1200, 1600)
+                           : QFile(copy).size() == PictureSize);
     return result;
+}
+
+// The photo's series; false when a goal was missed, nothing when it could not run.
+std::optional<bool> photoSeries(AnsweringDialogs &dialogs, const QTemporaryDir &dir)
+{
+    const QString photo = dir.filePath(QStringLiteral("IMG_0001.JPG"));
+    if (!writePhoto(photo)) {
+        std::fprintf(stderr, "bench_finish: cannot write %s\n", qPrintable(photo));
+        return std::nullopt;
+    }
+    std::vector<double> gaps;
+    std::vector<double> totals;
+    for (int round = 0; round < PhotoRounds; ++round) {
+        const Result r =
+            finishOnce(dialogs, photo, dir.filePath(QStringLiteral("document")), false, true);
+        if (!r.copied) {
+            std::fprintf(stderr, "bench_finish: the photo was not made quick to load\n");
+            return std::nullopt;
+        }
+        gaps.push_back(r.longestGapMs);
+        totals.push_back(r.totalMs);
+    }
+    QFile::remove(photo);
+    const Spread total = Spread::of(totals);
+    const Spread gap = Spread::of(gaps);
+    const bool ok = total.median < PhotoGoalMs && gap.max <= GoalMs;
+    std::printf("Finish with a 12-megapixel photo made quick to load, %d runs: Finish took ",
+                PhotoRounds);
+    total.print("%.0f ms");
+    std::printf(" (goal: median under %.0f ms); longest stretch without an event-loop turn ",
+                PhotoGoalMs);
+    gap.print("%.1f ms");
+    std::printf(" (goal: none over %.0f ms): %s\n", GoalMs, ok ? "PASS" : "FAIL");
+    return ok;
 }
 
 } // namespace
@@ -131,15 +212,18 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
 
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/vantrel-bench-finish-XXXXXX"));
+    AnsweringDialogs dialogs;
+    const std::optional<bool> photo = dir.isValid() ? photoSeries(dialogs, dir) : std::nullopt;
+    if (!photo)
+        return 2;
     if (const std::optional<int> status = LargePicture::cannotRunIn(
             dir, "bench_finish", "Finish with a 1 GB picture", 3 * PictureSize))
-        return *status;
+        return *status != 0 ? *status : *photo ? 0 : 1;
     const QString picture = dir.filePath(QStringLiteral("picture.gif"));
     if (!LargePicture::writeFor("bench_finish", picture, PictureSize))
         return 2;
 
-    AnsweringDialogs dialogs;
-    bool pass = true;
+    bool pass = *photo;
     for (const bool again : {false, true}) {
         std::vector<double> gaps;
         std::vector<double> totals;

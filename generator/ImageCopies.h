@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "CopyFileTo.h"
 #include "ImageAnswers.h"
 #include "NetscapePageContent.h"
 
@@ -20,7 +21,13 @@ class ImageCopies
 
 public:
     using CopyQuestion = std::function<bool(const QString &question)>;
-    using Copier = std::function<void(const QString &source, const QString &destination)>;
+    // The file work of one image, told its progress; it leaves nothing when it fails or is
+    // stopped.
+    using FileWork = std::function<void(const CopyProgress &progress)>;
+    // Runs the work that brings `source` into the directory `destination`: the plain copy, or
+    // the reading and making of a picture quick to load.
+    using Copier = std::function<void(const QString &source, const QString &destination,
+                                      const FileWork &work)>;
     // Runs a piece of slow file work to its end: the comparison of an image with a file of its
     // name already at the destination, which reads both whole. Empty: the work runs in place.
     using SlowWork = std::function<void(const std::function<void()> &work)>;
@@ -35,7 +42,9 @@ public:
     // path), the background image first, asking with `askCopy` and copying with `copy`; both
     // are needed. An error of a copy stops the offers where they are and reaches the caller.
     // The comparison before a replace question runs through `slowWork` where one is given.
-    // Gives which images are there to be named by the page.
+    // Gives which images are there to be named by the page. With quick pictures each image is
+    // made quick to load (WebPicture) as it is brought there, and the answers give the size
+    // of the picture beside the page, also of one that was there already.
     static ImageAnswers offer(const NetscapePageContent &content, const QString &documentPath,
                               const CopyQuestion &askCopy, const Copier &copy,
                               const SlowWork &slowWork = {});

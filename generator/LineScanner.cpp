@@ -150,18 +150,24 @@ std::optional<QString> LineScanner::between(int at, QStringView start, QStringVi
 
 std::optional<QString> LineScanner::quoted(int at, QStringView start) const
 {
+    const std::optional<Attribute> first = firstAttribute(at, start);
+    // A cut line may end anywhere after the value.
+    if (first && (first->cut || (first->rest && *first->rest == u">")))
+        return first->value;
+    if (first)
+        missed(at);
+    return std::nullopt;
+}
+
+std::optional<LineScanner::Attribute> LineScanner::firstAttribute(int at, QStringView start) const
+{
     const std::optional<QString> whole = line(at);
     if (!whole || !whole->startsWith(start)) {
         missed(at);
         return std::nullopt;
     }
     const auto [written, rest] = attribute(whole->mid(start.size()));
-    const bool cut = TextLimit::length(*whole) == TextLimit::MaxLength;
-    // A cut line may end anywhere after the value.
-    if (cut || (rest && *rest == u">"))
-        return written;
-    missed(at);
-    return std::nullopt;
+    return Attribute{written, rest, TextLimit::length(*whole) == TextLimit::MaxLength};
 }
 
 std::optional<LineScanner::Head> LineScanner::head() const

@@ -42,6 +42,16 @@ public:
     // The value, as written, of the first attribute of line `at`: the line is `start` (which
     // ends with the opening quote), the value and `">`, or was cut on the way.
     std::optional<QString> quoted(int at, QStringView start) const;
+    // The same for a tag with more after that value: the value, and what follows its closing
+    // quote on the line (nothing when the line was cut inside the value), which the caller
+    // reads; `cut` tells whether the line was cut at the limit.
+    struct Attribute
+    {
+        QString value;
+        std::optional<QString> rest;
+        bool cut = false;
+    };
+    std::optional<Attribute> firstAttribute(int at, QStringView start) const;
 
     // The lines both styles' pages open with: the document's first two lines and the head with
     // the title, and for phones the lines before it. The body follows at `next`.

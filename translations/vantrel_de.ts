@@ -932,6 +932,22 @@
         <extracomment>Shown when a page is opened whose background image and picture are both gone; %1 and %2 are their full paths.</extracomment>
         <translation>Die Bilder %1 und %2 dieser Seite fehlen. Legen Sie sie wieder dorthin oder wählen Sie andere Bilder, bevor Sie die Seite fertigstellen.</translation>
     </message>
+    <message>
+        <source>Describe the picture for visitors who cannot see it</source>
+        <translation>Beschreiben Sie das Bild für Besucher, die es nicht sehen können</translation>
+    </message>
+    <message>
+        <source>Say what the picture shows; leave this empty when it only decorates your page</source>
+        <translation>Sagen Sie, was das Bild zeigt; lassen Sie das Feld leer, wenn es Ihre Seite nur schmückt</translation>
+    </message>
+    <message>
+        <source>Make my pictures &amp;quick to load</source>
+        <translation>Bilder schnell &amp;ladbar machen</translation>
+    </message>
+    <message>
+        <source>Check this to make your pictures smaller and upright, without hidden camera data; the pictures you chose are not changed</source>
+        <translation>Kreuzen Sie das an, damit Ihre Bilder kleiner und aufrecht sind, ohne versteckte Kameradaten; die gewählten Bilder selbst bleiben unverändert</translation>
+    </message>
 </context>
 <context>
     <name>Tsplashform</name>
@@ -1121,6 +1137,14 @@
         <source>%1 is not an ordinary file but a folder, a device or the like. Only ordinary files are put on the Web, so nothing was sent</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
         <translation>%1 ist keine gewöhnliche Datei, sondern ein Ordner, ein Gerät oder Ähnliches. Nur gewöhnliche Dateien werden ins Web gestellt; es wurde daher nichts gesendet</translation>
+    </message>
+</context>
+<context>
+    <name>WebPicture</name>
+    <message>
+        <source>Cannot read the picture %1</source>
+        <extracomment>Shown when a JPEG or PNG picture to be made quick to load is damaged; %1 is its path.</extracomment>
+        <translation>Das Bild %1 kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>

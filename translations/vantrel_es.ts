@@ -932,6 +932,22 @@
         <extracomment>Shown when a page is opened whose background image and picture are both gone; %1 and %2 are their full paths.</extracomment>
         <translation>No se encuentran las imágenes %1 y %2 de esta página. Vuelva a ponerlas en su sitio o elija otras imágenes antes de terminar la página.</translation>
     </message>
+    <message>
+        <source>Describe the picture for visitors who cannot see it</source>
+        <translation>Describa la imagen para los visitantes que no pueden verla</translation>
+    </message>
+    <message>
+        <source>Say what the picture shows; leave this empty when it only decorates your page</source>
+        <translation>Diga lo que muestra la imagen; deje esto vacío si solo decora su página</translation>
+    </message>
+    <message>
+        <source>Make my pictures &amp;quick to load</source>
+        <translation>Quiero que mis imágenes carguen &amp;rápido</translation>
+    </message>
+    <message>
+        <source>Check this to make your pictures smaller and upright, without hidden camera data; the pictures you chose are not changed</source>
+        <translation>Marque esto para que sus imágenes sean más ligeras y estén derechas, sin datos ocultos de la cámara; las imágenes elegidas no se modifican</translation>
+    </message>
 </context>
 <context>
     <name>Tsplashform</name>
@@ -1121,6 +1137,14 @@
         <source>%1 is not an ordinary file but a folder, a device or the like. Only ordinary files are put on the Web, so nothing was sent</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
         <translation>%1 no es un archivo normal, sino una carpeta, un dispositivo o algo parecido. Solo se publican en la Web archivos normales, así que no se ha enviado nada</translation>
+    </message>
+</context>
+<context>
+    <name>WebPicture</name>
+    <message>
+        <source>Cannot read the picture %1</source>
+        <extracomment>Shown when a JPEG or PNG picture to be made quick to load is damaged; %1 is its path.</extracomment>
+        <translation>No se puede leer la imagen %1</translation>
     </message>
 </context>
 <context>

@@ -932,6 +932,22 @@
         <extracomment>Shown when a page is opened whose background image and picture are both gone; %1 and %2 are their full paths.</extracomment>
         <translation>Les images %1 et %2 de cette page sont introuvables. Remettez-les à leur place ou choisissez d’autres images avant de terminer la page.</translation>
     </message>
+    <message>
+        <source>Describe the picture for visitors who cannot see it</source>
+        <translation>Décrivez l’image pour les visiteurs qui ne peuvent pas la voir</translation>
+    </message>
+    <message>
+        <source>Say what the picture shows; leave this empty when it only decorates your page</source>
+        <translation>Dites ce que montre l’image&#xa0;; laissez ce champ vide si elle ne fait que décorer votre page</translation>
+    </message>
+    <message>
+        <source>Make my pictures &amp;quick to load</source>
+        <translation>Je veux des images &amp;rapides à charger</translation>
+    </message>
+    <message>
+        <source>Check this to make your pictures smaller and upright, without hidden camera data; the pictures you chose are not changed</source>
+        <translation>Cochez ceci pour rendre vos images plus légères et droites, sans données cachées de l’appareil photo&#xa0;; les images choisies ne sont pas modifiées</translation>
+    </message>
 </context>
 <context>
     <name>Tsplashform</name>
@@ -1121,6 +1137,14 @@
         <source>%1 is not an ordinary file but a folder, a device or the like. Only ordinary files are put on the Web, so nothing was sent</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
         <translation>%1 n’est pas un fichier ordinaire, mais un dossier, un périphérique ou autre chose de ce genre. Seuls les fichiers ordinaires sont mis en ligne&#xa0;; rien n’a donc été envoyé</translation>
+    </message>
+</context>
+<context>
+    <name>WebPicture</name>
+    <message>
+        <source>Cannot read the picture %1</source>
+        <extracomment>Shown when a JPEG or PNG picture to be made quick to load is damaged; %1 is its path.</extracomment>
+        <translation>Impossible de lire l’image %1</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,6 @@
 #include "Web1.h"
 
 #include "BackgroundTask.h"
-#include "CopyFileTo.h"
 #include "Dialogs.h"
 #include "Errors.h"
 #include "FileLayer.h"
@@ -52,8 +51,13 @@ QList<NetscapePageWriter::Image> TForm1::assembleDocument(Lines &buffer,
         // This style's page names no image.
         MicrosoftPageWriter::assemble(microsoftPageContent(), buffer);
         return {};
-    case Style::Netscape:
-        return NetscapePageWriter::assemble(pageContent(), answers, buffer);
+    case Style::Netscape: {
+        // The picture's size is that of the file beside the page, which the controls do not
+        // hold.
+        NetscapePageContent content = pageContent();
+        content.pictureSize = answers.pictureSize;
+        return NetscapePageWriter::assemble(content, answers, buffer);
+    }
     }
     return {};
 }
@@ -82,15 +86,16 @@ void TForm1::GenerateHtmlPage()
             [this](const QString &question) {
                 return dialogs().confirm(this, question) == Answer::Yes;
             },
-            [this](const QString &source, const QString &destination) {
+            [this](const QString &source, const QString &, const ImageCopies::FileWork &work) {
                 // Cancel in a long copy's progress dialog ends the generation like an error, but
                 // without a notice (EAbort): the user asked for it.
                 FileProgressWatch watch(dialogs(), this, FileLayer::fileNamePart(source),
                                         dialogs().progressDelay());
-                // The copy runs on its own thread; each slice's progress is shown, and its Cancel
-                // taken, here before the next slice begins, so a cancelled copy leaves nothing.
+                // The copy, or the making of a picture quick to load, runs on its own thread;
+                // each slice's progress is shown, and its Cancel taken, here before the next
+                // slice begins, so a cancelled copy leaves nothing.
                 BackgroundTask::run(this, [&] {
-                    CopyFileTo(source, destination, [&watch](qint64 copied, qint64 size) {
+                    work([&watch](qint64 copied, qint64 size) {
                         return BackgroundTask::onUserInterfaceThread(
                             [&] { return watch.update(copied, size); });
                     });

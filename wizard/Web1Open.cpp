@@ -37,7 +37,6 @@ void TForm1::takeOpened(const QString &document, const OpenedPage &page)
 {
     // Every page shows its share, so every page is needed now.
     finishBuilding();
-    const QString date = std::visit([](const auto &content) { return content.date; }, page.content);
     // The controls must write the very page again: a font the list lacks, or a colour the
     // boxes cannot show, would not. They are tried on a window of their own first, so that a
     // refused page leaves this one as it was.
@@ -45,7 +44,7 @@ void TForm1::takeOpened(const QString &document, const OpenedPage &page)
         TForm1 trial(dialogs());
         trial.finishBuilding();
         trial.showOpened(page);
-        const QByteArray shown = trial.documentBytes(date);
+        const QByteArray shown = trial.documentBytes(page);
         const QByteArray read = PageReader::bytesOf(page);
         if (shown != read)
             throw EPageRefused(document, PageReader::differingLine(shown, read));
@@ -94,13 +93,18 @@ void TForm1::showOpened(const OpenedPage &page)
     }
 }
 
-QByteArray TForm1::documentBytes(const QString &date) const
+QByteArray TForm1::documentBytes(const OpenedPage &read) const
 {
     OpenedPage page;
-    if (chosenStyle() == Style::Microsoft)
+    if (chosenStyle() == Style::Microsoft) {
         page = OpenedPage(microsoftPageContent());
-    else
+    } else {
         page = OpenedPage(pageContent());
+        // The size of the picture beside the page is the picture's, not the controls'.
+        if (read.style() == Style::Netscape)
+            page.netscape().pictureSize = read.netscape().pictureSize;
+    }
+    const QString date = std::visit([](const auto &content) { return content.date; }, read.content);
     std::visit([&date](auto &content) { content.date = date; }, page.content);
     return PageReader::bytesOf(page);
 }

@@ -8,6 +8,7 @@
 #include "FileLayer.h"
 #include "PreviewServer.h"
 #include "ScratchFolder.h"
+#include "WebPicture.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -31,6 +32,27 @@ PreviewServer &previewServer()
     return *server;
 }
 
+// Puts the picture quick to load made of `source` in the preview's folder as `name`, or the
+// source itself where it goes as it is; a picture gives its size to `size`. False, with nothing
+// left, when the source cannot be read or made: the preview then goes without it.
+bool previewQuickPicture(const QString &name, const QString &source, bool picture, QSize &size)
+{
+    WebPicture::Made made;
+    try {
+        made = WebPicture::make(source,
+                                picture ? WebPicture::PictureSide : WebPicture::BackgroundSide);
+    } catch (const VantrelError &) {
+        return false;
+    }
+    if (made.bytes)
+        ScratchFolder::write(name, *made.bytes);
+    else if (!ScratchFolder::copy(name, source))
+        return false;
+    if (picture)
+        size = made.size;
+    return true;
+}
+
 } // namespace
 
 void TForm1::openInBrowser(const QUrl &address)
@@ -49,20 +71,32 @@ void TForm1::previewbuttonClick(QObject *)
     // The preview asks nothing and includes both images. It has a line buffer of its own, so
     // the document's stays as the last Finish left it.
     Lines buffer;
-    const QList<NetscapePageWriter::Image> images = assembleDocument(buffer);
+    const NetscapePageContent content = pageContent();
+    const bool quick = chosenStyle() == Style::Netscape && content.quickPictures;
     // Each press writes the preview afresh and leaves nothing of an earlier one but the page's
     // name, which a browser still showing it never finds missing. The images are copied beside
     // it under the names the page uses, off the window's thread as a large one takes its time;
     // one that cannot be read is left out, and the browser shows it missing. Both images may
-    // go by one name: as in the document's folder, the later one is shown.
+    // go by one name: as in the document's folder, the later one is shown. Pictures quick to
+    // load are made so here too, before the page that names the picture's size.
     QStringList kept{PreviewName};
+    ImageAnswers answers;
+    const QList<NetscapePageWriter::Image> images = chosenStyle() == Style::Netscape
+                                                        ? NetscapePageWriter::images(content)
+                                                        : QList<NetscapePageWriter::Image>();
     BackgroundTask::run(this, [&] {
         for (const NetscapePageWriter::Image &image : images) {
-            if (!image.name.isEmpty() &&
-                ScratchFolder::copy(image.name, FileLayer::expand(image.source)))
+            if (image.name.isEmpty())
+                continue;
+            const QString source = FileLayer::expand(image.source);
+            const bool picture = &image == &images.back() && content.wantPicture;
+            if (quick && previewQuickPicture(image.name, source, picture, answers.pictureSize))
+                kept << image.name;
+            else if (!quick && ScratchFolder::copy(image.name, source))
                 kept << image.name;
         }
     });
+    assembleDocument(buffer, answers);
     ScratchFolder::write(PreviewName, buffer.encoded());
     ScratchFolder::keepOnly(kept);
     PreviewServer &server = previewServer();

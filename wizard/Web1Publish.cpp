@@ -103,8 +103,8 @@ void TForm1::publishbuttonClick(QObject *)
     // upload, which clears up, and then closes the window.
     background.run(
         [&](UploadInteraction &interaction) {
-            uploadModule->upload(address, form.user, password, uploadOptions, interaction, pictures,
-                                 page);
+            m_publish.module->upload(address, form.user, password, m_publish.options, interaction,
+                                     pictures, page);
         },
         [this] { return confirmQuit(); });
 

@@ -4,6 +4,7 @@
 
 #include "PageLimits.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -42,6 +43,8 @@ struct NetscapePageContent
     bool wantPicture = false;
     QString picLocation;     // the picture's path, as typed or chosen
     QString pictureFileName; // the file name locatepic last returned on OK
+    // What the picture shows, for visitors who cannot see it; empty for one that only decorates.
+    QString picDescription;
     bool picCentered = true;
     bool wantLine3 = true;
     QString lineWidth3 = QStringLiteral("50");
@@ -62,6 +65,14 @@ struct NetscapePageContent
     QString email;
 
     bool wantPhones = false; // laid out for a phone's screen, pictures held to its width
+    // The pictures written beside the page small, upright and without their metadata
+    // (WebPicture), the picture's tag naming its size so that the page does not jump as it
+    // loads.
+    bool quickPictures = false;
+    // The size of the picture beside the page, in pixels, which its tag names when
+    // quickPictures: measured once the picture is there (ImageCopies), or read back with the
+    // page. Empty names none.
+    QSize pictureSize;
 
     QString date; // today's date in the user's short date format
 

@@ -188,14 +188,12 @@ private:
         const LineScanner &l = m_lines;
         if (!l.step())
             return false;
-        static const QString pictureStart =
-            LineScanner::around(Writer::pictureLine(LineScanner::Marker)).first;
         for (const bool centred : {true, false}) {
             const int img = centred ? at + 1 : at;
             if (centred && !l.is(at, Writer::CentreStart))
                 continue;
-            const std::optional<QString> address = l.quoted(img, pictureStart);
-            if (!address || (centred && !l.is(img + 1, Writer::CentreEnd)))
+            const std::optional<Picture> picture = pictureTag(img);
+            if (!picture || (centred && !l.is(img + 1, Writer::CentreEnd)))
                 continue;
             const int below = img + (centred ? 2 : 1);
             for (const bool ruled : {true, false}) {
@@ -204,8 +202,12 @@ private:
                     continue;
                 NetscapePageContent p = c;
                 p.wantPicture = true;
-                p.picLocation = besideDocument(*address);
+                p.picLocation = besideDocument(picture->address);
+                // A picture whose tag names its size was made quick to load.
+                p.quickPictures = !picture->size.isEmpty();
+                p.pictureSize = picture->size;
                 p.pictureFileName = p.picLocation;
+                p.picDescription = picture->description;
                 p.picCentered = centred;
                 p.wantLine3 = ruled;
                 if (ruled)
@@ -216,6 +218,86 @@ private:
         }
         c.wantPicture = false;
         return paragraph(at, c);
+    }
+
+    struct Picture
+    {
+        QString address;
+        QSize size; // empty when the tag names none
+        QString description;
+    };
+
+    // Line `at` as the picture's tag: whole, with its size and its description where it has
+    // them, or cut at the limit inside the address or the size, which then loses the rest.
+    std::optional<Picture> pictureTag(int at) const
+    {
+        const LineScanner &l = m_lines;
+        static const QRegularExpression tag = pictureTagPattern();
+        const std::optional<QString> line = l.line(at);
+        const QRegularExpressionMatch match = line ? tag.match(*line) : QRegularExpressionMatch();
+        if (match.hasMatch()) {
+            const QSize size = match.hasCaptured(2)
+                                   ? QSize(match.captured(2).toInt(), match.captured(3).toInt())
+                                   : QSize();
+            return Picture{match.captured(1), size, l.value(match.captured(4))};
+        }
+        static const QString pictureStart =
+            LineScanner::around(Writer::pictureLine(LineScanner::Marker)).first;
+        const std::optional<LineScanner::Attribute> cut = l.firstAttribute(at, pictureStart);
+        const std::optional<QSize> size = cut ? pictureSize(*cut) : std::nullopt;
+        if (!size) {
+            if (cut)
+                l.missed(at);
+            return std::nullopt;
+        }
+        return Picture{cut->value, *size, QString()};
+    }
+
+    // The picture's tag as the writer writes it: the address, then the size and the
+    // description where there are. An address or a description written as typed may hold
+    // quotes: the shortest address that lets the rest of the tag be read is taken. A
+    // description keeps any control character, a line feed too, as every attribute value does.
+    static QRegularExpression pictureTagPattern()
+    {
+        const QString plain = Writer::pictureLine(LineScanner::Marker);
+        const QString sized = Writer::pictureLine(LineScanner::Marker, QSize(1, 2));
+        const QString described = Writer::pictureLine(LineScanner::Marker, {}, LineScanner::Marker);
+        const auto [start, end] = LineScanner::tagEnds(plain, described);
+        const auto [beforeAddress, afterAddress] = LineScanner::around(start);
+        const QString number = QStringLiteral("([1-9][0-9]{0,5})");
+        const QString size =
+            QRegularExpression::escape(sized.mid(start.size(), sized.size() - plain.size()))
+                .replace(QLatin1Char('1'), number)
+                .replace(QLatin1Char('2'), number);
+        const QString any = QStringLiteral(".*?");
+        return QRegularExpression(
+            QLatin1Char('^') + QRegularExpression::escape(beforeAddress) + QLatin1Char('(') + any +
+                QLatin1Char(')') + QRegularExpression::escape(afterAddress) +
+                QStringLiteral("(?:") + size + QStringLiteral(")?(?:") +
+                LineScanner::attributePattern(plain, described, any) + QStringLiteral(")?") +
+                QRegularExpression::escape(end) + QLatin1Char('$'),
+            QRegularExpression::DotMatchesEverythingOption);
+    }
+
+    // The size a tag cut at the line limit shows after its address: none (an empty size) for a
+    // tag that ends there; nothing when the tag is not the writer's. It keeps what it shows of
+    // the size, and the rest is taken as any that writes the same line.
+    static std::optional<QSize> pictureSize(const LineScanner::Attribute &tag)
+    {
+        if (!tag.rest)
+            return tag.cut ? std::optional(QSize()) : std::nullopt;
+        if (*tag.rest == u">" || (tag.cut && tag.rest->isEmpty()))
+            return QSize();
+        if (!tag.cut)
+            return std::nullopt;
+        static const QRegularExpression shown(
+            QStringLiteral("^ WIDTH=([1-9][0-9]{0,5})(?: HEIGHT=([1-9][0-9]{0,5}))?"));
+        const QRegularExpressionMatch part = shown.match(*tag.rest);
+        const QSize size(part.hasCaptured(1) ? part.captured(1).toInt() : 1,
+                         part.hasCaptured(2) ? part.captured(2).toInt() : 1);
+        if (!Writer::pictureLine(QString(), size).mid(11).startsWith(*tag.rest))
+            return std::nullopt;
+        return size;
     }
 
     // An empty line, then the paragraph's lines, none of them empty, then its rule. Lines that

@@ -5,6 +5,7 @@
 #include "AttributeValue.h"
 #include "FileLayer.h"
 #include "Lines.h"
+#include "PageLimits.h"
 #include "SharedLines.h"
 #include "SpinNumber.h"
 #include "TextLimit.h"
@@ -106,9 +107,30 @@ QString NetscapePageWriter::linksHeadingLine(const PageLanguage &language)
         {QStringLiteral("<H3>"), language.linksHeading(), QStringLiteral("</H3>")});
 }
 
-QString NetscapePageWriter::pictureLine(const QString &address)
+QString NetscapePageWriter::pictureLine(const QString &address, const QSize &size,
+                                        const QString &description, PageFormat format)
 {
-    return TextLimit::join({QStringLiteral("<img src=\""), address, QStringLiteral("\">")});
+    QStringList tag{QStringLiteral("<img src=\""), address, QStringLiteral("\"")};
+    if (!size.isEmpty())
+        tag << QStringLiteral(" WIDTH=%1 HEIGHT=%2").arg(size.width()).arg(size.height());
+    const QString start = tag.join(QString());
+    const QString end = QStringLiteral(">");
+    const QString altStart = QStringLiteral(" ALT=\"");
+    const QString altEnd = QStringLiteral("\"");
+    // A description cut with the line would leave the tag open, and the browser would take the
+    // lines after it into the tag: the description gives way instead, the tag's end stays.
+    int room = PageLimits::LineLength - TextLimit::length(start + altStart + altEnd + end);
+    QString written;
+    for (const char32_t c : TextLimit::cut(description, PageLimits::DescriptionLength).toUcs4()) {
+        const QString escaped = AttributeValue::escaped(QString::fromUcs4(&c, 1), format);
+        room -= TextLimit::length(escaped);
+        if (room < 0)
+            break;
+        written += escaped;
+    }
+    if (written.isEmpty())
+        return TextLimit::join(tag << end);
+    return start + altStart + written + altEnd + end;
 }
 
 QString NetscapePageWriter::linkLine(const QString &url, const QString &title)
@@ -154,8 +176,11 @@ QList<NetscapePageWriter::Image> NetscapePageWriter::assemble(const NetscapePage
     if (content.wantPicture && answers.picture) {
         if (content.picCentered)
             buffer.append(CentreStart);
+        // The picture's size keeps the page from jumping as it loads; a page for phones still
+        // holds it within the screen's width, its height following.
         buffer.append(pictureLine(
-            AttributeValue::fileAddress(FileLayer::fileNamePart(content.pictureFileName), format)));
+            AttributeValue::fileAddress(FileLayer::fileNamePart(content.pictureFileName), format),
+            content.quickPictures ? content.pictureSize : QSize(), content.picDescription, format));
         if (content.picCentered)
             buffer.append(CentreEnd);
         if (content.wantLine3)

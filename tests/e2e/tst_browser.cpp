@@ -4,6 +4,7 @@
 #include "DialogTexts.h"
 #include "LocalHttpServer.h"
 #include "NetscapePageWriter.h"
+#include "PhonePhotos.h"
 #include "SharedLines.h"
 #include "SiteFixture.h"
 #include "StartUp.h"
@@ -33,6 +34,8 @@ private slots:
     void backgroundImageAndPictureNextToThePage();
     void internetExplorerStyle();
     void servedByAWebServerThatNamesNoCharacterSet();
+    void phonePhoto_data();
+    void phonePhoto();
 
 private:
     // Walks from "Welcome" to "Netscape2" with the given title and headline typed.
@@ -309,6 +312,60 @@ void tst_Browser::servedByAWebServerThatNamesNoCharacterSet()
                                     QStringLiteral("Premi\u00E8re ligne \u2013 \u20AC 5")})
         QVERIFY2(dom.contains(expected),
                  qPrintable(QStringLiteral("%1 not in:\n%2").arg(expected, dom.left(4000))));
+}
+
+void tst_Browser::phonePhoto_data()
+{
+    QTest::addColumn<bool>("quick");
+    QTest::newRow("quick to load") << true;
+    QTest::newRow("as it is") << false;
+}
+
+// A phone's photo through the window, with the choice ticked and not, as the browser shows the
+// page: made quick to load it comes at 1200 by 1600 pixels, upright, its tag naming that size,
+// and a phone shows it within its screen; as it is, the browser turns the photo itself.
+void tst_Browser::phonePhoto()
+{
+    QFETCH(bool, quick);
+    const QString photo = path(QStringLiteral("src/photo.jpg"));
+    QCOMPARE(PhonePhotos::writePhoneJpeg(photo, PhonePhotos::scene(QSize(1500, 2000)), true),
+             QString());
+    TForm1 &form = *m_window;
+    WizardSession user(form);
+    toPictures(user, QStringLiteral("Holidays"), QStringLiteral("At the sea"));
+    if (QTest::currentTestFailed())
+        return;
+    USER(user, choosePicture(QStringLiteral("photo.jpg")));
+    USER(user, click(form.NextButton, 4));
+    QCOMPARE(user.page(), Pages::Done);
+    USER(user, click(form.wantphones));
+    if (quick)
+        USER(user, click(form.wantquickpictures));
+    QCOMPARE(form.wantquickpictures->ticked(), quick);
+
+    const QString site = path(QStringLiteral("site"));
+    user.dialogs()
+        .typeFileName(SaveTitle, site + QStringLiteral("/holidays"))
+        .question(copyQuestion(photo), QMessageBox::Yes);
+    USER(user, click(form.NextButton));
+    QCOMPARE(user.page(), Pages::End);
+
+    const QString page = site + QStringLiteral("/holidays.htm");
+    QString error;
+    const QJsonObject seen = Chromium::inspect(page, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QJsonArray images = seen.value(QLatin1String("images")).toArray();
+    QCOMPARE(images.size(), 1);
+    const QJsonObject picture = images.first().toObject();
+    QCOMPARE(picture.value(QLatin1String("width")).toInt(), quick ? 1200 : 1500);
+    QCOMPARE(picture.value(QLatin1String("height")).toInt(), quick ? 1600 : 2000);
+    const QJsonArray attributes = quick ? QJsonArray{"src", "width", "height"} : QJsonArray{"src"};
+    QCOMPARE(picture.value(QLatin1String("attributes")).toArray(), attributes);
+    const QJsonObject phone = Chromium::layout(page, Chromium::Phone, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QJsonObject shown = phone.value(QLatin1String("images")).toArray().at(0).toObject();
+    QVERIFY(shown.value(QLatin1String("shown")).toDouble() <= Chromium::Phone.width);
+    QCOMPARE(PhonePhotos::revealingTags(site + QStringLiteral("/photo.jpg")).isEmpty(), quick);
 }
 
 QTEST_MAIN(tst_Browser)

@@ -2,6 +2,7 @@
 
 #include "Chromium.h"
 #include "DialogTexts.h"
+#include "PhonePhotos.h"
 #include "QtDialogs.h"
 #include "RawHttp.h"
 #include "ScratchFolder.h"
@@ -135,7 +136,7 @@ private slots:
 private:
     // Walks from "Welcome" to "done" with a picture, and either custom colours or a
     // background image.
-    void toDone(WizardSession &user, bool backgroundImage);
+    void toDone(WizardSession &user, bool backgroundImage, const QString &picture);
 };
 
 void tst_PreviewInBrowser::initTestCase()
@@ -160,7 +161,7 @@ void tst_PreviewInBrowser::cleanup()
     removeFolders();
 }
 
-void tst_PreviewInBrowser::toDone(WizardSession &user, bool backgroundImage)
+void tst_PreviewInBrowser::toDone(WizardSession &user, bool backgroundImage, const QString &picture)
 {
     TForm1 &form = user.form();
     QVERIFY(user.activate());
@@ -168,7 +169,7 @@ void tst_PreviewInBrowser::toDone(WizardSession &user, bool backgroundImage)
     user.type(form.title, QStringLiteral("Caf\u00E9 <b>preview</b>"));
     user.type(form.headline, QStringLiteral("Gr\u00FC\u00DFe"));
     USER(user, click(form.NextButton));
-    USER(user, choosePicture(QStringLiteral("pic.gif")));
+    USER(user, choosePicture(picture));
     USER(user, click(form.NextButton));
     if (backgroundImage) {
         USER(user, chooseBackgroundImage(QStringLiteral("tile.jpg")));
@@ -188,19 +189,29 @@ void tst_PreviewInBrowser::toDone(WizardSession &user, bool backgroundImage)
 void tst_PreviewInBrowser::previewShowsWhatFinishWrites_data()
 {
     QTest::addColumn<bool>("backgroundImage");
-    QTest::newRow("custom colours and a picture") << false;
-    QTest::newRow("background image and a picture") << true;
+    QTest::addColumn<bool>("quick"); // a phone's photo, made quick to load
+    QTest::newRow("custom colours and a picture") << false << false;
+    QTest::newRow("background image and a picture") << true << false;
+    QTest::newRow("background image and a photo, quick to load") << true << true;
 }
 
 void tst_PreviewInBrowser::previewShowsWhatFinishWrites()
 {
     QFETCH(bool, backgroundImage);
+    QFETCH(bool, quick);
+    const QString picture = quick ? QStringLiteral("photo.jpg") : QStringLiteral("pic.gif");
+    if (quick)
+        QCOMPARE(PhonePhotos::writePhoneJpeg(path("src/" + picture),
+                                             PhonePhotos::scene(QSize(1500, 2000)), true),
+                 QString());
     m_window = StartUp::createMainWindow(m_dialogs);
     TForm1 &form = *m_window;
     WizardSession user(form);
-    toDone(user, backgroundImage);
+    toDone(user, backgroundImage, picture);
     if (QTest::currentTestFailed())
         return;
+    if (quick)
+        USER(user, click(form.wantquickpictures));
 
     // No question comes, and the wizard stays on "done" with nothing written beside the page.
     USER(user, click(form.previewbutton));
@@ -226,7 +237,7 @@ void tst_PreviewInBrowser::previewShowsWhatFinishWrites()
     if (backgroundImage)
         user.dialogs().question(copyQuestion(path(QStringLiteral("src/tile.jpg"))),
                                 QMessageBox::Yes);
-    user.dialogs().question(copyQuestion(path(QStringLiteral("src/pic.gif"))), QMessageBox::Yes);
+    user.dialogs().question(copyQuestion(path("src/" + picture)), QMessageBox::Yes);
     USER(user, click(form.NextButton));
     QCOMPARE(user.page(), Pages::End);
     const QString document = site + QStringLiteral("/page.htm");
@@ -240,7 +251,10 @@ void tst_PreviewInBrowser::previewShowsWhatFinishWrites()
              QStringLiteral("rgb(15, 160, 255)"));
     const QJsonArray images = previewSeen.value(QLatin1String("images")).toArray();
     QCOMPARE(images.size(), 1);
-    QCOMPARE(images.first().toObject().value(QLatin1String("width")).toInt(), 3);
+    // A photo quick to load comes upright at the size its tag names.
+    QCOMPARE(images.first().toObject().value(QLatin1String("width")).toInt(), quick ? 1200 : 3);
+    if (quick)
+        QCOMPARE(images.first().toObject().value(QLatin1String("height")).toInt(), 1600);
     if (backgroundImage)
         QCOMPARE(previewSeen.value(QLatin1String("backgroundSize")).toArray(), QJsonArray({5, 4}));
     else

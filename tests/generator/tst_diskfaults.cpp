@@ -119,7 +119,7 @@ Lines largestDocument()
 {
     const NetscapePageContent c = largestContent();
     Lines lines;
-    NetscapePageWriter::assemble(c, ImageAnswers{false, false}, lines);
+    NetscapePageWriter::assemble(c, ImageAnswers{false, false, {}}, lines);
     return lines;
 }
 

@@ -9,8 +9,11 @@
 #include "NetscapePageContent.h"
 #include "NetscapePageWriter.h"
 #include "PageLines.h"
+#include "PhonePhotos.h"
 #include "SharedLines.h"
 #include "TestFiles.h"
+#include "TextLimit.h"
+#include "WebPicture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -46,7 +49,8 @@ struct Session
     }
     ImageCopies::Copier copier()
     {
-        return [this](const QString &source, const QString &destination) {
+        return [this](const QString &source, const QString &destination,
+                      const ImageCopies::FileWork &) {
             copies << source + QStringLiteral(" -> ") + destination;
         };
     }
@@ -63,9 +67,9 @@ QList<NetscapePageWriter::Image> assembleAsking(const NetscapePageContent &conte
 }
 
 // The copy as the wizard makes it, without its progress dialog.
-void copyFile(const QString &source, const QString &destination)
+void copyFile(const QString &, const QString &, const ImageCopies::FileWork &work)
 {
-    CopyFileTo(source, destination);
+    work({});
 }
 
 NetscapePageContent defaults()
@@ -154,11 +158,16 @@ private slots:
     void attributeValuesAreEscaped();
     void noNulIsWritten();
     void escapedLineIsCutAsWritten();
+    void pictureDescription_data();
+    void pictureDescription();
     void savedAsUtf8();
     void largestDocument();
+    void pictureTagNamesItsSize_data();
+    void pictureTagNamesItsSize();
     void copyErrorStopsTheAssembly();
     void acceptedImagesAreCopiedNextToTheDocument();
     void imagesBesideTheDocumentAreNotAsked();
+    void quickPicturesAreMadeBesideTheDocument();
     void differentFileAtTheDestination_data();
     void differentFileAtTheDestination();
 };
@@ -723,6 +732,74 @@ void tst_NetscapePageWriter::escapedLineIsCutAsWritten()
     QVERIFY(buffer.all().contains(written.left(255)));
 }
 
+void tst_NetscapePageWriter::pictureDescription_data()
+{
+    // The picture's line with its description: escaped as every attribute value, held to the
+    // box's length, and shortened rather than cut, so that the tag always closes.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("none: the tag as before") << "me.png" << QString() << "<img src=\"me.png\">";
+    QTest::newRow("plain") << "me.png"
+                           << "My cat asleep on the sofa"
+                           << "<img src=\"me.png\" ALT=\"My cat asleep on the sofa\">";
+    QTest::newRow("quotes and ampersands")
+        << "me.png"
+        << "Tom & \"Jerry\" <b>"
+        << "<img src=\"me.png\" ALT=\"Tom &amp; &quot;Jerry&quot; <b>\">";
+    QTest::newRow("spaces only") << "me.png"
+                                 << "   "
+                                 << "<img src=\"me.png\" ALT=\"   \">";
+    // The longest name a dialog gives (the path holds at most 79 characters) and the longest
+    // description the box takes fit the line whole.
+    const QString longName = QString(74, QLatin1Char('n')) + QStringLiteral(".png");
+    const QString longest = QString(124, QLatin1Char('d')) + QStringLiteral("🚂");
+    QTest::newRow("longest name, longest description")
+        << longName << longest
+        << QStringLiteral("<img src=\"") + longName + QStringLiteral("\" ALT=\"") + longest +
+               QStringLiteral("\">");
+    QTest::newRow("longer than the box takes")
+        << "me.png" << QString(130, QLatin1Char('d'))
+        << QStringLiteral("<img src=\"me.png\" ALT=\"") + QString(125, QLatin1Char('d')) +
+               QStringLiteral("\">");
+    // 158 characters are left for the description; each quote takes six, and the one that
+    // would pass the limit is left out whole.
+    QTest::newRow("escapes longer than the line")
+        << longName << QString(125, QLatin1Char('"'))
+        << QStringLiteral("<img src=\"") + longName + QStringLiteral("\" ALT=\"") +
+               QStringLiteral("&quot;").repeated(26) + QStringLiteral("\">");
+    // A name that fills the line leaves no room: the line is cut as any, without a
+    // description.
+    const QString filling = QString(250, QLatin1Char('p'));
+    QTest::newRow("a name that fills the line")
+        << filling << "My cat" << (QStringLiteral("<img src=\"") + filling).left(255);
+}
+
+void tst_NetscapePageWriter::pictureDescription()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(QString, line);
+    NetscapePageContent c = bare();
+    choosePicture(c, QStringLiteral("/pics/") + name);
+    c.picDescription = description;
+    c.picCentered = false;
+    c.wantLine3 = false;
+    Session session;
+    session.answers = {true};
+    Lines buffer;
+    assembleAsking(c, DocumentPath, buffer, session.asker(), session.copier());
+    QCOMPARE(buffer.all().filter(QStringLiteral("<img")), QStringList{line});
+    QVERIFY(TextLimit::length(line) <= 255);
+    // Refused, the picture takes its description with it.
+    Session refusing;
+    refusing.answers = {false};
+    Lines refused;
+    assembleAsking(c, DocumentPath, refused, refusing.asker(), refusing.copier());
+    QVERIFY(!refused.all().join(u'|').contains(QLatin1String("ALT=")));
+}
+
 void tst_NetscapePageWriter::savedAsUtf8()
 {
     QTemporaryDir dir;
@@ -753,6 +830,51 @@ void tst_NetscapePageWriter::largestDocument()
         QVERIFY(line.size() <= 255);
 }
 
+void tst_NetscapePageWriter::pictureTagNamesItsSize_data()
+{
+    QTest::addColumn<bool>("quick");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("quick, size known")
+        << true << QSize(1200, 1600) << QString()
+        << QStringLiteral("<img src=\"portrait.jpg\" WIDTH=1200 HEIGHT=1600>");
+    QTest::newRow("quick, size unknown")
+        << true << QSize() << QString() << QStringLiteral("<img src=\"portrait.jpg\">");
+    // The description follows the size.
+    QTest::newRow("quick and described")
+        << true << QSize(1200, 1600) << QStringLiteral("Me & \"Red\"")
+        << QStringLiteral("<img src=\"portrait.jpg\" WIDTH=1200 HEIGHT=1600 ALT=\"Me &amp; "
+                          "&quot;Red&quot;\">");
+    // Unticked, the page is as it always was, whatever lies beside it.
+    QTest::newRow("not quick") << false << QSize(1200, 1600) << QString()
+                               << QStringLiteral("<img src=\"portrait.jpg\">");
+}
+
+// With pictures quick to load the picture's tag names the size of the file beside the page, so
+// that the page does not jump while it loads.
+void tst_NetscapePageWriter::pictureTagNamesItsSize()
+{
+    QFETCH(bool, quick);
+    QFETCH(QSize, size);
+    QFETCH(QString, description);
+    QFETCH(QString, tag);
+    NetscapePageContent c = bare();
+    choosePicture(c, QStringLiteral("/pics/portrait.jpg"));
+    c.picDescription = description;
+    c.picCentered = false;
+    c.wantLine3 = false;
+    c.quickPictures = quick;
+    c.pictureSize = size;
+    for (const bool phones : {false, true}) {
+        c.wantPhones = phones;
+        Lines buffer;
+        NetscapePageWriter::assemble(c, {}, buffer);
+        const QStringList lines = page(QStringLiteral("<BODY>"), {tag});
+        QCOMPARE(buffer.all(), phones ? onPhones(lines) : lines);
+    }
+}
+
 void tst_NetscapePageWriter::copyErrorStopsTheAssembly()
 {
     NetscapePageContent c = bare();
@@ -767,7 +889,8 @@ void tst_NetscapePageWriter::copyErrorStopsTheAssembly()
     Session session;
     session.answers = {true, true};
     QStringList copied;
-    const auto copier = [&copied](const QString &source, const QString &) {
+    const auto copier = [&copied](const QString &source, const QString &,
+                                  const ImageCopies::FileWork &) {
         if (source.contains(QStringLiteral("missing")))
             throw EFOpenError(source);
         copied << source;
@@ -814,6 +937,56 @@ void tst_NetscapePageWriter::acceptedImagesAreCopiedNextToTheDocument()
                           QStringLiteral("page.html")}));
     QVERIFY(buffer.all().contains(QStringLiteral("<BODY BACKGROUND=\"back.gif\">")));
     QVERIFY(buffer.all().contains(QStringLiteral("<img src=\"me.png\">")));
+}
+
+// With pictures quick to load both images are made so as they are brought beside the page,
+// and the page names the picture's size. Finish again finds them there as it made them, and
+// asks no more than the copy questions; a picture that lies there already is measured.
+void tst_NetscapePageWriter::quickPicturesAreMadeBesideTheDocument()
+{
+    QTemporaryDir pictures;
+    QTemporaryDir documents;
+    QVERIFY(pictures.isValid() && documents.isValid());
+    const QString photo = pictures.filePath(QStringLiteral("photo.jpg"));
+    QCOMPARE(PhonePhotos::writePhoneJpeg(photo, PhonePhotos::scene(QSize(1800, 2400)), true),
+             QString());
+    const QString back = pictures.filePath(QStringLiteral("back.png"));
+    QVERIFY(PhonePhotos::scene(QSize(2400, 600)).save(back, "png"));
+    const QByteArray photoBytes = TestFiles::read(photo);
+
+    NetscapePageContent c = bare();
+    chooseBackgroundImage(c, back);
+    choosePicture(c, photo);
+    c.picCentered = false;
+    c.wantLine3 = false;
+    c.quickPictures = true;
+    const QString document = documents.filePath(QStringLiteral("page.html"));
+    for (int finish = 0; finish < 2; ++finish) {
+        Session session;
+        session.answers = {true, true};
+        const ImageAnswers answers = ImageCopies::offer(c, document, session.asker(), copyFile);
+        QCOMPARE(session.questions, (QStringList{copyQuestion(back), copyQuestion(photo)}));
+        QCOMPARE(answers.pictureSize, QSize(1200, 1600));
+        c.pictureSize = answers.pictureSize;
+        Lines buffer;
+        NetscapePageWriter::assemble(c, answers, buffer);
+        QVERIFY(buffer.all().contains(
+            QStringLiteral("<img src=\"photo.jpg\" WIDTH=1200 HEIGHT=1600>")));
+    }
+    const QString made = documents.filePath(QStringLiteral("photo.jpg"));
+    QCOMPARE(WebPicture::shownSize(made), QSize(1200, 1600));
+    QCOMPARE(PhonePhotos::revealingTags(made), QStringList());
+    QCOMPARE(WebPicture::shownSize(documents.filePath(QStringLiteral("back.png"))),
+             QSize(1920, 480));
+    QCOMPARE(TestFiles::read(photo), photoBytes);
+
+    // The page opened again names its picture where it lies.
+    choosePicture(c, made);
+    c.background = NetscapePageContent::Background::Standard;
+    Session session;
+    QCOMPARE(ImageCopies::offer(c, document, session.asker(), copyFile).pictureSize,
+             QSize(1200, 1600));
+    QCOMPARE(session.questions, QStringList());
 }
 
 void tst_NetscapePageWriter::imagesBesideTheDocumentAreNotAsked()

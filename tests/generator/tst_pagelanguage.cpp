@@ -55,7 +55,7 @@ QStringList netscapeLines(const QString &language)
     c.wantEmail = true;
     c.email = Email;
     Lines buffer;
-    NetscapePageWriter::assemble(c, ImageAnswers{false, false}, buffer);
+    NetscapePageWriter::assemble(c, ImageAnswers{false, false, {}}, buffer);
     return buffer.all();
 }
 

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -39,7 +40,11 @@ private slots:
     void windowAnswersWhileTheLibraryLoads();
 
 private:
+    // A new window whose uploads go through `module`; gives whether it is on screen.
+    bool openUploadingThrough(UploadModule &module);
     QTemporaryDir m_config;
+    // A library where there is none, or none yet, which a window may upload through.
+    std::unique_ptr<UploadModule> m_missing;
     void finishOnEnd();
     // Plain FTP to a port where nothing answers, after Yes to the question about it.
     PublishForm nowhere() const;
@@ -54,11 +59,17 @@ void tst_UploadModule::initTestCase()
 
 void tst_UploadModule::init()
 {
-    QVERIFY(openWizard());
+    QVERIFY(openUploadingThrough(UploadModule::program()));
+}
+
+bool tst_UploadModule::openUploadingThrough(UploadModule &module)
+{
+    PublishSetup publish{UploadOptions(), &module};
+    publish.options.connectTimeoutSeconds = 10;
+    if (!openWizard(publish))
+        return false;
     m_dialogs->setProgressDelay(std::chrono::hours(1));
-    UploadOptions options;
-    options.connectTimeoutSeconds = 10;
-    m_form->uploadOptions = options;
+    return true;
 }
 
 void tst_UploadModule::cleanup()
@@ -113,8 +124,9 @@ void tst_UploadModule::loadedByTheFirstUpload()
 void tst_UploadModule::missingLibraryIsTold()
 {
     const QString path = m_dir->filePath(QStringLiteral("missing/libvantrel-publish.so"));
-    UploadModule missing(path);
-    m_form->uploadModule = &missing;
+    m_missing = std::make_unique<UploadModule>(path);
+    closeWizard();
+    QVERIFY(openUploadingThrough(*m_missing));
     finishOnEnd();
     m_dialogs->expectPublish(nowhere());
     m_dialogs->expectError(UploadError::uploadNotInstalled(
@@ -133,10 +145,14 @@ void tst_UploadModule::missingLibraryIsTold()
 // The window takes its events meanwhile, and what finally comes, no library, is told.
 void tst_UploadModule::windowAnswersWhileTheLibraryLoads()
 {
-    const QString path = m_dir->filePath(QStringLiteral("libvantrel-publish.so"));
+    // Beside the window's folder, which a new window replaces.
+    QTemporaryDir slowDisk;
+    QVERIFY(slowDisk.isValid());
+    const QString path = slowDisk.filePath(QStringLiteral("libvantrel-publish.so"));
     QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-    UploadModule slow(path);
-    m_form->uploadModule = &slow;
+    m_missing = std::make_unique<UploadModule>(path);
+    closeWizard();
+    QVERIFY(openUploadingThrough(*m_missing));
     finishOnEnd();
     m_dialogs->expectPublish(nowhere());
     m_dialogs->expectError(

@@ -301,12 +301,12 @@ void tst_Frame::frameTabOrder()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.wantemail->setFocus(Qt::TabFocusReason);
     QStringList visited;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         visited.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    const QStringList expected = {"wantemail",  "email",      "wantphones", "previewbutton",
-                                  "BackButton", "NextButton", "closebutton"};
+    const QStringList expected = {"wantemail",     "email",      "wantphones", "wantquickpictures",
+                                  "previewbutton", "BackButton", "NextButton", "closebutton"};
     QCOMPARE(visited, expected);
     QCOMPARE(QApplication::focusWidget(), form.wantemail);
 

@@ -5,7 +5,9 @@
 #include "FinishFixture.h"
 #include "NetscapePageWriter.h"
 #include "PageLines.h"
+#include "PhonePhotos.h"
 #include "TestFiles.h"
+#include "WebPicture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,6 +50,8 @@ private slots:
     void longCopyShowsProgressAndCanBeCancelled_data();
     void longCopyShowsProgressAndCanBeCancelled();
     void eventLoopTurnsBeforeTheDocumentIsWritten();
+    void picturesQuickToLoad_data();
+    void picturesQuickToLoad();
 
 private:
     void chooseBackgroundImage(const QString &location, const QString &dialogName);
@@ -521,6 +525,66 @@ void tst_Generate::eventLoopTurnsBeforeTheDocumentIsWritten()
     VERIFY_DIALOGS(*m_dialogs);
     QCOMPARE(m_form->Notebook1->activePage(), Pages::End);
     QVERIFY(turnsBeforeTheDocument > 0);
+}
+
+void tst_Generate::picturesQuickToLoad_data()
+{
+    QTest::addColumn<bool>("quick");
+    QTest::addColumn<bool>("progress"); // every piece of work shows its progress dialog at once
+    QTest::addColumn<int>("cancelAt");  // the progress update that presses Cancel, 0 for none
+    QTest::newRow("ticked") << true << false << 0;
+    QTest::newRow("ticked, made and written under one progress dialog") << true << true << 0;
+    QTest::newRow("unticked, byte for byte as ever") << false << false << 0;
+    QTest::newRow("ticked, cancelled while the photo is read") << true << true << 2;
+}
+
+// A phone's photo through Finish: ticked, it lies beside the page small, upright and without
+// its tags, and the page names its size; unticked, the copy and the page are as they always
+// were. A Cancel while the photo is made leaves nothing.
+void tst_Generate::picturesQuickToLoad()
+{
+    QFETCH(bool, quick);
+    QFETCH(bool, progress);
+    QFETCH(int, cancelAt);
+    TForm1 &form = *m_form;
+    QVERIFY(QDir(m_dir->path()).mkpath("src"));
+    QVERIFY(QDir(m_dir->path()).mkpath("out"));
+    const QString photo = m_dir->filePath("src/IMG_0042.JPG");
+    QCOMPARE(PhonePhotos::writePhoneJpeg(photo, PhonePhotos::scene(QSize(1500, 2000)), true),
+             QString());
+    const QByteArray before = TestFiles::read(photo);
+    choosePicture(photo, photo);
+    form.wantpiccentered->setTicked(false);
+    form.wantline3->setTicked(false);
+    QVERIFY(form.wantquickpictures->isVisibleTo(form.Notebook1));
+    form.wantquickpictures->setTicked(quick);
+
+    const QString path = m_dir->filePath("out/page.htm");
+    m_dialogs->expectFile(SaveTitle, path);
+    m_dialogs->expectConfirm(copyQuestion(photo), Answer::Yes);
+    if (progress) {
+        m_dialogs->setProgressDelay(std::chrono::milliseconds(0));
+        m_dialogs->expectProgress("Copying IMG_0042.JPG...", cancelAt);
+    }
+    finish();
+    VERIFY_DIALOGS(*m_dialogs);
+    QCOMPARE(TestFiles::read(photo), before);
+    if (cancelAt) {
+        verifyOnDone();
+        QCOMPARE(TestFiles::entries(m_dir->filePath("out")), QStringList());
+        return;
+    }
+    const QString copy = m_dir->filePath("out/IMG_0042.JPG");
+    const QString tag =
+        quick ? "<img src=\"IMG_0042.JPG\" WIDTH=1200 HEIGHT=1600>" : "<img src=\"IMG_0042.JPG\">";
+    QVERIFY2(form.Memo1.all().contains(tag), qPrintable(form.Memo1.all().join(u'\n')));
+    QCOMPARE(TestFiles::read(path), documentBytes(form.Memo1.all()));
+    if (quick) {
+        QCOMPARE(WebPicture::shownSize(copy), QSize(1200, 1600));
+        QCOMPARE(PhonePhotos::revealingTags(copy), QStringList());
+    } else {
+        QCOMPARE(TestFiles::read(copy), before);
+    }
 }
 
 QTEST_MAIN(tst_Generate)

@@ -66,6 +66,7 @@ void netscapeEverything(Wizard &w, const QString &site)
     f.wantline2->setTicked(false);
     w.dialogs.expectFile(QStringLiteral("Locate Picture"), site + QStringLiteral("/loco.gif"));
     f.wantpicture->setTicked(true);
+    type(f.picdescription, QStringLiteral("The \"Flying Scotsman\" & me at York"));
     f.wantpiccentered->setTicked(false);
     f.linewidth3->setValue(30);
     on(w, Pages::Netscape3);
@@ -115,6 +116,19 @@ void netscapeBothImages(Wizard &w, const QString &site)
     on(w, Pages::Netscape2);
     w.dialogs.expectFile(QStringLiteral("Locate Picture"), site + QStringLiteral("/loco.gif"));
     w.form.wantpicture->setTicked(true);
+}
+
+// A real picture beside the page, made quick to load: its tag names its size.
+void netscapeQuickPicture(Wizard &w, const QString &site)
+{
+    QImage photo(300, 400, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    photo.save(site + QStringLiteral("/photo.jpg"), "jpeg");
+    on(w, Pages::Netscape2);
+    w.dialogs.expectFile(QStringLiteral("Locate Picture"), site + QStringLiteral("/photo.jpg"));
+    w.form.wantpicture->setTicked(true);
+    on(w, Pages::Done);
+    w.form.wantquickpictures->setTicked(true);
 }
 
 void netscapeStart(Wizard &, const QString &) {}
@@ -317,6 +331,8 @@ void tst_OpenPage::everyAnswerComesBack_data()
     QTest::addColumn<QString>("first");
     QTest::newRow("Netscape, every option") << Answers(netscapeEverything) << Pages::Netscape;
     QTest::newRow("Netscape, background image") << Answers(netscapeImage) << Pages::Netscape;
+    QTest::newRow("Netscape, pictures quick to load")
+        << Answers(netscapeQuickPicture) << Pages::Netscape;
     QTest::newRow("Netscape, as it starts") << Answers(netscapeStart) << Pages::Netscape;
     QTest::newRow("Microsoft, every option") << Answers(microsoftEverything) << Pages::Microsoft;
     QTest::newRow("Microsoft, no headline") << Answers(microsoftStart) << Pages::Microsoft;

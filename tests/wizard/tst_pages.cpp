@@ -101,6 +101,8 @@ const Control Controls[] = {
     {7, "Bevel4", "QFrame", nullptr, "", "", true, None, 0},
     {7, "wantpicture", "CheckBox", nullptr, "I want a picture on my page...", "Check this to include a picture", true, Off, 15},
     {7, "piclocation", "QLineEdit", nullptr, "", "", false, None, 15},
+    {7, "Label41", "Label", nullptr, "Describe the picture for visitors who cannot see it", "", false, None, 13},
+    {7, "picdescription", "QLineEdit", nullptr, "", "Say what the picture shows; leave this empty when it only decorates your page", false, None, 15},
     {7, "wantpiccentered", "CheckBox", nullptr, "I want my picture centered.", "Check this to center the picture", false, On, 15},
     {7, "wantline3", "CheckBox", nullptr, "I want a line below my picture", "Check this to include a line below the picture", false, On, 15},
     {7, "Label31", "Label", nullptr, "with a width of", "", false, None, 15},
@@ -154,6 +156,7 @@ const Control Controls[] = {
     {11, "wantemail", "CheckBox", nullptr, "I want to include my e-mail address...", "Check this to include an e-mail address", true, Off, 13},
     {11, "email", "QLineEdit", nullptr, "", "Enter an e-mail address here", false, None, 15},
     {11, "wantphones", "CheckBox", nullptr, "Make my page easy to read on &phones", "Check this so that your page fits the screen of a phone", true, Off, 13},
+    {11, "wantquickpictures", "CheckBox", nullptr, "Make my pictures &quick to load", "Check this to make your pictures smaller and upright, without hidden camera data; the pictures you chose are not changed", true, Off, 13},
     {11, "Bevel3", "QFrame", nullptr, "", "", true, None, 0},
     {11, "Label15", "Label", nullptr, "There, wasn't that easy. Now all you have to do is press Fi&nish to choose a filename for your HTML document, and then you are free to master the World Wide Web.", "", true, None, 15},
     {11, "previewbutton", "QPushButton", nullptr, "Pre&view", "Click this to see your page in your Web browser before you save it", true, None, 15},
@@ -544,8 +547,9 @@ void tst_Pages::tabOrder_data()
                                              "linewidth1"};
     QTest::newRow("Netscape2") << Pages::Netscape2
                                << QStringList{"wantsubheadline", "subheadline", "wantline2",
-                                              "wantpicture",     "piclocation", "wantpiccentered",
-                                              "wantline3",       "linewidth2",  "linewidth3"};
+                                              "wantpicture",     "piclocation", "picdescription",
+                                              "wantpiccentered", "wantline3",   "linewidth2",
+                                              "linewidth3"};
     QTest::newRow("Netscape3") << Pages::Netscape3
                                << QStringList{"gvalue",        "rvalue",        "bvalue",
                                               "RGBbgcolor",    "stdbgcolor",    "bgimage",
@@ -559,7 +563,8 @@ void tst_Pages::tabOrder_data()
                                                  "addbutton", "ListBox1",      "linewidth5",
                                                  "wantline5"};
     QTest::newRow("done") << Pages::Done
-                          << QStringList{"wantemail", "email", "wantphones", "previewbutton"};
+                          << QStringList{"wantemail", "email", "wantphones", "wantquickpictures",
+                                         "previewbutton"};
     QTest::newRow("end") << Pages::End
                          << QStringList{"filelocation", "viewbutton", "publishbutton"};
 }
@@ -731,6 +736,7 @@ void tst_Pages::accessLetterTicksOption_data()
     QTest::newRow("paragraph") << Pages::LastMicrosoft << "wantmsparagraph" << int(Qt::Key_P)
                                << "msparagraph";
     QTest::newRow("phones") << Pages::Done << "wantphones" << int(Qt::Key_P) << "";
+    QTest::newRow("quick pictures") << Pages::Done << "wantquickpictures" << int(Qt::Key_Q) << "";
 }
 
 void tst_Pages::accessLetterTicksOption()

@@ -2,10 +2,12 @@
 
 #include "DialogTexts.h"
 #include "FileLayer.h"
+#include "PhonePhotos.h"
 #include "PreviewFixture.h"
 #include "RawHttp.h"
 #include "ScratchFolder.h"
 #include "TestFiles.h"
+#include "WebPicture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,6 +39,7 @@ private slots:
 
     void previewIsWhatFinishWrites();
     void eachPressWritesAfresh();
+    void quickPicturesInThePreview();
     void noBrowser_data();
     void noBrowser();
     void longTemporaryFolder();
@@ -120,6 +123,35 @@ void tst_Preview::previewIsWhatFinishWrites()
     QVERIFY(written.contains("<BODY BACKGROUND=\"tile.jpg\" TEXT=\"#C80000\">"));
     QVERIFY(written.contains("<img src=\"pic.gif\">"));
     QCOMPARE(TestFiles::read(preview), written);
+}
+
+// With pictures quick to load the preview shows them as Finish will write them, made in its
+// own folder: the sources stay as they are, and the page names the picture's size.
+void tst_Preview::quickPicturesInThePreview()
+{
+    const QString photo = m_dir->filePath(QStringLiteral("photo.jpg"));
+    QCOMPARE(PhonePhotos::writePhoneJpeg(photo, PhonePhotos::scene(QSize(1800, 2400)), true),
+             QString());
+    const QString tile = m_dir->filePath(QStringLiteral("tile.png"));
+    QVERIFY(PhonePhotos::scene(QSize(2400, 600)).save(tile, "png"));
+    const QByteArray before = TestFiles::read(photo);
+    m_dialogs->expectFile(QStringLiteral("Locate Picture"), photo);
+    m_form->wantpicture->setTicked(true);
+    m_dialogs->expectFile(QStringLiteral("Locate Background Image"), tile);
+    m_form->bgimage->choose();
+    m_form->wantquickpictures->setTicked(true);
+
+    m_form->previewbutton->click();
+    VERIFY_DIALOGS(*m_dialogs);
+    QTRY_COMPARE(opened().size(), 1);
+    const QString folder = ScratchFolder::path();
+    QCOMPARE(TestFiles::entries(folder), (QStringList{"photo.jpg", "preview.htm", "tile.png"}));
+    QVERIFY(TestFiles::read(folder + QStringLiteral("/preview.htm"))
+                .contains("<img src=\"photo.jpg\" WIDTH=1200 HEIGHT=1600>"));
+    QCOMPARE(WebPicture::shownSize(folder + QStringLiteral("/photo.jpg")), QSize(1200, 1600));
+    QCOMPARE(PhonePhotos::revealingTags(folder + QStringLiteral("/photo.jpg")), QStringList());
+    QCOMPARE(WebPicture::shownSize(folder + QStringLiteral("/tile.png")), QSize(1920, 480));
+    QCOMPARE(TestFiles::read(photo), before);
 }
 
 void tst_Preview::eachPressWritesAfresh()

@@ -11,7 +11,7 @@
 #include "TextLimit.h"
 
 // The page both styles end on: the e-mail address, the choice of a page that phones show at
-// their screen's width, and the invitation to finish.
+// their screen's width, the choice of pictures quick to load, and the invitation to finish.
 
 using namespace PageControls;
 
@@ -29,21 +29,30 @@ void TForm1::buildDonePage(QWidget *page)
                           tr("Check this so that your page fits the screen of a phone"), false,
                           {Margin, 58, FullWidth, CheckBoxHeight});
     wantphones->setFont(Fonts::arial(13));
+    // Only the first style's page has pictures.
+    wantquickpictures =
+        checkBox(page, "wantquickpictures", tr("Make my pictures &quick to load"),
+                 tr("Check this to make your pictures smaller and upright, without hidden camera "
+                    "data; the pictures you chose are not changed"),
+                 false, {Margin, 82, FullWidth, CheckBoxHeight});
+    wantquickpictures->setFont(Fonts::arial(13));
+    wantquickpictures->setVisible(netscape->isChecked());
+    connect(netscape, &QAbstractButton::toggled, wantquickpictures, &QWidget::setVisible);
 
-    Bevel3 = line(page, "Bevel3", {Margin, 90, FullWidth, 2});
+    Bevel3 = line(page, "Bevel3", {Margin, 114, FullWidth, 2});
     Label15 = wrappedLabel(
         page, "Label15",
         tr("There, wasn't that easy. Now all you have to do is press Fi&nish to choose a "
            "filename for your HTML document, and then you are free to master the World "
            "Wide Web."),
-        {Margin, 100, FullWidth, 110});
+        {Margin, 122, FullWidth, 100});
 
     previewbutton =
         pushButton(page, "previewbutton", tr("Pre&view"),
                    tr("Click this to see your page in your Web browser before you save it"),
-                   {(PageWidth - 97) / 2, 224, 97, ButtonHeight});
+                   {(PageWidth - 97) / 2, 232, 97, ButtonHeight});
 
-    addTabOrder({wantemail, email, wantphones, previewbutton});
+    addTabOrder({wantemail, email, wantphones, wantquickpictures, previewbutton});
 
     onTick(wantemail, &TForm1::wantemailClick);
     onClick(previewbutton, &TForm1::previewbuttonClick);
@@ -72,6 +81,7 @@ void TForm1::doneContent(NetscapePageContent &c) const
     c.wantEmail = wantemail->ticked();
     c.email = TextLimit::cut(email->text());
     c.wantPhones = wantphones->ticked();
+    c.quickPictures = wantquickpictures->ticked();
 }
 
 void TForm1::doneContent(MicrosoftPageContent &c) const
@@ -95,6 +105,7 @@ void showDone(TForm1 &form, bool wantEmail, const QString &address, bool wantPho
 void TForm1::showDoneContent(const NetscapePageContent &c)
 {
     showDone(*this, c.wantEmail, c.email, c.wantPhones);
+    wantquickpictures->setTicked(c.quickPictures);
 }
 
 void TForm1::showDoneContent(const MicrosoftPageContent &c)
