@@ -11,5 +11,12 @@ UploadOptions UploadOptions::forUser()
     options.knownHostsFile = options.sshFolder + QStringLiteral("/known_hosts");
     options.sshConfigFiles = {options.sshFolder + QStringLiteral("/config"),
                               QStringLiteral("/etc/ssh/ssh_config")};
+    // Where Git looks: ~/.gitconfig, then its folder under $XDG_CONFIG_HOME, then the system's.
+    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    options.gitConfigFiles = {
+        QDir::homePath() + QStringLiteral("/.gitconfig"),
+        (xdg.isEmpty() ? QDir::homePath() + QStringLiteral("/.config") : xdg) +
+            QStringLiteral("/git/config"),
+        QStringLiteral("/etc/gitconfig")};
     return options;
 }
