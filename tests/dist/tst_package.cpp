@@ -144,8 +144,7 @@ void tst_Package::binaryIsStripped()
 
 // The program loads the upload library from where the package puts it, on the first upload;
 // only that library links libcurl and libgit2, so the package depends on them through it.
-// Neither names
-// a folder of the build to look for libraries in.
+// Neither names a folder of the build to look for libraries in.
 void tst_Package::uploadLibraryAloneLinksCurl()
 {
     const Command program = Command::run("readelf", {"--dynamic", extracted("usr/bin/vantrel")});
