@@ -4,7 +4,8 @@
 // Finish with two pictures, "Put on the Web...", the real dialog filled in by keyboard, the
 // upload's question read for a moment and answered by mouse or keyboard while the progress
 // would be due, the files on a real server on 127.0.0.1 (sshd, vsftpd, Apache) byte for byte,
-// and "View it on the Web" opening the page's address. A server that stops answering (SIGSTOP)
+// and "View it on the Web" opening the page's address; a Git repository's branch read by Git
+// itself. A server that stops answering (SIGSTOP)
 // is left by Cancel or by closing the window, at once.
 
 #include "Command.h"
@@ -12,7 +13,9 @@
 #include "DialogTexts.h"
 #include "FakeOpener.h"
 #include "FtpServer.h"
+#include "GitHttpServer.h"
 #include "QtDialogs.h"
+#include "RememberedServer.h"
 #include "SiteFixture.h"
 #include "SshFixture.h"
 #include "StartUp.h"
@@ -60,6 +63,7 @@ private slots:
 
     void finishThenPutOnTheWeb_data();
     void finishThenPutOnTheWeb();
+    void toGitBranchTwice();
     void cancelWhileServerStalls();
     void closeWhileUploading_data();
     void closeWhileUploading();
@@ -81,6 +85,7 @@ private:
     std::unique_ptr<FtpServer> m_ftps;
     std::unique_ptr<FtpServer> m_ftp;
     std::unique_ptr<DavServer> m_dav;
+    std::unique_ptr<GitHttpServer> m_git;
     QByteArray m_home;
     // Stands in for the desktop's opener, so that no browser starts.
     std::unique_ptr<FakeOpener> m_opener;
@@ -97,7 +102,7 @@ void tst_PublishFlow::initTestCase()
     QString error;
     QVERIFY2(m_ssh.start(m_root.path(), &error), qPrintable(error));
     TestUser::openToOthers(m_root.path());
-    for (const char *dir : {"ca", "tls", "plain", "dav"})
+    for (const char *dir : {"ca", "tls", "plain", "dav", "git"})
         QVERIFY(QDir().mkpath(m_root.filePath(QLatin1String(dir))));
     m_authority = std::make_unique<TestAuthority>(m_root.filePath(QStringLiteral("ca")));
     QVERIFY2(m_authority->create(&error), qPrintable(error));
@@ -106,6 +111,13 @@ void tst_PublishFlow::initTestCase()
     m_ssh.user().own(m_root.filePath(QStringLiteral("dav")));
     QVERIFY2(m_dav->start(m_ssh.user().name(), QStringLiteral("dav-Secret 1"),
                           m_authority->certificateFile(), m_authority->keyFile(), &error),
+             qPrintable(error));
+    m_git = std::make_unique<GitHttpServer>(m_root.filePath(QStringLiteral("git")));
+    QVERIFY(QDir().mkpath(m_git->repositories()));
+    m_ssh.user().own(m_root.filePath(QStringLiteral("git")));
+    QVERIFY2(m_git->start(m_ssh.user().name(), QStringLiteral("token-Owner 1"),
+                          QStringLiteral("token-Reader 2"), m_authority->certificateFile(),
+                          m_authority->keyFile(), &error),
              qPrintable(error));
     // vsftpd checks the system's accounts, which takes root.
     if (TestUser::isRoot()) {
@@ -302,6 +314,101 @@ void tst_PublishFlow::finishThenPutOnTheWeb()
                     .succeeded());
     // Not ticked: nothing was written in the configuration folder.
     QVERIFY(!QFileInfo::exists(m_root.filePath(QStringLiteral("home/.config"))));
+}
+
+// A Git repository over HTTPS, typed with its branch and an access token: the branch gets the
+// page and its pictures and the notice names both. Remembered, the next run offers the
+// branch again, and the same page once more is already there.
+void tst_PublishFlow::toGitBranchTwice()
+{
+    WizardSession *user = nullptr;
+    finishWithPictures(user);
+    if (QTest::currentTestFailed())
+        return;
+    TForm1 &form = user->form();
+    const QString bare = m_git->repositories() + QStringLiteral("/pages.git");
+    QDir(bare).removeRecursively();
+    QVERIFY(Command::run(QStringLiteral("git"), {QStringLiteral("init"), QStringLiteral("-q"),
+                                                 QStringLiteral("--bare"), QStringLiteral("-b"),
+                                                 QStringLiteral("main"), bare})
+                .succeeded());
+    m_ssh.user().own(bare);
+    const QString repository = m_git->address(QStringLiteral("pages")) + QStringLiteral(".git");
+    const QString put = QStringLiteral("Your page was put on the branch pages of %1.").arg(repository);
+    const QString already =
+        QStringLiteral("Your page was already on the branch pages of %1, so nothing was changed.")
+            .arg(repository);
+    for (const QString &notice : {put, already}) {
+        const bool first = notice == put;
+        user->dialogs().dialog(QStringLiteral("Put my page on the Web"), [=](QWidget *dialog) {
+            auto *branch = dialog->findChild<QLineEdit *>(QStringLiteral("branch"));
+            if (!branch)
+                return QStringLiteral("no box branch");
+            QList<std::pair<const char *, QString>> typed = {
+                {"password", QStringLiteral("token-Owner 1")}};
+            if (first)
+                typed = {{"serveraddress", repository},
+                         {"branch", QStringLiteral("pages")},
+                         {"username", QStringLiteral("owner")},
+                         {"password", QStringLiteral("token-Owner 1")},
+                         {"webaddress", QStringLiteral("https://anna.pages.example/")}};
+            else if (!branch->isVisible() || branch->text() != QLatin1String("pages"))
+                return QStringLiteral("the remembered branch is not offered");
+            for (const auto &[name, text] : typed) {
+                auto *edit = dialog->findChild<QLineEdit *>(QLatin1String(name));
+                if (!edit || !edit->isVisible())
+                    return QStringLiteral("no box ") + QLatin1String(name);
+                edit->setFocus();
+                WizardSession::typeText(edit, text);
+            }
+            auto *remember = dialog->findChild<QCheckBox *>(QStringLiteral("rememberserver"));
+            if (first)
+                QTest::keyClick(remember, Qt::Key_Space);
+            QTest::keyClick(dialog->findChild<QLineEdit *>(QStringLiteral("password")),
+                            Qt::Key_Return);
+            return QString();
+        });
+        user->dialogs().dialog(QStringLiteral("HTML Vantrel"), [=](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box || box->text() != notice)
+                return QStringLiteral("expected the notice ") + notice + QStringLiteral(", got ") +
+                       describeModal(w);
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == QLatin1String("View it on the Web")) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return QString();
+                }
+            }
+            return QStringLiteral("no button \"View it on the Web\"");
+        });
+        USER(*user, click(form.publishbutton));
+    }
+    QTRY_COMPARE(m_opener->given(),
+                 QStringList(2, QStringLiteral("https://anna.pages.example/index.htm")));
+    // Git itself reads the branch: the files byte for byte, one commit, by no one's address.
+    const auto git = [&](const QStringList &arguments) {
+        return Command::run(QStringLiteral("git"),
+                            QStringList{QStringLiteral("-c"), QStringLiteral("safe.directory=*"),
+                                        QStringLiteral("--git-dir=") + bare} +
+                                arguments)
+            .output;
+    };
+    const QString site = path(QStringLiteral("site"));
+    QStringList names = TestFiles::entries(site);
+    QCOMPARE(QString::fromUtf8(git({QStringLiteral("ls-tree"), QStringLiteral("--name-only"),
+                                    QStringLiteral("pages")}))
+                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             names);
+    for (const QString &name : names)
+        QCOMPARE(git({QStringLiteral("cat-file"), QStringLiteral("blob"),
+                      QStringLiteral("pages:") + name}),
+                 TestFiles::read(site + QLatin1Char('/') + name));
+    QCOMPARE(git({QStringLiteral("log"), QStringLiteral("--format=%an <%ae> %s"),
+                  QStringLiteral("pages")}),
+             QByteArray("HTML Vantrel <> Put on the Web by HTML Vantrel\n"));
+    // What was remembered goes, its folder too, as before the test.
+    RememberedServer::forget();
+    QDir(m_root.filePath(QStringLiteral("home/.config"))).removeRecursively();
 }
 
 // The server stops answering the moment the upload has made its first file there, on its own
