@@ -73,6 +73,7 @@ private:
     QString m_readerPassword = QStringLiteral("token-Reader 2");
     int m_other = 0;
     QString m_trusted;
+    QString m_httpsUser = QStringLiteral("owner");
 };
 
 void tst_GitPublish::initTestCase()
@@ -191,7 +192,7 @@ GitPublisher tst_GitPublish::publisher(Transport transport, const QString &addre
     ServerAddress parsed = ServerAddress::parse(address);
     parsed.setBranch(branch);
     const bool https = transport == Transport::Https;
-    return GitPublisher(parsed, https ? QStringLiteral("owner") : m_ssh.user().name(),
+    return GitPublisher(parsed, https ? m_httpsUser : m_ssh.user().name(),
                         Secret(https ? (password.isEmpty() ? m_ownerPassword : password)
                                      : QString()),
                         options, questions);
@@ -400,7 +401,7 @@ void tst_GitPublish::branchMoved()
 void tst_GitPublish::refused_data()
 {
     QTest::addColumn<Transport>("transport");
-    // What the row does to the repository or the login: "token", "missing", "hook",
+    // What the row does to the repository or the login: "token", "reader", "missing", "hook",
     // "certificate", "changed key", "nowhere", "unresolved".
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("error");
@@ -408,6 +409,8 @@ void tst_GitPublish::refused_data()
                                                       QStringLiteral("Pages are locked here"))
                              .message();
     QTest::newRow("https, wrong token") << Transport::Https << "token" << UploadError::tokenRefused().message();
+    QTest::newRow("https, no right to push")
+        << Transport::Https << "reader" << UploadError::mayNotPush("@").message();
     QTest::newRow("https, repository missing")
         << Transport::Https << "missing" << UploadError::repositoryMissing("@").message();
     QTest::newRow("ssh, repository missing")
@@ -441,6 +444,8 @@ void tst_GitPublish::refused()
     questions.trust = true;
     if (fault == QLatin1String("token"))
         password = QStringLiteral("wrong");
+    else if (fault == QLatin1String("reader"))
+        password = m_readerPassword;
     else if (fault == QLatin1String("missing"))
         address.replace(QStringLiteral("refused.git"), QStringLiteral("gone.git"));
     else if (fault == QLatin1String("hook")) {
@@ -458,8 +463,10 @@ void tst_GitPublish::refused()
     // The server's certificate is checked against another authority alone.
     m_trusted = fault == QLatin1String("certificate") ? m_otherAuthority->authorityFile()
                                                       : m_authority->authorityFile();
+    m_httpsUser = fault == QLatin1String("reader") ? QStringLiteral("reader") : QStringLiteral("owner");
     GitPublisher up = publisher(transport, address, questions, {}, password);
     m_trusted = m_authority->authorityFile();
+    m_httpsUser = QStringLiteral("owner");
     const LocalSite site(m_root.filePath(QStringLiteral("local/refused")), 6);
     const QString got = publishError(up, site);
     const QStringList parts = error.split(QLatin1Char('@'));

@@ -26,10 +26,11 @@ bool GitHttpServer::start(const QString &user, const QString &ownerPassword,
     }
     TestFiles::write(m_folder + QStringLiteral("/htpasswd"), users);
     m_port = ServerProcess::freePort();
+    // Pushing goes through git-receive-pack, which is forbidden to the reader.
     const QString modules = QStringLiteral("/usr/lib/apache2/modules/");
     QByteArray config;
     for (const char *module : {"mpm_prefork", "authz_core", "authn_core", "authn_file",
-                               "auth_basic", "authz_user", "alias", "cgi", "env", "ssl"})
+                               "auth_basic", "authz_user", "alias", "cgi", "env", "rewrite", "ssl"})
         config += QStringLiteral("LoadModule %1_module %2mod_%1.so\n")
                       .arg(QLatin1String(module), modules)
                       .toUtf8();
@@ -56,6 +57,10 @@ bool GitHttpServer::start(const QString &user, const QString &ownerPassword,
                              "  AuthName \"Git\"\n"
                              "  AuthUserFile %1/htpasswd\n"
                              "  Require valid-user\n"
+                             "  RewriteEngine On\n"
+                             "  RewriteCond %{REMOTE_USER} =reader\n"
+                             "  RewriteCond \"%{REQUEST_URI}?%{QUERY_STRING}\" git-receive-pack\n"
+                             "  RewriteRule .* - [F]\n"
                              "</Location>\n")
                   .arg(m_folder)
                   .arg(m_port)

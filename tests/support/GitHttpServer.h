@@ -10,9 +10,9 @@
 // one process (-X), with everything it writes in `folder`: the bare repositories in
 // `repositories()` are served at address(<name>) + ".git" to users who log in
 // with Basic authentication (the address names "localhost", since the TLS library of
-// Debian's libgit2 checks a certificate's names only, never its addresses), as "owner" or
-// "reader", who may both fetch and push. As root it
-// serves as `user`, who must own the repositories.
+// Debian's libgit2 checks a certificate's names only, never its addresses), as "owner", who
+// may fetch and push, or "reader", who may only fetch. As root it serves as `user`, who must
+// own the repositories.
 class GitHttpServer
 {
 public:
