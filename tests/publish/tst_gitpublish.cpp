@@ -517,34 +517,42 @@ void tst_GitPublish::unknownHostKey()
 void tst_GitPublish::stopped_data()
 {
     QTest::addColumn<Transport>("transport");
-    QTest::addColumn<bool>("cancel");
-    QTest::newRow("https, cancel while the server stalls") << Transport::Https << true;
-    QTest::newRow("ssh, cancel while the server stalls") << Transport::Ssh << true;
-    QTest::newRow("https, server stalls") << Transport::Https << false;
-    QTest::newRow("ssh, server stalls") << Transport::Ssh << false;
+    // "stall": the server is stopped as the push begins; "stall, cancel": and the user cancels
+    // then; "cancel": the user cancels as the push's pack is made and sent.
+    QTest::addColumn<QString>("how");
+    for (const auto &[name, transport] :
+         {std::pair{"https", Transport::Https}, std::pair{"ssh", Transport::Ssh}})
+        for (const char *how : {"stall", "stall, cancel", "cancel"})
+            QTest::addRow("%s, %s", name, how) << transport << QString::fromLatin1(how);
 }
 
-// The server is stopped (SIGSTOP) as the push begins: a Cancel ends the publish within a
-// second, a server that answers nothing is given up after the limit, and nothing is pushed.
+// A Cancel ends the publish within a second, a server that answers nothing (SIGSTOP) is given
+// up after the limit, and nothing is pushed.
 void tst_GitPublish::stopped()
 {
     QFETCH(Transport, transport);
-    QFETCH(bool, cancel);
+    QFETCH(QString, how);
+    const bool stall = how.startsWith(QLatin1String("stall"));
+    const bool cancel = how.endsWith(QLatin1String("cancel"));
     const QString address = repository(transport, QStringLiteral("stopped"), true);
     const QByteArray before = git(transport, "stopped", {"rev-parse", "main"}).output;
     TestQuestions questions;
     QElapsedTimer sinceStop;
+    int namedSteps = 0;
     questions.onProgress = [&](const QString &name, qint64, qint64) {
-        if (!name.isEmpty() && !sinceStop.isValid()) {
+        if (name.isEmpty())
+            // The user cancels a moment later, while the push waits for the server.
+            return !(cancel && stall && sinceStop.isValid() && sinceStop.elapsed() > 300);
+        // The first step with the page's name comes just before the push connects.
+        if (++namedSteps == 1 && stall) {
             if (transport == Transport::Https)
                 m_http->pause();
             else
                 m_ssh.server().pause();
-            sinceStop.start();
-            return true;
         }
-        // The user cancels a moment later, while the push waits for the server.
-        return !(cancel && sinceStop.isValid() && sinceStop.elapsed() > 300);
+        if (!sinceStop.isValid() && (stall || namedSteps > 1))
+            sinceStop.start();
+        return !(cancel && !stall && namedSteps > 1);
     };
     GitPublisher up = publisher(transport, address, questions, {}, {}, 2);
     const LocalSite site(m_root.filePath(QStringLiteral("local/stopped")), 9);
