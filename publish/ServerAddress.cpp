@@ -31,7 +31,8 @@ const QRegularExpression &shortGitForm()
 qsizetype repositorySegment(const QStringList &segments)
 {
     for (qsizetype i = 0; i < segments.size(); ++i)
-        if (segments[i].size() > 4 && segments[i].endsWith(QLatin1String(".git"), Qt::CaseInsensitive))
+        if (segments[i].size() > 4 &&
+            segments[i].endsWith(QLatin1String(".git"), Qt::CaseInsensitive))
             return i;
     return -1;
 }

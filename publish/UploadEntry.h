@@ -19,6 +19,7 @@ struct UploadOptions;
 // password is moved out of `password` and overwritten at the end. The name carries the version
 // of the call, so that a library of another build is refused rather than called wrongly.
 #define VANTREL_UPLOAD_ENTRY vantrel_upload_v2
-using UploadEntry = UploadOutcome(const ServerAddress &address, const QString &user, Secret &password,
-                         const UploadOptions &options, UploadInteraction &interaction,
-                         const QList<UploadFile> &pictures, const UploadFile &page);
+using UploadEntry = UploadOutcome(const ServerAddress &address, const QString &user,
+                                  Secret &password, const UploadOptions &options,
+                                  UploadInteraction &interaction, const QList<UploadFile> &pictures,
+                                  const UploadFile &page);

@@ -41,8 +41,9 @@ void UploadModule::load()
     m_entry = entry;
 }
 
-UploadOutcome UploadModule::upload(const ServerAddress &address, const QString &user, Secret &password,
-                          const UploadOptions &options, UploadInteraction &interaction,
+UploadOutcome UploadModule::upload(const ServerAddress &address, const QString &user,
+                                   Secret &password, const UploadOptions &options,
+                                   UploadInteraction &interaction,
                                    const QList<UploadFile> &pictures, const UploadFile &page)
 {
     load();

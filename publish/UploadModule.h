@@ -28,8 +28,8 @@ public:
     // Loads it if need be and runs the upload in it, giving what it did and raising what the
     // upload raises.
     UploadOutcome upload(const ServerAddress &address, const QString &user, Secret &password,
-                const UploadOptions &options, UploadInteraction &interaction,
-                const QList<UploadFile> &pictures, const UploadFile &page);
+                         const UploadOptions &options, UploadInteraction &interaction,
+                         const QList<UploadFile> &pictures, const UploadFile &page);
 
 private:
     QString m_path;

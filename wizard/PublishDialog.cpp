@@ -158,7 +158,8 @@ PublishForm PublishDialog::takeForm()
     form.password = m_password->text();
     m_password->setText(QString());
     form.webAddress = m_webAddress->text();
-    form.branch = ServerAddress::isGitRepository(form.server) ? m_branch->text().trimmed() : QString();
+    form.branch =
+        ServerAddress::isGitRepository(form.server) ? m_branch->text().trimmed() : QString();
     form.remember = m_remember->isChecked();
     return form;
 }

@@ -107,8 +107,8 @@ void TForm1::publishbuttonClick(QObject *)
     UploadOutcome outcome;
     background.run(
         [&](UploadInteraction &interaction) {
-            outcome = uploadModule->upload(address, form.user, password, uploadOptions, interaction, pictures,
-                                 page);
+            outcome = uploadModule->upload(address, form.user, password, uploadOptions, interaction,
+                                           pictures, page);
         },
         [this] { return confirmQuit(); });
 

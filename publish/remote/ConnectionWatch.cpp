@@ -37,7 +37,8 @@ bool isTcp(int fd)
 QList<std::pair<int, quint64>> sockets()
 {
     QList<std::pair<int, quint64>> found;
-    const QStringList fds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System | QDir::Files);
+    const QStringList fds =
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System | QDir::Files);
     for (const QString &name : fds) {
         bool number = false;
         const int fd = name.toInt(&number);

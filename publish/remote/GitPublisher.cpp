@@ -3,9 +3,9 @@
 #include "GitPublisher.h"
 
 #include "KnownHosts.h"
-#include "Uploader.h"
 #include "UploadError.h"
 #include "UploadInteraction.h"
+#include "Uploader.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -91,7 +91,7 @@ void *allocateArray(size_t count, size_t size, const char *file, int line)
     return reallocateArray(nullptr, count, size, file, line);
 }
 
-git_allocator wipingAllocator = {allocate,   allocateZeroed,  copy,          copyUpTo, copyPart,
+git_allocator wipingAllocator = {allocate,   allocateZeroed,  copy,          copyUpTo,   copyPart,
                                  reallocate, reallocateArray, allocateArray, wipeAndFree};
 
 void initialiseGit()
@@ -240,9 +240,9 @@ UploadOutcome GitPublisher::publish(const QList<UploadFile> &pictures, const Upl
             continue;
         if (!isPlainName(file.name))
             //: Why an upload did not work; %1 is a file's name.
-            throw UploadError::other(QCoreApplication::translate(
-                                         "GitPublisher", "%1 cannot be a file's name in a "
-                                                         "repository")
+            throw UploadError::other(QCoreApplication::translate("GitPublisher",
+                                                                 "%1 cannot be a file's name in a "
+                                                                 "repository")
                                          .arg(file.name));
         const std::shared_ptr<QFile> source = Uploader::openToSend(file.localPath);
         const QByteArray bytes = source->readAll();
@@ -292,8 +292,7 @@ UploadOutcome GitPublisher::publish(const QList<UploadFile> &pictures, const Upl
     }
 }
 
-std::optional<GitPublisher::Tip> GitPublisher::fetch(git_repository *repository,
-                                                     git_remote *remote)
+std::optional<GitPublisher::Tip> GitPublisher::fetch(git_repository *repository, git_remote *remote)
 {
     m_pushing = false;
     newConnection();
@@ -302,9 +301,8 @@ std::optional<GitPublisher::Tip> GitPublisher::fetch(git_repository *repository,
     callbacks.certificate_check = &GitPublisher::checkCertificate;
     callbacks.sideband_progress = &GitPublisher::serverSaid;
     callbacks.transfer_progress = [](const git_indexer_progress *, void *payload) {
-        return static_cast<GitPublisher *>(payload)->m_watch->progress(QString(), 0, 0)
-                   ? 0
-                   : GIT_EUSER;
+        return static_cast<GitPublisher *>(payload)->m_watch->progress(QString(), 0, 0) ? 0
+                                                                                        : GIT_EUSER;
     };
     callbacks.payload = this;
     check(git_remote_connect(remote, GIT_DIRECTION_FETCH, &callbacks, nullptr, nullptr));
@@ -313,8 +311,8 @@ std::optional<GitPublisher::Tip> GitPublisher::fetch(git_repository *repository,
         git_buf head = GIT_BUF_INIT;
         // An empty repository names no branch to Git's protocol: Pages services take "main".
         if (m_branch.isEmpty() && git_remote_default_branch(&head, remote) == 0)
-            m_branch = QString::fromUtf8(head.ptr).remove(QRegularExpression(
-                QStringLiteral("^refs/heads/")));
+            m_branch = QString::fromUtf8(head.ptr).remove(
+                QRegularExpression(QStringLiteral("^refs/heads/")));
         git_buf_dispose(&head);
         if (m_branch.isEmpty())
             m_branch = QStringLiteral("main");
@@ -388,8 +386,8 @@ QByteArray GitPublisher::tree(git_repository *repository, const std::optional<Ti
         check(git_tree_lookup(&found, repository, &id));
         base.reset(found);
     }
-    return idOf(build(base.get(), m_address.repositoryFolder().split(QLatin1Char('/'),
-                                                                      Qt::SkipEmptyParts)));
+    return idOf(build(base.get(),
+                      m_address.repositoryFolder().split(QLatin1Char('/'), Qt::SkipEmptyParts)));
 }
 
 QByteArray GitPublisher::author() const
@@ -458,8 +456,8 @@ bool GitPublisher::push(git_remote *remote)
     options.callbacks.certificate_check = &GitPublisher::checkCertificate;
     options.callbacks.sideband_progress = &GitPublisher::serverSaid;
     options.callbacks.push_update_reference = &GitPublisher::refUpdated;
-    options.callbacks.push_transfer_progress = [](unsigned int current, unsigned int total,
-                                                  size_t, void *payload) {
+    options.callbacks.push_transfer_progress = [](unsigned int current, unsigned int total, size_t,
+                                                  void *payload) {
         auto &publisher = *static_cast<GitPublisher *>(payload);
         return publisher.m_watch->progress(publisher.m_pageName, current, total) ? 0 : GIT_EUSER;
     };
@@ -485,8 +483,7 @@ bool GitPublisher::push(git_remote *remote)
         return true;
     if (tellsBranchMoved(m_refusal))
         return false;
-    throw UploadError::branchProtected(m_branch, m_serverSaid.isEmpty() ? m_refusal
-                                                                        : m_serverSaid);
+    throw UploadError::branchProtected(m_branch, m_serverSaid.isEmpty() ? m_refusal : m_serverSaid);
 }
 
 int GitPublisher::refUpdated(const char *, const char *status, void *payload)
@@ -520,8 +517,8 @@ int GitPublisher::credentials(git_credential **out, const char *, const char *,
         QList<std::pair<QString, QString>> keys;
         const bool agent = !qEnvironmentVariableIsEmpty("SSH_AUTH_SOCK");
         for (const char *name : {"id_ed25519", "id_ecdsa", "id_rsa"}) {
-            const QString path = publisher.m_options.sshFolder + QLatin1Char('/') +
-                                 QLatin1String(name);
+            const QString path =
+                publisher.m_options.sshFolder + QLatin1Char('/') + QLatin1String(name);
             if (QFileInfo(path).isFile())
                 keys.append({path, QFileInfo::exists(path + QStringLiteral(".pub"))
                                        ? path + QStringLiteral(".pub")
@@ -549,8 +546,7 @@ int GitPublisher::credentials(git_credential **out, const char *, const char *,
     return GIT_EUSER;
 }
 
-int GitPublisher::checkCertificate(git_cert *certificate, int valid, const char *,
-                                   void *payload)
+int GitPublisher::checkCertificate(git_cert *certificate, int valid, const char *, void *payload)
 {
     auto &publisher = *static_cast<GitPublisher *>(payload);
     if (certificate->cert_type != GIT_CERT_HOSTKEY_LIBSSH2) {
@@ -586,9 +582,8 @@ int GitPublisher::checkCertificate(git_cert *certificate, int valid, const char 
     // The fetch and the push each connect: the key the user trusted once is not asked again.
     if (fingerprint == publisher.m_trustedFingerprint)
         return 0;
-    if (publisher.m_keyRefused ||
-        !publisher.m_watch->trustUnknownServer(host, port, KnownHosts::shownType(key),
-                                               fingerprint)) {
+    if (publisher.m_keyRefused || !publisher.m_watch->trustUnknownServer(
+                                      host, port, KnownHosts::shownType(key), fingerprint)) {
         publisher.m_keyRefused = true;
         return GIT_EUSER;
     }

@@ -47,8 +47,7 @@ public:
     // libgit2's callbacks.
     static int credentials(git_credential **out, const char *url, const char *userFromUrl,
                            unsigned int allowed, void *payload);
-    static int checkCertificate(git_cert *certificate, int valid, const char *host,
-                                void *payload);
+    static int checkCertificate(git_cert *certificate, int valid, const char *host, void *payload);
     static int refUpdated(const char *name, const char *status, void *payload);
     static int serverSaid(const char *text, int length, void *payload);
 

@@ -5,8 +5,8 @@
 // upload's question read for a moment and answered by mouse or keyboard while the progress
 // would be due, the files on a real server on 127.0.0.1 (sshd, vsftpd, Apache) byte for byte,
 // and "View it on the Web" opening the page's address; a Git repository's branch read by Git
-// itself. A server that stops answering (SIGSTOP)
-// is left by Cancel or by closing the window, at once.
+// itself. A server that stops answering (SIGSTOP) is left by Cancel or by closing the window,
+// at once.
 
 #include "Command.h"
 #include "DavServer.h"
@@ -74,6 +74,8 @@ private:
     // "Put my page on the Web" filled in by keyboard; `beforeUpload` runs just before Enter.
     void typeServer(ModalDriver &driver, const QString &server, const QString &password,
                     const std::function<void()> &beforeUpload = {});
+    // The notice after the upload, answered by a click on "View it on the Web".
+    void viewOnTheWeb(ModalDriver &driver, const QString &notice);
     QString sshAddress() const;
     QString sshFolder() const { return m_root.filePath(QStringLiteral("user/www")); }
     // Whether `folder` holds exactly what "site" holds, byte for byte.
@@ -237,6 +239,23 @@ void tst_PublishFlow::typeServer(ModalDriver &driver, const QString &server,
     });
 }
 
+void tst_PublishFlow::viewOnTheWeb(ModalDriver &driver, const QString &notice)
+{
+    driver.dialog(QStringLiteral("HTML Vantrel"), [=](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box || box->text() != notice)
+            return QStringLiteral("expected the notice ") + notice + QStringLiteral(", got ") +
+                   describeModal(w);
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == QLatin1String("View it on the Web")) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return QString();
+            }
+        }
+        return QStringLiteral("no button \"View it on the Web\"");
+    });
+}
+
 void tst_PublishFlow::finishThenPutOnTheWeb_data()
 {
     QTest::addColumn<QString>("scheme");
@@ -285,20 +304,7 @@ void tst_PublishFlow::finishThenPutOnTheWeb()
         user->dialogs().readQuestion(question, Reading, QMessageBox::Yes,
                                      key ? Qt::Key(key) : Qt::Key_unknown,
                                      key ? Qt::AltModifier : Qt::NoModifier);
-    user->dialogs().dialog(QStringLiteral("HTML Vantrel"), [&](QWidget *w) {
-        auto *box = qobject_cast<QMessageBox *>(w);
-        const QString expected = QStringLiteral("Your page was put on ") + server + '.';
-        if (!box || box->text() != expected)
-            return QStringLiteral("expected the notice ") + expected + QStringLiteral(", got ") +
-                   describeModal(w);
-        for (QAbstractButton *button : box->buttons()) {
-            if (button->text() == QLatin1String("View it on the Web")) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return QString();
-            }
-        }
-        return QStringLiteral("no button \"View it on the Web\"");
-    });
+    viewOnTheWeb(user->dialogs(), QStringLiteral("Your page was put on ") + server + '.');
     USER(*user, click(form.publishbutton));
     QCOMPARE(user->page(), Pages::End);
 
@@ -328,13 +334,14 @@ void tst_PublishFlow::toGitBranchTwice()
     TForm1 &form = user->form();
     const QString bare = m_git->repositories() + QStringLiteral("/pages.git");
     QDir(bare).removeRecursively();
-    QVERIFY(Command::run(QStringLiteral("git"), {QStringLiteral("init"), QStringLiteral("-q"),
-                                                 QStringLiteral("--bare"), QStringLiteral("-b"),
-                                                 QStringLiteral("main"), bare})
+    QVERIFY(Command::run(QStringLiteral("git"),
+                         {QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("--bare"),
+                          QStringLiteral("-b"), QStringLiteral("main"), bare})
                 .succeeded());
     m_ssh.user().own(bare);
     const QString repository = m_git->address(QStringLiteral("pages")) + QStringLiteral(".git");
-    const QString put = QStringLiteral("Your page was put on the branch pages of %1.").arg(repository);
+    const QString put =
+        QStringLiteral("Your page was put on the branch pages of %1.").arg(repository);
     const QString already =
         QStringLiteral("Your page was already on the branch pages of %1, so nothing was changed.")
             .arg(repository);
@@ -368,19 +375,7 @@ void tst_PublishFlow::toGitBranchTwice()
                             Qt::Key_Return);
             return QString();
         });
-        user->dialogs().dialog(QStringLiteral("HTML Vantrel"), [=](QWidget *w) {
-            auto *box = qobject_cast<QMessageBox *>(w);
-            if (!box || box->text() != notice)
-                return QStringLiteral("expected the notice ") + notice + QStringLiteral(", got ") +
-                       describeModal(w);
-            for (QAbstractButton *button : box->buttons()) {
-                if (button->text() == QLatin1String("View it on the Web")) {
-                    QTest::mouseClick(button, Qt::LeftButton);
-                    return QString();
-                }
-            }
-            return QStringLiteral("no button \"View it on the Web\"");
-        });
+        viewOnTheWeb(user->dialogs(), notice);
         USER(*user, click(form.publishbutton));
     }
     QTRY_COMPARE(m_opener->given(),

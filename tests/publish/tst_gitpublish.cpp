@@ -134,19 +134,21 @@ QString tst_GitPublish::repositoryPath(Transport transport, const QString &name)
 Command tst_GitPublish::git(Transport transport, const QString &name,
                             const QStringList &arguments) const
 {
-    return Command::run(QStringLiteral("git"),
-                        QStringList{QStringLiteral("-c"), QStringLiteral("safe.directory=*"),
-                                    QStringLiteral("--git-dir=") + repositoryPath(transport, name)} +
-                            arguments);
+    return Command::run(
+        QStringLiteral("git"),
+        QStringList{QStringLiteral("-c"), QStringLiteral("safe.directory=*"),
+                    QStringLiteral("--git-dir=") + repositoryPath(transport, name)} +
+            arguments);
 }
 
 QString tst_GitPublish::repository(Transport transport, const QString &name, bool seeded)
 {
     const QString path = repositoryPath(transport, name);
     QDir(path).removeRecursively();
-    const Command init = Command::run(
-        QStringLiteral("git"), {QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("--bare"),
-                                QStringLiteral("-b"), QStringLiteral("main"), path});
+    const Command init =
+        Command::run(QStringLiteral("git"),
+                     {QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("--bare"),
+                      QStringLiteral("-b"), QStringLiteral("main"), path});
     if (!init.succeeded())
         QTest::qFail(init.output.constData(), __FILE__, __LINE__);
     if (seeded) {
@@ -167,9 +169,11 @@ QString tst_GitPublish::repository(Transport transport, const QString &name, boo
             if (!command.succeeded())
                 QTest::qFail(command.output.constData(), __FILE__, __LINE__);
         };
-        run({QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("main")});
+        run({QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("-b"),
+             QStringLiteral("main")});
         run({QStringLiteral("add"), QStringLiteral("-A")});
-        run({QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("-m"), QStringLiteral("mine")});
+        run({QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("-m"),
+             QStringLiteral("mine")});
         run({QStringLiteral("push"), QStringLiteral("-q"), path, QStringLiteral("main")});
     }
     m_ssh.user().own(path);
@@ -192,10 +196,10 @@ GitPublisher tst_GitPublish::publisher(Transport transport, const QString &addre
     ServerAddress parsed = ServerAddress::parse(address);
     parsed.setBranch(branch);
     const bool https = transport == Transport::Https;
-    return GitPublisher(parsed, https ? m_httpsUser : m_ssh.user().name(),
-                        Secret(https ? (password.isEmpty() ? m_ownerPassword : password)
-                                     : QString()),
-                        options, questions);
+    return GitPublisher(
+        parsed, https ? m_httpsUser : m_ssh.user().name(),
+        Secret(https ? (password.isEmpty() ? m_ownerPassword : password) : QString()), options,
+        questions);
 }
 
 QString tst_GitPublish::publishError(GitPublisher &publisher, const LocalSite &site,
@@ -228,7 +232,8 @@ bool tst_GitPublish::pushOther(Transport transport, const QString &name, const Q
          {identity + QStringList{QStringLiteral("clone"), QStringLiteral("-q"),
                                  repositoryPath(transport, name), work},
           in + QStringList{QStringLiteral("add"), QStringLiteral("--"), file},
-          in + QStringList{QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("-m"), file},
+          in + QStringList{QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("-m"),
+                           file},
           in + QStringList{QStringLiteral("push"), QStringLiteral("-q"), QStringLiteral("origin"),
                            QStringLiteral("HEAD")}}) {
         if (arguments.contains(QStringLiteral("add")))
@@ -271,7 +276,8 @@ void tst_GitPublish::publish()
     QFETCH(QString, branch);
     QFETCH(QString, folder);
     const QString address = repository(transport, QStringLiteral("site"), seeded);
-    const QByteArray oldMain = git(transport, "site", {"rev-parse", "-q", "--verify", "main"}).output.trimmed();
+    const QByteArray oldMain =
+        git(transport, "site", {"rev-parse", "-q", "--verify", "main"}).output.trimmed();
     const QByteArray oldFiles = git(transport, "site", {"ls-tree", "-r", "main"}).output;
     QVERIFY(TestFiles::write(m_root.filePath(QStringLiteral("gitconfig/config")),
                              "[user]\n\tname = Anna Beispiel\n\temail = anna@example.org\n"));
@@ -290,16 +296,17 @@ void tst_GitPublish::publish()
     for (const QString &name : names)
         expected.append(folder + name);
     if (seeded && shown == QLatin1String("main")) {
-        for (const char *other : {"README.md", "docs/notes.txt", "back.png", "index.html",
-                                     "photo one.jpg", "docs/back.png", "docs/index.html",
-                                     "docs/photo one.jpg"})
+        for (const char *other :
+             {"README.md", "docs/notes.txt", "back.png", "index.html", "photo one.jpg",
+              "docs/back.png", "docs/index.html", "docs/photo one.jpg"})
             if (!expected.contains(QLatin1String(other)))
                 expected.append(QLatin1String(other));
     }
     expected.sort();
-    QCOMPARE(QString::fromUtf8(git(transport, "site", {"ls-tree", "-r", "--name-only", shown}).output)
-                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-             expected);
+    QCOMPARE(
+        QString::fromUtf8(git(transport, "site", {"ls-tree", "-r", "--name-only", shown}).output)
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+        expected);
     for (const QString &name : names)
         QCOMPARE(git(transport, "site", {"cat-file", "blob", shown + ':' + folder + name}).output,
                  site.bytesOf(name));
@@ -315,7 +322,8 @@ void tst_GitPublish::publish()
              "Anna Beispiel <anna@example.org>|Anna Beispiel|Put on the Web by HTML Vantrel|" +
                  (shown == QLatin1String("main") ? oldMain : QByteArray()) + '\n');
     if (shown != QLatin1String("main"))
-        QCOMPARE(git(transport, "site", {"rev-parse", "-q", "--verify", "main"}).output.trimmed(), oldMain);
+        QCOMPARE(git(transport, "site", {"rev-parse", "-q", "--verify", "main"}).output.trimmed(),
+                 oldMain);
 }
 
 void tst_GitPublish::nothingChanged_data()
@@ -382,8 +390,9 @@ void tst_GitPublish::branchMoved()
     GitPublisher up = publisher(transport, address, questions);
     const QString error = publishError(up, site);
     QCOMPARE(moved, moves);
-    const QStringList files = QString::fromUtf8(git(transport, "moved", {"ls-tree", "-r", "--name-only", "main"}).output)
-                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList files =
+        QString::fromUtf8(git(transport, "moved", {"ls-tree", "-r", "--name-only", "main"}).output)
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (moves == 1) {
         QCOMPARE(error, QString());
         QVERIFY2(files.contains(QStringLiteral("other0.txt")), qPrintable(files.join(' ')));
@@ -408,7 +417,8 @@ void tst_GitPublish::refused_data()
     const QString hook = UploadError::branchProtected(QStringLiteral("main"),
                                                       QStringLiteral("Pages are locked here"))
                              .message();
-    QTest::newRow("https, wrong token") << Transport::Https << "token" << UploadError::tokenRefused().message();
+    QTest::newRow("https, wrong token")
+        << Transport::Https << "token" << UploadError::tokenRefused().message();
     QTest::newRow("https, no right to push")
         << Transport::Https << "reader" << UploadError::mayNotPush("@").message();
     QTest::newRow("https, repository missing")
@@ -424,7 +434,8 @@ void tst_GitPublish::refused_data()
         << Transport::Ssh << "changed key"
         << UploadError::hostKeyChanged(QStringLiteral("127.0.0.1")).message();
     QTest::newRow("https, nothing listens")
-        << Transport::Https << "nowhere" << UploadError::cannotReach(QStringLiteral("localhost")).message();
+        << Transport::Https << "nowhere"
+        << UploadError::cannotReach(QStringLiteral("localhost")).message();
     QTest::newRow("https, no such server")
         << Transport::Https << "unresolved"
         << UploadError::nameDoesNotResolve(QStringLiteral("vantrel-test.invalid")).message();
@@ -449,7 +460,8 @@ void tst_GitPublish::refused()
     else if (fault == QLatin1String("missing"))
         address.replace(QStringLiteral("refused.git"), QStringLiteral("gone.git"));
     else if (fault == QLatin1String("hook")) {
-        const QString hook = repositoryPath(transport, "refused") + QStringLiteral("/hooks/pre-receive");
+        const QString hook =
+            repositoryPath(transport, "refused") + QStringLiteral("/hooks/pre-receive");
         QVERIFY(TestFiles::write(hook, "#!/bin/sh\necho 'Pages are locked here' >&2\nexit 1\n"));
         QVERIFY(QFile::setPermissions(hook, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                 QFile::ReadOther | QFile::ExeOther));
@@ -457,13 +469,15 @@ void tst_GitPublish::refused()
     } else if (fault == QLatin1String("changed key"))
         QVERIFY(m_ssh.knowOnly(m_ssh.server().otherKeyLine()));
     else if (fault == QLatin1String("nowhere"))
-        address = QStringLiteral("https://localhost:%1/git/refused.git").arg(ServerProcess::freePort());
+        address =
+            QStringLiteral("https://localhost:%1/git/refused.git").arg(ServerProcess::freePort());
     else if (fault == QLatin1String("unresolved"))
         address = QStringLiteral("https://vantrel-test.invalid/git/refused.git");
     // The server's certificate is checked against another authority alone.
     m_trusted = fault == QLatin1String("certificate") ? m_otherAuthority->authorityFile()
                                                       : m_authority->authorityFile();
-    m_httpsUser = fault == QLatin1String("reader") ? QStringLiteral("reader") : QStringLiteral("owner");
+    m_httpsUser =
+        fault == QLatin1String("reader") ? QStringLiteral("reader") : QStringLiteral("owner");
     GitPublisher up = publisher(transport, address, questions, {}, password);
     m_trusted = m_authority->authorityFile();
     m_httpsUser = QStringLiteral("owner");
@@ -503,10 +517,13 @@ void tst_GitPublish::unknownHostKey()
     const QByteArray known = TestFiles::read(m_ssh.knownHostsFile());
     if (!trust) {
         QCOMPARE(known, QByteArray("# mine\n"));
-        QVERIFY(!git(Transport::Ssh, "unknown", {"rev-parse", "-q", "--verify", "main"}).succeeded());
+        QVERIFY(
+            !git(Transport::Ssh, "unknown", {"rev-parse", "-q", "--verify", "main"}).succeeded());
         return;
     }
-    QCOMPARE(known, "# mine\n" + m_ssh.server().knownHostsLine().toUtf8().split(' ').mid(0, 3).join(' ') + '\n');
+    QCOMPARE(known, "# mine\n" +
+                        m_ssh.server().knownHostsLine().toUtf8().split(' ').mid(0, 3).join(' ') +
+                        '\n');
     TestQuestions again;
     GitPublisher next = publisher(Transport::Ssh, address, again);
     const LocalSite second(m_root.filePath(QStringLiteral("local/unknown2")), 8);

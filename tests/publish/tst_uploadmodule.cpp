@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
-// The upload's library, which alone links libcurl and libgit2, is loaded on the first upload: a window
-// built, shown and taken through Finish has mapped none of it; an upload loads it and runs
+// The upload's library, which alone links libcurl and libgit2, is loaded on the first upload: a
+// window built, shown and taken through Finish has mapped none of it; an upload loads it and runs
 // through it; a library that cannot be loaded is told in an error notice.
 
 #include "FinishFixture.h"

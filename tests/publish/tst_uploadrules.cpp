@@ -77,16 +77,21 @@ void tst_UploadRules::repository_data()
     QTest::addColumn<bool>("overSsh");
     QTest::addColumn<QString>("account");
     QTest::newRow("https") << "https://codeberg.example/anna/pages.git"
-                           << "https://codeberg.example/anna/pages.git" << "" << false << "";
+                           << "https://codeberg.example/anna/pages.git"
+                           << "" << false << "";
     QTest::newRow("https, folder after .git")
         << "https://anna:tok@host.example:8443/anna/site.GIT/docs/./en/?x"
-        << "https://host.example:8443/anna/site.GIT" << "docs/en/" << false << "";
+        << "https://host.example:8443/anna/site.GIT"
+        << "docs/en/" << false << "";
     QTest::newRow("ssh") << "ssh://git@host.example:2222/anna/site.git/"
-                         << "ssh://host.example:2222/anna/site.git" << "" << true << "";
-    QTest::newRow("ssh without .git")
-        << "ssh://host.example/srv/site" << "ssh://host.example/srv/site" << "" << true << "";
+                         << "ssh://host.example:2222/anna/site.git"
+                         << "" << true << "";
+    QTest::newRow("ssh without .git") << "ssh://host.example/srv/site"
+                                      << "ssh://host.example/srv/site"
+                                      << "" << true << "";
     QTest::newRow("short form") << "git@host.example:anna/site.git/public"
-                                << "git@host.example:anna/site.git" << "public/" << true << "git";
+                                << "git@host.example:anna/site.git"
+                                << "public/" << true << "git";
 }
 
 // The three forms Git names a repository by, and the folder after ".git".
@@ -134,7 +139,8 @@ void tst_UploadRules::badAddress_data()
     QTest::newRow("no server") << "sftp:///var/www/" << UploadError::noHost().message();
     QTest::newRow("outside the repository")
         << "https://example.org/a/site.git/../x"
-        << UploadError::folderOutsideRepository(QStringLiteral("https://example.org/a/site.git/../x"))
+        << UploadError::folderOutsideRepository(
+               QStringLiteral("https://example.org/a/site.git/../x"))
                .message();
 }
 

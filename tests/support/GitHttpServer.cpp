@@ -2,9 +2,8 @@
 
 #include "GitHttpServer.h"
 
-#include "Command.h"
+#include "ApacheConfig.h"
 #include "TestFiles.h"
-#include "TestUser.h"
 
 #include <QDir>
 
@@ -14,40 +13,19 @@ bool GitHttpServer::start(const QString &user, const QString &ownerPassword,
 {
     QDir().mkpath(repositories());
     QByteArray users;
-    for (const auto &[name, password] : {std::pair{QStringLiteral("owner"), ownerPassword},
-                                         std::pair{QStringLiteral("reader"), readerPassword}}) {
-        const Command hash = Command::run(
-            QStringLiteral("openssl"), {QStringLiteral("passwd"), QStringLiteral("-apr1"), password});
-        if (!hash.succeeded()) {
-            *error = QString::fromUtf8(hash.output);
-            return false;
-        }
-        users += name.toUtf8() + ':' + hash.output.trimmed() + '\n';
-    }
+    if (!ApacheConfig::passwordLine(QStringLiteral("owner"), ownerPassword, &users, error) ||
+        !ApacheConfig::passwordLine(QStringLiteral("reader"), readerPassword, &users, error))
+        return false;
     TestFiles::write(m_folder + QStringLiteral("/htpasswd"), users);
     m_port = ServerProcess::freePort();
+    QByteArray config = ApacheConfig::httpsServer(
+        m_folder, m_port, user,
+        {QStringLiteral("authz_core"), QStringLiteral("authn_core"), QStringLiteral("authn_file"),
+         QStringLiteral("auth_basic"), QStringLiteral("authz_user"), QStringLiteral("alias"),
+         QStringLiteral("cgi"), QStringLiteral("env"), QStringLiteral("rewrite")},
+        certificate, key);
     // Pushing goes through git-receive-pack, which is forbidden to the reader.
-    const QString modules = QStringLiteral("/usr/lib/apache2/modules/");
-    QByteArray config;
-    for (const char *module : {"mpm_prefork", "authz_core", "authn_core", "authn_file",
-                               "auth_basic", "authz_user", "alias", "cgi", "env", "rewrite", "ssl"})
-        config += QStringLiteral("LoadModule %1_module %2mod_%1.so\n")
-                      .arg(QLatin1String(module), modules)
-                      .toUtf8();
-    if (TestUser::isRoot())
-        config += QStringLiteral("User %1\nGroup %1\n").arg(user).toUtf8();
-    config += QStringLiteral("ServerRoot %1\n"
-                             "ServerName 127.0.0.1\n"
-                             "Listen 127.0.0.1:%2 https\n"
-                             "PidFile %1/httpd.pid\n"
-                             "DefaultRuntimeDir %1\n"
-                             "ErrorLog %1/error.log\n"
-                             "LogLevel warn\n"
-                             "SSLEngine on\n"
-                             "SSLCertificateFile %3\n"
-                             "SSLCertificateKeyFile %4\n"
-                             "SSLSessionCache none\n"
-                             "DocumentRoot %1/repos\n"
+    config += QStringLiteral("DocumentRoot %1/repos\n"
                              "SetEnv GIT_PROJECT_ROOT %1/repos\n"
                              "SetEnv GIT_HTTP_EXPORT_ALL 1\n"
                              "SetEnv HOME %1\n"
@@ -63,8 +41,6 @@ bool GitHttpServer::start(const QString &user, const QString &ownerPassword,
                              "  RewriteRule .* - [F]\n"
                              "</Location>\n")
                   .arg(m_folder)
-                  .arg(m_port)
-                  .arg(certificate, key)
                   .toUtf8();
     const QString path = m_folder + QStringLiteral("/httpd.conf");
     TestFiles::write(path, config);
