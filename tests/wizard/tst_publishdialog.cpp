@@ -129,6 +129,20 @@ void tst_PublishDialog::loginInAddress_data()
                                                 << "ftps://example.org/"
                                                 << "anna"
                                                 << "pw";
+    // Git's short form names the server's account, which stays in the address.
+    QTest::newRow("Git's short form") << "git@codeberg.example:anna/pages.git"
+                                      << "anna"
+                                      << ""
+                                      << "git@codeberg.example:anna/pages.git"
+                                      << "anna"
+                                      << "";
+    QTest::newRow("ssh://, its account")
+        << "ssh://git@codeberg.example/anna/pages.git"
+        << ""
+        << ""
+        << "ssh://codeberg.example/anna/pages.git"
+        << "git"
+        << "";
     QTest::newRow("@ in the folder") << "sftp://example.org/a@b/"
                                      << ""
                                      << ""
