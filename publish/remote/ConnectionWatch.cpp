@@ -113,7 +113,7 @@ void ConnectionWatch::look()
     bool busy = true;
     if (m_asking.try_lock()) {
         busy = false;
-        if (!m_cancelled && !m_stalled && !m_interaction.progress(QString(), 0, 0))
+        if (!m_cancelled && !m_stalled && !m_interaction.progress(m_shownName, 0, 0))
             m_cancelled = true;
         m_asking.unlock();
     }

@@ -38,6 +38,13 @@ public:
     bool trustUnknownServer(const QString &host, int port, const QString &keyType,
                             const QString &fingerprint);
 
+    // The name the watch's own looks tell the progress under, waiting (0 of 0 bytes).
+    void setShownName(const QString &name)
+    {
+        const std::lock_guard lock(m_asking);
+        m_shownName = name;
+    }
+
     bool cancelled() const { return m_cancelled; }
     // The server did not answer within the limit.
     bool stalled() const { return m_stalled; }
@@ -63,6 +70,7 @@ private:
     QSet<quint64> m_before;
 
     std::mutex m_asking;
+    QString m_shownName;
     std::atomic<bool> m_cancelled = false;
     std::atomic<bool> m_stalled = false;
     std::atomic<bool> m_heard = false;

@@ -256,7 +256,12 @@ UploadOutcome GitPublisher::publish(const QList<UploadFile> &pictures, const Upl
     initialiseGit();
     setCertificates();
     m_watch.emplace(m_interaction, m_options);
-    if (!m_watch->progress(QString(), 0, 0))
+    // The whole set goes in one step, told under the page's name: while the branch is fetched
+    // nothing is known of the size (0 of 0), while it is pushed the bytes of the set.
+    m_watch->setShownName(m_pageName);
+    for (const File &file : std::as_const(files))
+        m_setSize += file.bytes.size();
+    if (!m_watch->progress(m_pageName, 0, 0))
         throw EAbort();
     // Made for the user alone, and removed whatever happens.
     const QTemporaryDir folder;
@@ -301,8 +306,8 @@ std::optional<GitPublisher::Tip> GitPublisher::fetch(git_repository *repository,
     callbacks.certificate_check = &GitPublisher::checkCertificate;
     callbacks.sideband_progress = &GitPublisher::serverSaid;
     callbacks.transfer_progress = [](const git_indexer_progress *, void *payload) {
-        return static_cast<GitPublisher *>(payload)->m_watch->progress(QString(), 0, 0) ? 0
-                                                                                        : GIT_EUSER;
+        auto &publisher = *static_cast<GitPublisher *>(payload);
+        return publisher.m_watch->progress(publisher.m_pageName, 0, 0) ? 0 : GIT_EUSER;
     };
     callbacks.payload = this;
     check(git_remote_connect(remote, GIT_DIRECTION_FETCH, &callbacks, nullptr, nullptr));
@@ -464,11 +469,13 @@ bool GitPublisher::push(git_remote *remote)
     options.callbacks.pack_progress = [](int, uint32_t, uint32_t, void *payload) {
         auto &publisher = *static_cast<GitPublisher *>(payload);
         publisher.m_packing = true;
-        return publisher.m_watch->progress(publisher.m_pageName, 0, 0) ? 0 : GIT_EUSER;
+        return publisher.m_watch->progress(publisher.m_pageName, 0, publisher.m_setSize)
+                   ? 0
+                   : GIT_EUSER;
     };
     options.callbacks.payload = this;
     // Told before the connection, so that a Cancel then stops the push before it begins.
-    if (!m_watch->progress(m_pageName, 0, 0))
+    if (!m_watch->progress(m_pageName, 0, m_setSize))
         throw EAbort();
     const QByteArray spec = "refs/heads/" + m_branch.toUtf8() + ":refs/heads/" + m_branch.toUtf8();
     char *text = const_cast<char *>(spec.constData());
@@ -500,14 +507,14 @@ int GitPublisher::serverSaid(const char *text, int length, void *payload)
     const QString said = QString::fromUtf8(text, length).trimmed();
     if (!said.isEmpty() && !said.contains(QLatin1Char('%')))
         publisher.m_serverSaid = said.section(QLatin1Char('\n'), -1).trimmed();
-    return publisher.m_watch->progress(QString(), 0, 0) ? 0 : GIT_EUSER;
+    return publisher.m_watch->progress(publisher.m_pageName, 0, 0) ? 0 : GIT_EUSER;
 }
 
 int GitPublisher::credentials(git_credential **out, const char *, const char *,
                               unsigned int allowed, void *payload)
 {
     auto &publisher = *static_cast<GitPublisher *>(payload);
-    if (!publisher.m_watch->progress(QString(), 0, 0))
+    if (!publisher.m_watch->progress(publisher.m_pageName, 0, 0))
         return GIT_EUSER;
     const QByteArray account = publisher.account().toUtf8();
     if (allowed & GIT_CREDENTIAL_USERNAME)

@@ -91,6 +91,8 @@ private:
     QStringList m_names;
     QString m_branch;
     QString m_pageName;
+    // The bytes of the page and its pictures.
+    qint64 m_setSize = 0;
 
     // What the connection tried, and what the last operation learnt.
     bool m_pushing = false;

@@ -65,6 +65,7 @@ private slots:
     void finishThenPutOnTheWeb();
     void toGitBranchTwice();
     void cancelWhileServerStalls();
+    void cancelWhileGitServerStalls();
     void closeWhileUploading_data();
     void closeWhileUploading();
 
@@ -76,6 +77,13 @@ private:
                     const std::function<void()> &beforeUpload = {});
     // The notice after the upload, answered by a click on "View it on the Web".
     void viewOnTheWeb(ModalDriver &driver, const QString &notice);
+    // A new bare repository `name` on the Git server, its HEAD on main; gives its folder.
+    QString newRepository(const QString &name) const;
+    // The dialog filled in by keyboard for `repository`'s branch "pages" and an access token,
+    // the server remembered on `remember`; for an empty `repository`, the password alone, the
+    // rest as remembered.
+    void typeRepository(ModalDriver &driver, const QString &repository, bool remember,
+                        const std::function<void()> &beforeUpload = {});
     QString sshAddress() const;
     QString sshFolder() const { return m_root.filePath(QStringLiteral("user/www")); }
     // Whether `folder` holds exactly what "site" holds, byte for byte.
@@ -325,6 +333,54 @@ void tst_PublishFlow::finishThenPutOnTheWeb()
 // A Git repository over HTTPS, typed with its branch and an access token: the branch gets the
 // page and its pictures and the notice names both. Remembered, the next run offers the
 // branch again, and the same page once more is already there.
+QString tst_PublishFlow::newRepository(const QString &name) const
+{
+    const QString bare = m_git->repositories() + QLatin1Char('/') + name + QStringLiteral(".git");
+    QDir(bare).removeRecursively();
+    const Command init =
+        Command::run(QStringLiteral("git"),
+                     {QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("--bare"),
+                      QStringLiteral("-b"), QStringLiteral("main"), bare});
+    if (!init.succeeded())
+        QTest::qFail(init.output.constData(), __FILE__, __LINE__);
+    m_ssh.user().own(bare);
+    return bare;
+}
+
+void tst_PublishFlow::typeRepository(ModalDriver &driver, const QString &repository, bool remember,
+                                     const std::function<void()> &beforeUpload)
+{
+    driver.dialog(QStringLiteral("Put my page on the Web"), [=](QWidget *dialog) {
+        auto *branch = dialog->findChild<QLineEdit *>(QStringLiteral("branch"));
+        if (!branch)
+            return QStringLiteral("no box branch");
+        QList<std::pair<const char *, QString>> typed = {
+            {"password", QStringLiteral("token-Owner 1")}};
+        if (!repository.isEmpty())
+            typed = {{"serveraddress", repository},
+                     {"branch", QStringLiteral("pages")},
+                     {"username", QStringLiteral("owner")},
+                     {"password", QStringLiteral("token-Owner 1")},
+                     {"webaddress", QStringLiteral("https://anna.pages.example/")}};
+        else if (!branch->isVisible() || branch->text() != QLatin1String("pages"))
+            return QStringLiteral("the remembered branch is not offered");
+        for (const auto &[name, text] : typed) {
+            auto *edit = dialog->findChild<QLineEdit *>(QLatin1String(name));
+            if (!edit || !edit->isVisible())
+                return QStringLiteral("no box ") + QLatin1String(name);
+            edit->setFocus();
+            WizardSession::typeText(edit, text);
+        }
+        if (remember)
+            QTest::keyClick(dialog->findChild<QCheckBox *>(QStringLiteral("rememberserver")),
+                            Qt::Key_Space);
+        if (beforeUpload)
+            beforeUpload();
+        QTest::keyClick(dialog->findChild<QLineEdit *>(QStringLiteral("password")), Qt::Key_Return);
+        return QString();
+    });
+}
+
 void tst_PublishFlow::toGitBranchTwice()
 {
     WizardSession *user = nullptr;
@@ -332,13 +388,7 @@ void tst_PublishFlow::toGitBranchTwice()
     if (QTest::currentTestFailed())
         return;
     TForm1 &form = user->form();
-    const QString bare = m_git->repositories() + QStringLiteral("/pages.git");
-    QDir(bare).removeRecursively();
-    QVERIFY(Command::run(QStringLiteral("git"),
-                         {QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("--bare"),
-                          QStringLiteral("-b"), QStringLiteral("main"), bare})
-                .succeeded());
-    m_ssh.user().own(bare);
+    const QString bare = newRepository(QStringLiteral("pages"));
     const QString repository = m_git->address(QStringLiteral("pages")) + QStringLiteral(".git");
     const QString put =
         QStringLiteral("Your page was put on the branch pages of %1.").arg(repository);
@@ -347,34 +397,8 @@ void tst_PublishFlow::toGitBranchTwice()
             .arg(repository);
     for (const QString &notice : {put, already}) {
         const bool first = notice == put;
-        user->dialogs().dialog(QStringLiteral("Put my page on the Web"), [=](QWidget *dialog) {
-            auto *branch = dialog->findChild<QLineEdit *>(QStringLiteral("branch"));
-            if (!branch)
-                return QStringLiteral("no box branch");
-            QList<std::pair<const char *, QString>> typed = {
-                {"password", QStringLiteral("token-Owner 1")}};
-            if (first)
-                typed = {{"serveraddress", repository},
-                         {"branch", QStringLiteral("pages")},
-                         {"username", QStringLiteral("owner")},
-                         {"password", QStringLiteral("token-Owner 1")},
-                         {"webaddress", QStringLiteral("https://anna.pages.example/")}};
-            else if (!branch->isVisible() || branch->text() != QLatin1String("pages"))
-                return QStringLiteral("the remembered branch is not offered");
-            for (const auto &[name, text] : typed) {
-                auto *edit = dialog->findChild<QLineEdit *>(QLatin1String(name));
-                if (!edit || !edit->isVisible())
-                    return QStringLiteral("no box ") + QLatin1String(name);
-                edit->setFocus();
-                WizardSession::typeText(edit, text);
-            }
-            auto *remember = dialog->findChild<QCheckBox *>(QStringLiteral("rememberserver"));
-            if (first)
-                QTest::keyClick(remember, Qt::Key_Space);
-            QTest::keyClick(dialog->findChild<QLineEdit *>(QStringLiteral("password")),
-                            Qt::Key_Return);
-            return QString();
-        });
+        // The first time all is typed and remembered; the next time the password alone.
+        typeRepository(user->dialogs(), first ? repository : QString(), first);
         viewOnTheWeb(user->dialogs(), notice);
         USER(*user, click(form.publishbutton));
     }
@@ -404,6 +428,34 @@ void tst_PublishFlow::toGitBranchTwice()
     // What was remembered goes, its folder too, as before the test.
     RememberedServer::forget();
     QDir(m_root.filePath(QStringLiteral("home/.config"))).removeRecursively();
+}
+
+// The Git server stops answering (SIGSTOP) as the page goes: the progress dialog comes with
+// the program's delay, and its Cancel ends the publish at once, with nothing pushed.
+void tst_PublishFlow::cancelWhileGitServerStalls()
+{
+    WizardSession *user = nullptr;
+    finishWithPictures(user);
+    if (QTest::currentTestFailed())
+        return;
+    const QString bare = newRepository(QStringLiteral("stalled"));
+    QElapsedTimer sinceCancel;
+    typeRepository(user->dialogs(),
+                   m_git->address(QStringLiteral("stalled")) + QStringLiteral(".git"), false,
+                   [this] { m_git->pause(); });
+    user->dialogs().cancelProgress(QString(), {}, &sinceCancel);
+    const bool answered = user->click(user->form().publishbutton);
+    m_git->resume();
+    QVERIFY2(answered, qPrintable(user->failure()));
+    QVERIFY2(sinceCancel.elapsed() < 1500,
+             qPrintable(QStringLiteral("%1 ms after the Cancel").arg(sinceCancel.elapsed())));
+    QCOMPARE(user->page(), Pages::End);
+    QVERIFY(
+        !Command::run(QStringLiteral("git"),
+                      {QStringLiteral("-c"), QStringLiteral("safe.directory=*"),
+                       QStringLiteral("--git-dir=") + bare, QStringLiteral("rev-parse"),
+                       QStringLiteral("-q"), QStringLiteral("--verify"), QStringLiteral("pages")})
+             .succeeded());
 }
 
 // The server stops answering the moment the upload has made its first file there, on its own

@@ -375,9 +375,9 @@ void tst_GitPublish::branchMoved()
     const LocalSite site(m_root.filePath(QStringLiteral("local/moved")), 5);
     TestQuestions questions;
     int moved = 0;
-    // Told with the page's name just before each push.
-    questions.onProgress = [&](const QString &name, qint64 done, qint64) {
-        if (!name.isEmpty() && done == 0 && moved < moves && !questions.names.isEmpty()) {
+    // Told with the set's size just before each push.
+    questions.onProgress = [&](const QString &name, qint64 done, qint64 total) {
+        if (!name.isEmpty() && done == 0 && total > 0 && moved < moves) {
             const bool pushed = pushOther(transport, QStringLiteral("moved"),
                                           QStringLiteral("other%1.txt").arg(moved));
             if (!pushed)
@@ -556,11 +556,11 @@ void tst_GitPublish::stopped()
     TestQuestions questions;
     QElapsedTimer sinceStop;
     int namedSteps = 0;
-    questions.onProgress = [&](const QString &name, qint64, qint64) {
-        if (name.isEmpty())
+    questions.onProgress = [&](const QString &, qint64, qint64 total) {
+        if (total == 0)
             // The user cancels a moment later, while the push waits for the server.
             return !(cancel && stall && sinceStop.isValid() && sinceStop.elapsed() > 300);
-        // The first step with the page's name comes just before the push connects.
+        // The first step with the set's size comes just before the push connects.
         if (++namedSteps == 1 && stall) {
             if (transport == Transport::Https)
                 m_http->pause();
