@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <git2.h>
@@ -121,7 +122,6 @@ using Commit = Owned<git_commit, git_commit_free>;
 using TreeBuilder = Owned<git_treebuilder, git_treebuilder_free>;
 using Config = Owned<git_config, git_config_free>;
 using Odb = Owned<git_odb, git_odb_free>;
-using Reference = Owned<git_reference, git_reference_free>;
 
 QByteArray idOf(const git_oid &id)
 {
@@ -219,6 +219,7 @@ UploadOutcome GitPublisher::publish(const QList<UploadFile> &pictures, const Upl
         ~Wipe() { secret.clear(); }
     } wipe{m_password};
 
+    initialiseGit();
     if (!m_address.branch().isEmpty()) {
         int valid = 0;
         if (git_reference_name_is_valid(
@@ -253,9 +254,10 @@ UploadOutcome GitPublisher::publish(const QList<UploadFile> &pictures, const Upl
     }
     m_pageName = page.name;
 
-    initialiseGit();
     setCertificates();
     m_watch.emplace(m_interaction, m_options);
+    // Nothing is asked of the interaction once the publish is over.
+    const auto stopWatch = qScopeGuard([this] { m_watch.reset(); });
     // The whole set goes in one step, told under the page's name: while the branch is fetched
     // nothing is known of the size (0 of 0), while it is pushed the bytes of the set.
     m_watch->setShownName(m_pageName);
@@ -289,7 +291,7 @@ UploadOutcome GitPublisher::publish(const QList<UploadFile> &pictures, const Upl
         check(git_reference_create(&reference, repository.get(),
                                    ("refs/heads/" + m_branch.toUtf8()).constData(), &id, 1,
                                    nullptr));
-        Reference(reference).reset();
+        git_reference_free(reference);
         if (push(remote.get()))
             return {true, m_branch};
         if (attempt > 0)
@@ -654,7 +656,7 @@ void GitPublisher::fail(int code) const
                         : UploadError::tokenRefused();
     if (error && error->klass == GIT_ERROR_SSL)
         throw UploadError::noSecureConnection(host, reason);
-    if (error && (error->klass == GIT_ERROR_NET || error->klass == GIT_ERROR_SSH) &&
+    if (error && (error->klass == GIT_ERROR_NET || error->klass == GIT_ERROR_SSH) && m_watch &&
         !m_watch->heardFromServer())
         throw UploadError::cannotReach(host);
     if (error && error->klass == GIT_ERROR_NOMEMORY)
