@@ -18,11 +18,18 @@ PACKAGE_PACKAGES := dpkg-dev file
 # xcb headers, a session bus (dbus-run-session, for the start-up benchmark), the accessibility
 # bus a screen reader listens on (at-spi2-core, with dbus-send to start it), the package
 # checker, a FAT file system of the tests' own, the servers the uploads go to (the tests
-# start their own; install-deps keeps the system's copies from running), and curl, the tool the
-# upload benchmark takes turns with.
+# start their own; install-deps keeps the system's copies from running), curl, the tool the
+# upload benchmark takes turns with, and Node.js with npm, which install the checker that the
+# browser runs on the written pages.
 TEST_PACKAGES    := xvfb xauth desktop-file-utils appstream chromium libxcb1-dev dbus-x11 \
                     dbus-daemon dbus-bin at-spi2-core lintian git dosfstools fusefat \
-                    openssh-server openssh-client vsftpd apache2 openssl curl
+                    openssh-server openssh-client vsftpd apache2 openssl curl nodejs npm
+# That checker is axe-core, from the npm registry: its version and checksum are pinned in the
+# lock file beside its package.json, which `npm ci` verifies. It is installed into the build
+# folder, with npm's cache there too, so nothing lands in the user's home, and again only when
+# the lock file changes.
+CHECKER_SOURCE := tests/e2e/axe
+checker         = $(1)/axe/installed
 CTEST_TIMEOUT ?= 300
 # `make sanitize` builds in a folder of its own with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the whole suite there. Leaks are reported, but for those
@@ -50,7 +57,7 @@ package: configure-program
 	cmake --build $(BUILD_DIR)
 	cd $(BUILD_DIR) && cpack -G DEB
 
-test: build-tests
+test: build-tests $(call checker,$(BUILD_DIR))
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure \
 	    --timeout $(CTEST_TIMEOUT) -j$$(nproc)
 
@@ -59,6 +66,7 @@ sanitize:
 	@test -f $(SANITIZE_DIR)/build.ninja || cmake -S . -B $(SANITIZE_DIR) -G Ninja \
 	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVANTREL_SANITIZE=ON
 	cmake --build $(SANITIZE_DIR)
+	@$(MAKE) --no-print-directory $(call checker,$(SANITIZE_DIR))
 	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure \
 	    --timeout $(CTEST_TIMEOUT) -j$$(nproc)
 
@@ -77,3 +85,11 @@ build-tests:
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+
+%/axe/installed: $(CHECKER_SOURCE)/package.json $(CHECKER_SOURCE)/package-lock.json
+	rm -rf $*/axe
+	mkdir -p $*/axe
+	cp $^ $*/axe/
+	cd $*/axe && npm ci --ignore-scripts --no-audit --no-fund --no-update-notifier \
+	    --cache "$$PWD/npm-cache"
+	touch $@

@@ -83,11 +83,11 @@ QString PageLanguage::phrase(const char *english) const
     return QString::fromUtf8(english);
 }
 
-QString PageLanguage::htmlLine() const
+QString PageLanguage::htmlLine(bool namingEnglish) const
 {
-    if (m_code.isEmpty())
-        return QStringLiteral("<HTML>");
-    return htmlLineNaming(m_code);
+    if (!m_code.isEmpty())
+        return htmlLineNaming(m_code);
+    return namingEnglish ? htmlLineNaming(QStringLiteral("en")) : QStringLiteral("<HTML>");
 }
 
 QString PageLanguage::htmlLineNaming(const QString &code)

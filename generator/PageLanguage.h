@@ -10,9 +10,9 @@ class QTranslator;
 // The language a page is written in: the phrases the page itself says (the links' heading, the
 // maker's link title, the e-mail invitation, the footer) and the language named on its <HTML>
 // line. English is written as the phrases stand here and names no language, so an English page
-// is the one the program always wrote. Another language takes its phrases from the program's
-// catalogue of that language whatever the interface speaks, so a page is written again, and
-// read again, in the language it was first written in.
+// is the one the program always wrote, but on a page written for today's browsers. Another language
+// takes its phrases from the program's catalogue of that language whatever the interface speaks, so
+// a page is written again, and read again, in the language it was first written in.
 //
 // Where a language's phrases were reworded, the words earlier releases wrote stay known as an
 // earlier wording: a page written in them is read in them, and written again in the newest.
@@ -32,8 +32,9 @@ public:
     QString code() const { return m_code; }
     int wording() const { return m_wording; }
 
-    // The document's first line: "<HTML>", or with the language named: <HTML LANG="de">.
-    QString htmlLine() const;
+    // The document's first line: "<HTML>", or with the language named: <HTML LANG="de">. A
+    // page for today's browsers (`namingEnglish`) names English too, as "en".
+    QString htmlLine(bool namingEnglish = false) const;
     // That line naming the language of `code`, which must not be empty.
     static QString htmlLineNaming(const QString &code);
     // The heading above the list of links, without its tags.

@@ -13,5 +13,8 @@ inline constexpr int ParagraphLines = 101;
 inline constexpr int LinkSlots = 10;
 // The most characters a line of a page holds: every line is cut there, later text lost.
 inline constexpr int LineLength = TextLimit::MaxLength;
+// The most characters a picture's description holds. Beside the longest file name a dialog
+// gives, the picture's line still has room for all of it unless escapes lengthen them.
+inline constexpr int DescriptionLength = 125;
 
 } // namespace PageLimits

@@ -27,7 +27,9 @@ QString ruleLine(const QString &percent)
 
 void appendHead(const PageLanguage &language, const QString &title, bool forPhones, Lines &buffer)
 {
-    buffer.append(language.htmlLine());
+    // A page for phones is one for today's browsers, and screen readers choose their voice by
+    // the language it names; any other English page stays as the program always wrote it.
+    buffer.append(language.htmlLine(forPhones));
     buffer.append(QStringLiteral("<!This page was created with ") + Program::Name +
                   QLatin1Char('>'));
     if (!forPhones) {

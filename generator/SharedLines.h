@@ -22,8 +22,8 @@ QString productPage();
 void add(Lines &buffer, const QStringList &pieces);
 
 // The page's first line in its language, the line that names the program, and the head with
-// the page's title. A page for
-// phones names the screen's width as its layout width and holds its pictures within it.
+// the page's title. A page for phones names its language, English too, names the screen's
+// width as its layout width and holds its pictures within it.
 void appendHead(const PageLanguage &language, const QString &title, bool forPhones, Lines &buffer);
 QString viewportLine();
 QString pictureWidthLine();

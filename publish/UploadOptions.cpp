@@ -11,6 +11,9 @@ UploadOptions UploadOptions::forUser()
     options.knownHostsFile = options.sshFolder + QStringLiteral("/known_hosts");
     options.sshConfigFiles = {options.sshFolder + QStringLiteral("/config"),
                               QStringLiteral("/etc/ssh/ssh_config")};
+    // As for programs built on OpenSSL, a file of authorities named here replaces the system's
+    // store; libcurl itself reads no such variable.
+    options.caFile = qEnvironmentVariable("SSL_CERT_FILE");
     // Where Git looks: ~/.gitconfig, then its folder under $XDG_CONFIG_HOME, then the system's.
     const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
     options.gitConfigFiles = {

@@ -24,6 +24,7 @@ struct UploadOptions
     // A connection through which nothing moves for this long counts as broken.
     int stallSeconds = 60;
 
-    // The user's ~/.ssh, ssh's and Git's configuration and the system's certificate store.
+    // The user's ~/.ssh, ssh's and Git's configuration, and the certificate authorities of the
+    // file SSL_CERT_FILE names or, without it, the system's store.
     static UploadOptions forUser();
 };

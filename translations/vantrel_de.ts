@@ -949,6 +949,14 @@
         <translation>Die Bilder %1 und %2 dieser Seite fehlen. Legen Sie sie wieder dorthin oder wählen Sie andere Bilder, bevor Sie die Seite fertigstellen.</translation>
     </message>
     <message>
+        <source>Describe the picture for visitors who cannot see it</source>
+        <translation>Beschreiben Sie das Bild für Besucher, die es nicht sehen können</translation>
+    </message>
+    <message>
+        <source>Say what the picture shows; leave this empty when it only decorates your page</source>
+        <translation>Sagen Sie, was das Bild zeigt; lassen Sie das Feld leer, wenn es Ihre Seite nur schmückt</translation>
+    </message>
+    <message>
         <source>Your page was put on the branch %2 of %1.</source>
         <extracomment>%1 is the repository&apos;s address, %2 the branch.</extracomment>
         <translation>Ihre Seite wurde auf den Zweig %2 von %1 gestellt.</translation>

@@ -949,6 +949,14 @@
         <translation>No se encuentran las imágenes %1 y %2 de esta página. Vuelva a ponerlas en su sitio o elija otras imágenes antes de terminar la página.</translation>
     </message>
     <message>
+        <source>Describe the picture for visitors who cannot see it</source>
+        <translation>Describa la imagen para los visitantes que no pueden verla</translation>
+    </message>
+    <message>
+        <source>Say what the picture shows; leave this empty when it only decorates your page</source>
+        <translation>Diga lo que muestra la imagen; deje esto vacío si solo decora su página</translation>
+    </message>
+    <message>
         <source>Your page was put on the branch %2 of %1.</source>
         <extracomment>%1 is the repository&apos;s address, %2 the branch.</extracomment>
         <translation>Su página se ha puesto en la rama %2 de %1.</translation>

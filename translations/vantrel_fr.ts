@@ -949,6 +949,14 @@
         <translation>Les images %1 et %2 de cette page sont introuvables. Remettez-les à leur place ou choisissez d’autres images avant de terminer la page.</translation>
     </message>
     <message>
+        <source>Describe the picture for visitors who cannot see it</source>
+        <translation>Décrivez l’image pour les visiteurs qui ne peuvent pas la voir</translation>
+    </message>
+    <message>
+        <source>Say what the picture shows; leave this empty when it only decorates your page</source>
+        <translation>Dites ce que montre l’image&#xa0;; laissez ce champ vide si elle ne fait que décorer votre page</translation>
+    </message>
+    <message>
         <source>Your page was put on the branch %2 of %1.</source>
         <extracomment>%1 is the repository&apos;s address, %2 the branch.</extracomment>
         <translation>Votre page a été mise sur la branche %2 de %1.</translation>

@@ -24,7 +24,7 @@ QString TForm1::pictureFilter()
     return tr("All Images|*.gif;*.jpg|GIF Images|*.gif|JPG Images|*.jpg|All files|*.*");
 }
 
-TForm1::TForm1(Dialogs &dialogs, QWidget *parent)
+TForm1::TForm1(Dialogs &dialogs, PublishSetup publish, QWidget *parent)
     : Form(parent), locatepic(FileDialog::Kind::Open, tr("Locate Picture"), pictureFilter(),
                               QStringLiteral("gif")),
       locatebgimage(FileDialog::Kind::Open, tr("Locate Background Image"), pictureFilter(),
@@ -35,7 +35,7 @@ TForm1::TForm1(Dialogs &dialogs, QWidget *parent)
                QStringLiteral("htm")),
       htmlopen(FileDialog::Kind::Open, tr("Open HTML Page"),
                tr("HTML documents|*.htm;*.html|All files|*.*"), QStringLiteral("htm")),
-      m_dialogs(dialogs), m_dispatch(dialogs, this)
+      m_dialogs(dialogs), m_dispatch(dialogs, this), m_publish(std::move(publish))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Program::Name);

@@ -14,11 +14,10 @@
 #include "Notebook.h"
 #include "PageControls.h"
 #include "Pages.h"
+#include "PublishSetup.h"
 #include "RadioButton.h"
 #include "SpinEdit.h"
 #include "Style.h"
-#include "UploadModule.h"
-#include "UploadOptions.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -60,7 +59,8 @@ class TForm1 : public Form
 {
     Q_OBJECT
 public:
-    explicit TForm1(Dialogs &dialogs, QWidget *parent = nullptr);
+    // `publish` is what "Put on the Web..." uploads through: the user's own unless given.
+    explicit TForm1(Dialogs &dialogs, PublishSetup publish = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
     Dialogs &dialogs() const { return m_dialogs; }
@@ -155,10 +155,6 @@ public:
     QPushButton *BackButton = nullptr;
     QPushButton *NextButton = nullptr;
     Lines Memo1; // the page generator's line buffer, never shown
-    // Where an upload finds the user's known servers, keys and trusted authorities.
-    UploadOptions uploadOptions = UploadOptions::forUser();
-    // The library that carries the upload, loaded on the first one.
-    UploadModule *uploadModule = &UploadModule::program();
 
     // Page 0, "Welcome".
     Label *Label8 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr;
@@ -228,6 +224,8 @@ public:
     QFrame *Bevel4 = nullptr;
     CheckBox *wantpicture = nullptr;
     QLineEdit *piclocation = nullptr;
+    Label *Label41 = nullptr; // the caption of picdescription
+    QLineEdit *picdescription = nullptr;
     CheckBox *wantpiccentered = nullptr;
     CheckBox *wantline3 = nullptr;
     Label *Label31 = nullptr;
@@ -431,6 +429,8 @@ private:
 
     Dialogs &m_dialogs;
     ErrorDispatch m_dispatch;
+    // What "Put on the Web..." uploads through, fixed when the window is made.
+    const PublishSetup m_publish;
     // The language of the page opened last, which writing it again keeps.
     std::optional<QString> m_openedLanguage;
     // The images the document written last names: what goes up with it.

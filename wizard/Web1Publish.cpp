@@ -100,15 +100,15 @@ void TForm1::publishbuttonClick(QObject *)
     const QList<UploadFile> pictures =
         picturesOf(m_writtenImages, FileLayer::directoryPart(document));
     // Loaded here, so that a library that cannot be loaded is told before anything is shown.
-    uploadModule->load();
+    m_publish.module->load();
     BackgroundUpload background(dialogs(), this, dialogs().progressDelay());
     // Closing the window meanwhile asks the quit question even here on "end": a Yes stops the
     // upload, which clears up, and then closes the window.
     UploadOutcome outcome;
     background.run(
         [&](UploadInteraction &interaction) {
-            outcome = uploadModule->upload(address, form.user, password, uploadOptions, interaction,
-                                           pictures, page);
+            outcome = m_publish.module->upload(address, form.user, password, m_publish.options,
+                                               interaction, pictures, page);
         },
         [this] { return confirmQuit(); });
 

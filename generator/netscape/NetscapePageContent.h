@@ -42,6 +42,8 @@ struct NetscapePageContent
     bool wantPicture = false;
     QString picLocation;     // the picture's path, as typed or chosen
     QString pictureFileName; // the file name locatepic last returned on OK
+    // What the picture shows, for visitors who cannot see it; empty for one that only decorates.
+    QString picDescription;
     bool picCentered = true;
     bool wantLine3 = true;
     QString lineWidth3 = QStringLiteral("50");

@@ -188,14 +188,12 @@ private:
         const LineScanner &l = m_lines;
         if (!l.step())
             return false;
-        static const QString pictureStart =
-            LineScanner::around(Writer::pictureLine(LineScanner::Marker)).first;
         for (const bool centred : {true, false}) {
             const int img = centred ? at + 1 : at;
             if (centred && !l.is(at, Writer::CentreStart))
                 continue;
-            const std::optional<QString> address = l.quoted(img, pictureStart);
-            if (!address || (centred && !l.is(img + 1, Writer::CentreEnd)))
+            const std::optional<Picture> picture = pictureTag(img);
+            if (!picture || (centred && !l.is(img + 1, Writer::CentreEnd)))
                 continue;
             const int below = img + (centred ? 2 : 1);
             for (const bool ruled : {true, false}) {
@@ -204,8 +202,9 @@ private:
                     continue;
                 NetscapePageContent p = c;
                 p.wantPicture = true;
-                p.picLocation = besideDocument(*address);
+                p.picLocation = besideDocument(picture->address);
                 p.pictureFileName = p.picLocation;
+                p.picDescription = picture->description;
                 p.picCentered = centred;
                 p.wantLine3 = ruled;
                 if (ruled)
@@ -216,6 +215,49 @@ private:
         }
         c.wantPicture = false;
         return paragraph(at, c);
+    }
+
+    struct Picture
+    {
+        QString address;
+        QString description;
+    };
+
+    // Line `at` as the picture's tag: whole, with its description when it has one, or cut at
+    // the limit inside the address, which then loses the rest of the tag.
+    std::optional<Picture> pictureTag(int at) const
+    {
+        const LineScanner &l = m_lines;
+        static const QRegularExpression tag = pictureTagPattern();
+        const std::optional<QString> line = l.line(at);
+        const QRegularExpressionMatch match = line ? tag.match(*line) : QRegularExpressionMatch();
+        if (match.hasMatch())
+            return Picture{match.captured(1), l.value(match.captured(2))};
+        static const QString pictureStart =
+            LineScanner::around(Writer::pictureLine(LineScanner::Marker)).first;
+        const std::optional<QString> address = l.quoted(at, pictureStart);
+        if (!address)
+            return std::nullopt;
+        return Picture{*address, QString()};
+    }
+
+    // The picture's tag as the writer writes it: the address, then the description when there
+    // is one. An address or a description written as typed may hold quotes: the shortest
+    // address that lets the rest of the tag be read is taken. A description keeps any control
+    // character, a line feed too, as every attribute value does.
+    static QRegularExpression pictureTagPattern()
+    {
+        const QString plain = Writer::pictureLine(LineScanner::Marker);
+        const QString described = Writer::pictureLine(LineScanner::Marker, LineScanner::Marker);
+        const auto [start, end] = LineScanner::tagEnds(plain, described);
+        const auto [beforeAddress, afterAddress] = LineScanner::around(start);
+        const QString any = QStringLiteral(".*?");
+        return QRegularExpression(
+            QLatin1Char('^') + QRegularExpression::escape(beforeAddress) + QLatin1Char('(') + any +
+                QLatin1Char(')') + QRegularExpression::escape(afterAddress) +
+                QStringLiteral("(?:") + LineScanner::attributePattern(plain, described, any) +
+                QStringLiteral(")?") + QRegularExpression::escape(end) + QLatin1Char('$'),
+            QRegularExpression::DotMatchesEverythingOption);
     }
 
     // An empty line, then the paragraph's lines, none of them empty, then its rule. Lines that

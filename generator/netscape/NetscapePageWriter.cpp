@@ -5,6 +5,7 @@
 #include "AttributeValue.h"
 #include "FileLayer.h"
 #include "Lines.h"
+#include "PageLimits.h"
 #include "SharedLines.h"
 #include "SpinNumber.h"
 #include "TextLimit.h"
@@ -106,9 +107,27 @@ QString NetscapePageWriter::linksHeadingLine(const PageLanguage &language)
         {QStringLiteral("<H3>"), language.linksHeading(), QStringLiteral("</H3>")});
 }
 
-QString NetscapePageWriter::pictureLine(const QString &address)
+QString NetscapePageWriter::pictureLine(const QString &address, const QString &description,
+                                        PageFormat format)
 {
-    return TextLimit::join({QStringLiteral("<img src=\""), address, QStringLiteral("\">")});
+    const QString start = QStringLiteral("<img src=\"") + address + QLatin1Char('"');
+    const QString end = QStringLiteral(">");
+    const QString altStart = QStringLiteral(" ALT=\"");
+    const QString altEnd = QStringLiteral("\"");
+    // A description cut with the line would leave the tag open, and the browser would take the
+    // lines after it into the tag: the description gives way instead, the tag's end stays.
+    int room = PageLimits::LineLength - TextLimit::length(start + altStart + altEnd + end);
+    QString written;
+    for (const char32_t c : TextLimit::cut(description, PageLimits::DescriptionLength).toUcs4()) {
+        const QString escaped = AttributeValue::escaped(QString::fromUcs4(&c, 1), format);
+        room -= TextLimit::length(escaped);
+        if (room < 0)
+            break;
+        written += escaped;
+    }
+    if (written.isEmpty())
+        return TextLimit::join({start, end});
+    return start + altStart + written + altEnd + end;
 }
 
 QString NetscapePageWriter::linkLine(const QString &url, const QString &title)
@@ -155,7 +174,8 @@ QList<NetscapePageWriter::Image> NetscapePageWriter::assemble(const NetscapePage
         if (content.picCentered)
             buffer.append(CentreStart);
         buffer.append(pictureLine(
-            AttributeValue::fileAddress(FileLayer::fileNamePart(content.pictureFileName), format)));
+            AttributeValue::fileAddress(FileLayer::fileNamePart(content.pictureFileName), format),
+            content.picDescription, format));
         if (content.picCentered)
             buffer.append(CentreEnd);
         if (content.wantLine3)

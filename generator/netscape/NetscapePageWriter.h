@@ -27,13 +27,18 @@ public:
     static constexpr int MaximumRuleWidth = 100;
 
     // The lines whose text the reader takes out again, made here for the writer and the reader
-    // alike: the body tag, a heading of `level` (1 or 2), the picture named by `address`, a slot's
-    // link, and the lines around a centred part and at the document's end.
+    // alike: the body tag, a heading of `level` (1 or 2), the picture named by `address` and
+    // described by `description`, a slot's link, and the lines around a centred part and at the
+    // document's end.
     static QString bodyLine(const NetscapePageContent &content,
                             PageFormat format = NewestPageFormat);
     static QString headingLine(int level, const QString &text);
     static QString linksHeadingLine(const PageLanguage &language);
-    static QString pictureLine(const QString &address);
+    // The description is escaped as every attribute value and written as far as the line has
+    // room for it, in whole characters and whole escapes, so that the tag always closes; an
+    // empty one, or one with no room left, leaves the tag without it.
+    static QString pictureLine(const QString &address, const QString &description = QString(),
+                               PageFormat format = NewestPageFormat);
     static QString linkLine(const QString &url, const QString &title);
     static QString makerLinkLine(const QString &url, const QString &title);
     static const QString CentreStart;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -177,6 +178,18 @@ const char LayoutMeasure[] = R"js((function () {
     })
   });
 })())js";
+
+// Runs axe-core, whose source comes before this, on the page's rules of TAGS and gives what it
+// found, as the result of a promise.
+const char AccessibilityRun[] = R"js(;
+axe.run(document, {runOnly: {type: 'tag', values: TAGS}, resultTypes: ['violations']})
+  .then(function (results) {
+    return JSON.stringify({violations: results.violations.map(function (v) {
+      return {id: v.id, impact: v.impact,
+              nodes: v.nodes.map(function (n) { return n.html; })};
+    })});
+  }, function (e) { return JSON.stringify({error: String(e)}); });
+)js";
 
 QString run(const QString &address, const QStringList &extra, QString *error)
 {
@@ -356,6 +369,27 @@ QJsonObject inspect(const QUrl &address, QString *error)
         return {};
     }
     return document.object();
+}
+
+QJsonObject checkAccessibility(const QString &path, const QByteArray &checker,
+                               const QStringList &tags, QString *error)
+{
+    DevToolsPipe pipe;
+    QTemporaryDir profile;
+    const QString session = openTab(pipe, profile, error);
+    if (session.isEmpty())
+        return {};
+    const QByteArray list =
+        QJsonDocument(QJsonArray::fromStringList(tags)).toJson(QJsonDocument::Compact);
+    const QJsonObject found =
+        evaluateOnLoad(pipe, session, QUrl::fromLocalFile(path),
+                       checker + QByteArray(AccessibilityRun).replace("TAGS", list), error);
+    if (found.contains(QStringLiteral("error"))) {
+        *error = QStringLiteral("the checker failed: ") +
+                 found.value(QStringLiteral("error")).toString();
+        return {};
+    }
+    return found;
 }
 
 QJsonObject layout(const QString &path, const Screen &screen, QString *error)

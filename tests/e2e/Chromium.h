@@ -56,4 +56,11 @@ inline constexpr Screen Desktop{1280, 800, false, 1};
 // an empty object and sets `error`.
 QJsonObject layout(const QString &path, const Screen &screen, QString *error);
 
+// Opens the file in a tab, runs the accessibility checker `checker` (the source of axe-core) in
+// it with the rules of `tags` alone ("wcag2a", ...), and gives what it found against them:
+// "violations" ([{id, impact, nodes}]: the rule, how grave axe-core holds it, and the markup of
+// each element it faults). On failure gives an empty object and sets `error`.
+QJsonObject checkAccessibility(const QString &path, const QByteArray &checker,
+                               const QStringList &tags, QString *error);
+
 } // namespace Chromium

@@ -20,3 +20,8 @@ endforeach()
 
 # The preview test runs its own X server, where the desktop's openers work.
 target_link_libraries(tst_previewinbrowser PRIVATE xserver)
+
+# The accessibility checker, which the Makefile's test step installs into the build folder with
+# npm; the build only names where it will lie.
+target_compile_definitions(tst_accessibility PRIVATE
+    VANTREL_AXE_SCRIPT="${CMAKE_BINARY_DIR}/axe/node_modules/axe-core/axe.min.js")

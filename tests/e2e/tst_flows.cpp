@@ -235,6 +235,7 @@ void tst_Flows::everyOptionOn()
     QCOMPARE(form.piclocation->text(), src + QStringLiteral("/pic.gif"));
     QCOMPARE(user.dialogs().offers().constLast().selectedFilter,
              QStringLiteral("All Images (*.gif *.jpg)"));
+    user.type(form.picdescription, QStringLiteral("A red dot & a \"blue\" one"));
     USER(user, click(form.NextButton));
     QCOMPARE(user.page(), Pages::Netscape3);
 
@@ -318,7 +319,7 @@ void tst_Flows::everyOptionOn()
             QStringLiteral("</CENTER>"),
             QString(),
             QStringLiteral("<CENTER>"),
-            QStringLiteral("<img src=\"pic.gif\">"),
+            QStringLiteral("<img src=\"pic.gif\" ALT=\"A red dot &amp; a &quot;blue&quot; one\">"),
             QStringLiteral("</CENTER>"),
             QStringLiteral("<HR WIDTH=50%>"),
             QString(),

@@ -124,7 +124,7 @@ void tst_Keyboard::tabOrder_data()
     row("Netscape2, all shown", toNetscape + QStringList{next, "wantsubheadline", "wantpicture"},
         Pages::Netscape2,
         {"wantsubheadline", "subheadline", "wantline2", "wantpicture", "piclocation",
-         "wantpiccentered", "wantline3", "linewidth2", "linewidth3"});
+         "picdescription", "wantpiccentered", "wantline3", "linewidth2", "linewidth3"});
     const QStringList toNetscape3 = toNetscape + QStringList{next, next};
     row("Netscape3", toNetscape3, Pages::Netscape3, {"stdbgcolor", "wanttextcolor"});
     row("Netscape3, custom colours", toNetscape3 + QStringList{"RGBbgcolor", "wanttextcolor"},

@@ -16,6 +16,7 @@
 #include "GitHttpServer.h"
 #include "QtDialogs.h"
 #include "RememberedServer.h"
+#include "ScopedEnvironment.h"
 #include "SiteFixture.h"
 #include "SshFixture.h"
 #include "StartUp.h"
@@ -193,10 +194,14 @@ void tst_PublishFlow::finishWithPictures(WizardSession *&session)
     QVERIFY(
         TestImages::write(src + QStringLiteral("/tile.gif"), TestImages::gif(2, 5, Qt::darkBlue)));
 
-    m_window = StartUp::createMainWindow(m_dialogs);
+    {
+        // Only the tests' own authority signs the TLS servers' certificates: the window trusts
+        // it as a user's would, named by SSL_CERT_FILE when the window is made.
+        ScopedEnvironment environment;
+        environment.set("SSL_CERT_FILE", QFile::encodeName(m_authority->authorityFile()));
+        m_window = StartUp::createMainWindow(m_dialogs);
+    }
     TForm1 &form = *m_window;
-    // Only the tests' own authority signs the TLS servers' certificates.
-    form.uploadOptions.caFile = m_authority->authorityFile();
     m_user = std::make_unique<WizardSession>(form);
     session = m_user.get();
     WizardSession &user = *m_user;

@@ -75,6 +75,7 @@ void tst_OneRun::writeEverything(TForm1 &form, WizardSession &user)
     USER(user, click(form.wantsubheadline));
     user.type(form.subheadline, QStringLiteral("Steam & diesel"));
     USER(user, choosePicture(QStringLiteral("loco.gif")));
+    user.type(form.picdescription, QStringLiteral("The \"Flying Scotsman\" at York"));
     USER(user, click(form.NextButton));
     USER(user, chooseBackgroundImage(QStringLiteral("clouds.gif")));
     USER(user, click(form.wanttextcolor));
@@ -244,6 +245,10 @@ void tst_Reopen::oneWordChanged()
     if (QTest::currentTestFailed())
         return;
     const QByteArray before = TestFiles::read(site.filePath(QStringLiteral("index.htm")));
+    // The picture's description goes with it and comes back with the page.
+    QVERIFY2(before.contains("\r\n<img src=\"loco.gif\" ALT=\"The &quot;Flying Scotsman&quot; at "
+                             "York\">\r\n"),
+             before.constData());
     if (gone)
         QVERIFY(QFile::remove(site.filePath(QStringLiteral("loco.gif"))));
     runOnce(road, site.path(), QStringLiteral("en_GB.UTF-8"), gone);

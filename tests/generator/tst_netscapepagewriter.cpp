@@ -11,6 +11,7 @@
 #include "PageLines.h"
 #include "SharedLines.h"
 #include "TestFiles.h"
+#include "TextLimit.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -154,6 +155,8 @@ private slots:
     void attributeValuesAreEscaped();
     void noNulIsWritten();
     void escapedLineIsCutAsWritten();
+    void pictureDescription_data();
+    void pictureDescription();
     void savedAsUtf8();
     void largestDocument();
     void copyErrorStopsTheAssembly();
@@ -721,6 +724,74 @@ void tst_NetscapePageWriter::escapedLineIsCutAsWritten()
     const QString written = linkItem(QStringLiteral("&amp;").repeated(100), QStringLiteral("t"));
     QVERIFY(written.size() > 255);
     QVERIFY(buffer.all().contains(written.left(255)));
+}
+
+void tst_NetscapePageWriter::pictureDescription_data()
+{
+    // The picture's line with its description: escaped as every attribute value, held to the
+    // box's length, and shortened rather than cut, so that the tag always closes.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("none: the tag as before") << "me.png" << QString() << "<img src=\"me.png\">";
+    QTest::newRow("plain") << "me.png"
+                           << "My cat asleep on the sofa"
+                           << "<img src=\"me.png\" ALT=\"My cat asleep on the sofa\">";
+    QTest::newRow("quotes and ampersands")
+        << "me.png"
+        << "Tom & \"Jerry\" <b>"
+        << "<img src=\"me.png\" ALT=\"Tom &amp; &quot;Jerry&quot; <b>\">";
+    QTest::newRow("spaces only") << "me.png"
+                                 << "   "
+                                 << "<img src=\"me.png\" ALT=\"   \">";
+    // The longest name a dialog gives (the path holds at most 79 characters) and the longest
+    // description the box takes fit the line whole.
+    const QString longName = QString(74, QLatin1Char('n')) + QStringLiteral(".png");
+    const QString longest = QString(124, QLatin1Char('d')) + QStringLiteral("🚂");
+    QTest::newRow("longest name, longest description")
+        << longName << longest
+        << QStringLiteral("<img src=\"") + longName + QStringLiteral("\" ALT=\"") + longest +
+               QStringLiteral("\">");
+    QTest::newRow("longer than the box takes")
+        << "me.png" << QString(130, QLatin1Char('d'))
+        << QStringLiteral("<img src=\"me.png\" ALT=\"") + QString(125, QLatin1Char('d')) +
+               QStringLiteral("\">");
+    // 158 characters are left for the description; each quote takes six, and the one that
+    // would pass the limit is left out whole.
+    QTest::newRow("escapes longer than the line")
+        << longName << QString(125, QLatin1Char('"'))
+        << QStringLiteral("<img src=\"") + longName + QStringLiteral("\" ALT=\"") +
+               QStringLiteral("&quot;").repeated(26) + QStringLiteral("\">");
+    // A name that fills the line leaves no room: the line is cut as any, without a
+    // description.
+    const QString filling = QString(250, QLatin1Char('p'));
+    QTest::newRow("a name that fills the line")
+        << filling << "My cat" << (QStringLiteral("<img src=\"") + filling).left(255);
+}
+
+void tst_NetscapePageWriter::pictureDescription()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(QString, line);
+    NetscapePageContent c = bare();
+    choosePicture(c, QStringLiteral("/pics/") + name);
+    c.picDescription = description;
+    c.picCentered = false;
+    c.wantLine3 = false;
+    Session session;
+    session.answers = {true};
+    Lines buffer;
+    assembleAsking(c, DocumentPath, buffer, session.asker(), session.copier());
+    QCOMPARE(buffer.all().filter(QStringLiteral("<img")), QStringList{line});
+    QVERIFY(TextLimit::length(line) <= 255);
+    // Refused, the picture takes its description with it.
+    Session refusing;
+    refusing.answers = {false};
+    Lines refused;
+    assembleAsking(c, DocumentPath, refused, refusing.asker(), refusing.copier());
+    QVERIFY(!refused.all().join(u'|').contains(QLatin1String("ALT=")));
 }
 
 void tst_NetscapePageWriter::savedAsUtf8()

@@ -59,6 +59,7 @@ NetscapePageContent netscapeEverything()
     c.wantPicture = true;
     c.picLocation = Folder + QStringLiteral("me.png");
     c.pictureFileName = c.picLocation;
+    c.picDescription = QStringLiteral("Me on my bike, \"Red Arrow\" & its bell");
     c.lineWidth3 = QStringLiteral("100");
     c.wantParagraph = true;
     c.paragraph =
@@ -246,6 +247,8 @@ private slots:
     void changedLineEndsAndMarkOpen();
     void refusalNamesTheLineThatDiffers_data();
     void refusalNamesTheLineThatDiffers();
+    void statedPagesReadBack_data();
+    void statedPagesReadBack();
 };
 
 void tst_PageReader::writtenPagesReadBack_data()
@@ -277,6 +280,16 @@ void tst_PageReader::writtenPagesReadBack_data()
     QTest::newRow("Netscape, values the page escapes") << netscape(netscapeEscaped()) << true;
     QTest::newRow("Netscape, lines cut inside escapes")
         << netscape(netscapeCutInsideEscapes()) << false;
+    // The longest description beside the longest name; then one whose escapes the line has no
+    // room for, which the page shortens and the reading takes as written.
+    NetscapePageContent described = netscapeDefaults();
+    described.wantPicture = true;
+    described.picLocation = described.pictureFileName =
+        Folder + QString(72, QLatin1Char('n')) + QStringLiteral(".png");
+    described.picDescription = QString(124, QLatin1Char('d')) + QStringLiteral("🚂");
+    QTest::newRow("Netscape, longest description") << netscape(described) << true;
+    described.picDescription = QStringLiteral("\"&").repeated(62) + QLatin1Char('x');
+    QTest::newRow("Netscape, description shortened on its line") << netscape(described) << false;
     NetscapePageContent paragraph = netscapeDefaults();
     paragraph.wantParagraph = true;
     paragraph.paragraph = longParagraph();
@@ -469,6 +482,18 @@ void tst_PageReader::changedOrForeignPagesAreRefused_data()
     QTest::newRow("a page of another program")
         << QByteArray("<!DOCTYPE html>\r\n<html lang=\"en\">\r\n<head><title>Hi</title></head>\r\n"
                       "<body><h1>Hi</h1></body>\r\n</html>\r\n");
+    // English is named on a page for phones only.
+    QTest::newRow("English named, not for phones")
+        << replaced(page, "<HTML>", "<HTML LANG=\"en\">");
+    NetscapePageContent phones = netscapeEverything();
+    phones.wantPhones = true;
+    QTest::newRow("English for phones, not named")
+        << replaced(PageBytes::of(phones), "<HTML LANG=\"en\">", "<HTML>");
+    // A description as the wizard writes none: longer than its box takes, in other quotes.
+    const char *const alt = "ALT=\"Me on my bike, &quot;Red Arrow&quot; &amp; its bell\"";
+    QTest::newRow("a description longer than the box")
+        << replaced(page, alt, ("ALT=\"" + QByteArray(130, 'd') + "\"").constData());
+    QTest::newRow("a description in other quotes") << replaced(page, alt, "ALT='Me'");
     QTest::newRow("a language the program does not write")
         << replaced(page, "<HTML>", "<HTML LANG=\"it\">");
     QTest::newRow("another language's phrases") << replaced(page, "<HTML>", "<HTML LANG=\"de\">");
@@ -779,9 +804,9 @@ void tst_PageReader::refusalNamesTheLineThatDiffers_data()
     row("the other style's footer", changed(other, "This Web Page", "My Page"));
     row("a character no writer writes", changed(page, "<UL>", "<UL\xFF>"));
     // A line no writer could write, whatever it holds, is told as such and read no further.
-    QByteArray controls = "<img src=\"" + QByteArray(1000000, '\x01') + "%4\">";
+    QByteArray controls = "<img src=\"" + QByteArray(1000000, '\x01') + "%4\"";
     row("a picture's name of a million control characters",
-        changed(page, "<img src=\"me.png\">", controls.constData()));
+        changed(page, "<img src=\"me.png\"", controls.constData()));
 }
 
 void tst_PageReader::refusalNamesTheLineThatDiffers()
@@ -791,6 +816,282 @@ void tst_PageReader::refusalNamesTheLineThatDiffers()
     int told = -1;
     QVERIFY(!PageReader::read(bytes, DocumentPath, &told));
     QCOMPARE(told, line);
+}
+
+namespace {
+
+// A page as stated line by line: every line ended by CR LF, as the writers end them.
+QByteArray stated(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    return bytes;
+}
+
+// The item of the maker's home page that heads every list of links, in English.
+QString makerItem()
+{
+    return QStringLiteral("<LI><A HREF=\"") + NetscapePageWriter::makerHomePage() +
+           QStringLiteral("\">Dorvel's Homepage</a>");
+}
+
+const QString ByteOrderMark = QStringLiteral("\uFEFF");
+
+} // namespace
+
+// Pages whose lines are stated here, as the program writes them, read back as the answers they
+// were written from: a line the writer and the reader both change, in step, shows here.
+void tst_PageReader::statedPagesReadBack_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<OpenedPage>("expected");
+
+    const QStringList end{QStringLiteral("</BODY>"), QStringLiteral("</HTML>")};
+    const QStringList microsoftEnd{QStringLiteral("</FONT>"), QStringLiteral("</BODY>"),
+                                   QStringLiteral("</HTML>")};
+    const QString product = SharedLines::productPage();
+
+    NetscapePageContent typical = netscapeDefaults();
+    typical.title = QStringLiteral("Anna's garden");
+    typical.headline = QStringLiteral("Welcome to my garden");
+    typical.wantPicture = true;
+    typical.picLocation = typical.pictureFileName = Folder + QStringLiteral("roses.jpg");
+    typical.wantParagraph = true;
+    typical.paragraph = QStringList{QStringLiteral("My roses bloom in June."),
+                                    QStringLiteral("Come and see them!")};
+    typical.wantEmail = true;
+    typical.email = QStringLiteral("anna@garden.example");
+    QTest::newRow("Netscape, a typical page")
+        << PageLines::head(QStringLiteral("Anna's garden")) +
+               QStringList{"<BODY>",
+                           "",
+                           "<CENTER>",
+                           "",
+                           "<H1>Welcome to my garden</H1>",
+                           "",
+                           "<HR WIDTH=50%>",
+                           "</CENTER>",
+                           "",
+                           "<CENTER>",
+                           "<img src=\"roses.jpg\">",
+                           "</CENTER>",
+                           "<HR WIDTH=50%>",
+                           "",
+                           "My roses bloom in June.",
+                           "Come and see them!",
+                           "<HR WIDTH=50%>",
+                           "You can reach me by e-mail at: <A "
+                           "HREF=\"mailto:anna@garden.example\">anna@garden.example</A>",
+                           ""} +
+               PageLines::credit() + end
+        << netscape(typical);
+
+    NetscapePageContent every = netscapeEverything();
+    every.wantPhones = true;
+    every.lineWidth4 = QStringLiteral("25");
+    every.lineWidth5 = QStringLiteral("90");
+    QTest::newRow("Netscape, every part, for phones")
+        << PageLines::phoneHead() +
+               QStringList{"<BODY BGCOLOR=\"#FFFFCC\" TEXT=\"#000080\">",
+                           "",
+                           "<CENTER>",
+                           "",
+                           "<H1>My Headline</H1>",
+                           "",
+                           "<HR WIDTH=75%>",
+                           "</CENTER>",
+                           "",
+                           "<CENTER>",
+                           "",
+                           "<H2>All about me</H2>",
+                           "",
+                           "<HR WIDTH=5%>",
+                           "</CENTER>",
+                           "",
+                           "<CENTER>",
+                           "<img src=\"me.png\" ALT=\"Me on my bike, &quot;Red Arrow&quot; &amp; "
+                           "its bell\">",
+                           "</CENTER>",
+                           "<HR WIDTH=100%>",
+                           "",
+                           "I like <b>trains</b>.",
+                           "And cats, & dogs.",
+                           "<HR WIDTH=25%>",
+                           "",
+                           "<H3>Here are some links:</H3>",
+                           "<UL>",
+                           makerItem(),
+                           "<LI><A HREF=\"https://club.example/\">My club</A>",
+                           "<LI><A HREF=\"https://trains.example/list.html\">Trains</A>",
+                           "</UL>",
+                           "<HR WIDTH=90%>",
+                           "You can reach me by e-mail at: <A "
+                           "HREF=\"mailto:me@home.example\">me@home.example</A>",
+                           ""} +
+               PageLines::credit() + end
+        << netscape(every);
+
+    NetscapePageContent german = netscapeDefaults();
+    german.language = QStringLiteral("de");
+    german.title = QStringLiteral("Jörgs Seite");
+    german.wantHeadline = false;
+    german.headline.clear();
+    german.wantLinks = true;
+    german.linkTitles[0] = QStringLiteral("Mein Verein");
+    german.linkUrls[0] = QStringLiteral("https://verein.example/");
+    german.wantEmail = true;
+    german.email = QStringLiteral("joerg@home.example");
+    QTest::newRow("Netscape, links and e-mail, in German")
+        << QStringList{ByteOrderMark + "<HTML LANG=\"de\">",
+                       "<!This page was created with HTML Vantrel>",
+                       "<HEAD><TITLE>Jörgs Seite</TITLE></HEAD>",
+                       "<BODY>",
+                       "",
+                       "",
+                       "<H3>Hier sind einige Links:</H3>",
+                       "<UL>",
+                       "<LI><A HREF=\"" + NetscapePageWriter::makerHomePage() +
+                           "\">Die Homepage von Dorvel</a>",
+                       "<LI><A HREF=\"https://verein.example/\">Mein Verein</A>",
+                       "</UL>",
+                       "<HR WIDTH=50%>",
+                       "Sie erreichen mich per E-Mail unter: <A "
+                       "HREF=\"mailto:joerg@home.example\">joerg@home.example</A>",
+                       "",
+                       "<HR>",
+                       "Diese Webseite wurde am " + PageLines::Date + " mit <A HREF=\"" + product +
+                           "\">HTML <i>Vantrel</i></A> erstellt",
+                       ""} +
+               end
+        << netscape(german);
+
+    // Quotes and ampersands of attribute values as entities, the picture's description's too;
+    // in the picture's address, the characters an address escapes as percent escapes, and the
+    // ampersand once more as an entity. The e-mail address is shown as typed.
+    QTest::newRow("Netscape, values the page escapes, nothing centred or ruled")
+        << PageLines::head() +
+               QStringList{"<BODY BACKGROUND=\"x&quot; onerror=&quot;y.gif\" TEXT=\"#000080\">",
+                           "",
+                           "",
+                           "<H1>My Headline</H1>",
+                           "",
+                           "",
+                           "",
+                           "<H2>All about me</H2>",
+                           "",
+                           "",
+                           "<img src=\"100%25 %231%3F%0A&amp;amp;.png\" ALT=\"Me on my bike, "
+                           "&quot;Red Arrow&quot; &amp; its bell\">",
+                           "",
+                           "I like <b>trains</b>.",
+                           "And cats, & dogs.",
+                           "",
+                           "<H3>Here are some links:</H3>",
+                           "<UL>",
+                           makerItem(),
+                           "<LI><A HREF=\"https://x.example/?a=1&amp;b=&quot;2&quot;#top\">My "
+                           "club</A>",
+                           "<LI><A HREF=\"https://trains.example/list.html\">Trains</A>",
+                           "</UL>",
+                           "You can reach me by e-mail at: <A HREF=\"mailto:me@x.example&quot; "
+                           "onmouseover=&quot;alert(1)\">me@x.example\" "
+                           "onmouseover=\"alert(1)</A>",
+                           ""} +
+               PageLines::credit() + end
+        << netscape(netscapeEscaped());
+
+    // No marquee: the page holds no text of one.
+    auto plain = PageLines::startingContent<MicrosoftPageContent>();
+    plain.title = QStringLiteral("Anna's garden");
+    plain.headline = QStringLiteral("Welcome to my garden");
+    plain.wantParagraph = true;
+    plain.paragraph = QStringList{QStringLiteral("My roses bloom in June.")};
+    plain.wantEmail = true;
+    plain.email = QStringLiteral("anna@garden.example");
+    QTest::newRow("Microsoft, a typical page")
+        << PageLines::head(QStringLiteral("Anna's garden")) +
+               QStringList{"<BODY>",
+                           "<FONT FACE=\"Arial\">",
+                           "",
+                           "<H1 ALIGN=CENTER>Welcome to my garden</H1>",
+                           "",
+                           "My roses bloom in June.",
+                           "",
+                           "<P>",
+                           "You can reach me by e-mail at: <A "
+                           "HREF=\"mailto:anna@garden.example\">anna@garden.example</A>",
+                           ""} +
+               PageLines::credit() + microsoftEnd
+        << microsoft(plain);
+
+    MicrosoftPageContent all = microsoftEverything(MicrosoftPageContent::Direction::Right);
+    all.wantPhones = true;
+    all.language = QStringLiteral("fr");
+    QStringList frenchHead = PageLines::phoneHead();
+    frenchHead.first() = ByteOrderMark + "<HTML LANG=\"fr\">";
+    QTest::newRow("Microsoft, every part, for phones, in French")
+        << frenchHead +
+               QStringList{"<BODY BGCOLOR=\"#336699\" LEFTMARGIN=0 TOPMARGIN=0>",
+                           "<FONT FACE=\"Times New Roman\">",
+                           "",
+                           "<H1 ALIGN=CENTER>My Headline</H1>",
+                           "",
+                           "<MARQUEE DIRECTION=RIGHT>Welcome to my Home Page!</MARQUEE>",
+                           "",
+                           "First line",
+                           "<i>Second</i>",
+                           "",
+                           "<P>",
+                           "Vous pouvez m’écrire à l’adresse\u00A0: <A "
+                           "HREF=\"mailto:me@home.example\">me@home.example</A>",
+                           "",
+                           "<HR>",
+                           "Cette page Web a été créée le " + PageLines::Date + " avec <A HREF=\"" +
+                               product + "\">HTML <i>Vantrel</i></A>",
+                           ""} +
+               microsoftEnd
+        << microsoft(all);
+
+    MicrosoftPageContent escaped = microsoftEverything(MicrosoftPageContent::Direction::Alternate);
+    escaped.font = QStringLiteral("Font \"A&B\"");
+    escaped.marqueeText = QStringLiteral("Fish & <b>chips</b>");
+    escaped.email = QStringLiteral("\"fish&chips\"@example.org");
+    // The font and the address as attribute values; the marquee's text and the address shown
+    // as typed.
+    QTest::newRow("Microsoft, values the page escapes")
+        << PageLines::head() +
+               QStringList{"<BODY BGCOLOR=\"#336699\" LEFTMARGIN=0 TOPMARGIN=0>",
+                           "<FONT FACE=\"Font &quot;A&amp;B&quot;\">",
+                           "",
+                           "<H1 ALIGN=CENTER>My Headline</H1>",
+                           "",
+                           "<MARQUEE BEHAVIOR=ALTERNATE>Fish & <b>chips</b></MARQUEE>",
+                           "",
+                           "First line",
+                           "<i>Second</i>",
+                           "",
+                           "<P>",
+                           "You can reach me by e-mail at: <A "
+                           "HREF=\"mailto:&quot;fish&amp;chips&quot;@example.org\">\"fish&chips\"@"
+                           "example.org</A>",
+                           ""} +
+               PageLines::credit() + microsoftEnd
+        << microsoft(escaped);
+}
+
+void tst_PageReader::statedPagesReadBack()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(OpenedPage, expected);
+    const QByteArray bytes = stated(lines);
+    int differing = -1;
+    const std::optional<OpenedPage> read = PageReader::read(bytes, DocumentPath, &differing);
+    QVERIFY2(read, qPrintable(QStringLiteral("line %1").arg(differing)));
+    QCOMPARE(read->style(), expected.style());
+    QVERIFY(*read == expected);
+    // What the writers give for those answers is the very page stated.
+    QCOMPARE(PageBytes::of(expected), bytes);
 }
 
 QTEST_GUILESS_MAIN(tst_PageReader)

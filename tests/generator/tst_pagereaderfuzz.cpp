@@ -108,6 +108,7 @@ public:
         c.lineWidth2 = width();
         c.wantPicture = coin();
         c.picLocation = c.pictureFileName = elsewhere + value();
+        c.picDescription = coin() ? QString() : value();
         c.picCentered = coin();
         c.wantLine3 = coin();
         c.lineWidth3 = width();

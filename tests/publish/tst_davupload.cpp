@@ -5,6 +5,7 @@
 // the system's store.
 
 #include "DavServer.h"
+#include "ScopedEnvironment.h"
 #include "SmallFolder.h"
 #include "TestAuthority.h"
 #include "TestUser.h"
@@ -22,6 +23,8 @@ private slots:
     void init();
 
     void uploadAndReplace();
+    void authoritiesFromTheEnvironment_data();
+    void authoritiesFromTheEnvironment();
     void refused_data();
     void refused();
     void spaceFull();
@@ -85,6 +88,52 @@ void tst_DavUpload::uploadAndReplace()
             return uploader(QStringLiteral("/"), m_password, questions);
         },
         m_root.filePath(QStringLiteral("local")), m_server->site());
+}
+
+void tst_DavUpload::authoritiesFromTheEnvironment_data()
+{
+    // SSL_CERT_FILE's value; "ca" for the test authority's file, empty for none.
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<bool>("trusted");
+    QTest::newRow("the test authority's file") << QStringLiteral("ca") << true;
+    QTest::newRow("no variable: the system's store") << QString() << false;
+    QTest::newRow("a file that is not there") << QStringLiteral("/nonexistent/ca.pem") << false;
+}
+
+// The user's options trust the authorities of the file SSL_CERT_FILE names in place of the
+// system's store, which knows nothing of the test's authority; a server that is not trusted
+// gets no password and no file.
+void tst_DavUpload::authoritiesFromTheEnvironment()
+{
+    QFETCH(QString, variable);
+    QFETCH(bool, trusted);
+    if (variable == QLatin1String("ca"))
+        variable = m_authority->authorityFile();
+    UploadOptions options;
+    {
+        ScopedEnvironment environment;
+        if (variable.isEmpty())
+            environment.unset("SSL_CERT_FILE");
+        else
+            environment.set("SSL_CERT_FILE", QFile::encodeName(variable));
+        options = UploadOptions::forUser();
+    }
+    QCOMPARE(options.caFile, variable);
+    options.connectTimeoutSeconds = options.stallSeconds = 10;
+    TestQuestions questions;
+    Uploader up(ServerAddress::parse(QStringLiteral("https://127.0.0.1:%1/").arg(m_server->port())),
+                m_user->name(), Secret(m_password), options, questions);
+    const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    const QString error = uploadError(up, site);
+    if (trusted) {
+        QCOMPARE(error, QString());
+        QVERIFY(site.isOn(m_server->site()));
+    } else {
+        const QString refused = UploadError::notTrusted(QStringLiteral("127.0.0.1"), {}).message();
+        QVERIFY2(error.startsWith(refused.left(refused.indexOf(QLatin1Char('(')))),
+                 qPrintable(error));
+        QCOMPARE(TestFiles::entries(m_server->site()), QStringList());
+    }
 }
 
 void tst_DavUpload::refused_data()

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 class tst_UploadModule : public QObject, private FinishFixture
 {
@@ -31,7 +32,11 @@ private slots:
     void missingLibraryIsTold();
 
 private:
+    // A new window whose uploads go through `module`; gives whether it is on screen.
+    bool openUploadingThrough(UploadModule &module);
     QTemporaryDir m_config;
+    // A library where there is none, which a window may upload through.
+    std::unique_ptr<UploadModule> m_missing;
     void finishOnEnd();
     // Plain FTP to a port where nothing answers, after Yes to the question about it.
     PublishForm nowhere() const;
@@ -46,11 +51,17 @@ void tst_UploadModule::initTestCase()
 
 void tst_UploadModule::init()
 {
-    QVERIFY(openWizard());
+    QVERIFY(openUploadingThrough(UploadModule::program()));
+}
+
+bool tst_UploadModule::openUploadingThrough(UploadModule &module)
+{
+    PublishSetup publish{UploadOptions(), &module};
+    publish.options.connectTimeoutSeconds = 10;
+    if (!openWizard(publish))
+        return false;
     m_dialogs->setProgressDelay(std::chrono::hours(1));
-    UploadOptions options;
-    options.connectTimeoutSeconds = 10;
-    m_form->uploadOptions = options;
+    return true;
 }
 
 void tst_UploadModule::cleanup()
@@ -105,8 +116,9 @@ void tst_UploadModule::loadedByTheFirstUpload()
 void tst_UploadModule::missingLibraryIsTold()
 {
     const QString path = m_dir->filePath(QStringLiteral("missing/libvantrel-publish.so"));
-    UploadModule missing(path);
-    m_form->uploadModule = &missing;
+    m_missing = std::make_unique<UploadModule>(path);
+    closeWizard();
+    QVERIFY(openUploadingThrough(*m_missing));
     finishOnEnd();
     m_dialogs->expectPublish(nowhere());
     m_dialogs->expectError(UploadError::uploadNotInstalled(

@@ -31,12 +31,12 @@ inline QStringList head(const QString &title = StartTitle)
             QStringLiteral("<HEAD><TITLE>") + title + QStringLiteral("</TITLE></HEAD>")};
 }
 
-// The head of a page for phones: the viewport and the rule that holds pictures to the screen's
-// width, before the title.
+// The head of a page for phones: its language named, English too, then the viewport and the
+// rule that holds pictures to the screen's width, before the title.
 inline QStringList phoneHead(const QString &title = StartTitle)
 {
     return {
-        QStringLiteral("<HTML>"),
+        QStringLiteral("<HTML LANG=\"en\">"),
         QStringLiteral("<!This page was created with HTML Vantrel>"),
         QStringLiteral("<HEAD>"),
         QStringLiteral("<META NAME=\"viewport\" CONTENT=\"width=device-width, initial-scale=1\">"),

@@ -11,6 +11,11 @@ Wizard::Wizard()
     form.finishBuilding();
 }
 
+Wizard::Wizard(PublishSetup publish) : form(dialogs, std::move(publish))
+{
+    form.finishBuilding();
+}
+
 Wizard::Wizard(const QString &page) : Wizard()
 {
     form.Notebook1->setActivePage(page);

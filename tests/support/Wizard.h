@@ -15,6 +15,8 @@ struct Wizard
     // Built whole at once, as the program's window is right after its first paint.
     Wizard();
     explicit Wizard(const QString &page);
+    // Uploading through `publish`, as a test's servers need.
+    explicit Wizard(PublishSetup publish);
 
     // The control of that name; a name that the window does not have ends the test run.
     QWidget *named(const QString &name) const;

@@ -14,13 +14,13 @@
 class WizardFixture
 {
 protected:
-    // Gives whether the window is on screen.
-    bool openWizard()
+    // Gives whether the window is on screen. Its uploads go through `publish`.
+    bool openWizard(PublishSetup publish = {})
     {
         m_dir = std::make_unique<CurrentTemporaryDirectory>();
         if (!m_dir->isValid())
             return false;
-        m_wizard = std::make_unique<Wizard>();
+        m_wizard = std::make_unique<Wizard>(std::move(publish));
         m_dialogs = &m_wizard->dialogs;
         m_form = &m_wizard->form;
         m_form->show();

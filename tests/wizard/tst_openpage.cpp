@@ -66,6 +66,7 @@ void netscapeEverything(Wizard &w, const QString &site)
     f.wantline2->setTicked(false);
     w.dialogs.expectFile(QStringLiteral("Locate Picture"), site + QStringLiteral("/loco.gif"));
     f.wantpicture->setTicked(true);
+    type(f.picdescription, QStringLiteral("The \"Flying Scotsman\" & me at York"));
     f.wantpiccentered->setTicked(false);
     f.linewidth3->setValue(30);
     on(w, Pages::Netscape3);

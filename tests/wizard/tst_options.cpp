@@ -127,7 +127,8 @@ void tst_Options::optionSequences_data()
     const QStringList group1{"headline", "headlinecentered", "wantsame1", "wantline1"};
     const QStringList row1{"Label27", "linewidth1", "Label28"};
     const QStringList row2{"Label29", "linewidth2", "Label30"};
-    const QStringList group3{"piclocation", "wantpiccentered", "wantline3"};
+    const QStringList group3{"piclocation", "Label41", "picdescription", "wantpiccentered",
+                             "wantline3"};
     const QStringList row3{"Label31", "linewidth3", "Label32"};
     const QStringList group4{"paragraph", "loadparagraph", "wantline4"};
     const QStringList row4{"Label35", "linewidth4", "Label36"};
@@ -462,8 +463,8 @@ void tst_Options::pictureCancelUnticksAndEmpties()
 
     QVERIFY(!w.form.wantpicture->ticked());
     QVERIFY(w.form.piclocation->text().isEmpty());
-    for (const char *name :
-         {"piclocation", "wantpiccentered", "wantline3", "Label31", "linewidth3", "Label32"})
+    for (const char *name : {"piclocation", "Label41", "picdescription", "wantpiccentered",
+                             "wantline3", "Label31", "linewidth3", "Label32"})
         QVERIFY2(!w.shown(name), name);
     QCOMPARE(w.form.wantline3->ticked(), line3Ticked);
     VERIFY_DIALOGS(w.dialogs);

@@ -101,6 +101,8 @@ const Control Controls[] = {
     {7, "Bevel4", "QFrame", nullptr, "", "", true, None, 0},
     {7, "wantpicture", "CheckBox", nullptr, "I want a picture on my page...", "Check this to include a picture", true, Off, 15},
     {7, "piclocation", "QLineEdit", nullptr, "", "", false, None, 15},
+    {7, "Label41", "Label", nullptr, "Describe the picture for visitors who cannot see it", "", false, None, 13},
+    {7, "picdescription", "QLineEdit", nullptr, "", "Say what the picture shows; leave this empty when it only decorates your page", false, None, 15},
     {7, "wantpiccentered", "CheckBox", nullptr, "I want my picture centered.", "Check this to center the picture", false, On, 15},
     {7, "wantline3", "CheckBox", nullptr, "I want a line below my picture", "Check this to include a line below the picture", false, On, 15},
     {7, "Label31", "Label", nullptr, "with a width of", "", false, None, 15},
@@ -544,8 +546,9 @@ void tst_Pages::tabOrder_data()
                                              "linewidth1"};
     QTest::newRow("Netscape2") << Pages::Netscape2
                                << QStringList{"wantsubheadline", "subheadline", "wantline2",
-                                              "wantpicture",     "piclocation", "wantpiccentered",
-                                              "wantline3",       "linewidth2",  "linewidth3"};
+                                              "wantpicture",     "piclocation", "picdescription",
+                                              "wantpiccentered", "wantline3",   "linewidth2",
+                                              "linewidth3"};
     QTest::newRow("Netscape3") << Pages::Netscape3
                                << QStringList{"gvalue",        "rvalue",        "bvalue",
                                               "RGBbgcolor",    "stdbgcolor",    "bgimage",

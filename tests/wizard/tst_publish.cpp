@@ -46,6 +46,9 @@ private slots:
     void loginInAddress();
 
 private:
+    // A new window whose uploads find the test server's known_hosts and the keys in
+    // `sshFolder`; gives whether it is on screen.
+    bool openUploadingWith(const QString &sshFolder);
     // Finish with both pictures copied beside the document, unless a copy question is answered
     // otherwise: the wizard on "end".
     void finishWithPictures(Answer background = Answer::Yes, Answer picture = Answer::Yes);
@@ -79,15 +82,22 @@ void tst_Publish::init()
     QVERIFY(QDir().mkpath(m_root.filePath(QStringLiteral("config"))));
     m_opener = std::make_unique<FakeOpener>();
     QVERIFY(m_opener->isValid());
-    QVERIFY(openWizard());
+    QVERIFY(openUploadingWith(m_ssh.sshFolder()));
+}
+
+bool tst_Publish::openUploadingWith(const QString &sshFolder)
+{
+    PublishSetup publish;
+    publish.options = UploadOptions();
+    publish.options.sshFolder = sshFolder;
+    publish.options.knownHostsFile = m_ssh.knownHostsFile();
+    publish.options.connectTimeoutSeconds = 10;
+    publish.options.stallSeconds = 10;
+    if (!openWizard(publish))
+        return false;
     // No progress dialog unless a test asks for one, however busy the machine.
     m_dialogs->setProgressDelay(std::chrono::hours(1));
-    UploadOptions options;
-    options.sshFolder = m_ssh.sshFolder();
-    options.knownHostsFile = m_ssh.knownHostsFile();
-    options.connectTimeoutSeconds = 10;
-    options.stallSeconds = 10;
-    m_form->uploadOptions = options;
+    return true;
 }
 
 void tst_Publish::cleanup()
@@ -338,11 +348,12 @@ void tst_Publish::loginInAddress()
     QFETCH(QString, error);
     if (!TestUser::isRoot())
         QSKIP("Only a server run as root checks passwords, and only root may run one so");
-    finishWithPictures();
-    QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine()));
     const QString noKeys = m_root.filePath(QStringLiteral("nokeys"));
     QVERIFY(QDir().mkpath(noKeys));
-    m_form->uploadOptions.sshFolder = noKeys;
+    closeWizard();
+    QVERIFY(openUploadingWith(noKeys));
+    finishWithPictures();
+    QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine()));
     const QString user = m_ssh.user().name();
     const QString password = m_ssh.user().password();
     const QString withLogin = QStringLiteral("sftp://%1:%2@127.0.0.1:%3")

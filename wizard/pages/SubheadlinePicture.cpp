@@ -2,10 +2,13 @@
 
 #include "Web1.h"
 
+#include "CharacterLimit.h"
 #include "FileLayer.h"
 #include "Focus.h"
+#include "Fonts.h"
 #include "NetscapePageContent.h"
 #include "PageControls.h"
+#include "PageLimits.h"
 #include "Questions.h"
 #include "TextLimit.h"
 
@@ -21,45 +24,58 @@ using namespace PageControls;
 
 void TForm1::buildSubheadlinePicturePage(QWidget *page)
 {
+    // The rows stand a pixel closer than on the other pages: the picture's description takes
+    // two rows of its own.
     wantsubheadline = checkBox(page, "wantsubheadline", tr("I want a sub-headline..."),
                                tr("Check this to have a sub-headline"), false,
-                               {Margin, 4, FullWidth, CheckBoxHeight});
+                               {Margin, 2, FullWidth, CheckBoxHeight});
     subheadline = textBox(
         page, "subheadline", tr("Sub-headline"),
         //: The box's starting text, which the written page shows unless the user changes it.
         tr("My sub-headline"), tr("Enter the sub-headline here"),
-        {Indent, 29, IndentedWidth, TextBoxHeight});
+        {Indent, 26, IndentedWidth, TextBoxHeight});
     wantline2 = checkBox(page, "wantline2", tr("I want a line below my sub-headline"),
                          tr("Check this to include a line below the sub-headline"), true,
-                         {Indent, 54, IndentedWidth, CheckBoxHeight});
+                         {Indent, 50, IndentedWidth, CheckBoxHeight});
     subheadlineRule = widthRow(page, "Label29", "linewidth2", "Label30",
-                               tr("Sub-headline rule width"), WidthRowIndent, 79);
+                               tr("Sub-headline rule width"), WidthRowIndent, 74);
     std::tie(Label29, linewidth2, Label30) = subheadlineRule.controls();
 
-    Bevel4 = line(page, "Bevel4", {Margin, 109, FullWidth, 2});
+    Bevel4 = line(page, "Bevel4", {Margin, 101, FullWidth, 2});
 
     wantpicture = checkBox(page, "wantpicture", tr("I want a picture on my page..."),
                            tr("Check this to include a picture"), false,
-                           {Margin, 115, FullWidth, CheckBoxHeight});
+                           {Margin, 105, FullWidth, CheckBoxHeight});
     piclocation = textBox(page, "piclocation", tr("Picture location"), {}, {},
-                          {Indent, 140, IndentedWidth, TextBoxHeight});
+                          {Indent, 129, IndentedWidth, TextBoxHeight});
+    const QString describe = tr("Describe the picture for visitors who cannot see it");
+    Label41 = wrappedLabel(page, "Label41", describe, {Indent, 153, IndentedWidth, 30});
+    Label41->setFont(Fonts::arial(13));
+    Label41->setTextFormat(Qt::PlainText);
+    picdescription =
+        textBox(page, "picdescription", describe, {},
+                tr("Say what the picture shows; leave this empty when it only decorates your page"),
+                {Indent, 183, IndentedWidth, TextBoxHeight});
+    // Room for the whole description on the picture's line of the page.
+    picdescription->setValidator(new CharacterLimit(PageLimits::DescriptionLength, picdescription));
+    Label41->setBuddy(picdescription);
     wantpiccentered = checkBox(page, "wantpiccentered", tr("I want my picture centered."),
                                tr("Check this to center the picture"), true,
-                               {Indent, 165, IndentedWidth, CheckBoxHeight});
+                               {Indent, 207, IndentedWidth, CheckBoxHeight});
     wantline3 = checkBox(page, "wantline3", tr("I want a line below my picture"),
                          tr("Check this to include a line below the picture"), true,
-                         {Indent, 190, IndentedWidth, CheckBoxHeight});
+                         {Indent, 231, IndentedWidth, CheckBoxHeight});
     pictureRule = widthRow(page, "Label31", "linewidth3", "Label32", tr("Picture rule width"),
-                           WidthRowIndent, 215);
+                           WidthRowIndent, 255);
     std::tie(Label31, linewidth3, Label32) = pictureRule.controls();
 
     setShown({subheadline, wantline2}, false);
     subheadlineRule.hide();
-    setShown({piclocation, wantpiccentered, wantline3}, false);
+    setShown({piclocation, Label41, picdescription, wantpiccentered, wantline3}, false);
     pictureRule.hide();
 
-    addTabOrder({wantsubheadline, subheadline, wantline2, wantpicture, piclocation, wantpiccentered,
-                 wantline3, linewidth2, linewidth3});
+    addTabOrder({wantsubheadline, subheadline, wantline2, wantpicture, piclocation, picdescription,
+                 wantpiccentered, wantline3, linewidth2, linewidth3});
 
     onTick(wantsubheadline, &TForm1::wantsubheadlineClick);
     onTick(wantline2, &TForm1::wantline2Click);
@@ -92,7 +108,7 @@ void TForm1::wantline2Click(QObject *)
 void TForm1::wantpictureClick(QObject *)
 {
     if (wantpicture->ticked()) {
-        setShown({piclocation, wantpiccentered, wantline3}, true);
+        setShown({piclocation, Label41, picdescription, wantpiccentered, wantline3}, true);
         pictureRule.setVisible(wantline3->ticked());
         // A path already there, chosen before or typed, is kept: no dialog.
         if (piclocation->text().isEmpty()) {
@@ -107,7 +123,7 @@ void TForm1::wantpictureClick(QObject *)
         }
     }
     if (!wantpicture->ticked()) {
-        setShown({piclocation, wantpiccentered, wantline3}, false);
+        setShown({piclocation, Label41, picdescription, wantpiccentered, wantline3}, false);
         pictureRule.hide();
     }
 }
@@ -139,6 +155,7 @@ void TForm1::subheadlinePictureContent(NetscapePageContent &c) const
     c.wantPicture = wantpicture->ticked();
     c.picLocation = cut(piclocation->text());
     c.pictureFileName = cut(locatepic.fileName());
+    c.picDescription = cut(picdescription->text(), PageLimits::DescriptionLength);
     c.picCentered = wantpiccentered->ticked();
     c.wantLine3 = wantline3->ticked();
     c.lineWidth3 = cut(linewidth3->text());
@@ -159,6 +176,7 @@ void TForm1::showSubheadlinePictureContent(const NetscapePageContent &c)
     if (c.wantPicture) {
         piclocation->setText(c.picLocation);
         locatepic.setFileName(c.pictureFileName);
+        picdescription->setText(c.picDescription);
         wantpiccentered->setTicked(c.picCentered);
         if (c.wantLine3)
             linewidth3->setValue(c.lineWidth3.toInt());
