@@ -196,19 +196,12 @@ void GitPublisher::newConnection()
 
 void GitPublisher::setCertificates() const
 {
-    // As OpenSSL, which libcurl's TLS uses, the system's store unless SSL_CERT_FILE names
-    // another; the options' authorities replace both.
-    QByteArray file = QFile::encodeName(m_options.caFile);
-    QByteArray folder;
-    if (file.isEmpty()) {
-        file = qgetenv("SSL_CERT_FILE");
-        if (file.isEmpty()) {
-            file = "/etc/ssl/certs/ca-certificates.crt";
-            folder = "/etc/ssl/certs";
-        }
-    }
-    git_libgit2_opts(GIT_OPT_SET_SSL_CERT_LOCATIONS, file.constData(),
-                     folder.isEmpty() ? nullptr : folder.constData());
+    // The options' authorities (the user's take SSL_CERT_FILE's), else the system's store as
+    // Debian keeps it in one file.
+    const QByteArray file = m_options.caFile.isEmpty()
+                                ? QByteArray("/etc/ssl/certs/ca-certificates.crt")
+                                : QFile::encodeName(m_options.caFile);
+    git_libgit2_opts(GIT_OPT_SET_SSL_CERT_LOCATIONS, file.constData(), nullptr);
 }
 
 UploadOutcome GitPublisher::publish(const QList<UploadFile> &pictures, const UploadFile &page)
@@ -312,7 +305,10 @@ std::optional<GitPublisher::Tip> GitPublisher::fetch(git_repository *repository,
         return publisher.m_watch->progress(publisher.m_pageName, 0, 0) ? 0 : GIT_EUSER;
     };
     callbacks.payload = this;
-    check(git_remote_connect(remote, GIT_DIRECTION_FETCH, &callbacks, nullptr, nullptr));
+    // The proxy from https_proxy and no_proxy, as for the other protocols.
+    git_proxy_options proxy = GIT_PROXY_OPTIONS_INIT;
+    proxy.type = GIT_PROXY_AUTO;
+    check(git_remote_connect(remote, GIT_DIRECTION_FETCH, &callbacks, &proxy, nullptr));
     if (m_branch.isEmpty()) {
         m_branch = m_address.branch();
         git_buf head = GIT_BUF_INIT;
@@ -339,6 +335,7 @@ std::optional<GitPublisher::Tip> GitPublisher::fetch(git_repository *repository,
     }
     git_fetch_options options = GIT_FETCH_OPTIONS_INIT;
     options.callbacks = callbacks;
+    options.proxy_opts = proxy;
     options.download_tags = GIT_REMOTE_DOWNLOAD_TAGS_NONE;
     options.update_fetchhead = 0;
     char *spec = const_cast<char *>(name.constData());
@@ -459,6 +456,7 @@ bool GitPublisher::push(git_remote *remote)
     m_refusal.clear();
     m_serverSaid.clear();
     git_push_options options = GIT_PUSH_OPTIONS_INIT;
+    options.proxy_opts.type = GIT_PROXY_AUTO;
     options.callbacks.credentials = &GitPublisher::credentials;
     options.callbacks.certificate_check = &GitPublisher::checkCertificate;
     options.callbacks.sideband_progress = &GitPublisher::serverSaid;
