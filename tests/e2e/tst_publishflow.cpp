@@ -65,6 +65,7 @@ private slots:
     void finishThenPutOnTheWeb_data();
     void finishThenPutOnTheWeb();
     void toGitBranchTwice();
+    void toGitOverSsh();
     void cancelWhileServerStalls();
     void cancelWhileGitServerStalls();
     void closeWhileUploading_data();
@@ -433,6 +434,64 @@ void tst_PublishFlow::toGitBranchTwice()
     // What was remembered goes, its folder too, as before the test.
     RememberedServer::forget();
     QDir(m_root.filePath(QStringLiteral("home/.config"))).removeRecursively();
+}
+
+// A repository over SSH on a server not known yet: the question shows its key, Alt+Y trusts
+// it (the progress never covers it), the page goes to the repository's default branch with
+// the user's key, and the key is kept where ssh looks.
+void tst_PublishFlow::toGitOverSsh()
+{
+    const QString folder = m_root.filePath(QStringLiteral("gitssh"));
+    QVERIFY(QDir().mkpath(folder));
+    SshServer server(folder);
+    server.serveGit();
+    QString error;
+    QVERIFY2(server.start(m_ssh.user().name(),
+                          QString::fromUtf8(TestFiles::read(m_ssh.clientKey() + ".pub")), &error),
+             qPrintable(error));
+    const QString bare = m_root.filePath(QStringLiteral("user/site.git"));
+    QDir(bare).removeRecursively();
+    QVERIFY(Command::run(QStringLiteral("git"),
+                         {QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("--bare"),
+                          QStringLiteral("-b"), QStringLiteral("main"), bare})
+                .succeeded());
+    m_ssh.user().own(bare);
+    const Command fingerprint =
+        Command::run(QStringLiteral("ssh-keygen"),
+                     {QStringLiteral("-l"), QStringLiteral("-E"), QStringLiteral("sha256"),
+                      QStringLiteral("-f"), server.publicKeyFile(QStringLiteral("ed25519"))});
+    QVERIFY(fingerprint.succeeded());
+
+    WizardSession *user = nullptr;
+    finishWithPictures(user);
+    if (QTest::currentTestFailed())
+        return;
+    const QString address = QStringLiteral("ssh://127.0.0.1:%1").arg(server.port()) + bare;
+    typeServer(user->dialogs(), address, QString());
+    user->dialogs().readQuestion(
+        QStringLiteral("The server 127.0.0.1 (port %1) is not known. Its ED25519 key fingerprint "
+                       "is %2. Do you trust it?")
+            .arg(server.port())
+            .arg(QString::fromUtf8(fingerprint.output.split(' ').value(1))),
+        Reading, QMessageBox::Yes, Qt::Key_Y, Qt::AltModifier);
+    viewOnTheWeb(user->dialogs(),
+                 QStringLiteral("Your page was put on the branch main of %1.").arg(address));
+    USER(*user, click(user->form().publishbutton));
+    QTRY_COMPARE(m_opener->given(),
+                 QStringList(QStringLiteral("https://example.org/~me/index.htm")));
+    const QString site = path(QStringLiteral("site"));
+    for (const QString &name : TestFiles::entries(site))
+        QCOMPARE(Command::run(QStringLiteral("git"),
+                              {QStringLiteral("-c"), QStringLiteral("safe.directory=*"),
+                               QStringLiteral("--git-dir=") + bare, QStringLiteral("cat-file"),
+                               QStringLiteral("blob"), QStringLiteral("main:") + name})
+                     .output,
+                 TestFiles::read(site + QLatin1Char('/') + name));
+    QVERIFY(Command::run(QStringLiteral("ssh-keygen"),
+                         {QStringLiteral("-F"), QStringLiteral("[127.0.0.1]:%1").arg(server.port()),
+                          QStringLiteral("-f"), m_ssh.knownHostsFile()})
+                .succeeded());
+    server.stop();
 }
 
 // The Git server stops answering (SIGSTOP) as the page goes: the progress dialog comes with
