@@ -292,6 +292,22 @@ QList<QList<QByteArray>> entriesFor(const QByteArray &knownHosts, const QString 
 
 } // namespace
 
+KnownHosts::Match KnownHosts::match(const QByteArray &knownHosts, const QString &host, int port,
+                                    const QByteArray &key)
+{
+    const QByteArray type = keyType(key).toLatin1();
+    const QByteArray encoded = key.toBase64();
+    Match found = Match::Unknown;
+    for (const QList<QByteArray> &entry : entriesFor(knownHosts, host, port)) {
+        if (entry[0] != type)
+            continue;
+        if (entry[1] == encoded)
+            return Match::Known;
+        found = Match::Changed;
+    }
+    return found;
+}
+
 QByteArrayList KnownHosts::kindsToAsk(const QByteArray &knownHosts, const QString &host, int port)
 {
     QByteArrayList kinds;

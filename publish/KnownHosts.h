@@ -13,6 +13,17 @@
 class KnownHosts
 {
 public:
+    enum class Match
+    {
+        Known,
+        Unknown,
+        Changed
+    };
+    // What `knownHosts` (the file's text) says of `key` for `host` on `port`, as ssh judges it:
+    // listed is known; another key of the same kind listed for the host is a changed key; a
+    // host listed with keys of other kinds only, or not at all, is unknown.
+    static Match match(const QByteArray &knownHosts, const QString &host, int port,
+                       const QByteArray &key);
     // The key's algorithm as known_hosts names it ("ssh-ed25519"); empty for a malformed key.
     static QString keyType(const QByteArray &key);
     // The key's kind as ssh-keygen -l shows it to people ("ED25519", "ECDSA", "RSA").

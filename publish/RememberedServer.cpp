@@ -17,6 +17,7 @@ namespace {
 const QString Server = QStringLiteral("Upload/server");
 const QString User = QStringLiteral("Upload/user");
 const QString WebAddress = QStringLiteral("Upload/webAddress");
+const QString Branch = QStringLiteral("Upload/branch");
 
 } // namespace
 
@@ -34,7 +35,8 @@ std::optional<RememberedServer> RememberedServer::load()
     // A file path of its own: Qt's user scope, which the program keeps empty, is not used.
     const QSettings settings(path, QSettings::IniFormat);
     RememberedServer remembered{settings.value(Server).toString(), settings.value(User).toString(),
-                                settings.value(WebAddress).toString()};
+                                settings.value(WebAddress).toString(),
+                                settings.value(Branch).toString()};
     if (remembered.server.isEmpty())
         return std::nullopt;
     return remembered;
@@ -52,6 +54,7 @@ void RememberedServer::save() const
     settings.setValue(Server, server);
     settings.setValue(User, user);
     settings.setValue(WebAddress, webAddress);
+    settings.setValue(Branch, branch);
     settings.sync();
     if (settings.status() != QSettings::NoError ||
         ::chmod(QFile::encodeName(path).constData(), 0600) != 0)

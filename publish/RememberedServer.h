@@ -14,6 +14,8 @@ struct RememberedServer
     QString server;
     QString user;
     QString webAddress;
+    // For a Git repository, the branch typed.
+    QString branch;
 
     static QString settingsFile();
     // What was remembered; nothing when there is no settings file or it holds no server.

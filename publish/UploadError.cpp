@@ -211,6 +211,93 @@ UploadError UploadError::notTrusted(const QString &host, const QString &reason)
                            .arg(host, reason));
 }
 
+UploadError UploadError::folderOutsideRepository(const QString &typed)
+{
+    //: %1 is the server address as the user typed it.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "The server address %1 names a folder outside the "
+                                          "repository. Write the folder after \".git\" without "
+                                          "\"..\" or \".git\" in it")
+                           .arg(typed));
+}
+
+UploadError UploadError::branchNameInvalid(const QString &branch)
+{
+    //: %1 is the branch name the user typed.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "\"%1\" cannot be the name of a branch. Leave the box "
+                                          "Branch empty, or write the branch your Pages service "
+                                          "shows, for instance main or pages")
+                           .arg(branch));
+}
+
+UploadError UploadError::repositoryMissing(const QString &repository)
+{
+    //: %1 is the repository's address.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "The repository %1 was not found. Check the server "
+                                          "address, and that the repository exists and you may "
+                                          "see it")
+                           .arg(repository));
+}
+
+UploadError UploadError::tokenRefused()
+{
+    return UploadError(QCoreApplication::translate(
+        "UploadError", "The server did not accept your user name or access token. Check both, "
+                       "and that the token may still be used and may write to the repository"));
+}
+
+UploadError UploadError::sshKeyRefused(const QString &account)
+{
+    //: %1 is the account the server was asked to let in, as "git".
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "The server did not let the account %1 in with your "
+                                          "SSH keys. Add your public key to your account on the "
+                                          "server, or use the address that starts with "
+                                          "https://")
+                           .arg(account));
+}
+
+UploadError UploadError::mayNotPush(const QString &repository)
+{
+    //: %1 is the repository's address.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "You may not change the repository %1. Ask its owner "
+                                          "to let you write to it, or use a repository of your "
+                                          "own")
+                           .arg(repository));
+}
+
+UploadError UploadError::branchProtected(const QString &branch, const QString &reason)
+{
+    //: %1 is the branch's name; %2 what the server said.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "The server refused changes to the branch %1, which "
+                                          "may be protected there (%2). Nothing was changed. "
+                                          "Choose another branch, or allow changes to it in the "
+                                          "repository's settings")
+                           .arg(branch, reason));
+}
+
+UploadError UploadError::branchKeptMoving(const QString &branch)
+{
+    //: %1 is the branch's name.
+    return UploadError(QCoreApplication::translate(
+                           "UploadError", "Someone else changed the branch %1 while your page "
+                                          "went up, twice. Nothing was changed. Please try again "
+                                          "in a moment")
+                           .arg(branch));
+}
+
+UploadError UploadError::pushBroke()
+{
+    return UploadError(QCoreApplication::translate(
+        "UploadError", "The connection to the server broke off while the repository took your "
+                       "page. It holds either your old page or the new one, whole. Put the page "
+                       "on the Web again once the connection works"));
+}
+
 UploadError UploadError::incomplete(const QString &name)
 {
     //: %1 is a file's name.

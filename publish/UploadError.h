@@ -44,6 +44,19 @@ public:
     static UploadError twoUserNames(const QString &inAddress, const QString &inBox);
     static UploadError twoPasswords();
     static UploadError notTrusted(const QString &host, const QString &reason);
+    // A Git repository's own failures.
+    static UploadError folderOutsideRepository(const QString &typed);
+    static UploadError branchNameInvalid(const QString &branch);
+    static UploadError repositoryMissing(const QString &repository);
+    static UploadError tokenRefused();
+    static UploadError sshKeyRefused(const QString &account);
+    static UploadError mayNotPush(const QString &repository);
+    // The server's own check (a hook) refused the branch; `reason` is what it said, if anything.
+    static UploadError branchProtected(const QString &branch, const QString &reason);
+    // Someone else changed the branch again while the page went up a second time.
+    static UploadError branchKeptMoving(const QString &branch);
+    // The connection ended while the repository was taking the new page.
+    static UploadError pushBroke();
     static UploadError incomplete(const QString &name);
     static UploadError other(const QString &reason);
     // The failures the connection's library can report, each in the program's words; the

@@ -41,10 +41,11 @@ void UploadModule::load()
     m_entry = entry;
 }
 
-void UploadModule::upload(const ServerAddress &address, const QString &user, Secret &password,
-                          const UploadOptions &options, UploadInteraction &interaction,
-                          const QList<UploadFile> &pictures, const UploadFile &page)
+UploadOutcome UploadModule::upload(const ServerAddress &address, const QString &user,
+                                   Secret &password, const UploadOptions &options,
+                                   UploadInteraction &interaction,
+                                   const QList<UploadFile> &pictures, const UploadFile &page)
 {
     load();
-    m_entry(address, user, password, options, interaction, pictures, page);
+    return m_entry(address, user, password, options, interaction, pictures, page);
 }

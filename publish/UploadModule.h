@@ -25,10 +25,11 @@ public:
 
     // Loads the library once; throws UploadError saying what failed when it cannot.
     void load();
-    // Loads it if need be and runs the upload in it, raising what the upload raises.
-    void upload(const ServerAddress &address, const QString &user, Secret &password,
-                const UploadOptions &options, UploadInteraction &interaction,
-                const QList<UploadFile> &pictures, const UploadFile &page);
+    // Loads it if need be and runs the upload in it, giving what it did and raising what the
+    // upload raises.
+    UploadOutcome upload(const ServerAddress &address, const QString &user, Secret &password,
+                         const UploadOptions &options, UploadInteraction &interaction,
+                         const QList<UploadFile> &pictures, const UploadFile &page);
 
 private:
     QString m_path;

@@ -14,5 +14,12 @@ UploadOptions UploadOptions::forUser()
     // As for programs built on OpenSSL, a file of authorities named here replaces the system's
     // store; libcurl itself reads no such variable.
     options.caFile = qEnvironmentVariable("SSL_CERT_FILE");
+    // Where Git looks: ~/.gitconfig, then its folder under $XDG_CONFIG_HOME, then the system's.
+    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    options.gitConfigFiles = {
+        QDir::homePath() + QStringLiteral("/.gitconfig"),
+        (xdg.isEmpty() ? QDir::homePath() + QStringLiteral("/.config") : xdg) +
+            QStringLiteral("/git/config"),
+        QStringLiteral("/etc/gitconfig")};
     return options;
 }

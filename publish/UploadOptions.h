@@ -15,13 +15,16 @@ struct UploadOptions
     QStringList sshConfigFiles;
     // The folder of the user's SSH keys (id_ed25519, id_ecdsa, id_rsa).
     QString sshFolder;
+    // Git's configuration files, the user's first, where a commit finds its author's name and
+    // e-mail address.
+    QStringList gitConfigFiles;
     // Certificate authorities to trust in place of the system's store; empty for the store.
     QString caFile;
     int connectTimeoutSeconds = 20;
     // A connection through which nothing moves for this long counts as broken.
     int stallSeconds = 60;
 
-    // The user's ~/.ssh, ssh's configuration, and the certificate authorities of the file
-    // SSL_CERT_FILE names or, without it, the system's store.
+    // The user's ~/.ssh, ssh's and Git's configuration, and the certificate authorities of the
+    // file SSL_CERT_FILE names or, without it, the system's store.
     static UploadOptions forUser();
 };

@@ -135,6 +135,14 @@
     </message>
 </context>
 <context>
+    <name>GitPublisher</name>
+    <message>
+        <source>%1 cannot be a file&apos;s name in a repository</source>
+        <extracomment>Why an upload did not work; %1 is a file&apos;s name.</extracomment>
+        <translation>%1 kann in einem Repository kein Dateiname sein</translation>
+    </message>
+</context>
+<context>
     <name>ImageCopies</name>
     <message>
         <source>Is it ok to copy the picture: %1 to the location of the HTML file?</source>
@@ -270,6 +278,14 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Write the branch your Pages service shows, as in its settings (often main or gh-pages); left empty, the repository&apos;s own branch is used. Over https://, the password is an access token of your Git host.</source>
+        <translation>Schreiben Sie den Zweig, den Ihr Pages-Dienst zeigt, wie in seinen Einstellungen (oft main oder gh-pages); leer bleibt es beim eigenen Zweig des Repositorys. Über https:// ist das Passwort ein Zugriffstoken Ihres Git-Anbieters.</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>Zweig</translation>
     </message>
 </context>
 <context>
@@ -948,6 +964,16 @@
         <source>Check this to make your pictures smaller and upright, without hidden camera data; the pictures you chose are not changed</source>
         <translation>Kreuzen Sie das an, damit Ihre Bilder kleiner und aufrecht sind, ohne versteckte Kameradaten; die gewählten Bilder selbst bleiben unverändert</translation>
     </message>
+    <message>
+        <source>Your page was put on the branch %2 of %1.</source>
+        <extracomment>%1 is the repository&apos;s address, %2 the branch.</extracomment>
+        <translation>Ihre Seite wurde auf den Zweig %2 von %1 gestellt.</translation>
+    </message>
+    <message>
+        <source>Your page was already on the branch %2 of %1, so nothing was changed.</source>
+        <extracomment>%1 is the repository&apos;s address, %2 the branch.</extracomment>
+        <translation>Ihre Seite war schon auf dem Zweig %2 von %1, darum wurde nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>Tsplashform</name>
@@ -1114,6 +1140,49 @@
     <message>
         <source>You cancelled the upload</source>
         <translation>Sie haben das Hochladen abgebrochen</translation>
+    </message>
+    <message>
+        <source>The server address %1 names a folder outside the repository. Write the folder after &quot;.git&quot; without &quot;..&quot; or &quot;.git&quot; in it</source>
+        <extracomment>%1 is the server address as the user typed it.</extracomment>
+        <translation>Die Serveradresse %1 nennt einen Ordner außerhalb des Repositorys. Schreiben Sie den Ordner nach „.git“ ohne „..“ oder „.git“ darin</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the name of a branch. Leave the box Branch empty, or write the branch your Pages service shows, for instance main or pages</source>
+        <extracomment>%1 is the branch name the user typed.</extracomment>
+        <translation>„%1“ kann nicht der Name eines Zweigs sein. Lassen Sie das Feld Zweig leer, oder schreiben Sie den Zweig, den Ihr Pages-Dienst zeigt, zum Beispiel main oder pages</translation>
+    </message>
+    <message>
+        <source>The repository %1 was not found. Check the server address, and that the repository exists and you may see it</source>
+        <extracomment>%1 is the repository&apos;s address.</extracomment>
+        <translation>Das Repository %1 wurde nicht gefunden. Prüfen Sie die Serveradresse und ob das Repository besteht und Sie es sehen dürfen</translation>
+    </message>
+    <message>
+        <source>The server did not accept your user name or access token. Check both, and that the token may still be used and may write to the repository</source>
+        <translation>Der Server hat Ihren Benutzernamen oder Ihr Zugriffstoken nicht angenommen. Prüfen Sie beides, und ob das Token noch gilt und in das Repository schreiben darf</translation>
+    </message>
+    <message>
+        <source>The server did not let the account %1 in with your SSH keys. Add your public key to your account on the server, or use the address that starts with https://</source>
+        <extracomment>%1 is the account the server was asked to let in, as &quot;git&quot;.</extracomment>
+        <translation>Der Server hat das Konto %1 mit Ihren SSH-Schlüsseln nicht hereingelassen. Fügen Sie Ihren öffentlichen Schlüssel Ihrem Konto auf dem Server hinzu, oder nehmen Sie die Adresse, die mit https:// beginnt</translation>
+    </message>
+    <message>
+        <source>You may not change the repository %1. Ask its owner to let you write to it, or use a repository of your own</source>
+        <extracomment>%1 is the repository&apos;s address.</extracomment>
+        <translation>Sie dürfen das Repository %1 nicht ändern. Bitten Sie seinen Besitzer um Schreibrecht, oder nehmen Sie ein eigenes Repository</translation>
+    </message>
+    <message>
+        <source>The server refused changes to the branch %1, which may be protected there (%2). Nothing was changed. Choose another branch, or allow changes to it in the repository&apos;s settings</source>
+        <extracomment>%1 is the branch&apos;s name; %2 what the server said.</extracomment>
+        <translation>Der Server hat Änderungen am Zweig %1 abgelehnt, der dort geschützt sein kann (%2). Nichts wurde geändert. Wählen Sie einen anderen Zweig, oder erlauben Sie Änderungen daran in den Einstellungen des Repositorys</translation>
+    </message>
+    <message>
+        <source>Someone else changed the branch %1 while your page went up, twice. Nothing was changed. Please try again in a moment</source>
+        <extracomment>%1 is the branch&apos;s name.</extracomment>
+        <translation>Jemand anders hat den Zweig %1 geändert, während Ihre Seite hochgeladen wurde, zweimal. Nichts wurde geändert. Bitte versuchen Sie es gleich noch einmal</translation>
+    </message>
+    <message>
+        <source>The connection to the server broke off while the repository took your page. It holds either your old page or the new one, whole. Put the page on the Web again once the connection works</source>
+        <translation>Die Verbindung zum Server ist abgebrochen, während das Repository Ihre Seite aufnahm. Es enthält entweder Ihre alte Seite oder die neue, vollständig. Stellen Sie die Seite erneut ins Web, sobald die Verbindung wieder funktioniert</translation>
     </message>
 </context>
 <context>

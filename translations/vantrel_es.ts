@@ -135,6 +135,14 @@
     </message>
 </context>
 <context>
+    <name>GitPublisher</name>
+    <message>
+        <source>%1 cannot be a file&apos;s name in a repository</source>
+        <extracomment>Why an upload did not work; %1 is a file&apos;s name.</extracomment>
+        <translation>%1 no puede ser el nombre de un archivo en un repositorio</translation>
+    </message>
+</context>
+<context>
     <name>ImageCopies</name>
     <message>
         <source>Is it ok to copy the picture: %1 to the location of the HTML file?</source>
@@ -270,6 +278,14 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Write the branch your Pages service shows, as in its settings (often main or gh-pages); left empty, the repository&apos;s own branch is used. Over https://, the password is an access token of your Git host.</source>
+        <translation>Escriba la rama que muestra su servicio Pages, como en su configuración (a menudo main o gh-pages); si la deja vacía, se usa la rama propia del repositorio. Por https://, la contraseña es un token de acceso de su proveedor de Git.</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>Rama</translation>
     </message>
 </context>
 <context>
@@ -948,6 +964,16 @@
         <source>Check this to make your pictures smaller and upright, without hidden camera data; the pictures you chose are not changed</source>
         <translation>Marque esto para que sus imágenes sean más ligeras y estén derechas, sin datos ocultos de la cámara; las imágenes elegidas no se modifican</translation>
     </message>
+    <message>
+        <source>Your page was put on the branch %2 of %1.</source>
+        <extracomment>%1 is the repository&apos;s address, %2 the branch.</extracomment>
+        <translation>Su página se ha puesto en la rama %2 de %1.</translation>
+    </message>
+    <message>
+        <source>Your page was already on the branch %2 of %1, so nothing was changed.</source>
+        <extracomment>%1 is the repository&apos;s address, %2 the branch.</extracomment>
+        <translation>Su página ya estaba en la rama %2 de %1, así que no se ha cambiado nada.</translation>
+    </message>
 </context>
 <context>
     <name>Tsplashform</name>
@@ -1114,6 +1140,49 @@
     <message>
         <source>You cancelled the upload</source>
         <translation>Ha cancelado la subida</translation>
+    </message>
+    <message>
+        <source>The server address %1 names a folder outside the repository. Write the folder after &quot;.git&quot; without &quot;..&quot; or &quot;.git&quot; in it</source>
+        <extracomment>%1 is the server address as the user typed it.</extracomment>
+        <translation>La dirección del servidor %1 nombra una carpeta fuera del repositorio. Escriba la carpeta tras «.git» sin «..» ni «.git»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the name of a branch. Leave the box Branch empty, or write the branch your Pages service shows, for instance main or pages</source>
+        <extracomment>%1 is the branch name the user typed.</extracomment>
+        <translation>«%1» no puede ser el nombre de una rama. Deje vacía la casilla Rama, o escriba la rama que muestra su servicio Pages, por ejemplo main o pages</translation>
+    </message>
+    <message>
+        <source>The repository %1 was not found. Check the server address, and that the repository exists and you may see it</source>
+        <extracomment>%1 is the repository&apos;s address.</extracomment>
+        <translation>No se ha encontrado el repositorio %1. Compruebe la dirección del servidor, que el repositorio existe y que puede verlo</translation>
+    </message>
+    <message>
+        <source>The server did not accept your user name or access token. Check both, and that the token may still be used and may write to the repository</source>
+        <translation>El servidor no ha aceptado su nombre de usuario o su token de acceso. Compruebe ambos, y que el token sigue siendo válido y puede escribir en el repositorio</translation>
+    </message>
+    <message>
+        <source>The server did not let the account %1 in with your SSH keys. Add your public key to your account on the server, or use the address that starts with https://</source>
+        <extracomment>%1 is the account the server was asked to let in, as &quot;git&quot;.</extracomment>
+        <translation>El servidor no ha dejado entrar a la cuenta %1 con sus claves SSH. Añada su clave pública a su cuenta en el servidor, o use la dirección que empieza por https://</translation>
+    </message>
+    <message>
+        <source>You may not change the repository %1. Ask its owner to let you write to it, or use a repository of your own</source>
+        <extracomment>%1 is the repository&apos;s address.</extracomment>
+        <translation>No tiene permiso para cambiar el repositorio %1. Pida a su propietario que le deje escribir en él, o use un repositorio propio</translation>
+    </message>
+    <message>
+        <source>The server refused changes to the branch %1, which may be protected there (%2). Nothing was changed. Choose another branch, or allow changes to it in the repository&apos;s settings</source>
+        <extracomment>%1 is the branch&apos;s name; %2 what the server said.</extracomment>
+        <translation>El servidor ha rechazado los cambios en la rama %1, que puede estar protegida allí (%2). No se ha cambiado nada. Elija otra rama, o permita cambios en ella en la configuración del repositorio</translation>
+    </message>
+    <message>
+        <source>Someone else changed the branch %1 while your page went up, twice. Nothing was changed. Please try again in a moment</source>
+        <extracomment>%1 is the branch&apos;s name.</extracomment>
+        <translation>Otra persona ha cambiado la rama %1 mientras se subía su página, dos veces. No se ha cambiado nada. Vuelva a intentarlo dentro de un momento</translation>
+    </message>
+    <message>
+        <source>The connection to the server broke off while the repository took your page. It holds either your old page or the new one, whole. Put the page on the Web again once the connection works</source>
+        <translation>La conexión con el servidor se ha cortado mientras el repositorio recibía su página. Contiene su página antigua o la nueva, entera. Vuelva a poner la página en la Web en cuanto funcione la conexión</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,14 @@
     </message>
 </context>
 <context>
+    <name>GitPublisher</name>
+    <message>
+        <source>%1 cannot be a file&apos;s name in a repository</source>
+        <extracomment>Why an upload did not work; %1 is a file&apos;s name.</extracomment>
+        <translation>%1 ne peut pas être le nom d’un fichier dans un dépôt</translation>
+    </message>
+</context>
+<context>
     <name>ImageCopies</name>
     <message>
         <source>Is it ok to copy the picture: %1 to the location of the HTML file?</source>
@@ -270,6 +278,14 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Write the branch your Pages service shows, as in its settings (often main or gh-pages); left empty, the repository&apos;s own branch is used. Over https://, the password is an access token of your Git host.</source>
+        <translation>Écrivez la branche que votre service Pages affiche, comme dans ses réglages (souvent main ou gh-pages)&#xa0;; vide, la branche du dépôt lui-même est utilisée. Par https://, le mot de passe est un jeton d’accès de votre hébergeur Git.</translation>
+    </message>
+    <message>
+        <source>Branch</source>
+        <translation>Branche</translation>
     </message>
 </context>
 <context>
@@ -948,6 +964,16 @@
         <source>Check this to make your pictures smaller and upright, without hidden camera data; the pictures you chose are not changed</source>
         <translation>Cochez ceci pour rendre vos images plus légères et droites, sans données cachées de l’appareil photo&#xa0;; les images choisies ne sont pas modifiées</translation>
     </message>
+    <message>
+        <source>Your page was put on the branch %2 of %1.</source>
+        <extracomment>%1 is the repository&apos;s address, %2 the branch.</extracomment>
+        <translation>Votre page a été mise sur la branche %2 de %1.</translation>
+    </message>
+    <message>
+        <source>Your page was already on the branch %2 of %1, so nothing was changed.</source>
+        <extracomment>%1 is the repository&apos;s address, %2 the branch.</extracomment>
+        <translation>Votre page était déjà sur la branche %2 de %1, rien n’a donc été changé.</translation>
+    </message>
 </context>
 <context>
     <name>Tsplashform</name>
@@ -1114,6 +1140,49 @@
     <message>
         <source>You cancelled the upload</source>
         <translation>Vous avez annulé la mise en ligne</translation>
+    </message>
+    <message>
+        <source>The server address %1 names a folder outside the repository. Write the folder after &quot;.git&quot; without &quot;..&quot; or &quot;.git&quot; in it</source>
+        <extracomment>%1 is the server address as the user typed it.</extracomment>
+        <translation>L’adresse du serveur %1 désigne un dossier hors du dépôt. Écrivez le dossier après «&#xa0;.git&#xa0;» sans «&#xa0;..&#xa0;» ni «&#xa0;.git&#xa0;»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be the name of a branch. Leave the box Branch empty, or write the branch your Pages service shows, for instance main or pages</source>
+        <extracomment>%1 is the branch name the user typed.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être le nom d’une branche. Laissez la case Branche vide, ou écrivez la branche que votre service Pages affiche, par exemple main ou pages</translation>
+    </message>
+    <message>
+        <source>The repository %1 was not found. Check the server address, and that the repository exists and you may see it</source>
+        <extracomment>%1 is the repository&apos;s address.</extracomment>
+        <translation>Le dépôt %1 est introuvable. Vérifiez l’adresse du serveur, que le dépôt existe et que vous pouvez le voir</translation>
+    </message>
+    <message>
+        <source>The server did not accept your user name or access token. Check both, and that the token may still be used and may write to the repository</source>
+        <translation>Le serveur n’a pas accepté votre nom d’utilisateur ou votre jeton d’accès. Vérifiez les deux, et que le jeton est encore valable et peut écrire dans le dépôt</translation>
+    </message>
+    <message>
+        <source>The server did not let the account %1 in with your SSH keys. Add your public key to your account on the server, or use the address that starts with https://</source>
+        <extracomment>%1 is the account the server was asked to let in, as &quot;git&quot;.</extracomment>
+        <translation>Le serveur n’a pas laissé entrer le compte %1 avec vos clés SSH. Ajoutez votre clé publique à votre compte sur le serveur, ou utilisez l’adresse qui commence par https://</translation>
+    </message>
+    <message>
+        <source>You may not change the repository %1. Ask its owner to let you write to it, or use a repository of your own</source>
+        <extracomment>%1 is the repository&apos;s address.</extracomment>
+        <translation>Vous n’avez pas le droit de modifier le dépôt %1. Demandez à son propriétaire de vous laisser y écrire, ou utilisez un dépôt à vous</translation>
+    </message>
+    <message>
+        <source>The server refused changes to the branch %1, which may be protected there (%2). Nothing was changed. Choose another branch, or allow changes to it in the repository&apos;s settings</source>
+        <extracomment>%1 is the branch&apos;s name; %2 what the server said.</extracomment>
+        <translation>Le serveur a refusé les modifications de la branche %1, qui y est peut-être protégée (%2). Rien n’a été changé. Choisissez une autre branche, ou autorisez-y les modifications dans les réglages du dépôt</translation>
+    </message>
+    <message>
+        <source>Someone else changed the branch %1 while your page went up, twice. Nothing was changed. Please try again in a moment</source>
+        <extracomment>%1 is the branch&apos;s name.</extracomment>
+        <translation>Quelqu’un d’autre a modifié la branche %1 pendant l’envoi de votre page, deux fois. Rien n’a été changé. Veuillez réessayer dans un instant</translation>
+    </message>
+    <message>
+        <source>The connection to the server broke off while the repository took your page. It holds either your old page or the new one, whole. Put the page on the Web again once the connection works</source>
+        <translation>La connexion au serveur s’est interrompue pendant que le dépôt recevait votre page. Il contient soit votre ancienne page, soit la nouvelle, entière. Remettez la page sur le Web dès que la connexion fonctionne</translation>
     </message>
 </context>
 <context>

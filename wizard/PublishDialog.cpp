@@ -4,10 +4,12 @@
 
 #include "AddressLogin.h"
 #include "Fonts.h"
+#include "ServerAddress.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -62,6 +64,15 @@ PublishDialog::PublishDialog(QWidget *parent, const PublishForm &offered) : QDia
     setObjectName(QStringLiteral("publishdialog"));
     m_server = lineEdit(this, "serveraddress", offered.server,
                         QStringLiteral("sftp://example.org/public_html/"));
+    // Next to the address in the order of the keys too.
+    m_branch = lineEdit(this, "branch", offered.branch, QString());
+    m_gitHint = new QLabel(tr("Write the branch your Pages service shows, as in its settings "
+                              "(often main or gh-pages); left empty, the repository's own "
+                              "branch is used. Over https://, the password is an access token "
+                              "of your Git host."),
+                           this);
+    m_gitHint->setObjectName(QStringLiteral("branchhint"));
+    m_gitHint->setWordWrap(true);
     m_user = lineEdit(this, "username", offered.user, QString());
     m_password = lineEdit(this, "password", QString(), QString());
     m_password->setEchoMode(QLineEdit::Password);
@@ -71,9 +82,13 @@ PublishDialog::PublishDialog(QWidget *parent, const PublishForm &offered) : QDia
     m_remember->setObjectName(QStringLiteral("rememberserver"));
     m_remember->setChecked(offered.remember);
     connect(m_server, &QLineEdit::editingFinished, this, &PublishDialog::takeLoginFromAddress);
+    connect(m_server, &QLineEdit::textChanged, this, &PublishDialog::showGitRows);
 
     auto *form = new QFormLayout;
+    m_form = form;
     form->addRow(tr("Server address"), m_server);
+    form->addRow(tr("Branch"), m_branch);
+    form->addRow(m_gitHint);
     form->addRow(tr("User name"), m_user);
     form->addRow(tr("Password"), m_password);
     form->addRow(tr("Address of that folder on the Web"), m_webAddress);
@@ -90,6 +105,7 @@ PublishDialog::PublishDialog(QWidget *parent, const PublishForm &offered) : QDia
     layout->addLayout(form);
     layout->addWidget(m_remember);
     layout->addWidget(buttons);
+    showGitRows();
     // The first box still empty takes the typing.
     for (QLineEdit *edit : {m_server, m_user, m_password}) {
         if (edit->text().isEmpty()) {
@@ -126,6 +142,13 @@ void PublishDialog::takeLoginFromAddress()
     login.wipe();
 }
 
+void PublishDialog::showGitRows()
+{
+    const bool git = ServerAddress::isGitRepository(m_server->text());
+    m_form->setRowVisible(m_branch, git);
+    m_form->setRowVisible(m_gitHint, git);
+}
+
 PublishForm PublishDialog::takeForm()
 {
     takeLoginFromAddress();
@@ -135,6 +158,8 @@ PublishForm PublishDialog::takeForm()
     form.password = m_password->text();
     m_password->setText(QString());
     form.webAddress = m_webAddress->text();
+    form.branch =
+        ServerAddress::isGitRepository(form.server) ? m_branch->text().trimmed() : QString();
     form.remember = m_remember->isChecked();
     return form;
 }

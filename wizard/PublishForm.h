@@ -13,4 +13,6 @@ struct PublishForm
     QString password;
     QString webAddress;
     bool remember = false;
+    // The branch of a Git repository; empty for its default branch.
+    QString branch = {};
 };

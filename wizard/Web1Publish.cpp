@@ -70,6 +70,7 @@ void TForm1::publishbuttonClick(QObject *)
         form.server = remembered->server;
         form.user = remembered->user;
         form.webAddress = remembered->webAddress;
+        form.branch = remembered->branch;
         form.remember = true;
     }
     PublishFormModal dialog(form);
@@ -84,10 +85,13 @@ void TForm1::publishbuttonClick(QObject *)
     Secret::wipe(form.password);
 
     // An address that cannot be used is not kept: what it holds may be a mistyped login.
-    const ServerAddress address = ServerAddress::parse(form.server);
+    ServerAddress address = ServerAddress::parse(form.server);
+    address.setBranch(form.branch);
     // Asked for, or asked to be forgotten; otherwise nothing is written anywhere.
     if (form.remember)
-        RememberedServer{form.server.trimmed(), form.user, form.webAddress.trimmed()}.save();
+        RememberedServer{form.server.trimmed(), form.user, form.webAddress.trimmed(),
+                         form.branch.trimmed()}
+            .save();
     else if (remembered)
         RememberedServer::forget();
 
@@ -101,16 +105,27 @@ void TForm1::publishbuttonClick(QObject *)
     BackgroundUpload background(dialogs(), this, dialogs().progressDelay());
     // Closing the window meanwhile asks the quit question even here on "end": a Yes stops the
     // upload, which clears up, and then closes the window.
+    UploadOutcome outcome;
     background.run(
         [&](UploadInteraction &interaction) {
-            m_publish.module->upload(address, form.user, password, m_publish.options, interaction,
-                                     pictures, page);
+            outcome = m_publish.module->upload(address, form.user, password, m_publish.options,
+                                               interaction, pictures, page);
         },
         [this] { return confirmQuit(); });
 
     const QUrl web = ServerAddress::webFolder(form.webAddress);
-    //: %1 is the server's address as the user typed it.
-    const QString text = tr("Your page was put on %1.").arg(address.typed());
+    QString text;
+    if (address.protocol() != ServerAddress::Protocol::Git)
+        //: %1 is the server's address as the user typed it.
+        text = tr("Your page was put on %1.").arg(address.typed());
+    else if (outcome.changed)
+        //: %1 is the repository's address, %2 the branch.
+        text = tr("Your page was put on the branch %2 of %1.")
+                   .arg(address.repository(), outcome.branch);
+    else
+        //: %1 is the repository's address, %2 the branch.
+        text = tr("Your page was already on the branch %2 of %1, so nothing was changed.")
+                   .arg(address.repository(), outcome.branch);
     if (!dialogs().inform(this, ErrorDispatch::caption(), text,
                           web.isEmpty() ? QString() : tr("View it on the Web")))
         return;

@@ -22,6 +22,9 @@ std::unique_ptr<RemoteFolder> RemoteFolder::open(const ServerAddress &address, c
     case ServerAddress::Protocol::Https:
     case ServerAddress::Protocol::Http:
         return std::make_unique<DavFolder>(address, user, password, options, interaction);
+    // A repository is no folder: GitPublisher takes it whole.
+    case ServerAddress::Protocol::Git:
+        break;
     }
-    return nullptr;
+    throw UploadError::unexpected(QStringLiteral("no folder for ") + address.typed());
 }

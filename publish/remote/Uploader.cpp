@@ -43,10 +43,12 @@ QStringList namesOf(const QList<Pending> &files, qsizetype from, qsizetype to)
     return names;
 }
 
+} // namespace
+
 // Only an ordinary file goes up, opened where it lies: a link beside the page (an unpacked
 // archive can hold one to any file of the user's) is never followed, and a pipe or a device
 // is never waited on: it is opened without waiting and refused once its kind shows.
-std::shared_ptr<QFile> openToSend(const QString &path)
+std::shared_ptr<QFile> Uploader::openToSend(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
     int fd;
@@ -81,8 +83,6 @@ std::shared_ptr<QFile> openToSend(const QString &path)
                               .arg(path));
     throw EFOpenError(path);
 }
-
-} // namespace
 
 Uploader::Uploader(ServerAddress address, QString user, Secret password, UploadOptions options,
                    UploadInteraction &interaction)

@@ -9,6 +9,9 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
+
+class QFile;
 
 class UploadInteraction;
 
@@ -28,6 +31,10 @@ public:
     // over FTP one whose name could break a command, is refused by name, and one that cannot be
     // opened raises EFOpenError. The password is overwritten at the end, whatever happened.
     void upload(const QList<UploadFile> &pictures, const UploadFile &page);
+
+    // The local file opened for sending, if it is an ordinary file and no link; throws
+    // UploadError naming it otherwise, EFOpenError when it cannot be opened.
+    static std::shared_ptr<QFile> openToSend(const QString &path);
 
 private:
     ServerAddress m_address;

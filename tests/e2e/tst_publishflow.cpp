@@ -4,15 +4,18 @@
 // Finish with two pictures, "Put on the Web...", the real dialog filled in by keyboard, the
 // upload's question read for a moment and answered by mouse or keyboard while the progress
 // would be due, the files on a real server on 127.0.0.1 (sshd, vsftpd, Apache) byte for byte,
-// and "View it on the Web" opening the page's address. A server that stops answering (SIGSTOP)
-// is left by Cancel or by closing the window, at once.
+// and "View it on the Web" opening the page's address; a Git repository's branch read by Git
+// itself. A server that stops answering (SIGSTOP) is left by Cancel or by closing the window,
+// at once.
 
 #include "Command.h"
 #include "DavServer.h"
 #include "DialogTexts.h"
 #include "FakeOpener.h"
 #include "FtpServer.h"
+#include "GitHttpServer.h"
 #include "QtDialogs.h"
+#include "RememberedServer.h"
 #include "ScopedEnvironment.h"
 #include "SiteFixture.h"
 #include "SshFixture.h"
@@ -61,7 +64,10 @@ private slots:
 
     void finishThenPutOnTheWeb_data();
     void finishThenPutOnTheWeb();
+    void toGitBranchTwice();
+    void toGitOverSsh();
     void cancelWhileServerStalls();
+    void cancelWhileGitServerStalls();
     void closeWhileUploading_data();
     void closeWhileUploading();
 
@@ -71,6 +77,15 @@ private:
     // "Put my page on the Web" filled in by keyboard; `beforeUpload` runs just before Enter.
     void typeServer(ModalDriver &driver, const QString &server, const QString &password,
                     const std::function<void()> &beforeUpload = {});
+    // The notice after the upload, answered by a click on "View it on the Web".
+    void viewOnTheWeb(ModalDriver &driver, const QString &notice);
+    // A new bare repository `name` on the Git server, its HEAD on main; gives its folder.
+    QString newRepository(const QString &name) const;
+    // The dialog filled in by keyboard for `repository`'s branch "pages" and an access token,
+    // the server remembered on `remember`; for an empty `repository`, the password alone, the
+    // rest as remembered.
+    void typeRepository(ModalDriver &driver, const QString &repository, bool remember,
+                        const std::function<void()> &beforeUpload = {});
     QString sshAddress() const;
     QString sshFolder() const { return m_root.filePath(QStringLiteral("user/www")); }
     // Whether `folder` holds exactly what "site" holds, byte for byte.
@@ -82,6 +97,7 @@ private:
     std::unique_ptr<FtpServer> m_ftps;
     std::unique_ptr<FtpServer> m_ftp;
     std::unique_ptr<DavServer> m_dav;
+    std::unique_ptr<GitHttpServer> m_git;
     QByteArray m_home;
     // Stands in for the desktop's opener, so that no browser starts.
     std::unique_ptr<FakeOpener> m_opener;
@@ -98,7 +114,7 @@ void tst_PublishFlow::initTestCase()
     QString error;
     QVERIFY2(m_ssh.start(m_root.path(), &error), qPrintable(error));
     TestUser::openToOthers(m_root.path());
-    for (const char *dir : {"ca", "tls", "plain", "dav"})
+    for (const char *dir : {"ca", "tls", "plain", "dav", "git"})
         QVERIFY(QDir().mkpath(m_root.filePath(QLatin1String(dir))));
     m_authority = std::make_unique<TestAuthority>(m_root.filePath(QStringLiteral("ca")));
     QVERIFY2(m_authority->create(&error), qPrintable(error));
@@ -107,6 +123,13 @@ void tst_PublishFlow::initTestCase()
     m_ssh.user().own(m_root.filePath(QStringLiteral("dav")));
     QVERIFY2(m_dav->start(m_ssh.user().name(), QStringLiteral("dav-Secret 1"),
                           m_authority->certificateFile(), m_authority->keyFile(), &error),
+             qPrintable(error));
+    m_git = std::make_unique<GitHttpServer>(m_root.filePath(QStringLiteral("git")));
+    QVERIFY(QDir().mkpath(m_git->repositories()));
+    m_ssh.user().own(m_root.filePath(QStringLiteral("git")));
+    QVERIFY2(m_git->start(m_ssh.user().name(), QStringLiteral("token-Owner 1"),
+                          QStringLiteral("token-Reader 2"), m_authority->certificateFile(),
+                          m_authority->keyFile(), &error),
              qPrintable(error));
     // vsftpd checks the system's accounts, which takes root.
     if (TestUser::isRoot()) {
@@ -230,6 +253,23 @@ void tst_PublishFlow::typeServer(ModalDriver &driver, const QString &server,
     });
 }
 
+void tst_PublishFlow::viewOnTheWeb(ModalDriver &driver, const QString &notice)
+{
+    driver.dialog(QStringLiteral("HTML Vantrel"), [=](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box || box->text() != notice)
+            return QStringLiteral("expected the notice ") + notice + QStringLiteral(", got ") +
+                   describeModal(w);
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == QLatin1String("View it on the Web")) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return QString();
+            }
+        }
+        return QStringLiteral("no button \"View it on the Web\"");
+    });
+}
+
 void tst_PublishFlow::finishThenPutOnTheWeb_data()
 {
     QTest::addColumn<QString>("scheme");
@@ -278,20 +318,7 @@ void tst_PublishFlow::finishThenPutOnTheWeb()
         user->dialogs().readQuestion(question, Reading, QMessageBox::Yes,
                                      key ? Qt::Key(key) : Qt::Key_unknown,
                                      key ? Qt::AltModifier : Qt::NoModifier);
-    user->dialogs().dialog(QStringLiteral("HTML Vantrel"), [&](QWidget *w) {
-        auto *box = qobject_cast<QMessageBox *>(w);
-        const QString expected = QStringLiteral("Your page was put on ") + server + '.';
-        if (!box || box->text() != expected)
-            return QStringLiteral("expected the notice ") + expected + QStringLiteral(", got ") +
-                   describeModal(w);
-        for (QAbstractButton *button : box->buttons()) {
-            if (button->text() == QLatin1String("View it on the Web")) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return QString();
-            }
-        }
-        return QStringLiteral("no button \"View it on the Web\"");
-    });
+    viewOnTheWeb(user->dialogs(), QStringLiteral("Your page was put on ") + server + '.');
     USER(*user, click(form.publishbutton));
     QCOMPARE(user->page(), Pages::End);
 
@@ -307,6 +334,192 @@ void tst_PublishFlow::finishThenPutOnTheWeb()
                     .succeeded());
     // Not ticked: nothing was written in the configuration folder.
     QVERIFY(!QFileInfo::exists(m_root.filePath(QStringLiteral("home/.config"))));
+}
+
+// A Git repository over HTTPS, typed with its branch and an access token: the branch gets the
+// page and its pictures and the notice names both. Remembered, the next run offers the
+// branch again, and the same page once more is already there.
+QString tst_PublishFlow::newRepository(const QString &name) const
+{
+    const QString bare = m_git->repositories() + QLatin1Char('/') + name + QStringLiteral(".git");
+    QDir(bare).removeRecursively();
+    const Command init =
+        Command::run(QStringLiteral("git"),
+                     {QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("--bare"),
+                      QStringLiteral("-b"), QStringLiteral("main"), bare});
+    if (!init.succeeded())
+        QTest::qFail(init.output.constData(), __FILE__, __LINE__);
+    m_ssh.user().own(bare);
+    return bare;
+}
+
+void tst_PublishFlow::typeRepository(ModalDriver &driver, const QString &repository, bool remember,
+                                     const std::function<void()> &beforeUpload)
+{
+    driver.dialog(QStringLiteral("Put my page on the Web"), [=](QWidget *dialog) {
+        auto *branch = dialog->findChild<QLineEdit *>(QStringLiteral("branch"));
+        if (!branch)
+            return QStringLiteral("no box branch");
+        QList<std::pair<const char *, QString>> typed = {
+            {"password", QStringLiteral("token-Owner 1")}};
+        if (!repository.isEmpty())
+            typed = {{"serveraddress", repository},
+                     {"branch", QStringLiteral("pages")},
+                     {"username", QStringLiteral("owner")},
+                     {"password", QStringLiteral("token-Owner 1")},
+                     {"webaddress", QStringLiteral("https://anna.pages.example/")}};
+        else if (!branch->isVisible() || branch->text() != QLatin1String("pages"))
+            return QStringLiteral("the remembered branch is not offered");
+        for (const auto &[name, text] : typed) {
+            auto *edit = dialog->findChild<QLineEdit *>(QLatin1String(name));
+            if (!edit || !edit->isVisible())
+                return QStringLiteral("no box ") + QLatin1String(name);
+            edit->setFocus();
+            WizardSession::typeText(edit, text);
+        }
+        if (remember)
+            QTest::keyClick(dialog->findChild<QCheckBox *>(QStringLiteral("rememberserver")),
+                            Qt::Key_Space);
+        if (beforeUpload)
+            beforeUpload();
+        QTest::keyClick(dialog->findChild<QLineEdit *>(QStringLiteral("password")), Qt::Key_Return);
+        return QString();
+    });
+}
+
+void tst_PublishFlow::toGitBranchTwice()
+{
+    WizardSession *user = nullptr;
+    finishWithPictures(user);
+    if (QTest::currentTestFailed())
+        return;
+    TForm1 &form = user->form();
+    const QString bare = newRepository(QStringLiteral("pages"));
+    const QString repository = m_git->address(QStringLiteral("pages")) + QStringLiteral(".git");
+    const QString put =
+        QStringLiteral("Your page was put on the branch pages of %1.").arg(repository);
+    const QString already =
+        QStringLiteral("Your page was already on the branch pages of %1, so nothing was changed.")
+            .arg(repository);
+    for (const QString &notice : {put, already}) {
+        const bool first = notice == put;
+        // The first time all is typed and remembered; the next time the password alone.
+        typeRepository(user->dialogs(), first ? repository : QString(), first);
+        viewOnTheWeb(user->dialogs(), notice);
+        USER(*user, click(form.publishbutton));
+    }
+    QTRY_COMPARE(m_opener->given(),
+                 QStringList(2, QStringLiteral("https://anna.pages.example/index.htm")));
+    // Git itself reads the branch: the files byte for byte, one commit, by no one's address.
+    const auto git = [&](const QStringList &arguments) {
+        return Command::run(QStringLiteral("git"),
+                            QStringList{QStringLiteral("-c"), QStringLiteral("safe.directory=*"),
+                                        QStringLiteral("--git-dir=") + bare} +
+                                arguments)
+            .output;
+    };
+    const QString site = path(QStringLiteral("site"));
+    QStringList names = TestFiles::entries(site);
+    QCOMPARE(QString::fromUtf8(git({QStringLiteral("ls-tree"), QStringLiteral("--name-only"),
+                                    QStringLiteral("pages")}))
+                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             names);
+    for (const QString &name : names)
+        QCOMPARE(git({QStringLiteral("cat-file"), QStringLiteral("blob"),
+                      QStringLiteral("pages:") + name}),
+                 TestFiles::read(site + QLatin1Char('/') + name));
+    QCOMPARE(git({QStringLiteral("log"), QStringLiteral("--format=%an <%ae> %s"),
+                  QStringLiteral("pages")}),
+             QByteArray("HTML Vantrel <> Put on the Web by HTML Vantrel\n"));
+    // What was remembered goes, its folder too, as before the test.
+    RememberedServer::forget();
+    QDir(m_root.filePath(QStringLiteral("home/.config"))).removeRecursively();
+}
+
+// A repository over SSH on a server not known yet: the question shows its key, Alt+Y trusts
+// it (the progress never covers it), the page goes to the repository's default branch with
+// the user's key, and the key is kept where ssh looks.
+void tst_PublishFlow::toGitOverSsh()
+{
+    const QString folder = m_root.filePath(QStringLiteral("gitssh"));
+    QVERIFY(QDir().mkpath(folder));
+    SshServer server(folder);
+    server.serveGit();
+    QString error;
+    QVERIFY2(server.start(m_ssh.user().name(),
+                          QString::fromUtf8(TestFiles::read(m_ssh.clientKey() + ".pub")), &error),
+             qPrintable(error));
+    const QString bare = m_root.filePath(QStringLiteral("user/site.git"));
+    QDir(bare).removeRecursively();
+    QVERIFY(Command::run(QStringLiteral("git"),
+                         {QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("--bare"),
+                          QStringLiteral("-b"), QStringLiteral("main"), bare})
+                .succeeded());
+    m_ssh.user().own(bare);
+    const Command fingerprint =
+        Command::run(QStringLiteral("ssh-keygen"),
+                     {QStringLiteral("-l"), QStringLiteral("-E"), QStringLiteral("sha256"),
+                      QStringLiteral("-f"), server.publicKeyFile(QStringLiteral("ed25519"))});
+    QVERIFY(fingerprint.succeeded());
+
+    WizardSession *user = nullptr;
+    finishWithPictures(user);
+    if (QTest::currentTestFailed())
+        return;
+    const QString address = QStringLiteral("ssh://127.0.0.1:%1").arg(server.port()) + bare;
+    typeServer(user->dialogs(), address, QString());
+    user->dialogs().readQuestion(
+        QStringLiteral("The server 127.0.0.1 (port %1) is not known. Its ED25519 key fingerprint "
+                       "is %2. Do you trust it?")
+            .arg(server.port())
+            .arg(QString::fromUtf8(fingerprint.output.split(' ').value(1))),
+        Reading, QMessageBox::Yes, Qt::Key_Y, Qt::AltModifier);
+    viewOnTheWeb(user->dialogs(),
+                 QStringLiteral("Your page was put on the branch main of %1.").arg(address));
+    USER(*user, click(user->form().publishbutton));
+    QTRY_COMPARE(m_opener->given(),
+                 QStringList(QStringLiteral("https://example.org/~me/index.htm")));
+    const QString site = path(QStringLiteral("site"));
+    for (const QString &name : TestFiles::entries(site))
+        QCOMPARE(Command::run(QStringLiteral("git"),
+                              {QStringLiteral("-c"), QStringLiteral("safe.directory=*"),
+                               QStringLiteral("--git-dir=") + bare, QStringLiteral("cat-file"),
+                               QStringLiteral("blob"), QStringLiteral("main:") + name})
+                     .output,
+                 TestFiles::read(site + QLatin1Char('/') + name));
+    QVERIFY(Command::run(QStringLiteral("ssh-keygen"),
+                         {QStringLiteral("-F"), QStringLiteral("[127.0.0.1]:%1").arg(server.port()),
+                          QStringLiteral("-f"), m_ssh.knownHostsFile()})
+                .succeeded());
+    server.stop();
+}
+
+// The Git server stops answering (SIGSTOP) as the page goes: the progress dialog comes with
+// the program's delay, and its Cancel ends the publish at once, with nothing pushed.
+void tst_PublishFlow::cancelWhileGitServerStalls()
+{
+    WizardSession *user = nullptr;
+    finishWithPictures(user);
+    if (QTest::currentTestFailed())
+        return;
+    const QString bare = newRepository(QStringLiteral("stalled"));
+    QElapsedTimer sinceCancel;
+    typeRepository(user->dialogs(),
+                   m_git->address(QStringLiteral("stalled")) + QStringLiteral(".git"), false,
+                   [this] { m_git->pause(); });
+    user->dialogs().cancelProgress(QString(), {}, &sinceCancel);
+    const bool answered = user->click(user->form().publishbutton);
+    m_git->resume();
+    QVERIFY2(answered, qPrintable(user->failure()));
+    QVERIFY2(sinceCancel.elapsed() < 1500,
+             qPrintable(QStringLiteral("%1 ms after the Cancel").arg(sinceCancel.elapsed())));
+    QCOMPARE(user->page(), Pages::End);
+    QVERIFY(
+        !Command::run(QStringLiteral("git"),
+                      {QStringLiteral("-c"), QStringLiteral("safe.directory=*"),
+                       QStringLiteral("--git-dir=") + bare, QStringLiteral("rev-parse"),
+                       QStringLiteral("-q"), QStringLiteral("--verify"), QStringLiteral("pages")})
+             .succeeded());
 }
 
 // The server stops answering the moment the upload has made its first file there, on its own

@@ -19,6 +19,8 @@ class tst_UploadRules : public QObject
 private slots:
     void address_data();
     void address();
+    void repository_data();
+    void repository();
     void badAddress_data();
     void badAddress();
     void webFolder_data();
@@ -56,9 +58,58 @@ void tst_UploadRules::address_data()
         << "https://user@dav.example.org/site/?x#y" << int(P::Https) << "/site/"
         << QByteArray("https://dav.example.org/site/a%20b.htm")
         << "https://dav.example.org/site/?x#y";
+    QTest::newRow("a port, not Git's short form")
+        << "example.org:2222/www" << int(P::Sftp) << "/www/"
+        << QByteArray("sftp://example.org:2222/www/a%20b.htm") << QString();
+    QTest::newRow("https without .git is WebDAV")
+        << "https://dav.example.org/site.github/" << int(P::Https) << "/site.github/"
+        << QByteArray("https://dav.example.org/site.github/a%20b.htm") << QString();
     QTest::newRow("login taken out")
         << "sftp://anna:s%3Acret@example.org/www/" << int(P::Sftp) << "/www/"
         << QByteArray("sftp://example.org/www/a%20b.htm") << "sftp://example.org/www/";
+}
+
+void tst_UploadRules::repository_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("repository");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("overSsh");
+    QTest::addColumn<QString>("account");
+    QTest::newRow("https") << "https://codeberg.example/anna/pages.git"
+                           << "https://codeberg.example/anna/pages.git"
+                           << "" << false << "";
+    QTest::newRow("https, folder after .git")
+        << "https://anna:tok@host.example:8443/anna/site.GIT/docs/./en/?x"
+        << "https://host.example:8443/anna/site.GIT"
+        << "docs/en/" << false << "";
+    QTest::newRow("ssh") << "ssh://git@host.example:2222/anna/site.git/"
+                         << "ssh://host.example:2222/anna/site.git"
+                         << "" << true << "";
+    QTest::newRow("ssh without .git") << "ssh://host.example/srv/site"
+                                      << "ssh://host.example/srv/site"
+                                      << "" << true << "";
+    QTest::newRow("short form") << "git@host.example:anna/site.git/public"
+                                << "git@host.example:anna/site.git"
+                                << "public/" << true << "git";
+}
+
+// The three forms Git names a repository by, and the folder after ".git".
+void tst_UploadRules::repository()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, repository);
+    QFETCH(QString, folder);
+    QFETCH(bool, overSsh);
+    QFETCH(QString, account);
+    QVERIFY(ServerAddress::isGitRepository(typed));
+    const ServerAddress address = ServerAddress::parse(typed);
+    QCOMPARE(int(address.protocol()), int(ServerAddress::Protocol::Git));
+    QCOMPARE(address.repository(), repository);
+    QCOMPARE(address.repositoryFolder(), folder);
+    QCOMPARE(address.overSsh(), overSsh);
+    QCOMPARE(address.accountInAddress(), account);
+    QVERIFY(!address.host().isEmpty());
 }
 
 // The protocol, the folder and where a file of it is, whatever the name holds.
@@ -86,6 +137,11 @@ void tst_UploadRules::badAddress_data()
         << "gopher://example.org/"
         << UploadError::unknownScheme(QStringLiteral("gopher")).message();
     QTest::newRow("no server") << "sftp:///var/www/" << UploadError::noHost().message();
+    QTest::newRow("outside the repository")
+        << "https://example.org/a/site.git/../x"
+        << UploadError::folderOutsideRepository(
+               QStringLiteral("https://example.org/a/site.git/../x"))
+               .message();
 }
 
 void tst_UploadRules::badAddress()

@@ -2,9 +2,8 @@
 
 #include "DavServer.h"
 
-#include "Command.h"
+#include "ApacheConfig.h"
 #include "TestFiles.h"
-#include "TestUser.h"
 
 #include <QDir>
 
@@ -12,36 +11,18 @@ bool DavServer::start(const QString &user, const QString &password, const QStrin
                       const QString &key, QString *error)
 {
     QDir().mkpath(site());
-    const Command hash = Command::run(
-        QStringLiteral("openssl"), {QStringLiteral("passwd"), QStringLiteral("-apr1"), password});
-    if (!hash.succeeded()) {
-        *error = QString::fromUtf8(hash.output);
+    QByteArray users;
+    if (!ApacheConfig::passwordLine(user, password, &users, error))
         return false;
-    }
-    TestFiles::write(m_folder + QStringLiteral("/htpasswd"),
-                     user.toUtf8() + ':' + hash.output.trimmed() + '\n');
+    TestFiles::write(m_folder + QStringLiteral("/htpasswd"), users);
     m_port = ServerProcess::freePort();
-    const QString modules = QStringLiteral("/usr/lib/apache2/modules/");
-    QByteArray config;
-    for (const char *module : {"mpm_prefork", "authz_core", "authn_core", "authn_file",
-                               "auth_basic", "authz_user", "dav", "dav_fs", "ssl"})
-        config += QStringLiteral("LoadModule %1_module %2mod_%1.so\n")
-                      .arg(QLatin1String(module), modules)
-                      .toUtf8();
-    if (TestUser::isRoot())
-        config += QStringLiteral("User %1\nGroup %1\n").arg(user).toUtf8();
-    config += QStringLiteral("ServerRoot %1\n"
-                             "ServerName 127.0.0.1\n"
-                             "Listen 127.0.0.1:%2 https\n"
-                             "PidFile %1/httpd.pid\n"
-                             "DefaultRuntimeDir %1\n"
-                             "ErrorLog %1/error.log\n"
-                             "LogLevel warn\n"
-                             "DAVLockDB %1/davlock\n"
-                             "SSLEngine on\n"
-                             "SSLCertificateFile %3\n"
-                             "SSLCertificateKeyFile %4\n"
-                             "SSLSessionCache none\n"
+    QByteArray config = ApacheConfig::httpsServer(
+        m_folder, m_port, user,
+        {QStringLiteral("authz_core"), QStringLiteral("authn_core"), QStringLiteral("authn_file"),
+         QStringLiteral("auth_basic"), QStringLiteral("authz_user"), QStringLiteral("dav"),
+         QStringLiteral("dav_fs")},
+        certificate, key);
+    config += QStringLiteral("DAVLockDB %1/davlock\n"
                              "DocumentRoot %1/www\n"
                              "<Directory %1/www>\n"
                              "  Dav On\n"
@@ -51,8 +32,6 @@ bool DavServer::start(const QString &user, const QString &password, const QStrin
                              "  Require valid-user\n"
                              "</Directory>\n")
                   .arg(m_folder)
-                  .arg(m_port)
-                  .arg(certificate, key)
                   .toUtf8();
     const QString path = m_folder + QStringLiteral("/httpd.conf");
     TestFiles::write(path, config);

@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFile>
 
-bool SshFixture::start(const QString &root, QString *error)
+bool SshFixture::start(const QString &root, QString *error, bool git)
 {
     m_root = root;
     TestUser::openToOthers(root);
@@ -33,6 +33,8 @@ bool SshFixture::start(const QString &root, QString *error)
         return false;
     }
     m_server = std::make_unique<SshServer>(root + QStringLiteral("/server"));
+    if (git)
+        m_server->serveGit();
     if (!m_server->start(m_user->name(),
                          QString::fromUtf8(TestFiles::read(clientKey() + QStringLiteral(".pub"))),
                          error))

@@ -14,7 +14,8 @@
 class SshFixture
 {
 public:
-    bool start(const QString &root, QString *error);
+    // With `git`, the server runs Git's fetch and push through git-shell in place of SFTP.
+    bool start(const QString &root, QString *error, bool git = false);
 
     TestUser &user() const { return *m_user; }
     SshServer &server() const { return *m_server; }

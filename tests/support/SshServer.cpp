@@ -63,9 +63,9 @@ bool SshServer::start(const QString &user, const QString &authorizedKey, QString
                                             "MaxAuthTries 10\n"
                                             "LogLevel ERROR\n"
                                             "Subsystem sftp internal-sftp\n"
-                                            "ForceCommand internal-sftp\n")
+                                            "ForceCommand %5\n")
                                  .arg(m_port)
-                                 .arg(hostKeys, authorized, user)
+                                 .arg(hostKeys, authorized, user, m_command)
                                  .toUtf8());
     // sshd run as root wants its empty privilege separation folder.
     QDir().mkpath(QStringLiteral("/run/sshd"));

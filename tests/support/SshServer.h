@@ -9,7 +9,7 @@
 
 // OpenSSH's sshd for one test, on a free port of 127.0.0.1, with its own config and host key
 // in `folder`, letting `user` in by the public key `authorizedKey` or by password, with SFTP
-// and nothing else. It writes nothing outside `folder`.
+// and nothing else, or Git's git-shell alone. It writes nothing outside `folder`.
 class SshServer
 {
 public:
@@ -18,6 +18,8 @@ public:
     // The kinds of host key the server holds ("ed25519", "ecdsa", "rsa"), before start();
     // the first is the one knownHostsLine() gives. ED25519 alone unless set.
     void setHostKeyKinds(const QStringList &kinds) { m_kinds = kinds; }
+    // Lets the user run Git's fetch and push through git-shell in place of SFTP, before start().
+    void serveGit() { m_command = QStringLiteral("git-shell -c \"$SSH_ORIGINAL_COMMAND\""); }
     bool start(const QString &user, const QString &authorizedKey, QString *error);
     void stop() { m_process.stop(); }
     void cutConnections() { m_process.cutConnections(); }
@@ -36,6 +38,7 @@ public:
 private:
     QString m_folder;
     QStringList m_kinds{QStringLiteral("ed25519")};
+    QString m_command = QStringLiteral("internal-sftp");
     quint16 m_port = 0;
     ServerProcess m_process;
 };

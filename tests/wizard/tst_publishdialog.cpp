@@ -22,6 +22,8 @@ class tst_PublishDialog : public QObject
 private slots:
     void boxes();
     void offeredAndTaken();
+    void branchForGit_data();
+    void branchForGit();
     void loginInAddress_data();
     void loginInAddress();
 };
@@ -34,10 +36,11 @@ void tst_PublishDialog::boxes()
     QVERIFY(form);
     QStringList captions;
     for (int row = 0; row < form->rowCount(); ++row) {
-        auto *label = qobject_cast<QLabel *>(form->itemAt(row, QFormLayout::LabelRole)->widget());
-        captions << (label ? label->text() : QString());
+        // The hint spans its row and has no caption.
+        if (QLayoutItem *item = form->itemAt(row, QFormLayout::LabelRole))
+            captions << qobject_cast<QLabel *>(item->widget())->text();
     }
-    QCOMPARE(captions, (QStringList{"Server address", "User name", "Password",
+    QCOMPARE(captions, (QStringList{"Server address", "Branch", "User name", "Password",
                                     "Address of that folder on the Web"}));
     QCOMPARE(dialog.findChild<QLineEdit *>("password")->echoMode(), QLineEdit::Password);
     auto *remember = dialog.findChild<QCheckBox *>("rememberserver");
@@ -50,6 +53,36 @@ void tst_PublishDialog::boxes()
     buttons.sort();
     QCOMPARE(buttons, (QStringList{"Cancel", "Upload"}));
     QVERIFY(dialog.findChild<QPushButton *>("uploadbutton")->isDefault());
+}
+
+void tst_PublishDialog::branchForGit_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<bool>("git");
+    QTest::newRow("sftp") << "sftp://example.org/www/" << false;
+    QTest::newRow("webdav") << "https://example.org/dav/" << false;
+    QTest::newRow("https repository") << "https://codeberg.example/anna/pages.git" << true;
+    QTest::newRow("short form") << "git@github.example:anna/anna.git" << true;
+}
+
+// The branch and its hint show for a Git repository only, the branch next to the address in
+// the order of the keys, and what it holds goes with the form.
+void tst_PublishDialog::branchForGit()
+{
+    QFETCH(QString, server);
+    QFETCH(bool, git);
+    PublishForm offered;
+    offered.branch = QStringLiteral("pages");
+    PublishDialog dialog(nullptr, offered);
+    dialog.show();
+    auto *address = dialog.findChild<QLineEdit *>("serveraddress");
+    auto *branch = dialog.findChild<QLineEdit *>("branch");
+    address->setText(server);
+    QCOMPARE(branch->isVisible(), git);
+    QCOMPARE(dialog.findChild<QLabel *>("branchhint")->isVisible(), git);
+    if (git)
+        QCOMPARE(address->nextInFocusChain(), branch);
+    QCOMPARE(dialog.takeForm().branch, git ? QStringLiteral("pages") : QString());
 }
 
 // What was remembered fills the boxes and the tick; the password is taken out of its box.
@@ -96,6 +129,20 @@ void tst_PublishDialog::loginInAddress_data()
                                                 << "ftps://example.org/"
                                                 << "anna"
                                                 << "pw";
+    // Git's short form names the server's account, which stays in the address.
+    QTest::newRow("Git's short form") << "git@codeberg.example:anna/pages.git"
+                                      << "anna"
+                                      << ""
+                                      << "git@codeberg.example:anna/pages.git"
+                                      << "anna"
+                                      << "";
+    QTest::newRow("ssh://, its account")
+        << "ssh://git@codeberg.example/anna/pages.git"
+        << ""
+        << ""
+        << "ssh://codeberg.example/anna/pages.git"
+        << "git"
+        << "";
     QTest::newRow("@ in the folder") << "sftp://example.org/a@b/"
                                      << ""
                                      << ""

@@ -345,16 +345,26 @@ void tst_TextsFit::everyPage()
 void tst_TextsFit::uploadDialog_data()
 {
     QTest::addColumn<QString>("language");
-    for (const QString &language : Languages)
-        QTest::newRow(language.isEmpty() ? "en" : qPrintable(language)) << language;
+    QTest::addColumn<QString>("server");
+    for (const QString &language : Languages) {
+        const QByteArray name = language.isEmpty() ? "en" : language.toLatin1();
+        QTest::newRow(name.constData()) << language << QString();
+        // With the branch's box and its hint.
+        QTest::addRow("%s, Git", name.constData())
+            << language << QStringLiteral("https://codeberg.example/anna/pages.git");
+    }
 }
 
-// The dialog as it opens, empty: its captions, its buttons and the examples in its boxes.
+// The dialog as it opens, empty or for a Git repository: its captions, its buttons, the hint
+// and the examples in its boxes.
 void tst_TextsFit::uploadDialog()
 {
     QFETCH(QString, language);
+    QFETCH(QString, server);
     Language::install(language);
-    PublishDialog dialog(nullptr, PublishForm{});
+    PublishForm offered;
+    offered.server = server;
+    PublishDialog dialog(nullptr, offered);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QStringList misfits;

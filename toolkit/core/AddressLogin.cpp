@@ -23,6 +23,17 @@ AddressLogin AddressLogin::split(const QString &typed)
     const qsizetype at = typed.lastIndexOf(QLatin1Char('@'), end - 1);
     if (at < start || end == start)
         return login;
+    // Git's short form "git@example.org:owner/page.git" names the account the server lets in,
+    // with no password: it is part of the address. A colon before digits is a port.
+    if (scheme < 0) {
+        const qsizetype colon = typed.indexOf(QLatin1Char(':'), at);
+        if (colon >= 0 && colon < end) {
+            bool port = false;
+            typed.mid(colon + 1, end - colon - 1).toInt(&port);
+            if (!port)
+                return login;
+        }
+    }
     const QString info = typed.mid(start, at - start);
     const qsizetype colon = info.indexOf(QLatin1Char(':'));
     login.user = QUrl::fromPercentEncoding(info.left(colon < 0 ? info.size() : colon).toUtf8());
