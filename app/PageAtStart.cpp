@@ -12,6 +12,31 @@ PageAtStart::PageAtStart(TForm1 &window, const QString &page) : m_window(window)
     qApp->installEventFilter(this);
 }
 
+bool PageAtStart::acts(QEvent::Type type)
+{
+    // The pointer merely passing over the window (enter, hover, move) changes nothing, and
+    // a pointer that lies where the window opens must not hold up its first paint.
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool PageAtStart::eventFilter(QObject *target, QEvent *event)
 {
     if (m_stage == Stage::Done || !target->isWidgetType())
@@ -29,9 +54,7 @@ bool PageAtStart::eventFilter(QObject *target, QEvent *event)
             return false;
         }
     }
-    const bool userInput =
-        event->isInputEvent() || type == QEvent::Shortcut || type == QEvent::ShortcutOverride;
-    if (!userInput || static_cast<QWidget *>(target)->window() != &m_window)
+    if (!acts(type) || static_cast<QWidget *>(target)->window() != &m_window)
         return false;
     take();
     event->ignore();

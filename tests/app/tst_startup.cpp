@@ -536,6 +536,8 @@ void tst_StartUp::pageGivenGoesInAfterTheFirstPaint_data()
     QTest::newRow("Begin clicked") << true << "click NextButton";
     QTest::newRow("Space on Begin") << true << "space NextButton";
     QTest::newRow("Open a page clicked") << true << "click openbutton";
+    // Passing over the window changes nothing, and holds up neither the paint nor the page.
+    QTest::newRow("pointer over Begin") << true << "hover NextButton";
     QTest::newRow("closed from the frame") << true << "close";
     // The same click reaches a window that waits for no page.
     QTest::newRow("no page, Begin clicked") << false << "click NextButton";
@@ -595,7 +597,16 @@ void tst_StartUp::pageGivenGoesInAfterTheFirstPaint()
                     QCoreApplication::postEvent(button, release);
                 });
             };
-            if (meanwhile.startsWith(QLatin1String("click"))) {
+            if (meanwhile.startsWith(QLatin1String("hover"))) {
+                // As the window manager may tell it: before the window has painted.
+                const QPointF at = button->rect().center();
+                const QPointF global = button->mapToGlobal(at);
+                QEnterEvent enter(at, at, global);
+                QCoreApplication::sendEvent(button, &enter);
+                QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton,
+                                 Qt::NoModifier);
+                QCoreApplication::sendEvent(button, &move);
+            } else if (meanwhile.startsWith(QLatin1String("click"))) {
                 const QPointF at = button->rect().center();
                 const QPointF global = button->mapToGlobal(at);
                 QCoreApplication::postEvent(
@@ -665,9 +676,9 @@ void tst_StartUp::pageGivenGoesInAfterTheFirstPaint()
     QCOMPARE(shown, Pages::Microsoft);
     QCOMPARE(title, QStringLiteral("Given"));
     QCOMPARE(watcher.pressed, QStringList());
-    // With nothing done meanwhile, the first paint shows the greeting as it starts, and the
-    // page's values come after it.
-    if (meanwhile.isEmpty()) {
+    // With nothing done to the window meanwhile, the first paint shows the greeting as it
+    // starts, and the page's values come after it.
+    if (meanwhile.isEmpty() || meanwhile.startsWith(QLatin1String("hover"))) {
         QCOMPARE(watcher.pageAtFirstPaint, Pages::Welcome);
         QCOMPARE(watcher.pagesAtFirstPaint, 1);
     }
