@@ -100,12 +100,8 @@ size_t keepHeader(char *data, size_t size, size_t count, void *lines)
     return size * count;
 }
 
-// How long libcurl waits for the server at most before the upload looks again whether the user
-// cancelled and whether the server still answers: a Cancel is seen within this.
-constexpr int LookEveryMs = 100;
-// After a Cancel the temporary files are removed where the server answers at once; a server
-// that does not is left, so that the upload ends within a second of the Cancel.
-constexpr qint64 ClearingUpAfterCancelMs = 700;
+constexpr int LookEveryMs = RemoteFolder::LookEveryMs;
+constexpr qint64 ClearingUpAfterCancelMs = RemoteFolder::ClearingUpAfterCancelMs;
 
 } // namespace
 

@@ -38,6 +38,10 @@ private slots:
     void trustedInNewHome();
     void keyPeopleCompare_data();
     void keyPeopleCompare();
+    void knownKeyKinds_data();
+    void knownKeyKinds();
+    void userKeyKinds_data();
+    void userKeyKinds();
     void changedKey_data();
     void changedKey();
     void hashedKnownHosts();
@@ -48,6 +52,7 @@ private slots:
     void notOrdinary_data();
     void notOrdinary();
     void cutMidUpload();
+    void replaceInOneStep();
     void cutWhileAside_data();
     void cutWhileAside();
     void cancelWhileAside();
@@ -291,6 +296,7 @@ void tst_SftpUpload::keyPeopleCompare_data()
     QTest::addColumn<QString>("asked");
     QTest::newRow("ED25519 among others") << QStringList{"ecdsa", "rsa", "ed25519"} << "ed25519";
     QTest::newRow("no ED25519") << QStringList{"ecdsa", "rsa"} << "ecdsa";
+    QTest::newRow("RSA alone") << QStringList{"rsa"} << "rsa";
 }
 
 // A server with several keys is asked for its ED25519 one, the one ssh shows and Web hosts
@@ -344,6 +350,87 @@ void tst_SftpUpload::keyPeopleCompare()
     QVERIFY2(opensshRefuses(m_ssh.knownHostsFile(), server.port()).isEmpty(),
              TestFiles::read(m_ssh.knownHostsFile()).constData());
     server.stop();
+}
+
+void tst_SftpUpload::knownKeyKinds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("hashed");
+    for (const char *kind : {"ed25519", "ecdsa", "rsa"})
+        for (const bool hashed : {false, true})
+            QTest::addRow("%s, %s", kind, hashed ? "hashed" : "plain") << kind << hashed;
+}
+
+// A server with keys of every kind that known_hosts knows by one of them alone, as ssh knows
+// it: the server is asked for that kind and trusted without a question, an RSA key signing
+// with SHA-2 as OpenSSH's servers ask.
+void tst_SftpUpload::knownKeyKinds()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, hashed);
+    const QString folder = m_root.filePath(QStringLiteral("server-every-kind"));
+    QVERIFY(QDir().mkpath(folder));
+    SshServer server(folder);
+    server.setHostKeyKinds({QStringLiteral("ed25519"), QStringLiteral("ecdsa"),
+                            QStringLiteral("rsa")});
+    QString error;
+    QVERIFY2(server.start(m_ssh.user().name(),
+                          QString::fromUtf8(TestFiles::read(m_ssh.clientKey() + ".pub")), &error),
+             qPrintable(error));
+    QVERIFY(m_ssh.knowOnly(QStringLiteral("[127.0.0.1]:%1 ").arg(server.port()) +
+                           QString::fromUtf8(TestFiles::read(server.publicKeyFile(kind)))
+                               .section(QLatin1Char(' '), 0, 1)));
+    if (hashed)
+        QVERIFY(Command::run(QStringLiteral("ssh-keygen"),
+                             {QStringLiteral("-H"), QStringLiteral("-f"), m_ssh.knownHostsFile()})
+                    .succeeded());
+    const QByteArray knownBefore = TestFiles::read(m_ssh.knownHostsFile());
+    TestQuestions questions;
+    const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    UploadOptions options;
+    options.knownHostsFile = m_ssh.knownHostsFile();
+    options.sshFolder = m_ssh.sshFolder();
+    Uploader up(ServerAddress::parse(QStringLiteral("sftp://127.0.0.1:%1").arg(server.port()) +
+                                     m_site),
+                m_ssh.user().name(), Secret(), options, questions);
+    QCOMPARE(uploadError(up, site), QString());
+    QCOMPARE(questions.asked, QStringList());
+    QVERIFY(site.isOn(m_site));
+    QCOMPARE(TestFiles::read(m_ssh.knownHostsFile()), knownBefore);
+    server.stop();
+}
+
+void tst_SftpUpload::userKeyKinds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("ED25519") << QStringLiteral("ed25519");
+    QTest::newRow("ECDSA") << QStringLiteral("ecdsa");
+    QTest::newRow("RSA") << QStringLiteral("rsa");
+}
+
+// The user logs in by a key of each kind ssh makes, the only one in the user's folder.
+void tst_SftpUpload::userKeyKinds()
+{
+    QFETCH(QString, kind);
+    const QString keys = m_root.filePath(QStringLiteral("keys-") + kind);
+    QDir(keys).removeRecursively();
+    QVERIFY(QDir().mkpath(keys));
+    const QString key = keys + QStringLiteral("/id_") + kind;
+    const Command keygen = Command::run(
+        QStringLiteral("ssh-keygen"), {QStringLiteral("-q"), QStringLiteral("-t"), kind,
+                                       QStringLiteral("-N"), QString(), QStringLiteral("-f"), key});
+    QVERIFY2(keygen.succeeded(), keygen.output.constData());
+    QVERIFY(m_ssh.server().authorize(QString::fromUtf8(TestFiles::read(key + ".pub"))));
+    TestQuestions questions;
+    const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    UploadOptions options;
+    options.knownHostsFile = m_ssh.knownHostsFile();
+    options.sshFolder = keys;
+    Uploader up(ServerAddress::parse(
+                    QStringLiteral("sftp://127.0.0.1:%1").arg(m_ssh.server().port()) + m_site),
+                m_ssh.user().name(), Secret(), options, questions);
+    QCOMPARE(uploadError(up, site), QString());
+    QVERIFY(site.isOn(m_site));
 }
 
 void tst_SftpUpload::changedKey_data()
@@ -536,6 +623,38 @@ void tst_SftpUpload::cutMidUpload()
     QVERIFY(old.isOn(m_site));
 }
 
+// Where the server replaces a file in one step, every name of the old page is there at each
+// moment the server answers, and nothing is ever moved aside.
+void tst_SftpUpload::replaceInOneStep()
+{
+    const LocalSite old = putOldSite();
+    CuttingRelay relay(m_ssh.server().port());
+    QString error;
+    QVERIFY2(relay.start(&error), qPrintable(error));
+    QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine(relay.port())));
+    const QString folder = m_site;
+    const QStringList names = old.names();
+    std::atomic<int> answers = 0;
+    std::atomic<bool> missing = false;
+    relay.cutWhen(
+        [&, folder, names] {
+            ++answers;
+            const QStringList entries = TestFiles::entries(folder);
+            for (const QString &name : names)
+                if (!entries.contains(name) || !entries.filter(QStringLiteral(".old")).isEmpty())
+                    missing = true;
+            return false;
+        },
+        false);
+    const LocalSite site(m_root.filePath(QStringLiteral("local/new")), 2);
+    TestQuestions questions;
+    Uploader up = uploader(m_site, QString(), questions, relay.port());
+    QCOMPARE(uploadError(up, site), QString());
+    QVERIFY(site.isOn(m_site));
+    QVERIFY(answers > 10);
+    QVERIFY(!missing);
+}
+
 void tst_SftpUpload::cutWhileAside_data()
 {
     QTest::addColumn<QString>("file");
@@ -547,18 +666,19 @@ void tst_SftpUpload::cutWhileAside_data()
     QTest::newRow("picture already in place") << QStringLiteral("back.png") << true << false;
 }
 
-// OpenSSH renames over no file, so an old file is moved aside before the new one takes its
-// name. The connection cut right after the server moved `file` aside, before the program heard
-// of it: the old file is put back through a new connection and the message tells what is new
-// and what old. With no server to put it back, the message names where the old file lies. Cut
-// once the new file has the name, the replacement is done and the upload goes on.
+// A server that cannot replace a file in one step renames over no file, so an old file is moved
+// aside before the new one takes its name. The connection cut right after the server moved `file`
+// aside, before the program heard of it: the old file is put back through a new connection and the
+// message tells what is new and what old. With no server to put it back, the message names where
+// the old file lies. Cut once the new file has the name, the replacement is done and the upload
+// goes on.
 void tst_SftpUpload::cutWhileAside()
 {
     QFETCH(QString, file);
     QFETCH(bool, inPlace);
     QFETCH(bool, serverGone);
     const LocalSite old = putOldSite();
-    CuttingRelay relay(m_ssh.server().port());
+    CuttingRelay relay(m_ssh.server().plainRenamePort());
     QString error;
     QVERIFY2(relay.start(&error), qPrintable(error));
     QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine(relay.port())));
@@ -611,13 +731,14 @@ void tst_SftpUpload::cutWhileAside()
                  .message());
 }
 
-// The server stops answering right after it moved the old page aside and the user cancels:
+// A server that cannot replace a file in one step stops answering right after it moved the old
+// page aside and the user cancels:
 // nothing can put the old page back within the moment a Cancel leaves, and the message says
 // where it lies instead of the upload ending without a word.
 void tst_SftpUpload::cancelWhileAside()
 {
     const LocalSite old = putOldSite();
-    CuttingRelay relay(m_ssh.server().port());
+    CuttingRelay relay(m_ssh.server().plainRenamePort());
     QString error;
     QVERIFY2(relay.start(&error), qPrintable(error));
     QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine(relay.port())));

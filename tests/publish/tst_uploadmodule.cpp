@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
-// The upload's library, which alone links libcurl, is loaded on the first upload: a window
-// built, shown and taken through Finish has mapped none of it; an upload loads it and runs
+// The upload's library, which alone links libcurl and libssh, is loaded on the first upload: a
+// window built, shown and taken through Finish has mapped none of it; an upload loads it and runs
 // through it; a library that cannot be loaded is told in an error notice.
 
 #include "FinishFixture.h"
@@ -97,8 +97,8 @@ void tst_UploadModule::loadedByTheFirstUpload()
     const QStringList loaded = uploadLibraries(mappedFiles());
     QVERIFY2(loaded.contains(UploadModule::program().path()),
              qPrintable(loaded.join(QLatin1Char('\n'))));
-    QVERIFY2(!loaded.filter(QStringLiteral("/libcurl")).isEmpty(),
-             qPrintable(loaded.join(QLatin1Char('\n'))));
+    for (const QString &library : {QStringLiteral("/libcurl"), QStringLiteral("/libssh.")})
+        QVERIFY2(!loaded.filter(library).isEmpty(), qPrintable(loaded.join(QLatin1Char('\n'))));
 }
 
 // Nothing is sent and nothing asked; the wizard stays on "end" with its buttons.

@@ -25,12 +25,12 @@ inline QStringList mappedFiles(qint64 pid = 0)
     return files;
 }
 
-// Of those, the upload's library and libcurl, which it alone brings.
+// Of those, the upload's library and libcurl and libssh, which it alone brings.
 inline QStringList uploadLibraries(const QStringList &mapped)
 {
     QStringList found;
     for (const QString &file : mapped)
-        if (file.contains(QLatin1String("/libcurl")) ||
+        if (file.contains(QLatin1String("/libcurl")) || file.contains(QLatin1String("/libssh.")) ||
             file.contains(QLatin1String("/libvantrel-publish")))
             found.append(file);
     return found;
