@@ -31,7 +31,7 @@ UploadError SftpFolder::refusal(const SftpSession::Refused &refused) const
     case SftpSession::PermissionDenied:
         return UploadError::folderNotWritable(folder);
     default:
-        return UploadError::stepRefused(folder, refused.reason);
+        return UploadError::folderNotWritable(folder);
     }
 }
 
@@ -40,16 +40,13 @@ void SftpFolder::put(const QString &name, QFile &source, const QString &shownNam
     try {
         m_session.put(path(name), source, shownName);
     } catch (const SftpSession::Refused &refused) {
-        // A server refuses a write it has no room for as any other.
-        if (refused.code != SftpSession::NoSuchFile &&
-            refused.code != SftpSession::PermissionDenied)
-            if (const std::optional<qint64> room = freeSpace())
-                if (*room < source.size())
-                    throw UploadError::spaceFull();
-        if (refused.code == SftpSession::NoSuchFile ||
-            refused.code == SftpSession::PermissionDenied)
+        if (!refused.midway)
             throw refusal(refused);
-        throw UploadError::folderNotWritable(m_address.folder());
+        // A server refuses a write it has no room for as any other: the room left tells it.
+        if (const std::optional<qint64> room = freeSpace())
+            if (*room < source.size())
+                throw UploadError::spaceFull();
+        throw UploadError::stoppedTaking(shownName);
     }
 }
 

@@ -29,7 +29,7 @@ public:
     void explainBrokenWrite(const QString &name, qint64 size, bool answered) override;
 
 private:
-    // The error a refused request tells, in the user's words.
+    // The error a new file that could not be opened tells, in the user's words.
     UploadError refusal(const SftpSession::Refused &refused) const;
     void rename(const QString &from, const QString &to);
     // Whether the folder holds `name`; throws when the server cannot tell.

@@ -659,9 +659,17 @@ void SftpSession::put(const QString &path, QFile &source, const QString &shownNa
         }
     });
     m_look = nullptr;
-    closeHandle(handle);
-    if (refused)
+    try {
+        closeHandle(handle);
+    } catch (Refused &failure) {
+        // The last writes are the server's to make as it closes the file.
+        if (!refused)
+            refused = failure;
+    }
+    if (refused) {
+        refused->midway = true;
         throw *refused;
+    }
 }
 
 std::optional<qint64> SftpSession::size(const QString &path)

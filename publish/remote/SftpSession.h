@@ -34,11 +34,13 @@ struct ssh_event_struct;
 class SftpSession
 {
 public:
-    // A request the server answered with a failure.
+    // A request the server answered with a failure; `midway` when it refused the writes of a
+    // file it had opened.
     struct Refused
     {
         quint32 code;
         QString reason;
+        bool midway = false;
     };
     // SFTP's codes for the failures that matter here.
     static constexpr quint32 NoSuchFile = 2;

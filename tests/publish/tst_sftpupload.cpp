@@ -52,6 +52,8 @@ private slots:
     void notOrdinary_data();
     void notOrdinary();
     void cutMidUpload();
+    void stallMidUpload_data();
+    void stallMidUpload();
     void replaceInOneStep();
     void cutWhileAside_data();
     void cutWhileAside();
@@ -371,8 +373,8 @@ void tst_SftpUpload::knownKeyKinds()
     const QString folder = m_root.filePath(QStringLiteral("server-every-kind"));
     QVERIFY(QDir().mkpath(folder));
     SshServer server(folder);
-    server.setHostKeyKinds({QStringLiteral("ed25519"), QStringLiteral("ecdsa"),
-                            QStringLiteral("rsa")});
+    server.setHostKeyKinds(
+        {QStringLiteral("ed25519"), QStringLiteral("ecdsa"), QStringLiteral("rsa")});
     QString error;
     QVERIFY2(server.start(m_ssh.user().name(),
                           QString::fromUtf8(TestFiles::read(m_ssh.clientKey() + ".pub")), &error),
@@ -390,9 +392,9 @@ void tst_SftpUpload::knownKeyKinds()
     UploadOptions options;
     options.knownHostsFile = m_ssh.knownHostsFile();
     options.sshFolder = m_ssh.sshFolder();
-    Uploader up(ServerAddress::parse(QStringLiteral("sftp://127.0.0.1:%1").arg(server.port()) +
-                                     m_site),
-                m_ssh.user().name(), Secret(), options, questions);
+    Uploader up(
+        ServerAddress::parse(QStringLiteral("sftp://127.0.0.1:%1").arg(server.port()) + m_site),
+        m_ssh.user().name(), Secret(), options, questions);
     QCOMPARE(uploadError(up, site), QString());
     QCOMPARE(questions.asked, QStringList());
     QVERIFY(site.isOn(m_site));
@@ -653,6 +655,50 @@ void tst_SftpUpload::replaceInOneStep()
     QVERIFY(site.isOn(m_site));
     QVERIFY(answers > 10);
     QVERIFY(!missing);
+}
+
+void tst_SftpUpload::stallMidUpload_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("no answer") << false;
+    QTest::newRow("cancel") << true;
+}
+
+// The server stops answering while a big picture goes up, with writes on their way: nothing
+// moves once they fill what the connection holds, the break is told after the limit of a
+// transfer that stands still, and a Cancel while it waits ends the upload at once. The old
+// files stay as they were.
+void tst_SftpUpload::stallMidUpload()
+{
+    QFETCH(bool, cancel);
+    const LocalSite old = putOldSite();
+    const LocalSite site(m_root.filePath(QStringLiteral("local/big")), 2, 16 * 1024 * 1024);
+    TestQuestions questions;
+    QElapsedTimer sinceStall;
+    questions.onProgress = [&](const QString &, qint64 done, qint64) {
+        if (!sinceStall.isValid() && done > 1024 * 1024) {
+            m_ssh.server().pause();
+            sinceStall.start();
+        }
+        return !(cancel && sinceStall.isValid());
+    };
+    constexpr int LimitSeconds = 2;
+    Uploader up = uploader(m_site, QString(), questions, 0, cancel ? 30 : LimitSeconds);
+    const QString error = uploadError(up, site);
+    const qint64 tookMs = sinceStall.isValid() ? sinceStall.elapsed() : -1;
+    m_ssh.server().resume();
+    QVERIFY(tookMs >= 0);
+    if (cancel) {
+        QCOMPARE(error, QStringLiteral("aborted"));
+        QVERIFY2(tookMs < 1500, qPrintable(QStringLiteral("%1 ms after the Cancel").arg(tookMs)));
+    } else {
+        QCOMPARE(error, UploadError::connectionBroke({}, site.names()).message());
+        // The stall limit, then once more the connect limit for the clearing up.
+        QVERIFY2(tookMs >= LimitSeconds * 1000 && tookMs < 3 * LimitSeconds * 1000,
+                 qPrintable(QStringLiteral("told %1 ms after the stall").arg(tookMs)));
+    }
+    for (const QString &name : old.names())
+        QCOMPARE(TestFiles::read(m_site + QLatin1Char('/') + name), old.bytesOf(name));
 }
 
 void tst_SftpUpload::cutWhileAside_data()
