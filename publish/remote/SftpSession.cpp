@@ -658,7 +658,7 @@ void SftpSession::put(const QString &path, QFile &source, const QString &shownNa
                 return false;
         }
     });
-    m_look = nullptr;
+    // The close is the last step of the file, and its progress is told whole before it.
     try {
         closeHandle(handle);
     } catch (Refused &failure) {
