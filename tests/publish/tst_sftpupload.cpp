@@ -73,6 +73,14 @@ private:
                       quint16 port = 0, int limitSeconds = 10);
     // The page and its pictures of generation 1, on the server as a first upload leaves them.
     LocalSite putOldSite();
+    // An uploader by key to the server on `port`, with the keys of `sshFolder`.
+    Uploader keyUploader(quint16 port, const QString &sshFolder, TestQuestions &questions) const;
+    // Starts another sshd in a folder of the test's own, `name`, with host keys of `kinds`,
+    // letting the fixture's user in by the fixture's key; the error, empty when it started.
+    QString startServer(SshServer &server, const QStringList &kinds) const;
+    QString serverFolder(const QString &name) const;
+    // Hashes the names in the fixture's known_hosts, as ssh-keygen -H does.
+    bool hashKnownHosts() const;
     // Whether OpenSSH's own sftp, checking strictly against `knownHosts` alone, logs in.
     QString opensshRefuses(const QString &knownHosts, quint16 port = 0) const;
     QString sshConfig() const { return m_root.filePath(QStringLiteral("home/.ssh/config")); }
@@ -132,6 +140,40 @@ Uploader tst_SftpUpload::uploader(const QString &folder, const QString &password
         QStringLiteral("sftp://127.0.0.1:%1").arg(port ? port : m_ssh.server().port()) + folder;
     return Uploader(ServerAddress::parse(address), m_ssh.user().name(), Secret(password), options,
                     questions);
+}
+
+Uploader tst_SftpUpload::keyUploader(quint16 port, const QString &sshFolder,
+                                     TestQuestions &questions) const
+{
+    UploadOptions options;
+    options.knownHostsFile = m_ssh.knownHostsFile();
+    options.sshFolder = sshFolder;
+    return Uploader(ServerAddress::parse(QStringLiteral("sftp://127.0.0.1:%1").arg(port) + m_site),
+                    m_ssh.user().name(), Secret(), options, questions);
+}
+
+QString tst_SftpUpload::serverFolder(const QString &name) const
+{
+    const QString folder = m_root.filePath(name);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString tst_SftpUpload::startServer(SshServer &server, const QStringList &kinds) const
+{
+    server.setHostKeyKinds(kinds);
+    QString error;
+    if (server.start(m_ssh.user().name(),
+                     QString::fromUtf8(TestFiles::read(m_ssh.clientKey() + ".pub")), &error))
+        return {};
+    return error.isEmpty() ? QStringLiteral("sshd did not start") : error;
+}
+
+bool tst_SftpUpload::hashKnownHosts() const
+{
+    return Command::run(QStringLiteral("ssh-keygen"),
+                        {QStringLiteral("-H"), QStringLiteral("-f"), m_ssh.knownHostsFile()})
+        .succeeded();
 }
 
 void tst_SftpUpload::addLoginRows()
@@ -308,36 +350,24 @@ void tst_SftpUpload::keyPeopleCompare()
 {
     QFETCH(QStringList, kinds);
     QFETCH(QString, asked);
-    const QString folder = m_root.filePath(QStringLiteral("server-") + kinds.join('-'));
-    QVERIFY(QDir().mkpath(folder));
-    SshServer server(folder);
-    server.setHostKeyKinds(kinds);
-    QString error;
-    QVERIFY2(server.start(m_ssh.user().name(),
-                          QString::fromUtf8(TestFiles::read(m_ssh.clientKey() + ".pub")), &error),
-             qPrintable(error));
+    SshServer server(serverFolder(QStringLiteral("server-") + kinds.join('-')));
+    const QString error = startServer(server, kinds);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     const QString rsa = server.publicKeyFile(QStringLiteral("rsa"));
     QVERIFY(m_ssh.knowOnly(QStringLiteral("other.example.org ") +
                            QString::fromUtf8(TestFiles::read(rsa)).section(' ', 0, 1)));
-    QVERIFY(Command::run(QStringLiteral("ssh-keygen"),
-                         {QStringLiteral("-H"), QStringLiteral("-f"), m_ssh.knownHostsFile()})
-                .succeeded());
+    QVERIFY(hashKnownHosts());
     const Command fingerprint =
         Command::run(QStringLiteral("ssh-keygen"),
                      {QStringLiteral("-l"), QStringLiteral("-E"), QStringLiteral("sha256"),
                       QStringLiteral("-f"), server.publicKeyFile(asked)});
     const QString expected = QString::fromUtf8(fingerprint.output.split(' ').value(1));
-    const QString address = QStringLiteral("sftp://127.0.0.1:%1").arg(server.port()) + m_site;
 
     for (int upload = 1; upload <= 2; ++upload) {
         TestQuestions questions;
         questions.trust = true;
         const LocalSite site(m_root.filePath(QStringLiteral("local/%1").arg(upload)), upload);
-        UploadOptions options;
-        options.knownHostsFile = m_ssh.knownHostsFile();
-        options.sshFolder = m_ssh.sshFolder();
-        Uploader up(ServerAddress::parse(address), m_ssh.user().name(), Secret(), options,
-                    questions);
+        Uploader up = keyUploader(server.port(), m_ssh.sshFolder(), questions);
         QCOMPARE(uploadError(up, site), QString());
         QVERIFY(site.isOn(m_site));
         if (upload == 1)
@@ -370,31 +400,19 @@ void tst_SftpUpload::knownKeyKinds()
 {
     QFETCH(QString, kind);
     QFETCH(bool, hashed);
-    const QString folder = m_root.filePath(QStringLiteral("server-every-kind"));
-    QVERIFY(QDir().mkpath(folder));
-    SshServer server(folder);
-    server.setHostKeyKinds(
-        {QStringLiteral("ed25519"), QStringLiteral("ecdsa"), QStringLiteral("rsa")});
-    QString error;
-    QVERIFY2(server.start(m_ssh.user().name(),
-                          QString::fromUtf8(TestFiles::read(m_ssh.clientKey() + ".pub")), &error),
-             qPrintable(error));
+    SshServer server(serverFolder(QStringLiteral("server-every-kind")));
+    const QString error = startServer(
+        server, {QStringLiteral("ed25519"), QStringLiteral("ecdsa"), QStringLiteral("rsa")});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(m_ssh.knowOnly(QStringLiteral("[127.0.0.1]:%1 ").arg(server.port()) +
                            QString::fromUtf8(TestFiles::read(server.publicKeyFile(kind)))
                                .section(QLatin1Char(' '), 0, 1)));
     if (hashed)
-        QVERIFY(Command::run(QStringLiteral("ssh-keygen"),
-                             {QStringLiteral("-H"), QStringLiteral("-f"), m_ssh.knownHostsFile()})
-                    .succeeded());
+        QVERIFY(hashKnownHosts());
     const QByteArray knownBefore = TestFiles::read(m_ssh.knownHostsFile());
     TestQuestions questions;
     const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
-    UploadOptions options;
-    options.knownHostsFile = m_ssh.knownHostsFile();
-    options.sshFolder = m_ssh.sshFolder();
-    Uploader up(
-        ServerAddress::parse(QStringLiteral("sftp://127.0.0.1:%1").arg(server.port()) + m_site),
-        m_ssh.user().name(), Secret(), options, questions);
+    Uploader up = keyUploader(server.port(), m_ssh.sshFolder(), questions);
     QCOMPARE(uploadError(up, site), QString());
     QCOMPARE(questions.asked, QStringList());
     QVERIFY(site.isOn(m_site));
@@ -425,12 +443,7 @@ void tst_SftpUpload::userKeyKinds()
     QVERIFY(m_ssh.server().authorize(QString::fromUtf8(TestFiles::read(key + ".pub"))));
     TestQuestions questions;
     const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
-    UploadOptions options;
-    options.knownHostsFile = m_ssh.knownHostsFile();
-    options.sshFolder = keys;
-    Uploader up(ServerAddress::parse(
-                    QStringLiteral("sftp://127.0.0.1:%1").arg(m_ssh.server().port()) + m_site),
-                m_ssh.user().name(), Secret(), options, questions);
+    Uploader up = keyUploader(m_ssh.server().port(), keys, questions);
     QCOMPARE(uploadError(up, site), QString());
     QVERIFY(site.isOn(m_site));
 }
@@ -449,9 +462,7 @@ void tst_SftpUpload::changedKey()
     QFETCH(bool, hashed);
     QVERIFY(m_ssh.knowOnly(m_ssh.server().otherKeyLine()));
     if (hashed)
-        QVERIFY(Command::run(QStringLiteral("ssh-keygen"),
-                             {QStringLiteral("-H"), QStringLiteral("-f"), m_ssh.knownHostsFile()})
-                    .succeeded());
+        QVERIFY(hashKnownHosts());
     const QByteArray knownBefore = TestFiles::read(m_ssh.knownHostsFile());
     TestQuestions questions;
     questions.trust = true;
