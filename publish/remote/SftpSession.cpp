@@ -213,9 +213,11 @@ void SftpSession::run(const std::function<bool()> &step, bool connecting)
 {
     const qint64 connectMs = 1000 * qint64(m_options.connectTimeoutSeconds);
     const qint64 stallMs = 1000 * qint64(m_options.stallSeconds);
-    // Until the connection is made (the server reached, its key checked, the login done) the
-    // connect limit holds, less the time the user took over a question; on a connection that
-    // works, a request must move bytes within the limit of a transfer that stands still.
+    // While a new connection is made, each of its steps (the server reached and the keys
+    // exchanged, the login, the start of SFTP) has the connect limit; the question about an
+    // unknown server falls between them, so the user's time over it is never counted. On a
+    // connection that works, a request must move bytes within the limit of a transfer that
+    // stands still.
     QElapsedTimer quiet;
     quiet.start();
     m_moved = false;
@@ -232,8 +234,7 @@ void SftpSession::run(const std::function<bool()> &step, bool connecting)
             quiet.start();
         }
         if (quiet.elapsed() >= (connecting ? connectMs : stallMs)) {
-            if (connecting && m_ssh && !ssh_get_serverbanner(m_ssh))
-                m_unreachable = true;
+            m_unreachable = m_unreachable || connecting;
             drop();
             if (m_connected)
                 throw RemoteFolder::ConnectionLost();

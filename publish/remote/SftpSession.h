@@ -84,9 +84,9 @@ private:
     void logIn();
     bool tryKeys();
     bool tryPassword(int methods);
-    // Runs `step` until it gives true, in steps of LookEveryMs, `look` asked before each:
-    // false from it stops the operation. The limit is the connect limit while `connecting`,
-    // else the stall limit, counted since the last byte moved.
+    // Runs `step` until it gives true, waiting at most LookEveryMs between two, and asks
+    // before each whether the user goes on. The limit is the connect limit while
+    // `connecting`, else the stall limit, counted since the last byte moved.
     void run(const std::function<bool()> &step, bool connecting = false);
     // libssh's answer to a call made without waiting: whether it is done, throwing on a failure.
     bool doneOrAgain(int code, bool connecting);
@@ -125,10 +125,14 @@ private:
     QByteArray m_outgoing;
     QByteArray m_incoming;
     quint32 m_nextId = 1;
+    // The extensions of OpenSSH's the server offers.
     bool m_posixRename = false;
     bool m_statvfs = false;
+    // Bytes moved in the step just run.
     bool m_moved = false;
 
+    // Asked before each step where set (the progress of the file going up), in place of the
+    // progress between the files.
     std::function<bool()> m_look;
     bool m_connected = false;
     // A new connection found no server answering within its limit.
