@@ -550,7 +550,7 @@ SftpSession::Reply SftpSession::request(quint8 type, const QByteArray &body)
         if (!pump())
             broken(false);
         while (std::optional<Reply> reply = nextReply())
-            if (qFromBigEndian<quint32>(reply->body.constData()) == id && reply->body.size() >= 4) {
+            if (reply->body.size() >= 4 && qFromBigEndian<quint32>(reply->body.constData()) == id) {
                 answer = std::move(reply);
                 answer->body.remove(0, 4);
                 return true;
