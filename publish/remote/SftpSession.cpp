@@ -14,13 +14,17 @@
 #include <QtEndian>
 
 #include <libssh/libssh.h>
+#include <netdb.h>
 #include <sys/socket.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -273,6 +277,59 @@ bool SftpSession::doneOrAgain(int code, bool connecting)
     return true;
 }
 
+void SftpSession::lookUpName()
+{
+    struct Lookup
+    {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool finished = false;
+        int error = 0;
+    };
+    const auto lookup = std::make_shared<Lookup>();
+    const QByteArray host = m_address.host().toUtf8();
+    try {
+        std::thread([lookup, host] {
+            addrinfo hints{};
+            hints.ai_socktype = SOCK_STREAM;
+            hints.ai_flags = AI_ADDRCONFIG;
+            addrinfo *found = nullptr;
+            const int error = ::getaddrinfo(host.constData(), nullptr, &hints, &found);
+            if (found)
+                ::freeaddrinfo(found);
+            const std::lock_guard lock(lookup->mutex);
+            lookup->error = error;
+            lookup->finished = true;
+            lookup->done.notify_all();
+        }).detach();
+    } catch (const std::system_error &) {
+        // Without a thread libssh looks the name up itself, and the wait cannot be left.
+        return;
+    }
+    const qint64 connectMs = 1000 * qint64(m_options.connectTimeoutSeconds);
+    QElapsedTimer waited;
+    waited.start();
+    std::unique_lock lock(lookup->mutex);
+    while (!lookup->finished) {
+        lock.unlock();
+        if (!goOn())
+            throw EAbort();
+        if (waited.elapsed() >= connectMs) {
+            m_unreachable = true;
+            if (m_connected)
+                throw RemoteFolder::ConnectionLost();
+            throw UploadError::cannotReach(m_address.host());
+        }
+        lock.lock();
+        lookup->done.wait_for(lock, std::chrono::milliseconds(RemoteFolder::LookEveryMs));
+    }
+    if (lookup->error == 0)
+        return;
+    if (m_connected)
+        throw RemoteFolder::ConnectionLost();
+    throw UploadError::nameDoesNotResolve(m_address.host());
+}
+
 void SftpSession::open()
 {
     if (m_channel)
@@ -287,6 +344,7 @@ void SftpSession::open()
     if (m_cancelled.isValid() && m_cancelled.elapsed() >= RemoteFolder::ClearingUpAfterCancelMs)
         throw EAbort();
     reconnect();
+    lookUpName();
     m_ssh = ssh_new();
     if (!m_ssh)
         throw UploadError::other(

@@ -80,6 +80,10 @@ private:
     // Opens the connection where none is open: the server reached, its key checked, the login
     // done and SFTP started.
     void open();
+    // Looks the server's name up on a thread of its own, so that neither a Cancel nor the
+    // connect limit waits for a name server that does not answer; libssh, whose own lookup
+    // cannot be left, then asks one that has just answered.
+    void lookUpName();
     void checkServerKey();
     void logIn();
     bool tryKeys();

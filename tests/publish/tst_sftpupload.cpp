@@ -62,6 +62,7 @@ private slots:
     void stallDuringRenames_data();
     void stallDuringRenames();
     void serverNotAnswering();
+    void unknownName();
     void spaceFull();
 
 private:
@@ -893,6 +894,21 @@ void tst_SftpUpload::serverNotAnswering()
              UploadError::cannotReach(QStringLiteral("127.0.0.1")).message());
     QVERIFY2(took.elapsed() < 2 * LimitSeconds * 1000 - 500,
              qPrintable(QStringLiteral("told after %1 ms").arg(took.elapsed())));
+}
+
+// A server's name that no name server knows is told as such, before anything is asked.
+void tst_SftpUpload::unknownName()
+{
+    const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    TestQuestions questions;
+    UploadOptions options;
+    options.knownHostsFile = m_ssh.knownHostsFile();
+    options.sshFolder = m_ssh.sshFolder();
+    Uploader up(ServerAddress::parse(QStringLiteral("sftp://no-such-host.invalid/www/")),
+                m_ssh.user().name(), Secret(), options, questions);
+    QCOMPARE(uploadError(up, site),
+             UploadError::nameDoesNotResolve(QStringLiteral("no-such-host.invalid")).message());
+    QVERIFY(questions.asked.isEmpty());
 }
 
 // A folder with too little room: the server ends the write as it ends a broken connection,
