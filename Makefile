@@ -5,13 +5,14 @@
 
 BUILD_DIR ?= build
 # Building and running the program: the build takes Debian's hardening flags from
-# dpkg-buildflags (dpkg-dev), the dialogs draw in DejaVu Sans, libcurl carries the upload;
-# libgit2 carries the publishing to a Git repository (found through pkg-config);
-# the catalogues are built with Qt's translation tools (lupdate and lrelease, and their CMake
-# functions), and Qt's own catalogues translate its dialogs and buttons.
+# dpkg-buildflags (dpkg-dev), the dialogs draw in DejaVu Sans, libcurl carries the upload
+# but for SFTP, which libssh carries; libgit2 carries the publishing to a Git repository
+# (found through pkg-config); the catalogues are built with Qt's translation tools (lupdate
+# and lrelease, and their CMake functions), and Qt's own catalogues translate its dialogs and
+# buttons.
 RUN_PACKAGES     := cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-liberation \
-                    fonts-dejavu-core dpkg-dev libcurl4-openssl-dev libgit2-dev pkgconf \
-                    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+                    fonts-dejavu-core dpkg-dev libcurl4-openssl-dev libssh-dev libgit2-dev \
+                    pkgconf qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 # Making the Debian package: dpkg-shlibdeps and the file type check of CPack.
 PACKAGE_PACKAGES := dpkg-dev file
 # The tests and benchmarks on top of both: a private X server, the validators, the browser, the

@@ -4,7 +4,9 @@
 // program's upload, taking turns with OpenSSH's `sftp -b` (SFTP) and `curl -T` (FTPS and
 // WebDAV) sending the same two files to the same server, and prints the spread of the ratio of
 // each pair. Goals, on the median: SFTP within 1.1 times sftp at 100 MB and 1.2 at 1 GB; FTPS
-// and WebDAV within 1.1 times curl at either size.
+// and WebDAV within 1.1 times curl at either size. Beside it, the growth of the benchmark's own
+// memory during each of the program's uploads, against the process before it: the upload's
+// share of the program's peak memory, goal 12 MB at most in every run.
 //
 // The servers are the tests' own, started on free ports of 127.0.0.1: OpenSSH's sshd, vsftpd
 // with TLS and Apache's mod_dav over HTTPS, with a certificate authority of the benchmark's
@@ -43,6 +45,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -88,6 +91,29 @@ struct Side
     std::function<QString(const UploadFile &picture, const UploadFile &page)> tool;
 };
 
+// The goal for the memory an upload adds to the program at rest.
+constexpr qint64 MostMemoryGrowth = 12LL << 20;
+
+// A field of the process's status in bytes ("VmRSS", "VmHWM"); -1 when it cannot be read.
+qint64 memoryField(const char *name)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(name) + ':';
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// Starts the count of the peak resident memory afresh from what the process holds now.
+bool resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
 double seconds(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e9;
@@ -121,11 +147,14 @@ QString arrived(const QString &site, const UploadFile &picture, const UploadFile
     return {};
 }
 
-// One upload by the program, timed; negative when it failed.
-double ownUpload(const Side &side, const UploadFile &picture, const UploadFile &page)
+// One upload by the program, timed; negative when it failed. `growth` is what the upload added
+// to the process's resident memory at its peak, -1 where the system cannot tell.
+double ownUpload(const Side &side, const UploadFile &picture, const UploadFile &page,
+                 qint64 *growth)
 {
     BenchQuestions questions;
     Secret password(side.password);
+    const qint64 atRest = resetPeakMemory() ? memoryField("VmRSS") : -1;
     QElapsedTimer timer;
     timer.start();
     try {
@@ -136,7 +165,10 @@ double ownUpload(const Side &side, const UploadFile &picture, const UploadFile &
                      qPrintable(error.message()));
         return -1;
     }
-    return seconds(timer);
+    const double took = seconds(timer);
+    const qint64 peak = memoryField("VmHWM");
+    *growth = atRest >= 0 && peak >= 0 ? std::max<qint64>(peak - atRest, 0) : -1;
+    return took;
 }
 
 double toolUpload(const Side &side, const UploadFile &picture, const UploadFile &page)
@@ -164,6 +196,7 @@ int measure(const Side &side, const Size &size, double goal, const UploadFile &p
     std::vector<double> ratios;
     std::vector<double> own;
     std::vector<double> tool;
+    std::vector<double> growths;
     for (int round = 0; round < size.pairs; ++round) {
         double pair[2] = {0, 0};
         // Taking turns: every other round the tool goes first, so that a drift of the machine
@@ -171,8 +204,9 @@ int measure(const Side &side, const Size &size, double goal, const UploadFile &p
         for (int turn = 0; turn < 2; ++turn) {
             const bool ownTurn = (turn == 0) == (round % 2 == 0);
             emptySite(side.site);
+            qint64 growth = -1;
             const double took =
-                ownTurn ? ownUpload(side, picture, page) : toolUpload(side, picture, page);
+                ownTurn ? ownUpload(side, picture, page, &growth) : toolUpload(side, picture, page);
             if (took < 0)
                 return -1;
             const QString wrong = arrived(side.site, picture, page, round == 0);
@@ -182,6 +216,8 @@ int measure(const Side &side, const Size &size, double goal, const UploadFile &p
                 return -1;
             }
             pair[ownTurn ? 0 : 1] = took;
+            if (ownTurn && growth >= 0)
+                growths.push_back(double(growth) / (1 << 20));
         }
         own.push_back(pair[0]);
         tool.push_back(pair[1]);
@@ -190,13 +226,24 @@ int measure(const Side &side, const Size &size, double goal, const UploadFile &p
     emptySite(side.site);
 
     const Spread ratio = Spread::of(ratios);
-    const bool pass = ratio.median <= goal;
+    bool pass = ratio.median <= goal;
     std::printf("%s of a page with a %s picture, %d alternated pairs: the program median %.3f s, "
                 "%s median %.3f s; ratio ",
                 qPrintable(side.name), qPrintable(size.name), size.pairs, Spread::of(own).median,
                 qPrintable(side.toolName), Spread::of(tool).median);
     ratio.print();
     std::printf(" (goal %.1f): %s\n", goal, pass ? "PASS" : "FAIL");
+    if (!growths.empty()) {
+        // Judged on the greatest: the memory must stay within the goal in every upload.
+        const Spread memory = Spread::of(growths);
+        const bool within = memory.max <= double(MostMemoryGrowth) / (1 << 20);
+        std::printf("%s of a page with a %s picture: the program's memory grew by ",
+                    qPrintable(side.name), qPrintable(size.name));
+        memory.print();
+        std::printf(" MB over the process at rest (goal at most %lld MB in every run): %s\n",
+                    MostMemoryGrowth >> 20, within ? "PASS" : "FAIL");
+        pass = pass && within;
+    }
     std::fflush(stdout);
     return pass ? 1 : 0;
 }

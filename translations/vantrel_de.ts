@@ -311,6 +311,11 @@
         <extracomment>Why an upload did not work; %1 is the number the server answered with.</extracomment>
         <translation>der Server antwortete mit dem Code %1</translation>
     </message>
+    <message>
+        <source>the server&apos;s answer could not be read</source>
+        <extracomment>Why an upload did not work.</extracomment>
+        <translation>die Antwort des Servers ließ sich nicht lesen</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

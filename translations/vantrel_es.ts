@@ -311,6 +311,11 @@
         <extracomment>Why an upload did not work; %1 is the number the server answered with.</extracomment>
         <translation>el servidor respondió con el código %1</translation>
     </message>
+    <message>
+        <source>the server&apos;s answer could not be read</source>
+        <extracomment>Why an upload did not work.</extracomment>
+        <translation>no se pudo leer la respuesta del servidor</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

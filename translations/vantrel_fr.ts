@@ -311,6 +311,11 @@
         <extracomment>Why an upload did not work; %1 is the number the server answered with.</extracomment>
         <translation>le serveur a répondu avec le code %1</translation>
     </message>
+    <message>
+        <source>the server&apos;s answer could not be read</source>
+        <extracomment>Why an upload did not work.</extracomment>
+        <translation>la réponse du serveur n’a pas pu être lue</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -23,8 +23,8 @@
 
 namespace {
 
-// libcurl keeps copies of the password (and libssh2, which allocates through libcurl, builds
-// packets from it). Every block they free is overwritten first, so none of it lingers.
+// libcurl keeps copies of the password, and builds the messages that carry it. Every block it
+// frees is overwritten first, so none of it lingers.
 void *curlMalloc(size_t size)
 {
     return std::malloc(size);
@@ -93,19 +93,8 @@ size_t discard(char *, size_t size, size_t count, void *)
     return size * count;
 }
 
-// What SFTP commands answer comes as header lines.
-size_t keepHeader(char *data, size_t size, size_t count, void *lines)
-{
-    static_cast<QByteArray *>(lines)->append(data, qsizetype(size * count));
-    return size * count;
-}
-
-// How long libcurl waits for the server at most before the upload looks again whether the user
-// cancelled and whether the server still answers: a Cancel is seen within this.
-constexpr int LookEveryMs = 100;
-// After a Cancel the temporary files are removed where the server answers at once; a server
-// that does not is left, so that the upload ends within a second of the Cancel.
-constexpr qint64 ClearingUpAfterCancelMs = 700;
+constexpr int LookEveryMs = RemoteFolder::LookEveryMs;
+constexpr qint64 ClearingUpAfterCancelMs = RemoteFolder::ClearingUpAfterCancelMs;
 
 } // namespace
 
@@ -161,8 +150,8 @@ struct CurlSession::Curl
     // server has sent nothing for the time limit.
     CURLcode run();
 
-    // Shuts the connections' sockets: libcurl and libssh2 then stop at once what they would
-    // still say to a server that does not answer (an SSH goodbye waits a second for it).
+    // Shuts the connections' sockets: libcurl then stops at once what it would still say to a
+    // server that does not answer.
     void shutSockets();
 
     static int opened(void *data, curl_socket_t socket, curlsocktype);
@@ -302,7 +291,6 @@ CURLcode CurlSession::Curl::run()
             break;
         }
         int running = 0;
-        const int asked = session.m_asked;
         if (curl_multi_perform(multi, &running) != CURLM_OK) {
             result = CURLE_OUT_OF_MEMORY;
             break;
@@ -320,8 +308,7 @@ CURLcode CurlSession::Curl::run()
         curl_easy_getinfo(handle, CURLINFO_SIZE_UPLOAD_T, &up);
         curl_easy_getinfo(handle, CURLINFO_SIZE_DOWNLOAD_T, &down);
         curl_easy_getinfo(handle, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
-        // The time a user took over a question is not the server's.
-        if (up + down != moved || session.m_asked != asked || (connecting && pretransfer > 0)) {
+        if (up + down != moved || (connecting && pretransfer > 0)) {
             moved = up + down;
             quiet.start();
         }
@@ -365,15 +352,12 @@ CURL *CurlSession::prepare()
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     // Nothing is downloaded; what an FTP server tells of a file's size is not for the terminal.
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &discard);
-    // The connect limit is kept by Curl::run(), which leaves out the time the user spends over
-    // the question about an unknown server; libcurl's own, five minutes, ends only a question
-    // left unanswered.
+    // The connect limit is kept by Curl::run(); libcurl's own, five minutes, never comes first.
     curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(m_options.stallSeconds));
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long(m_options.stallSeconds));
     // A file goes up in the largest pieces libcurl takes (2 MB, allocated for an upload only)
-    // rather than 64 KB: libcurl reads the next piece only once one is through, and over SFTP
-    // a small piece leaves the connection waiting for the server's answer after each.
+    // rather than 64 KB: libcurl reads the next piece only once one is through.
     curl_easy_setopt(handle, CURLOPT_UPLOAD_BUFFERSIZE, 2L * 1024 * 1024);
     setText(handle, CURLOPT_USERNAME, m_user);
     curl_easy_setopt(handle, CURLOPT_PASSWORD, m_password.isEmpty() ? "" : m_password.data());
@@ -400,17 +384,12 @@ void CurlSession::perform(bool transfer)
     curl_easy_setopt(handle, CURLOPT_SOCKOPTDATA, &curl);
     curl_easy_setopt(handle, CURLOPT_CLOSESOCKETFUNCTION, &Curl::closed);
     curl_easy_setopt(handle, CURLOPT_CLOSESOCKETDATA, &curl);
-    m_rules.beforeRun(handle);
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, transfer ? 0L : 1L);
     if (transfer) {
         curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &Curl::progress);
         curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &curl);
     }
-    CURLcode result = curl.run();
-    while (!m_connected && curl.sent == 0 && m_rules.tryAgain(handle, result)) {
-        curl.errors[0] = '\0';
-        result = curl.run();
-    }
+    const CURLcode result = curl.run();
     curl.result = result;
     const long answer = response();
     curl_off_t pretransfer = 0;
@@ -429,7 +408,6 @@ void CurlSession::perform(bool transfer)
                                           : QString::fromUtf8(curl_easy_strerror(result));
     if (curl.readFailed)
         throw EReadError();
-    m_rules.readRefusal();
     if (result == CURLE_ABORTED_BY_CALLBACK)
         throw EAbort();
     m_rules.readResponse(answer);
@@ -492,17 +470,12 @@ std::optional<qint64> CurlSession::size(const QByteArray &url, const std::functi
     return contentLength();
 }
 
-void CurlSession::runCommands(const QByteArray &url, const QStringList &commands, CURLoption where,
-                              QByteArray *answer)
+void CurlSession::runCommands(const QByteArray &url, const QStringList &commands, CURLoption where)
 {
     Curl &curl = *m_curl;
     CURL *handle = prepare();
     curl_easy_setopt(handle, CURLOPT_URL, url.constData());
     curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
-    if (answer) {
-        curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &keepHeader);
-        curl_easy_setopt(handle, CURLOPT_HEADERDATA, answer);
-    }
     QList<QByteArray> lines;
     for (const QString &command : commands)
         lines.append(command.toUtf8());

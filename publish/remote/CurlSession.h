@@ -37,16 +37,9 @@ public:
         virtual ~Rules() = default;
         // The protocol's own settings, set on every operation after the shared ones.
         virtual void setOptions(CURL *handle) = 0;
-        // Just before an operation runs, its first try included.
-        virtual void beforeRun(CURL *) {}
-        // A new connection that failed before it worked: whether to try it once more, the
-        // handle changed meanwhile.
-        virtual bool tryAgain(CURL *, CURLcode) { return false; }
         // An operation that ended well with the server's `response`: throws where the
         // protocol reads it as a failure.
         virtual void readAnswer(long) {}
-        // Throws what the protocol learnt while it connected, before a Cancel is told.
-        virtual void readRefusal() {}
         // Throws what the server's `response` tells the protocol, before a break is looked for.
         virtual void readResponse(long) {}
         // Throws what the protocol reads into libcurl's `result` where it differs from what
@@ -68,10 +61,8 @@ public:
     // The size of the file at `url`; nothing when there is no such file, which `missing` tells
     // from the failure of the look at it.
     std::optional<qint64> size(const QByteArray &url, const std::function<bool()> &missing);
-    // Runs `commands` at `url` as the option `where` of libcurl sends them; what they answer
-    // is added to `answer` when given.
-    void runCommands(const QByteArray &url, const QStringList &commands, CURLoption where,
-                     QByteArray *answer = nullptr);
+    // Runs `commands` at `url` as the option `where` of libcurl sends them.
+    void runCommands(const QByteArray &url, const QStringList &commands, CURLoption where);
     // An HTTP request with no body.
     void request(const char *method, const QByteArray &url, const QList<QByteArray> &headers);
     // Drops the connection, so that the next operation opens a new one.
@@ -82,8 +73,6 @@ public:
     long response() const;
     // A connection of this session has worked once.
     bool connected() const { return m_connected; }
-    // A question is put to the user: the time spent over it is not the server's.
-    void asking() { ++m_asked; }
     // Bytes of the file sent in this operation.
     qint64 sent() const;
     // The settings of a connection encrypted with TLS, the server's certificate checked.
@@ -112,9 +101,6 @@ private:
     bool m_connected = false;
     // A new connection found no server answering within its limit.
     bool m_unreachable = false;
-    // How many questions were asked, so that the time spent over one is not taken for a
-    // server that does not answer.
-    int m_asked = 0;
     // Since when the user cancelled; invalid while the upload goes on.
     QElapsedTimer m_cancelled;
 };

@@ -34,6 +34,13 @@ public:
         const char *what() const noexcept override { return "connection lost"; }
     };
 
+    // How long an operation waits for the server at most before it looks again whether the
+    // user cancelled and whether the server still answers: a Cancel is seen within this.
+    static constexpr int LookEveryMs = 100;
+    // After a Cancel the temporary files are removed where the server answers at once; a server
+    // that does not is left, so that the upload ends within a second of the Cancel.
+    static constexpr qint64 ClearingUpAfterCancelMs = 700;
+
     // The folder the address names, reached over its protocol. Nothing is sent yet; throws
     // UploadError for a login that protocol would send as it is typed.
     static std::unique_ptr<RemoteFolder> open(const ServerAddress &address, const QString &user,

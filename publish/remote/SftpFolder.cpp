@@ -2,230 +2,93 @@
 
 #include "SftpFolder.h"
 
-#include "KnownHosts.h"
-#include "UploadInteraction.h"
-
 #include <QFile>
-#include <QFileInfo>
-
-namespace {
-
-// A name or path inside an SFTP command, quoted as libcurl reads it.
-QString quoted(QString path)
-{
-    path.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    path.replace(QLatin1Char('"'), QLatin1String("\\\""));
-    return QLatin1Char('"') + path + QLatin1Char('"');
-}
-
-// The user's own key files, the first one found; libssh2 reads its public half from it.
-QString privateKey(const QString &folder)
-{
-    for (const char *name : {"id_ed25519", "id_ecdsa", "id_rsa"}) {
-        const QString path = folder + QLatin1Char('/') + QLatin1String(name);
-        if (QFileInfo(path).isFile())
-            return path;
-    }
-    return {};
-}
-
-} // namespace
 
 SftpFolder::SftpFolder(const ServerAddress &address, const QString &user, const Secret &password,
                        const UploadOptions &options, UploadInteraction &interaction)
-    : m_address(address), m_options(options), m_interaction(interaction),
-      m_session(address, user, password, options, interaction, *this)
+    : m_address(address), m_session(address, user, password, options, interaction)
 {
-}
-
-int SftpFolder::port() const
-{
-    return m_address.port() > 0 ? m_address.port() : 22;
 }
 
 QString SftpFolder::path(const QString &name) const
 {
-    // Commands take a path relative to the home for one below "/~/", which libcurl expands in
-    // addresses but not in quoted names.
+    // A path below "/~/" is given relative to the home, where the server starts it.
     const QString folder = m_address.folder();
     if (folder.startsWith(QLatin1String("/~/")))
         return folder.mid(3) + name;
     return folder + name;
 }
 
-void SftpFolder::setOptions(CURL *handle)
+UploadError SftpFolder::refusal(const SftpSession::Refused &refused) const
 {
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "sftp");
-    long methods = CURLSSH_AUTH_AGENT | CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD;
-    const QString key = privateKey(m_options.sshFolder);
-    if (!key.isEmpty()) {
-        methods |= CURLSSH_AUTH_PUBLICKEY;
-        CurlSession::setText(handle, CURLOPT_SSH_PRIVATE_KEYFILE, key);
-        curl_easy_setopt(handle, CURLOPT_SSH_PUBLIC_KEYFILE, "");
+    const QString folder = m_address.folder();
+    switch (refused.code) {
+    case SftpSession::NoSuchFile:
+        // Paths start at the server's root, where Web hosts seldom keep the user's folder.
+        if (!folder.startsWith(QLatin1String("/~/")))
+            return UploadError::folderMissingFromRoot(m_address.host(), folder);
+        return UploadError::folderMissing(folder);
+    case SftpSession::PermissionDenied:
+        return UploadError::folderNotWritable(folder);
+    default:
+        return UploadError::folderNotWritable(folder);
     }
-    curl_easy_setopt(handle, CURLOPT_SSH_AUTH_TYPES, methods);
-    CurlSession::setText(handle, CURLOPT_SSH_KNOWNHOSTS, m_options.knownHostsFile);
-}
-
-void SftpFolder::beforeRun(CURL *handle)
-{
-    m_keyChecked = m_keyChanged = m_keyRefused = false;
-    m_keyNotKept.clear();
-    curl_easy_setopt(handle, CURLOPT_SSH_KEYFUNCTION, &SftpFolder::checkKey);
-    curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, this);
-    CurlSession::setText(handle, CURLOPT_SSH_KNOWNHOSTS, knownHostsForCurl());
-}
-
-// A server without a key of the kind asked for ends the first connection before showing one:
-// it is asked for the next kind, and at last left to choose. Later connections ask for the
-// kind that worked.
-bool SftpFolder::tryAgain(CURL *handle, CURLcode result)
-{
-    if (m_keyChecked || (result != CURLE_SSH && result != CURLE_FAILED_INIT) ||
-        m_kindAsked >= m_keyKinds.size())
-        return false;
-    ++m_kindAsked;
-    m_curlKnownHosts.reset();
-    CurlSession::setText(handle, CURLOPT_SSH_KNOWNHOSTS, knownHostsForCurl());
-    return true;
-}
-
-void SftpFolder::readRefusal()
-{
-    if (m_keyChanged)
-        throw UploadError::hostKeyChanged(m_address.host());
-    if (!m_keyNotKept.isEmpty())
-        throw UploadError(m_keyNotKept);
-    if (m_keyRefused)
-        throw EAbort();
-}
-
-void SftpFolder::readResult(CURLcode result)
-{
-    // Paths start at the server's root, where Web hosts seldom keep the user's folder.
-    if (result == CURLE_REMOTE_FILE_NOT_FOUND &&
-        !m_address.folder().startsWith(QLatin1String("/~/")))
-        throw UploadError::folderMissingFromRoot(m_address.host(), m_address.folder());
-}
-
-int SftpFolder::checkKey(CURL *, const curl_khkey *known, const curl_khkey *found,
-                         curl_khmatch match, void *data)
-{
-    auto &folder = *static_cast<SftpFolder *>(data);
-    folder.m_keyChecked = true;
-    if (match == CURLKHMATCH_OK)
-        return CURLKHSTAT_FINE;
-    // Only the line put first for an unknown server holds the placeholder.
-    const bool unknown =
-        known && known->key && known->len == 0 && folder.m_kindAsked < folder.m_keyKinds.size() &&
-        QByteArray(known->key) == KnownHosts::placeholder(folder.m_keyKinds[folder.m_kindAsked]);
-    if (match == CURLKHMATCH_MISMATCH && !unknown) {
-        folder.m_keyChanged = true;
-        return CURLKHSTAT_REJECT;
-    }
-    const QByteArray key = found->len > 0 ? QByteArray(found->key, qsizetype(found->len))
-                                          : QByteArray::fromBase64(QByteArray(found->key));
-    const QString fingerprint = KnownHosts::fingerprint(key);
-    if (fingerprint == folder.m_trustedFingerprint)
-        return CURLKHSTAT_FINE;
-    // A No holds for the whole upload, the clearing up after it included.
-    folder.m_session.asking();
-    const QString host = folder.m_address.host();
-    const int port = folder.port();
-    if (folder.m_refused || !folder.m_interaction.trustUnknownServer(
-                                host, port, KnownHosts::shownType(key), fingerprint)) {
-        folder.m_refused = true;
-        folder.m_keyRefused = true;
-        return CURLKHSTAT_REJECT;
-    }
-    // Kept as ssh keeps it, so that the next upload (and ssh itself) knows the server. libcurl
-    // could write the file too, but it would write all of it anew.
-    try {
-        KnownHosts::append(
-            folder.m_options.knownHostsFile,
-            KnownHosts::line(host, port, key,
-                             KnownHosts::hashesNames(folder.m_options.sshConfigFiles, host)));
-    } catch (const UploadError &error) {
-        folder.m_refused = true;
-        folder.m_keyNotKept = error.message();
-        return CURLKHSTAT_REJECT;
-    }
-    folder.m_trustedFingerprint = fingerprint;
-    folder.m_curlKnownHosts.reset();
-    return CURLKHSTAT_FINE;
-}
-
-QString SftpFolder::knownHostsForCurl()
-{
-    QByteArray known;
-    if (m_keyKinds.isEmpty() || !m_curlKnownHosts) {
-        QFile user(m_options.knownHostsFile);
-        if (user.open(QIODevice::ReadOnly))
-            known = user.readAll();
-    }
-    if (m_keyKinds.isEmpty())
-        m_keyKinds = KnownHosts::kindsToAsk(known, m_address.host(), port());
-    if (m_kindAsked >= m_keyKinds.size())
-        return m_options.knownHostsFile;
-    if (!m_curlKnownHosts) {
-        auto file = std::make_unique<QTemporaryFile>();
-        const QByteArray text =
-            KnownHosts::preferring(known, m_address.host(), port(), m_keyKinds[m_kindAsked]);
-        if (!file->open() || file->write(text) != text.size() || !file->flush()) {
-            m_kindAsked = m_keyKinds.size();
-            return m_options.knownHostsFile;
-        }
-        m_curlKnownHosts = std::move(file);
-    }
-    return m_curlKnownHosts->fileName();
 }
 
 void SftpFolder::put(const QString &name, QFile &source, const QString &shownName)
 {
-    m_session.put(m_address.curlUrl(name), source, shownName);
+    try {
+        m_session.put(path(name), source, shownName);
+    } catch (const SftpSession::Refused &refused) {
+        if (!refused.midway)
+            throw refusal(refused);
+        // A server refuses a write it has no room for as any other: the room left tells it.
+        if (const std::optional<qint64> room = freeSpace())
+            if (*room < source.size())
+                throw UploadError::spaceFull();
+        throw UploadError::stoppedTaking(shownName);
+    }
 }
 
 std::optional<qint64> SftpFolder::size(const QString &name)
 {
-    // A file that is not there reads as missing, whatever the server calls it.
-    return m_session.size(m_address.curlUrl(name), [] { return true; });
+    return m_session.size(path(name));
 }
 
 bool SftpFolder::holds(const QString &name)
 {
-    try {
-        m_session.lookAt(m_address.curlUrl(name));
-    } catch (const UploadError &) {
-        if (m_session.result() == CURLE_REMOTE_FILE_NOT_FOUND)
-            return false;
-        throw;
-    }
-    return true;
-}
-
-void SftpFolder::runCommands(const QStringList &commands, QByteArray *answer)
-{
-    // The commands name whole paths.
-    m_session.runCommands(m_address.curlUrl(), commands, CURLOPT_QUOTE, answer);
+    return m_session.size(path(name)).has_value();
 }
 
 void SftpFolder::rename(const QString &from, const QString &to)
 {
-    runCommands(
-        {QStringLiteral("rename ") + quoted(path(from)) + QLatin1Char(' ') + quoted(path(to))});
+    try {
+        m_session.rename(path(from), path(to));
+    } catch (const SftpSession::Refused &refused) {
+        throw UploadError::stepRefused(m_address.folder(), refused.reason);
+    }
 }
 
 void SftpFolder::replace(const QString &from, const QString &to)
 {
+    if (m_session.replacesInOneStep()) {
+        try {
+            m_session.replace(path(from), path(to));
+            return;
+        } catch (const ConnectionLost &) {
+            // The server may have done it before the break: the temporary name gone and the
+            // file in its place is a replacement done, and the folder goes on.
+            reconnect();
+            if (!holds(from) && holds(to))
+                return;
+            throw;
+        } catch (const SftpSession::Refused &) {
+            // A server may offer the step and still refuse it: the road without it is taken.
+        }
+    }
     if (!size(to)) {
         rename(from, to);
         return;
-    }
-    try {
-        rename(from, to);
-        return;
-    } catch (const UploadError &) {
-        // Version 3 of SFTP, which OpenSSH speaks, never renames over a file.
     }
     const QString aside = from + QStringLiteral(".old");
     // From here until the new file has the name, any failure must not leave the old one aside.
@@ -272,24 +135,8 @@ bool SftpFolder::settleAside(const QString &aside, const QString &name) noexcept
 std::optional<qint64> SftpFolder::freeSpace() noexcept
 {
     try {
-        // libcurl hands the answer of "statvfs" over as header lines "f_bavail: <blocks>".
-        QByteArray answer;
         const QString folder = path(QString());
-        runCommands(
-            {QStringLiteral("statvfs ") + quoted(folder.isEmpty() ? QStringLiteral(".") : folder)},
-            &answer);
-        qint64 blocks = -1;
-        qint64 blockSize = -1;
-        for (const QByteArray &line : answer.split('\n')) {
-            const QList<QByteArray> field = line.trimmed().split(' ');
-            if (field.size() == 2 && field[0] == "f_bavail:")
-                blocks = field[1].toLongLong();
-            if (field.size() == 2 && field[0] == "f_frsize:")
-                blockSize = field[1].toLongLong();
-        }
-        if (blocks < 0 || blockSize <= 0)
-            return std::nullopt;
-        return blocks * blockSize;
+        return m_session.freeSpace(folder.isEmpty() ? QStringLiteral(".") : folder);
     } catch (...) {
         return std::nullopt;
     }
@@ -306,7 +153,7 @@ void SftpFolder::explainBrokenWrite(const QString &, qint64 size, bool)
 bool SftpFolder::removeQuietly(const QString &name) noexcept
 {
     try {
-        runCommands({QStringLiteral("rm ") + quoted(path(name))});
+        m_session.remove(path(name));
         return true;
     } catch (...) {
     }

@@ -143,8 +143,8 @@ void tst_Package::binaryIsStripped()
 }
 
 // The program loads the upload library from where the package puts it, on the first upload;
-// only that library links libcurl and libgit2, so the package depends on them through it.
-// Neither names a folder of the build to look for libraries in.
+// only that library links libcurl, libssh and libgit2, so the package depends on them through
+// it. Neither names a folder of the build to look for libraries in.
 void tst_Package::uploadLibraryAloneLinksCurl()
 {
     const Command program = Command::run("readelf", {"--dynamic", extracted("usr/bin/vantrel")});
@@ -152,14 +152,15 @@ void tst_Package::uploadLibraryAloneLinksCurl()
         "readelf", {"--dynamic", extracted(QStringLiteral("usr/" VANTREL_UPLOAD_LIBRARY))});
     QVERIFY2(program.succeeded(), program.output.constData());
     QVERIFY2(library.succeeded(), library.output.constData());
-    for (const char *linked : {"libcurl", "libgit2"}) {
+    for (const char *linked : {"libcurl", "libssh.", "libgit2"}) {
         QVERIFY2(!program.output.contains(linked), program.output.constData());
         QVERIFY2(library.output.contains(QByteArray("Shared library: [") + linked),
                  library.output.constData());
-        QVERIFY2(field("Depends").contains(linked), field("Depends").constData());
     }
     for (const QByteArray &elf : {program.output, library.output})
         QVERIFY2(!elf.contains("RPATH") && !elf.contains("RUNPATH"), elf.constData());
+    for (const char *package : {"libcurl", "libssh-4", "libgit2"})
+        QVERIFY2(field("Depends").contains(package), field("Depends").constData());
     // A private library asks for no ldconfig run.
     const Command control = Command::run("dpkg-deb", {"--info", m_deb});
     QVERIFY2(!control.output.contains("postinst"), control.output.constData());

@@ -38,6 +38,10 @@ private slots:
     void trustedInNewHome();
     void keyPeopleCompare_data();
     void keyPeopleCompare();
+    void knownKeyKinds_data();
+    void knownKeyKinds();
+    void userKeyKinds_data();
+    void userKeyKinds();
     void changedKey_data();
     void changedKey();
     void hashedKnownHosts();
@@ -48,6 +52,9 @@ private slots:
     void notOrdinary_data();
     void notOrdinary();
     void cutMidUpload();
+    void stallMidUpload_data();
+    void stallMidUpload();
+    void replaceInOneStep();
     void cutWhileAside_data();
     void cutWhileAside();
     void cancelWhileAside();
@@ -55,6 +62,7 @@ private slots:
     void stallDuringRenames_data();
     void stallDuringRenames();
     void serverNotAnswering();
+    void unknownName();
     void spaceFull();
 
 private:
@@ -66,6 +74,14 @@ private:
                       quint16 port = 0, int limitSeconds = 10);
     // The page and its pictures of generation 1, on the server as a first upload leaves them.
     LocalSite putOldSite();
+    // An uploader by key to the server on `port`, with the keys of `sshFolder`.
+    Uploader keyUploader(quint16 port, const QString &sshFolder, TestQuestions &questions) const;
+    // Starts another sshd in a folder of the test's own, `name`, with host keys of `kinds`,
+    // letting the fixture's user in by the fixture's key; the error, empty when it started.
+    QString startServer(SshServer &server, const QStringList &kinds) const;
+    QString serverFolder(const QString &name) const;
+    // Hashes the names in the fixture's known_hosts, as ssh-keygen -H does.
+    bool hashKnownHosts() const;
     // Whether OpenSSH's own sftp, checking strictly against `knownHosts` alone, logs in.
     QString opensshRefuses(const QString &knownHosts, quint16 port = 0) const;
     QString sshConfig() const { return m_root.filePath(QStringLiteral("home/.ssh/config")); }
@@ -125,6 +141,40 @@ Uploader tst_SftpUpload::uploader(const QString &folder, const QString &password
         QStringLiteral("sftp://127.0.0.1:%1").arg(port ? port : m_ssh.server().port()) + folder;
     return Uploader(ServerAddress::parse(address), m_ssh.user().name(), Secret(password), options,
                     questions);
+}
+
+Uploader tst_SftpUpload::keyUploader(quint16 port, const QString &sshFolder,
+                                     TestQuestions &questions) const
+{
+    UploadOptions options;
+    options.knownHostsFile = m_ssh.knownHostsFile();
+    options.sshFolder = sshFolder;
+    return Uploader(ServerAddress::parse(QStringLiteral("sftp://127.0.0.1:%1").arg(port) + m_site),
+                    m_ssh.user().name(), Secret(), options, questions);
+}
+
+QString tst_SftpUpload::serverFolder(const QString &name) const
+{
+    const QString folder = m_root.filePath(name);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString tst_SftpUpload::startServer(SshServer &server, const QStringList &kinds) const
+{
+    server.setHostKeyKinds(kinds);
+    QString error;
+    if (server.start(m_ssh.user().name(),
+                     QString::fromUtf8(TestFiles::read(m_ssh.clientKey() + ".pub")), &error))
+        return {};
+    return error.isEmpty() ? QStringLiteral("sshd did not start") : error;
+}
+
+bool tst_SftpUpload::hashKnownHosts() const
+{
+    return Command::run(QStringLiteral("ssh-keygen"),
+                        {QStringLiteral("-H"), QStringLiteral("-f"), m_ssh.knownHostsFile()})
+        .succeeded();
 }
 
 void tst_SftpUpload::addLoginRows()
@@ -291,6 +341,7 @@ void tst_SftpUpload::keyPeopleCompare_data()
     QTest::addColumn<QString>("asked");
     QTest::newRow("ED25519 among others") << QStringList{"ecdsa", "rsa", "ed25519"} << "ed25519";
     QTest::newRow("no ED25519") << QStringList{"ecdsa", "rsa"} << "ecdsa";
+    QTest::newRow("RSA alone") << QStringList{"rsa"} << "rsa";
 }
 
 // A server with several keys is asked for its ED25519 one, the one ssh shows and Web hosts
@@ -300,36 +351,24 @@ void tst_SftpUpload::keyPeopleCompare()
 {
     QFETCH(QStringList, kinds);
     QFETCH(QString, asked);
-    const QString folder = m_root.filePath(QStringLiteral("server-") + kinds.join('-'));
-    QVERIFY(QDir().mkpath(folder));
-    SshServer server(folder);
-    server.setHostKeyKinds(kinds);
-    QString error;
-    QVERIFY2(server.start(m_ssh.user().name(),
-                          QString::fromUtf8(TestFiles::read(m_ssh.clientKey() + ".pub")), &error),
-             qPrintable(error));
+    SshServer server(serverFolder(QStringLiteral("server-") + kinds.join('-')));
+    const QString error = startServer(server, kinds);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     const QString rsa = server.publicKeyFile(QStringLiteral("rsa"));
     QVERIFY(m_ssh.knowOnly(QStringLiteral("other.example.org ") +
                            QString::fromUtf8(TestFiles::read(rsa)).section(' ', 0, 1)));
-    QVERIFY(Command::run(QStringLiteral("ssh-keygen"),
-                         {QStringLiteral("-H"), QStringLiteral("-f"), m_ssh.knownHostsFile()})
-                .succeeded());
+    QVERIFY(hashKnownHosts());
     const Command fingerprint =
         Command::run(QStringLiteral("ssh-keygen"),
                      {QStringLiteral("-l"), QStringLiteral("-E"), QStringLiteral("sha256"),
                       QStringLiteral("-f"), server.publicKeyFile(asked)});
     const QString expected = QString::fromUtf8(fingerprint.output.split(' ').value(1));
-    const QString address = QStringLiteral("sftp://127.0.0.1:%1").arg(server.port()) + m_site;
 
     for (int upload = 1; upload <= 2; ++upload) {
         TestQuestions questions;
         questions.trust = true;
         const LocalSite site(m_root.filePath(QStringLiteral("local/%1").arg(upload)), upload);
-        UploadOptions options;
-        options.knownHostsFile = m_ssh.knownHostsFile();
-        options.sshFolder = m_ssh.sshFolder();
-        Uploader up(ServerAddress::parse(address), m_ssh.user().name(), Secret(), options,
-                    questions);
+        Uploader up = keyUploader(server.port(), m_ssh.sshFolder(), questions);
         QCOMPARE(uploadError(up, site), QString());
         QVERIFY(site.isOn(m_site));
         if (upload == 1)
@@ -346,6 +385,70 @@ void tst_SftpUpload::keyPeopleCompare()
     server.stop();
 }
 
+void tst_SftpUpload::knownKeyKinds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("hashed");
+    for (const char *kind : {"ed25519", "ecdsa", "rsa"})
+        for (const bool hashed : {false, true})
+            QTest::addRow("%s, %s", kind, hashed ? "hashed" : "plain") << kind << hashed;
+}
+
+// A server with keys of every kind that known_hosts knows by one of them alone, as ssh knows
+// it: the server is asked for that kind and trusted without a question, an RSA key signing
+// with SHA-2 as OpenSSH's servers ask.
+void tst_SftpUpload::knownKeyKinds()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, hashed);
+    SshServer server(serverFolder(QStringLiteral("server-every-kind")));
+    const QString error = startServer(
+        server, {QStringLiteral("ed25519"), QStringLiteral("ecdsa"), QStringLiteral("rsa")});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(m_ssh.knowOnly(QStringLiteral("[127.0.0.1]:%1 ").arg(server.port()) +
+                           QString::fromUtf8(TestFiles::read(server.publicKeyFile(kind)))
+                               .section(QLatin1Char(' '), 0, 1)));
+    if (hashed)
+        QVERIFY(hashKnownHosts());
+    const QByteArray knownBefore = TestFiles::read(m_ssh.knownHostsFile());
+    TestQuestions questions;
+    const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    Uploader up = keyUploader(server.port(), m_ssh.sshFolder(), questions);
+    QCOMPARE(uploadError(up, site), QString());
+    QCOMPARE(questions.asked, QStringList());
+    QVERIFY(site.isOn(m_site));
+    QCOMPARE(TestFiles::read(m_ssh.knownHostsFile()), knownBefore);
+    server.stop();
+}
+
+void tst_SftpUpload::userKeyKinds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("ED25519") << QStringLiteral("ed25519");
+    QTest::newRow("ECDSA") << QStringLiteral("ecdsa");
+    QTest::newRow("RSA") << QStringLiteral("rsa");
+}
+
+// The user logs in by a key of each kind ssh makes, the only one in the user's folder.
+void tst_SftpUpload::userKeyKinds()
+{
+    QFETCH(QString, kind);
+    const QString keys = m_root.filePath(QStringLiteral("keys-") + kind);
+    QDir(keys).removeRecursively();
+    QVERIFY(QDir().mkpath(keys));
+    const QString key = keys + QStringLiteral("/id_") + kind;
+    const Command keygen = Command::run(
+        QStringLiteral("ssh-keygen"), {QStringLiteral("-q"), QStringLiteral("-t"), kind,
+                                       QStringLiteral("-N"), QString(), QStringLiteral("-f"), key});
+    QVERIFY2(keygen.succeeded(), keygen.output.constData());
+    QVERIFY(m_ssh.server().authorize(QString::fromUtf8(TestFiles::read(key + ".pub"))));
+    TestQuestions questions;
+    const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    Uploader up = keyUploader(m_ssh.server().port(), keys, questions);
+    QCOMPARE(uploadError(up, site), QString());
+    QVERIFY(site.isOn(m_site));
+}
+
 void tst_SftpUpload::changedKey_data()
 {
     QTest::addColumn<bool>("hashed");
@@ -360,9 +463,7 @@ void tst_SftpUpload::changedKey()
     QFETCH(bool, hashed);
     QVERIFY(m_ssh.knowOnly(m_ssh.server().otherKeyLine()));
     if (hashed)
-        QVERIFY(Command::run(QStringLiteral("ssh-keygen"),
-                             {QStringLiteral("-H"), QStringLiteral("-f"), m_ssh.knownHostsFile()})
-                    .succeeded());
+        QVERIFY(hashKnownHosts());
     const QByteArray knownBefore = TestFiles::read(m_ssh.knownHostsFile());
     TestQuestions questions;
     questions.trust = true;
@@ -536,6 +637,82 @@ void tst_SftpUpload::cutMidUpload()
     QVERIFY(old.isOn(m_site));
 }
 
+// Where the server replaces a file in one step, every name of the old page is there at each
+// moment the server answers, and nothing is ever moved aside.
+void tst_SftpUpload::replaceInOneStep()
+{
+    const LocalSite old = putOldSite();
+    CuttingRelay relay(m_ssh.server().port());
+    QString error;
+    QVERIFY2(relay.start(&error), qPrintable(error));
+    QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine(relay.port())));
+    const QString folder = m_site;
+    const QStringList names = old.names();
+    std::atomic<int> answers = 0;
+    std::atomic<bool> missing = false;
+    relay.cutWhen(
+        [&, folder, names] {
+            ++answers;
+            const QStringList entries = TestFiles::entries(folder);
+            for (const QString &name : names)
+                if (!entries.contains(name) || !entries.filter(QStringLiteral(".old")).isEmpty())
+                    missing = true;
+            return false;
+        },
+        false);
+    const LocalSite site(m_root.filePath(QStringLiteral("local/new")), 2);
+    TestQuestions questions;
+    Uploader up = uploader(m_site, QString(), questions, relay.port());
+    QCOMPARE(uploadError(up, site), QString());
+    QVERIFY(site.isOn(m_site));
+    QVERIFY(answers > 10);
+    QVERIFY(!missing);
+}
+
+void tst_SftpUpload::stallMidUpload_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("no answer") << false;
+    QTest::newRow("cancel") << true;
+}
+
+// The server stops answering while a big picture goes up, with writes on their way: nothing
+// moves once they fill what the connection holds, the break is told after the limit of a
+// transfer that stands still, and a Cancel while it waits ends the upload at once. The old
+// files stay as they were.
+void tst_SftpUpload::stallMidUpload()
+{
+    QFETCH(bool, cancel);
+    const LocalSite old = putOldSite();
+    const LocalSite site(m_root.filePath(QStringLiteral("local/big")), 2, 16 * 1024 * 1024);
+    TestQuestions questions;
+    QElapsedTimer sinceStall;
+    questions.onProgress = [&](const QString &, qint64 done, qint64) {
+        if (!sinceStall.isValid() && done > 1024 * 1024) {
+            m_ssh.server().pause();
+            sinceStall.start();
+        }
+        return !(cancel && sinceStall.isValid());
+    };
+    constexpr int LimitSeconds = 2;
+    Uploader up = uploader(m_site, QString(), questions, 0, cancel ? 30 : LimitSeconds);
+    const QString error = uploadError(up, site);
+    const qint64 tookMs = sinceStall.isValid() ? sinceStall.elapsed() : -1;
+    m_ssh.server().resume();
+    QVERIFY(tookMs >= 0);
+    if (cancel) {
+        QCOMPARE(error, QStringLiteral("aborted"));
+        QVERIFY2(tookMs < 1500, qPrintable(QStringLiteral("%1 ms after the Cancel").arg(tookMs)));
+    } else {
+        QCOMPARE(error, UploadError::connectionBroke({}, site.names()).message());
+        // The stall limit, then once more the connect limit for the clearing up.
+        QVERIFY2(tookMs >= LimitSeconds * 1000 && tookMs < 3 * LimitSeconds * 1000,
+                 qPrintable(QStringLiteral("told %1 ms after the stall").arg(tookMs)));
+    }
+    for (const QString &name : old.names())
+        QCOMPARE(TestFiles::read(m_site + QLatin1Char('/') + name), old.bytesOf(name));
+}
+
 void tst_SftpUpload::cutWhileAside_data()
 {
     QTest::addColumn<QString>("file");
@@ -547,18 +724,19 @@ void tst_SftpUpload::cutWhileAside_data()
     QTest::newRow("picture already in place") << QStringLiteral("back.png") << true << false;
 }
 
-// OpenSSH renames over no file, so an old file is moved aside before the new one takes its
-// name. The connection cut right after the server moved `file` aside, before the program heard
-// of it: the old file is put back through a new connection and the message tells what is new
-// and what old. With no server to put it back, the message names where the old file lies. Cut
-// once the new file has the name, the replacement is done and the upload goes on.
+// A server that cannot replace a file in one step renames over no file, so an old file is moved
+// aside before the new one takes its name. The connection cut right after the server moved `file`
+// aside, before the program heard of it: the old file is put back through a new connection and the
+// message tells what is new and what old. With no server to put it back, the message names where
+// the old file lies. Cut once the new file has the name, the replacement is done and the upload
+// goes on.
 void tst_SftpUpload::cutWhileAside()
 {
     QFETCH(QString, file);
     QFETCH(bool, inPlace);
     QFETCH(bool, serverGone);
     const LocalSite old = putOldSite();
-    CuttingRelay relay(m_ssh.server().port());
+    CuttingRelay relay(m_ssh.server().plainRenamePort());
     QString error;
     QVERIFY2(relay.start(&error), qPrintable(error));
     QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine(relay.port())));
@@ -611,13 +789,14 @@ void tst_SftpUpload::cutWhileAside()
                  .message());
 }
 
-// The server stops answering right after it moved the old page aside and the user cancels:
+// A server that cannot replace a file in one step stops answering right after it moved the old
+// page aside and the user cancels:
 // nothing can put the old page back within the moment a Cancel leaves, and the message says
 // where it lies instead of the upload ending without a word.
 void tst_SftpUpload::cancelWhileAside()
 {
     const LocalSite old = putOldSite();
-    CuttingRelay relay(m_ssh.server().port());
+    CuttingRelay relay(m_ssh.server().plainRenamePort());
     QString error;
     QVERIFY2(relay.start(&error), qPrintable(error));
     QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine(relay.port())));
@@ -715,6 +894,21 @@ void tst_SftpUpload::serverNotAnswering()
              UploadError::cannotReach(QStringLiteral("127.0.0.1")).message());
     QVERIFY2(took.elapsed() < 2 * LimitSeconds * 1000 - 500,
              qPrintable(QStringLiteral("told after %1 ms").arg(took.elapsed())));
+}
+
+// A server's name that no name server knows is told as such, before anything is asked.
+void tst_SftpUpload::unknownName()
+{
+    const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    TestQuestions questions;
+    UploadOptions options;
+    options.knownHostsFile = m_ssh.knownHostsFile();
+    options.sshFolder = m_ssh.sshFolder();
+    Uploader up(ServerAddress::parse(QStringLiteral("sftp://no-such-host.invalid/www/")),
+                m_ssh.user().name(), Secret(), options, questions);
+    QCOMPARE(uploadError(up, site),
+             UploadError::nameDoesNotResolve(QStringLiteral("no-such-host.invalid")).message());
+    QVERIFY(questions.asked.isEmpty());
 }
 
 // A folder with too little room: the server ends the write as it ends a broken connection,

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 
-// The upload's library, which alone links libcurl and libgit2, is loaded on the first upload: a
-// window built, shown and taken through Finish has mapped none of it; an upload loads it and runs
-// through it, off the window's thread; a library that cannot be loaded is told in an error
-// notice.
+// The upload's library, which alone links libcurl, libssh and libgit2, is loaded on the first
+// upload: a window built, shown and taken through Finish has mapped none of it; an upload loads
+// it and runs through it, off the window's thread; a library that cannot be loaded is told in an
+// error notice.
 
 #include "FinishFixture.h"
 #include "MappedFiles.h"
@@ -116,7 +116,8 @@ void tst_UploadModule::loadedByTheFirstUpload()
     const QStringList loaded = uploadLibraries(mappedFiles());
     QVERIFY2(loaded.contains(UploadModule::program().path()),
              qPrintable(loaded.join(QLatin1Char('\n'))));
-    for (const QString &library : {QStringLiteral("/libcurl"), QStringLiteral("/libgit2")})
+    for (const QString &library :
+         {QStringLiteral("/libcurl"), QStringLiteral("/libssh."), QStringLiteral("/libgit2")})
         QVERIFY2(!loaded.filter(library).isEmpty(), qPrintable(loaded.join(QLatin1Char('\n'))));
 }
 

@@ -25,12 +25,13 @@ inline QStringList mappedFiles(qint64 pid = 0)
     return files;
 }
 
-// Of those, the upload's library and libcurl and libgit2, which it alone brings.
+// Of those, the upload's library and libcurl, libssh and libgit2, which it alone brings.
 inline QStringList uploadLibraries(const QStringList &mapped)
 {
     QStringList found;
     for (const QString &file : mapped)
-        if (file.contains(QLatin1String("/libcurl")) || file.contains(QLatin1String("/libgit2")) ||
+        if (file.contains(QLatin1String("/libcurl")) || file.contains(QLatin1String("/libssh.")) ||
+            file.contains(QLatin1String("/libgit2")) ||
             file.contains(QLatin1String("/libvantrel-publish")))
             found.append(file);
     return found;

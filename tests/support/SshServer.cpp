@@ -50,28 +50,46 @@ bool SshServer::start(const QString &user, const QString &authorizedKey, QString
     QFile::setPermissions(authorized, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                           QFile::ReadOther);
     m_port = ServerProcess::freePort();
+    do
+        m_plainRenamePort = ServerProcess::freePort();
+    while (m_plainRenamePort == m_port);
+    // The second port's SFTP refuses to replace a file in one step; Git is served alike on both.
+    const QString plainRenameCommand = m_command == QLatin1String("internal-sftp")
+                                           ? QStringLiteral("internal-sftp -P posix-rename")
+                                           : m_command;
     const QString config = m_folder + QStringLiteral("/sshd_config");
     TestFiles::write(config, QStringLiteral("ListenAddress 127.0.0.1:%1\n"
-                                            "%2"
-                                            "AuthorizedKeysFile %3\n"
+                                            "ListenAddress 127.0.0.1:%2\n"
+                                            "%3"
+                                            "AuthorizedKeysFile %4\n"
                                             "PidFile none\n"
                                             "UsePAM no\n"
                                             "StrictModes no\n"
-                                            "AllowUsers %4\n"
+                                            "AllowUsers %5\n"
                                             "PasswordAuthentication yes\n"
                                             "KbdInteractiveAuthentication no\n"
                                             "MaxAuthTries 10\n"
                                             "LogLevel ERROR\n"
                                             "Subsystem sftp internal-sftp\n"
-                                            "ForceCommand %5\n")
+                                            "ForceCommand %6\n"
+                                            "Match LocalPort %2\n"
+                                            "  ForceCommand %7\n")
                                  .arg(m_port)
-                                 .arg(hostKeys, authorized, user, m_command)
+                                 .arg(m_plainRenamePort)
+                                 .arg(hostKeys, authorized, user, m_command, plainRenameCommand)
                                  .toUtf8());
     // sshd run as root wants its empty privilege separation folder.
     QDir().mkpath(QStringLiteral("/run/sshd"));
     return m_process.start(
         QStringLiteral("/usr/sbin/sshd"),
         {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"), config}, m_port, error);
+}
+
+bool SshServer::authorize(const QString &publicKey) const
+{
+    QFile authorized(m_folder + QStringLiteral("/authorized_keys"));
+    return authorized.open(QIODevice::Append) &&
+           authorized.write(publicKey.trimmed().toUtf8() + '\n') > 0;
 }
 
 QString SshServer::knownHostsLine(quint16 port) const

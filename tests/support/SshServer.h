@@ -9,7 +9,9 @@
 
 // OpenSSH's sshd for one test, on a free port of 127.0.0.1, with its own config and host key
 // in `folder`, letting `user` in by the public key `authorizedKey` or by password, with SFTP
-// and nothing else, or Git's git-shell alone. It writes nothing outside `folder`.
+// and nothing else, or Git's git-shell alone. It writes nothing outside `folder`. A second port
+// serves SFTP as a server that cannot replace a file in one step does: OpenSSH's posix-rename is
+// refused there.
 class SshServer
 {
 public:
@@ -22,12 +24,15 @@ public:
     void serveGit() { m_command = QStringLiteral("git-shell -c \"$SSH_ORIGINAL_COMMAND\""); }
     bool start(const QString &user, const QString &authorizedKey, QString *error);
     void stop() { m_process.stop(); }
+    // Lets the user in by `publicKey` too, from the next login on.
+    bool authorize(const QString &publicKey) const;
     void cutConnections() { m_process.cutConnections(); }
     // See ServerProcess.
     void pause() { m_process.pause(); }
     void resume() { m_process.resume(); }
 
     quint16 port() const { return m_port; }
+    quint16 plainRenamePort() const { return m_plainRenamePort; }
     // The known_hosts line of this server's key; for `port` when given (a relay's).
     QString knownHostsLine(quint16 port = 0) const;
     // A line for this server with another key of the same type, as after a change of key.
@@ -40,5 +45,6 @@ private:
     QStringList m_kinds{QStringLiteral("ed25519")};
     QString m_command = QStringLiteral("internal-sftp");
     quint16 m_port = 0;
+    quint16 m_plainRenamePort = 0;
     ServerProcess m_process;
 };
