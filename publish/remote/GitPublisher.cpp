@@ -6,6 +6,7 @@
 #include "UploadError.h"
 #include "UploadInteraction.h"
 #include "Uploader.h"
+#include "WipedMemory.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,24 +20,16 @@
 #include <git2/sys/alloc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <malloc.h>
 #include <memory>
 #include <mutex>
 
 namespace {
 
-// libgit2 keeps the password and the login it builds from it in blocks of its own: every block
-// it frees is overwritten first, so none of it lingers.
-void wipeAndFree(void *block)
-{
-    if (!block)
-        return;
-    explicit_bzero(block, malloc_usable_size(block));
-    std::free(block);
-}
-
+// libgit2 keeps the password and the login it builds from it in blocks of its own: its memory
+// is wiped as it is freed. It tells each call's place in its sources, which is not needed here.
 void *allocate(size_t size, const char *, int)
 {
     return std::malloc(size);
@@ -47,44 +40,32 @@ void *allocateZeroed(size_t count, size_t size, const char *, int)
     return std::calloc(count, size);
 }
 
+char *copy(const char *text, const char *, int)
+{
+    return WipedMemory::copy(text, std::strlen(text));
+}
+
+char *copyUpTo(const char *text, size_t most, const char *, int)
+{
+    return WipedMemory::copy(text, strnlen(text, most));
+}
+
 char *copyPart(const char *text, size_t size, const char *, int)
 {
-    auto *copy = static_cast<char *>(std::malloc(size + 1));
-    if (copy) {
-        std::memcpy(copy, text, size);
-        copy[size] = '\0';
-    }
-    return copy;
-}
-
-char *copy(const char *text, const char *file, int line)
-{
-    return copyPart(text, std::strlen(text), file, line);
-}
-
-char *copyUpTo(const char *text, size_t most, const char *file, int line)
-{
-    return copyPart(text, strnlen(text, most), file, line);
+    return WipedMemory::copy(text, size);
 }
 
 void *reallocate(void *block, size_t size, const char *, int)
 {
-    if (!block)
-        return std::malloc(size);
-    void *moved = std::malloc(size > 0 ? size : 1);
-    if (!moved)
-        return nullptr;
-    std::memcpy(moved, block, std::min(size, malloc_usable_size(block)));
-    wipeAndFree(block);
-    return moved;
+    return WipedMemory::resize(block, size);
 }
 
-void *reallocateArray(void *block, size_t count, size_t size, const char *file, int line)
+void *reallocateArray(void *block, size_t count, size_t size, const char *, int)
 {
     size_t total = 0;
     if (__builtin_mul_overflow(count, size, &total))
         return nullptr;
-    return reallocate(block, total, file, line);
+    return WipedMemory::resize(block, total);
 }
 
 void *allocateArray(size_t count, size_t size, const char *file, int line)
@@ -92,8 +73,9 @@ void *allocateArray(size_t count, size_t size, const char *file, int line)
     return reallocateArray(nullptr, count, size, file, line);
 }
 
-git_allocator wipingAllocator = {allocate,   allocateZeroed,  copy,          copyUpTo,   copyPart,
-                                 reallocate, reallocateArray, allocateArray, wipeAndFree};
+git_allocator wipingAllocator = {allocate,        allocateZeroed, copy,
+                                 copyUpTo,        copyPart,       reallocate,
+                                 reallocateArray, allocateArray,  WipedMemory::release};
 
 void initialiseGit()
 {
