@@ -2,7 +2,6 @@
 
 #include "GitPublisher.h"
 
-#include "KnownHosts.h"
 #include "UploadError.h"
 #include "UploadInteraction.h"
 #include "Uploader.h"
@@ -157,7 +156,7 @@ struct GitPublisher::Tip
 GitPublisher::GitPublisher(ServerAddress address, QString user, Secret password,
                            UploadOptions options, UploadInteraction &interaction)
     : m_address(std::move(address)), m_user(std::move(user)), m_password(std::move(password)),
-      m_options(std::move(options)), m_interaction(interaction)
+      m_options(std::move(options)), m_interaction(interaction), m_hostKey(m_address, m_options)
 {
 }
 
@@ -554,38 +553,25 @@ int GitPublisher::checkCertificate(git_cert *certificate, int valid, const char 
         return GIT_ECERTIFICATE;
     }
     const QByteArray key(hostKey->hostkey, qsizetype(hostKey->hostkey_len));
-    const QString host = publisher.m_address.host();
-    const int port = publisher.m_address.port() > 0 ? publisher.m_address.port() : 22;
-    QFile file(publisher.m_options.knownHostsFile);
-    const QByteArray known = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    switch (KnownHosts::match(known, host, port, key)) {
-    case KnownHosts::Match::Known:
-        return 0;
-    case KnownHosts::Match::Changed:
-        publisher.m_keyChanged = true;
+    // Nothing may be thrown through libgit2: the failure is told once the connection gave up.
+    try {
+        if (publisher.m_hostKey.known(publisher.m_hostKey.match(key)))
+            return 0;
+    } catch (const UploadError &) {
+        publisher.m_hostKeyFailure = std::current_exception();
         return GIT_ECERTIFICATE;
-    case KnownHosts::Match::Unknown:
-        break;
-    }
-    const QString fingerprint = KnownHosts::fingerprint(key);
-    // The fetch and the push each connect: the key the user trusted once is not asked again.
-    if (fingerprint == publisher.m_trustedFingerprint)
-        return 0;
-    if (publisher.m_keyRefused || !publisher.m_watch->trustUnknownServer(
-                                      host, port, KnownHosts::shownType(key), fingerprint)) {
-        publisher.m_keyRefused = true;
-        return GIT_EUSER;
     }
     try {
-        KnownHosts::append(
-            publisher.m_options.knownHostsFile,
-            KnownHosts::line(host, port, key,
-                             KnownHosts::hashesNames(publisher.m_options.sshConfigFiles, host)));
-    } catch (const UploadError &error) {
-        publisher.m_keyNotKept = error.message();
+        // The fetch and the push each connect: the key the user trusted once is not asked
+        // again.
+        publisher.m_hostKey.trustUnknown(key, [&](const QString &host, int port,
+                                                  const QString &type, const QString &fingerprint) {
+            return publisher.m_watch->trustUnknownServer(host, port, type, fingerprint);
+        });
+    } catch (const VantrelError &) {
+        publisher.m_hostKeyFailure = std::current_exception();
         return GIT_EUSER;
     }
-    publisher.m_trustedFingerprint = fingerprint;
     return 0;
 }
 
@@ -597,12 +583,8 @@ void GitPublisher::fail(int code) const
     const QString host = m_address.host();
     if (m_watch && m_watch->cancelled())
         throw EAbort();
-    if (m_keyChanged)
-        throw UploadError::hostKeyChanged(host);
-    if (!m_keyNotKept.isEmpty())
-        throw UploadError(m_keyNotKept);
-    if (m_keyRefused)
-        throw EAbort();
+    if (m_hostKeyFailure)
+        std::rethrow_exception(m_hostKeyFailure);
     if (m_certificateRefused)
         throw UploadError::notTrusted(host, *m_certificateRefused);
     if (m_watch && m_watch->stalled()) {
