@@ -504,14 +504,10 @@ int GitPublisher::credentials(git_credential **out, const char *, const char *,
         // The agent first, then the user's key files in ssh's order, each once.
         QList<std::pair<QString, QString>> keys;
         const bool agent = !qEnvironmentVariableIsEmpty("SSH_AUTH_SOCK");
-        for (const char *name : {"id_ed25519", "id_ecdsa", "id_rsa"}) {
-            const QString path =
-                publisher.m_options.sshFolder + QLatin1Char('/') + QLatin1String(name);
-            if (QFileInfo(path).isFile())
-                keys.append({path, QFileInfo::exists(path + QStringLiteral(".pub"))
-                                       ? path + QStringLiteral(".pub")
-                                       : QString()});
-        }
+        for (const QString &path : publisher.m_options.privateKeys())
+            keys.append({path, QFileInfo::exists(path + QStringLiteral(".pub"))
+                                   ? path + QStringLiteral(".pub")
+                                   : QString()});
         const int attempt = publisher.m_keyTried++;
         if (agent && attempt == 0)
             return git_credential_ssh_key_from_agent(out, account.constData());

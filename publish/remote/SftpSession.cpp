@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <libssh/libssh.h>
@@ -127,18 +126,6 @@ private:
     qsizetype m_at = 0;
     bool m_short = false;
 };
-
-// The user's own key files, in the order ssh tries them.
-QStringList privateKeys(const QString &folder)
-{
-    QStringList keys;
-    for (const char *name : {"id_ed25519", "id_ecdsa", "id_rsa"}) {
-        const QString path = folder + QLatin1Char('/') + QLatin1String(name);
-        if (QFileInfo(path).isFile())
-            keys.append(path);
-    }
-    return keys;
-}
 
 QString unreadableAnswer()
 {
@@ -476,7 +463,7 @@ bool SftpSession::tryKeys()
             true);
         return result == SSH_AUTH_SUCCESS;
     };
-    for (const QString &path : privateKeys(m_options.sshFolder)) {
+    for (const QString &path : m_options.privateKeys()) {
         ssh_key key = nullptr;
         // A key locked by a passphrase is left to the agent.
         if (ssh_pki_import_privkey_file(QFile::encodeName(path).constData(), nullptr, nullptr,
