@@ -88,6 +88,7 @@ private:
     Secret m_password;
     UploadOptions m_options;
     UploadInteraction &m_interaction;
+    // The trust in an SSH server's key over the fetch's and the push's connections.
     HostKeyTrust m_hostKey;
     std::optional<ConnectionWatch> m_watch;
     QStringList m_names;
