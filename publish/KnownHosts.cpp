@@ -168,8 +168,7 @@ QByteArray hostName(const QString &host, int port)
 }
 
 // Whether a known_hosts name field names the host. Plain names and hashed ones are compared,
-// with and without the port, so that whatever libssh2 would take as this host's entry is
-// found here too.
+// with and without the port: an entry under the bare name names the host on any port.
 bool namesHost(const QByteArray &field, const QString &host, int port)
 {
     const QByteArray withPort = hostName(host, port);
@@ -191,12 +190,6 @@ bool namesHost(const QByteArray &field, const QString &host, int port)
         }
     }
     return false;
-}
-
-// The kinds of key libcurl can ask a server for with the libssh2 it runs on.
-bool canBeAskedFor(const QByteArray &type)
-{
-    return type == "ssh-ed25519" || type.startsWith("ecdsa-sha2-nistp");
 }
 
 QString errnoText()
@@ -255,24 +248,6 @@ QByteArray KnownHosts::line(const QString &host, int port, const QByteArray &key
     return name + ' ' + keyType(key).toLatin1() + ' ' + key.toBase64() + '\n';
 }
 
-QByteArray KnownHosts::placeholder(const QByteArray &kind)
-{
-    // A key of that kind whose bytes are ones: no server holds its private half.
-    const auto field = [](const QByteArray &bytes) {
-        const auto size = quint32(bytes.size());
-        QByteArray length(4, '\0');
-        for (int i = 0; i < 4; ++i)
-            length[i] = char(size >> (24 - 8 * i));
-        return length + bytes;
-    };
-    QByteArray key = field(kind);
-    if (kind.startsWith("ecdsa-sha2-"))
-        key += field(kind.mid(11)) + field('\x04' + QByteArray(64, '\x01'));
-    else
-        key += field(QByteArray(32, '\x01'));
-    return key.toBase64();
-}
-
 namespace {
 
 // The user's entries for the host, each as its kind and key, in the file's order. Marked lines
@@ -306,31 +281,6 @@ KnownHosts::Match KnownHosts::match(const QByteArray &knownHosts, const QString 
         found = Match::Changed;
     }
     return found;
-}
-
-QByteArrayList KnownHosts::kindsToAsk(const QByteArray &knownHosts, const QString &host, int port)
-{
-    QByteArrayList kinds;
-    for (const QList<QByteArray> &entry : entriesFor(knownHosts, host, port))
-        if (canBeAskedFor(entry[0]) && !kinds.contains(entry[0]))
-            kinds.append(entry[0]);
-    for (const QByteArray &kind : {QByteArray("ssh-ed25519"), QByteArray("ecdsa-sha2-nistp256")})
-        if (!kinds.contains(kind))
-            kinds.append(kind);
-    return kinds;
-}
-
-QByteArray KnownHosts::preferring(const QByteArray &knownHosts, const QString &host, int port,
-                                  const QByteArray &kind)
-{
-    QByteArray first = kind + ' ' + placeholder(kind);
-    for (const QList<QByteArray> &entry : entriesFor(knownHosts, host, port)) {
-        if (entry[0] == kind) {
-            first = entry[0] + ' ' + entry[1];
-            break;
-        }
-    }
-    return hostName(host, port) + ' ' + first + '\n' + knownHosts;
 }
 
 bool KnownHosts::hashesNames(const QStringList &configFiles, const QString &host)

@@ -35,18 +35,6 @@ public:
     // Whether ssh's configuration files, read in order as ssh reads them (the user's before the
     // system's, the first value found holding), ask for hashed names when ssh reaches `host`.
     static bool hashesNames(const QStringList &configFiles, const QString &host);
-    // libcurl asks a server for the kind of key of the first entry it finds for it in
-    // known_hosts, and only of a plain one. These give what it reads in place of the user's
-    // `knownHosts`: the same lines after one that names `host` on `port` with a key of `kind`,
-    // so that the server is asked for that kind, as ssh asks: the kind known for it first,
-    // else ED25519, the key people compare, then ECDSA (libcurl can ask for no other).
-    static QByteArrayList kindsToAsk(const QByteArray &knownHosts, const QString &host, int port);
-    // The line is the user's own entry of that kind for the server where there is one, else
-    // one that holds placeholder(kind), which no server's key matches: a mismatch with it
-    // means that the server's key of that kind is not known.
-    static QByteArray preferring(const QByteArray &knownHosts, const QString &host, int port,
-                                 const QByteArray &kind);
-    static QByteArray placeholder(const QByteArray &kind);
     // Appends `line` to `file`, making its folder (0700) and the file (0600) when they are
     // missing. Throws UploadError naming the file when it cannot.
     static void append(const QString &file, const QByteArray &line);

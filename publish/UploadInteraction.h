@@ -12,8 +12,9 @@ class UploadInteraction
 public:
     virtual ~UploadInteraction() = default;
 
-    // An SFTP server whose key is not in known_hosts, with the key's kind ("ED25519") and
-    // fingerprint: go on only on true, which adds the key to known_hosts.
+    // An SSH server (SFTP, or a Git repository over SSH) whose key is not in known_hosts, with
+    // the key's kind ("ED25519") and fingerprint: go on only on true, which adds the key to
+    // known_hosts.
     virtual bool trustUnknownServer(const QString &host, int port, const QString &keyType,
                                     const QString &fingerprint) = 0;
     // A plain ftp:// address, asked before anything is sent: go on only on true.

@@ -3,6 +3,7 @@
 #include "UploadOptions.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 UploadOptions UploadOptions::forUser()
 {
@@ -22,4 +23,15 @@ UploadOptions UploadOptions::forUser()
             QStringLiteral("/git/config"),
         QStringLiteral("/etc/gitconfig")};
     return options;
+}
+
+QStringList UploadOptions::privateKeys() const
+{
+    QStringList keys;
+    for (const char *name : {"id_ed25519", "id_ecdsa", "id_rsa"}) {
+        const QString path = sshFolder + QLatin1Char('/') + QLatin1String(name);
+        if (QFileInfo(path).isFile())
+            keys.append(path);
+    }
+    return keys;
 }

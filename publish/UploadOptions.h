@@ -24,6 +24,10 @@ struct UploadOptions
     // A connection through which nothing moves for this long counts as broken.
     int stallSeconds = 60;
 
+    // The user's own key files in sshFolder, in the order ssh tries them: those that are there
+    // of id_ed25519, id_ecdsa and id_rsa.
+    QStringList privateKeys() const;
+
     // The user's ~/.ssh, ssh's and Git's configuration, and the certificate authorities of the
     // file SSL_CERT_FILE names or, without it, the system's store.
     static UploadOptions forUser();

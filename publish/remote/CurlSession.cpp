@@ -7,56 +7,33 @@
 #include "Secret.h"
 #include "UploadError.h"
 #include "UploadInteraction.h"
+#include "WipedMemory.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QSet>
-#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
 namespace {
 
-// libcurl keeps copies of the password, and builds the messages that carry it. Every block it
-// frees is overwritten first, so none of it lingers.
+// libcurl keeps copies of the password, and builds the messages that carry it: its memory is
+// wiped as it is freed.
 void *curlMalloc(size_t size)
 {
     return std::malloc(size);
 }
 
-void curlFree(void *block)
-{
-    if (!block)
-        return;
-    explicit_bzero(block, malloc_usable_size(block));
-    std::free(block);
-}
-
-void *curlRealloc(void *block, size_t size)
-{
-    if (!block)
-        return std::malloc(size);
-    void *moved = std::malloc(size > 0 ? size : 1);
-    if (!moved)
-        return nullptr;
-    std::memcpy(moved, block, std::min(size, malloc_usable_size(block)));
-    curlFree(block);
-    return moved;
-}
-
 char *curlStrdup(const char *text)
 {
-    const size_t size = std::strlen(text) + 1;
-    auto *copy = static_cast<char *>(std::malloc(size));
-    if (copy)
-        std::memcpy(copy, text, size);
-    return copy;
+    return WipedMemory::copy(text, std::strlen(text));
 }
 
 void *curlCalloc(size_t count, size_t size)
@@ -68,8 +45,8 @@ void initialiseCurl()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        curl_global_init_mem(CURL_GLOBAL_DEFAULT, curlMalloc, curlFree, curlRealloc, curlStrdup,
-                             curlCalloc);
+        curl_global_init_mem(CURL_GLOBAL_DEFAULT, curlMalloc, WipedMemory::release,
+                             WipedMemory::resize, curlStrdup, curlCalloc);
     });
 }
 

@@ -19,13 +19,14 @@ class QFile;
 class Secret;
 class UploadInteraction;
 
-// One connection to a server through libcurl, kept between the operations, and what every
-// protocol's folder shares: the settings each operation starts from, the run of an operation
-// in steps of a tenth of a second (so that a Cancel stops it at any step and no server that
-// does not answer is waited for longer than the options' limits), the file being sent, the
-// connections' sockets, and what a failure means. Each operation throws UploadError in the
-// user's words, EAbort when the user stopped it, or RemoteFolder::ConnectionLost once the
-// connection is gone. What differs between the protocols is asked of its Rules.
+// One connection to an FTP, FTPS or WebDAV server through libcurl, kept between the
+// operations, and what the folders of these protocols share: the settings each operation
+// starts from, the run of an operation in steps of a tenth of a second (so that a Cancel stops
+// it at any step and no server that does not answer is waited for longer than the options'
+// limits), the file being sent, the connections' sockets, and what a failure means. Each
+// operation throws UploadError in the user's words, EAbort when the user stopped it, or
+// RemoteFolder::ConnectionLost once the connection is gone. What differs between the
+// protocols is asked of its Rules.
 class CurlSession
 {
 public:

@@ -2,10 +2,10 @@
 
 #include "GitPublisher.h"
 
-#include "KnownHosts.h"
 #include "UploadError.h"
 #include "UploadInteraction.h"
 #include "Uploader.h"
+#include "WipedMemory.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,24 +19,16 @@
 #include <git2/sys/alloc.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <malloc.h>
 #include <memory>
 #include <mutex>
 
 namespace {
 
-// libgit2 keeps the password and the login it builds from it in blocks of its own: every block
-// it frees is overwritten first, so none of it lingers.
-void wipeAndFree(void *block)
-{
-    if (!block)
-        return;
-    explicit_bzero(block, malloc_usable_size(block));
-    std::free(block);
-}
-
+// libgit2 keeps the password and the login it builds from it in blocks of its own: its memory
+// is wiped as it is freed. It tells each call's place in its sources, which is not needed here.
 void *allocate(size_t size, const char *, int)
 {
     return std::malloc(size);
@@ -47,44 +39,32 @@ void *allocateZeroed(size_t count, size_t size, const char *, int)
     return std::calloc(count, size);
 }
 
+char *copy(const char *text, const char *, int)
+{
+    return WipedMemory::copy(text, std::strlen(text));
+}
+
+char *copyUpTo(const char *text, size_t most, const char *, int)
+{
+    return WipedMemory::copy(text, strnlen(text, most));
+}
+
 char *copyPart(const char *text, size_t size, const char *, int)
 {
-    auto *copy = static_cast<char *>(std::malloc(size + 1));
-    if (copy) {
-        std::memcpy(copy, text, size);
-        copy[size] = '\0';
-    }
-    return copy;
-}
-
-char *copy(const char *text, const char *file, int line)
-{
-    return copyPart(text, std::strlen(text), file, line);
-}
-
-char *copyUpTo(const char *text, size_t most, const char *file, int line)
-{
-    return copyPart(text, strnlen(text, most), file, line);
+    return WipedMemory::copy(text, size);
 }
 
 void *reallocate(void *block, size_t size, const char *, int)
 {
-    if (!block)
-        return std::malloc(size);
-    void *moved = std::malloc(size > 0 ? size : 1);
-    if (!moved)
-        return nullptr;
-    std::memcpy(moved, block, std::min(size, malloc_usable_size(block)));
-    wipeAndFree(block);
-    return moved;
+    return WipedMemory::resize(block, size);
 }
 
-void *reallocateArray(void *block, size_t count, size_t size, const char *file, int line)
+void *reallocateArray(void *block, size_t count, size_t size, const char *, int)
 {
     size_t total = 0;
     if (__builtin_mul_overflow(count, size, &total))
         return nullptr;
-    return reallocate(block, total, file, line);
+    return WipedMemory::resize(block, total);
 }
 
 void *allocateArray(size_t count, size_t size, const char *file, int line)
@@ -92,8 +72,9 @@ void *allocateArray(size_t count, size_t size, const char *file, int line)
     return reallocateArray(nullptr, count, size, file, line);
 }
 
-git_allocator wipingAllocator = {allocate,   allocateZeroed,  copy,          copyUpTo,   copyPart,
-                                 reallocate, reallocateArray, allocateArray, wipeAndFree};
+git_allocator wipingAllocator = {allocate,        allocateZeroed, copy,
+                                 copyUpTo,        copyPart,       reallocate,
+                                 reallocateArray, allocateArray,  WipedMemory::release};
 
 void initialiseGit()
 {
@@ -175,7 +156,7 @@ struct GitPublisher::Tip
 GitPublisher::GitPublisher(ServerAddress address, QString user, Secret password,
                            UploadOptions options, UploadInteraction &interaction)
     : m_address(std::move(address)), m_user(std::move(user)), m_password(std::move(password)),
-      m_options(std::move(options)), m_interaction(interaction)
+      m_options(std::move(options)), m_interaction(interaction), m_hostKey(m_address, m_options)
 {
 }
 
@@ -523,14 +504,10 @@ int GitPublisher::credentials(git_credential **out, const char *, const char *,
         // The agent first, then the user's key files in ssh's order, each once.
         QList<std::pair<QString, QString>> keys;
         const bool agent = !qEnvironmentVariableIsEmpty("SSH_AUTH_SOCK");
-        for (const char *name : {"id_ed25519", "id_ecdsa", "id_rsa"}) {
-            const QString path =
-                publisher.m_options.sshFolder + QLatin1Char('/') + QLatin1String(name);
-            if (QFileInfo(path).isFile())
-                keys.append({path, QFileInfo::exists(path + QStringLiteral(".pub"))
-                                       ? path + QStringLiteral(".pub")
-                                       : QString()});
-        }
+        for (const QString &path : publisher.m_options.privateKeys())
+            keys.append({path, QFileInfo::exists(path + QStringLiteral(".pub"))
+                                   ? path + QStringLiteral(".pub")
+                                   : QString()});
         const int attempt = publisher.m_keyTried++;
         if (agent && attempt == 0)
             return git_credential_ssh_key_from_agent(out, account.constData());
@@ -572,38 +549,25 @@ int GitPublisher::checkCertificate(git_cert *certificate, int valid, const char 
         return GIT_ECERTIFICATE;
     }
     const QByteArray key(hostKey->hostkey, qsizetype(hostKey->hostkey_len));
-    const QString host = publisher.m_address.host();
-    const int port = publisher.m_address.port() > 0 ? publisher.m_address.port() : 22;
-    QFile file(publisher.m_options.knownHostsFile);
-    const QByteArray known = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    switch (KnownHosts::match(known, host, port, key)) {
-    case KnownHosts::Match::Known:
-        return 0;
-    case KnownHosts::Match::Changed:
-        publisher.m_keyChanged = true;
+    // Nothing may be thrown through libgit2: the failure is told once the connection gave up.
+    try {
+        if (publisher.m_hostKey.known(publisher.m_hostKey.match(key)))
+            return 0;
+    } catch (const UploadError &) {
+        publisher.m_hostKeyFailure = std::current_exception();
         return GIT_ECERTIFICATE;
-    case KnownHosts::Match::Unknown:
-        break;
-    }
-    const QString fingerprint = KnownHosts::fingerprint(key);
-    // The fetch and the push each connect: the key the user trusted once is not asked again.
-    if (fingerprint == publisher.m_trustedFingerprint)
-        return 0;
-    if (publisher.m_keyRefused || !publisher.m_watch->trustUnknownServer(
-                                      host, port, KnownHosts::shownType(key), fingerprint)) {
-        publisher.m_keyRefused = true;
-        return GIT_EUSER;
     }
     try {
-        KnownHosts::append(
-            publisher.m_options.knownHostsFile,
-            KnownHosts::line(host, port, key,
-                             KnownHosts::hashesNames(publisher.m_options.sshConfigFiles, host)));
-    } catch (const UploadError &error) {
-        publisher.m_keyNotKept = error.message();
+        // The fetch and the push each connect: the key the user trusted once is not asked
+        // again.
+        publisher.m_hostKey.trustUnknown(key, [&](const QString &host, int port,
+                                                  const QString &type, const QString &fingerprint) {
+            return publisher.m_watch->trustUnknownServer(host, port, type, fingerprint);
+        });
+    } catch (const VantrelError &) {
+        publisher.m_hostKeyFailure = std::current_exception();
         return GIT_EUSER;
     }
-    publisher.m_trustedFingerprint = fingerprint;
     return 0;
 }
 
@@ -615,12 +579,8 @@ void GitPublisher::fail(int code) const
     const QString host = m_address.host();
     if (m_watch && m_watch->cancelled())
         throw EAbort();
-    if (m_keyChanged)
-        throw UploadError::hostKeyChanged(host);
-    if (!m_keyNotKept.isEmpty())
-        throw UploadError(m_keyNotKept);
-    if (m_keyRefused)
-        throw EAbort();
+    if (m_hostKeyFailure)
+        std::rethrow_exception(m_hostKeyFailure);
     if (m_certificateRefused)
         throw UploadError::notTrusted(host, *m_certificateRefused);
     if (m_watch && m_watch->stalled()) {

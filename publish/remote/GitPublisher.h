@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ConnectionWatch.h"
+#include "HostKeyTrust.h"
 #include "Secret.h"
 #include "ServerAddress.h"
 #include "UploadFile.h"
@@ -12,6 +13,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <exception>
 #include <optional>
 
 class UploadInteraction;
@@ -29,8 +31,7 @@ struct git_repository;
 // committed. No program is started; the password goes to libgit2 alone.
 //
 // HTTPS certificates are checked against the system's store (or the options' authorities),
-// SSH host keys against the user's known_hosts with the rules of SFTP: an unknown key is asked
-// about and added on a Yes, a changed one refused.
+// SSH host keys against the user's known_hosts by the rules SFTP's follow too (HostKeyTrust).
 class GitPublisher
 {
 public:
@@ -87,6 +88,8 @@ private:
     Secret m_password;
     UploadOptions m_options;
     UploadInteraction &m_interaction;
+    // The trust in an SSH server's key over the fetch's and the push's connections.
+    HostKeyTrust m_hostKey;
     std::optional<ConnectionWatch> m_watch;
     QStringList m_names;
     QString m_branch;
@@ -103,10 +106,8 @@ private:
     bool m_loginTried = false;
     bool m_loginRefused = false;
     int m_keyTried = 0;
-    bool m_keyChanged = false;
-    bool m_keyRefused = false;
-    QString m_keyNotKept;
-    QString m_trustedFingerprint;
+    // What the server's key, refused or not trusted, ended the connection with.
+    std::exception_ptr m_hostKeyFailure;
     std::optional<QString> m_certificateRefused;
     // The server's refusal of the branch, and what it said meanwhile.
     QString m_refusal;

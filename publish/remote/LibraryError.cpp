@@ -13,7 +13,6 @@ bool LibraryError::endsConnection(int code)
     case CURLE_RECV_ERROR:
     case CURLE_GOT_NOTHING:
     case CURLE_PARTIAL_FILE:
-    case CURLE_SSH:
         return true;
     default:
         return false;
@@ -23,7 +22,7 @@ bool LibraryError::endsConnection(int code)
 UploadError LibraryError::of(int code, const QString &host, const QString &folder,
                              const QString &reason)
 {
-    if (code != CURLE_SSH && endsConnection(code))
+    if (endsConnection(code))
         return UploadError::cannotReach(host);
     switch (CURLcode(code)) {
     case CURLE_COULDNT_RESOLVE_HOST:
@@ -49,7 +48,6 @@ UploadError LibraryError::of(int code, const QString &host, const QString &folde
     case CURLE_SSL_INVALIDCERTSTATUS:
     case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
     case CURLE_SSL_CLIENTCERT:
-    case CURLE_SSH:
         return UploadError::noSecureConnection(host, reason);
     case CURLE_REMOTE_FILE_NOT_FOUND:
         return UploadError::folderMissing(folder);
@@ -58,7 +56,7 @@ UploadError LibraryError::of(int code, const QString &host, const QString &folde
         return UploadError::folderNotWritable(folder);
     case CURLE_REMOTE_DISK_FULL:
         return UploadError::spaceFull();
-    // The renames and removals, SFTP's and FTP's alike, are sent as commands.
+    // FTP's renames and removals are sent as commands.
     case CURLE_QUOTE_ERROR:
         return UploadError::stepRefused(folder, reason);
     case CURLE_OUT_OF_MEMORY:

@@ -2,7 +2,7 @@
 
 #include "SftpSession.h"
 
-#include "KnownHosts.h"
+#include "HostKeyTrust.h"
 #include "RemoteFolder.h"
 #include "Secret.h"
 #include "UploadError.h"
@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <libssh/libssh.h>
@@ -128,18 +127,6 @@ private:
     bool m_short = false;
 };
 
-// The user's own key files, in the order ssh tries them.
-QStringList privateKeys(const QString &folder)
-{
-    QStringList keys;
-    for (const char *name : {"id_ed25519", "id_ecdsa", "id_rsa"}) {
-        const QString path = folder + QLatin1Char('/') + QLatin1String(name);
-        if (QFileInfo(path).isFile())
-            keys.append(path);
-    }
-    return keys;
-}
-
 QString unreadableAnswer()
 {
     //: Why an upload did not work.
@@ -151,7 +138,7 @@ QString unreadableAnswer()
 SftpSession::SftpSession(const ServerAddress &address, const QString &user, const Secret &password,
                          const UploadOptions &options, UploadInteraction &interaction)
     : m_address(address), m_user(user), m_password(password), m_options(options),
-      m_interaction(interaction)
+      m_interaction(interaction), m_hostKey(m_address, m_options)
 {
     initialiseSsh();
 }
@@ -406,47 +393,34 @@ void SftpSession::open()
 
 void SftpSession::checkServerKey()
 {
-    const ssh_known_hosts_e known = ssh_session_is_known_server(m_ssh);
-    if (known == SSH_KNOWN_HOSTS_OK)
-        return;
     // A key of another kind than the one known is no more trusted than a changed one: ssh asks
     // for the kind it knows, and so does libssh.
-    if (known == SSH_KNOWN_HOSTS_CHANGED || known == SSH_KNOWN_HOSTS_OTHER) {
-        drop();
-        throw UploadError::hostKeyChanged(m_address.host());
-    }
-    ssh_key serverKey = nullptr;
-    char *base64 = nullptr;
-    if (ssh_get_server_publickey(m_ssh, &serverKey) == SSH_OK)
-        ssh_pki_export_pubkey_base64(serverKey, &base64);
-    ssh_key_free(serverKey);
-    if (!base64)
-        broken(true);
-    const QByteArray key = QByteArray::fromBase64(base64);
-    ssh_string_free_char(base64);
-    const QString fingerprint = KnownHosts::fingerprint(key);
-    if (fingerprint == m_trustedFingerprint)
-        return;
-    const QString host = m_address.host();
-    const int port = m_address.port() > 0 ? m_address.port() : 22;
-    if (m_refused ||
-        !m_interaction.trustUnknownServer(host, port, KnownHosts::shownType(key), fingerprint)) {
-        m_refused = true;
-        drop();
-        throw EAbort();
-    }
-    // Kept as ssh keeps it, so that the next upload (and ssh itself) knows the server.
+    const ssh_known_hosts_e found = ssh_session_is_known_server(m_ssh);
+    const KnownHosts::Match match =
+        found == SSH_KNOWN_HOSTS_OK ? KnownHosts::Match::Known
+        : found == SSH_KNOWN_HOSTS_CHANGED || found == SSH_KNOWN_HOSTS_OTHER
+            ? KnownHosts::Match::Changed
+            : KnownHosts::Match::Unknown;
     try {
-        KnownHosts::append(
-            m_options.knownHostsFile,
-            KnownHosts::line(host, port, key,
-                             KnownHosts::hashesNames(m_options.sshConfigFiles, host)));
-    } catch (const UploadError &) {
-        m_refused = true;
+        if (m_hostKey.known(match))
+            return;
+        ssh_key serverKey = nullptr;
+        char *base64 = nullptr;
+        if (ssh_get_server_publickey(m_ssh, &serverKey) == SSH_OK)
+            ssh_pki_export_pubkey_base64(serverKey, &base64);
+        ssh_key_free(serverKey);
+        if (!base64)
+            broken(true);
+        const QByteArray key = QByteArray::fromBase64(base64);
+        ssh_string_free_char(base64);
+        m_hostKey.trustUnknown(key, [this](const QString &host, int port, const QString &type,
+                                           const QString &fingerprint) {
+            return m_interaction.trustUnknownServer(host, port, type, fingerprint);
+        });
+    } catch (...) {
         drop();
         throw;
     }
-    m_trustedFingerprint = fingerprint;
 }
 
 void SftpSession::logIn()
@@ -489,7 +463,7 @@ bool SftpSession::tryKeys()
             true);
         return result == SSH_AUTH_SUCCESS;
     };
-    for (const QString &path : privateKeys(m_options.sshFolder)) {
+    for (const QString &path : m_options.privateKeys()) {
         ssh_key key = nullptr;
         // A key locked by a passphrase is left to the agent.
         if (ssh_pki_import_privkey_file(QFile::encodeName(path).constData(), nullptr, nullptr,

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "HostKeyTrust.h"
 #include "ServerAddress.h"
 #include "UploadOptions.h"
 
@@ -121,6 +122,8 @@ private:
     const Secret &m_password;
     UploadOptions m_options;
     UploadInteraction &m_interaction;
+    // The trust in the server's key over the connections of the upload.
+    HostKeyTrust m_hostKey;
 
     ssh_session_struct *m_ssh = nullptr;
     ssh_channel_struct *m_channel = nullptr;
@@ -141,10 +144,6 @@ private:
     bool m_connected = false;
     // A new connection found no server answering within its limit.
     bool m_unreachable = false;
-    // The one key the user trusted: a new connection in the same upload does not ask again.
-    QString m_trustedFingerprint;
-    // A No holds for the whole upload, the clearing up after it included.
-    bool m_refused = false;
     // Since when the user cancelled; invalid while the upload goes on.
     QElapsedTimer m_cancelled;
 };

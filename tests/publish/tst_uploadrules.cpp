@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 
 // What the upload makes of the addresses the user types, and the refusals that need no
-// server: an unknown protocol, a password over http://, a server nobody answers for.
+// server: an unknown protocol, a password over http://, a server nobody answers for, an SSH
+// server's key that is not trusted.
 
+#include "HostKeyTrust.h"
 #include "Language.h"
 #include "LibraryError.h"
 #include "ServerProcess.h"
@@ -10,6 +12,8 @@
 
 #include <QScopeGuard>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <curl/curl.h>
 
 class tst_UploadRules : public QObject
@@ -27,8 +31,27 @@ private slots:
     void webFolder();
     void refusedBeforeSending_data();
     void refusedBeforeSending();
+    void hostKeyTrust_data();
+    void hostKeyTrust();
     void libraryErrors();
 };
+
+namespace {
+
+// A key in the SSH wire form: its kind, then bytes no real key needs to hold.
+QByteArray sshKey(const QByteArray &kind, char fill)
+{
+    QByteArray key;
+    for (const QByteArray &field : {kind, QByteArray(32, fill)}) {
+        const auto size = quint32(field.size());
+        for (int shift = 24; shift >= 0; shift -= 8)
+            key += char(size >> shift);
+        key += field;
+    }
+    return key;
+}
+
+} // namespace
 
 void tst_UploadRules::address_data()
 {
@@ -207,6 +230,102 @@ void tst_UploadRules::refusedBeforeSending()
                       options, questions);
     QCOMPARE(uploadError(uploader, site), error);
     QVERIFY(questions.asked.isEmpty());
+}
+
+void tst_UploadRules::hostKeyTrust_data()
+{
+    QTest::addColumn<QByteArray>("listed");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("writable");
+    // What the upload's first connection and a later one end with: empty when they go on,
+    // "aborted" for EAbort, else the error's text.
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("later");
+    QTest::addColumn<int>("asked");
+    const QString host = QStringLiteral("example.org");
+    const QByteArray own = sshKey("ssh-ed25519", 1);
+    const QString changed = UploadError::hostKeyChanged(host).message();
+    const QString aborted = QStringLiteral("aborted");
+    QTest::newRow("known") << KnownHosts::line(host, 2222, own, true) << false << true << QString()
+                           << QString() << 0;
+    QTest::newRow("changed") << KnownHosts::line(host, 2222, sshKey("ssh-ed25519", 2), false)
+                             << true << true << changed << changed << 0;
+    QTest::newRow("unknown, Yes") << QByteArray() << true << true << QString() << QString() << 1;
+    QTest::newRow("only another kind listed, Yes")
+        << KnownHosts::line(host, 2222, sshKey("ecdsa-sha2-nistp256", 3), false) << true << true
+        << QString() << QString() << 1;
+    QTest::newRow("unknown, No") << QByteArray() << false << true << aborted << aborted << 1;
+    QTest::newRow("unknown, Yes, known_hosts cannot be written")
+        << QByteArray() << true << false << QStringLiteral("not kept") << aborted << 1;
+}
+
+// The key an SSH server presents, for each connection of one upload: a known key goes on and
+// a changed one is refused, unasked; an unknown one is asked about once, and a Yes is kept in
+// known_hosts for this upload and the next, while a No, or a key that could not be kept, ends
+// every later connection unasked too.
+void tst_UploadRules::hostKeyTrust()
+{
+    QFETCH(QByteArray, listed);
+    QFETCH(bool, yes);
+    QFETCH(bool, writable);
+    QFETCH(QString, first);
+    QFETCH(QString, later);
+    QFETCH(int, asked);
+    QTemporaryDir dir;
+    UploadOptions options;
+    // A folder that cannot be made, as a file of that name is in the way.
+    options.knownHostsFile = dir.filePath(writable ? QStringLiteral("ssh/known_hosts")
+                                                   : QStringLiteral("file/known_hosts"));
+    if (!writable)
+        QVERIFY(TestFiles::write(dir.filePath(QStringLiteral("file")), {}));
+    if (!listed.isEmpty()) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ssh")));
+        QVERIFY(TestFiles::write(options.knownHostsFile, "# mine\n" + listed));
+    }
+    if (first == QLatin1String("not kept"))
+        first = UploadError::serverNotRemembered(options.knownHostsFile,
+                                                 QString::fromLocal8Bit(std::strerror(ENOTDIR)))
+                    .message();
+    const auto knownHosts = [&] {
+        return QFile::exists(options.knownHostsFile) ? TestFiles::read(options.knownHostsFile)
+                                                     : QByteArray();
+    };
+    const QByteArray before = knownHosts();
+    const QByteArray key = sshKey("ssh-ed25519", 1);
+    HostKeyTrust trust(ServerAddress::parse(QStringLiteral("sftp://example.org:2222/www/")),
+                       options);
+    QStringList questions;
+    const HostKeyTrust::Question ask = [&](const QString &host, int port, const QString &kind,
+                                           const QString &fingerprint) {
+        questions << QStringLiteral("%1 %2 %3 %4").arg(host).arg(port).arg(kind, fingerprint);
+        return yes;
+    };
+    const auto connect = [&] {
+        try {
+            if (!trust.known(trust.match(key)))
+                trust.trustUnknown(key, ask);
+        } catch (const EAbort &) {
+            return QStringLiteral("aborted");
+        } catch (const UploadError &error) {
+            return error.message();
+        }
+        return QString();
+    };
+    QCOMPARE(connect(), first);
+    QCOMPARE(connect(), later);
+    QCOMPARE(questions.size(), asked);
+    if (asked > 0)
+        QCOMPARE(questions.first(),
+                 QStringLiteral("example.org 2222 ED25519 ") + KnownHosts::fingerprint(key));
+    const QByteArray after = knownHosts();
+    if (asked > 0 && first.isEmpty()) {
+        // One line appended, which the next upload finds.
+        QCOMPARE(after.left(before.size()), before);
+        QCOMPARE(after.count('\n'), before.count('\n') + 1);
+        QCOMPARE(int(trust.match(key)), int(KnownHosts::Match::Known));
+    } else {
+        QCOMPARE(after, before);
+    }
 }
 
 // Whatever libcurl reports is told in the program's words, translated; its English reason

@@ -3,7 +3,6 @@
 #include "DavServer.h"
 
 #include "ApacheConfig.h"
-#include "TestFiles.h"
 
 #include <QDir>
 
@@ -11,10 +10,8 @@ bool DavServer::start(const QString &user, const QString &password, const QStrin
                       const QString &key, QString *error)
 {
     QDir().mkpath(site());
-    QByteArray users;
-    if (!ApacheConfig::passwordLine(user, password, &users, error))
+    if (!ApacheConfig::writePasswords(m_folder, {{user, password}}, error))
         return false;
-    TestFiles::write(m_folder + QStringLiteral("/htpasswd"), users);
     m_port = ServerProcess::freePort();
     QByteArray config = ApacheConfig::httpsServer(
         m_folder, m_port, user,
@@ -33,8 +30,5 @@ bool DavServer::start(const QString &user, const QString &password, const QStrin
                              "</Directory>\n")
                   .arg(m_folder)
                   .toUtf8();
-    const QString path = m_folder + QStringLiteral("/httpd.conf");
-    TestFiles::write(path, config);
-    return m_process.start(QStringLiteral("/usr/sbin/apache2"),
-                           {QStringLiteral("-X"), QStringLiteral("-f"), path}, m_port, error);
+    return ApacheConfig::start(m_process, m_folder, m_port, config, error);
 }

@@ -3,7 +3,6 @@
 #include "GitHttpServer.h"
 
 #include "ApacheConfig.h"
-#include "TestFiles.h"
 
 #include <QDir>
 
@@ -12,11 +11,11 @@ bool GitHttpServer::start(const QString &user, const QString &ownerPassword,
                           const QString &key, QString *error)
 {
     QDir().mkpath(repositories());
-    QByteArray users;
-    if (!ApacheConfig::passwordLine(QStringLiteral("owner"), ownerPassword, &users, error) ||
-        !ApacheConfig::passwordLine(QStringLiteral("reader"), readerPassword, &users, error))
+    if (!ApacheConfig::writePasswords(
+            m_folder,
+            {{QStringLiteral("owner"), ownerPassword}, {QStringLiteral("reader"), readerPassword}},
+            error))
         return false;
-    TestFiles::write(m_folder + QStringLiteral("/htpasswd"), users);
     m_port = ServerProcess::freePort();
     QByteArray config = ApacheConfig::httpsServer(
         m_folder, m_port, user,
@@ -42,8 +41,5 @@ bool GitHttpServer::start(const QString &user, const QString &ownerPassword,
                              "</Location>\n")
                   .arg(m_folder)
                   .toUtf8();
-    const QString path = m_folder + QStringLiteral("/httpd.conf");
-    TestFiles::write(path, config);
-    return m_process.start(QStringLiteral("/usr/sbin/apache2"),
-                           {QStringLiteral("-X"), QStringLiteral("-f"), path}, m_port, error);
+    return ApacheConfig::start(m_process, m_folder, m_port, config, error);
 }
