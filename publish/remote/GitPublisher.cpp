@@ -19,6 +19,7 @@
 #include <git2/sys/alloc.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -80,6 +81,13 @@ void initialiseGit()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        // libgit2 writes to its sockets without MSG_NOSIGNAL: a server that closed the
+        // connection (or the watch that shuts a stalled one) would end the whole program with
+        // SIGPIPE. Ignored, the write fails with EPIPE and the publish reports the break.
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        sigaction(SIGPIPE, &ignore, nullptr);
         git_libgit2_opts(GIT_OPT_SET_ALLOCATOR, &wipingAllocator);
         git_libgit2_init();
         // The private repository reads no configuration of the user's or the system's: what

@@ -15,6 +15,9 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <cerrno>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +50,7 @@ private slots:
     void unknownHostKey();
     void stopped_data();
     void stopped();
+    void brokenConnectionEndsNoProgram();
 
 private:
     void addTransports();
@@ -589,6 +593,26 @@ void tst_GitPublish::stopped()
         QVERIFY2(took >= 2000 && took < 6000, qPrintable(QString::number(took)));
     }
     QCOMPARE(git(transport, "stopped", {"rev-parse", "main"}).output, before);
+}
+
+// A write to a connection the other end has closed is an error the publish reports, never a
+// signal that ends the program: libgit2 writes without asking the kernel to spare the signal.
+void tst_GitPublish::brokenConnectionEndsNoProgram()
+{
+    const QString address = repository(Transport::Https, QStringLiteral("pipe"), false);
+    const LocalSite site(m_root.filePath(QStringLiteral("local/pipe")), 2);
+    TestQuestions questions;
+    GitPublisher up = publisher(Transport::Https, address, questions);
+    QCOMPARE(publishError(up, site), QString());
+    int ends[2];
+    QCOMPARE(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    ::close(ends[1]);
+    // Under SIGPIPE's default the test ends here.
+    const ssize_t written = ::write(ends[0], "x", 1);
+    const int error = errno;
+    ::close(ends[0]);
+    QCOMPARE(written, ssize_t(-1));
+    QCOMPARE(error, EPIPE);
 }
 
 QTEST_GUILESS_MAIN(tst_GitPublish)
