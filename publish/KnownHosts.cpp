@@ -167,12 +167,12 @@ QByteArray hostName(const QString &host, int port)
     return name;
 }
 
-// Whether a known_hosts name field names the host. Plain names and hashed ones are compared,
-// with and without the port: an entry under the bare name names the host on any port.
+// Whether a known_hosts name field names the host, plain or hashed, as ssh compares it: a host
+// on port 22 by its bare name, on another port only as "[host]:port", so that another port's
+// server is another server, asked about on its own.
 bool namesHost(const QByteArray &field, const QString &host, int port)
 {
     const QByteArray withPort = hostName(host, port);
-    const QByteArray bare = host.toUtf8();
     for (const QByteArray &name : field.split(',')) {
         if (name.startsWith("|1|")) {
             const QList<QByteArray> parts = name.mid(3).split('|');
@@ -180,12 +180,9 @@ bool namesHost(const QByteArray &field, const QString &host, int port)
                 continue;
             const QByteArray salt = QByteArray::fromBase64(parts[0]);
             const QByteArray hash = QByteArray::fromBase64(parts[1]);
-            for (const QByteArray &candidate : {withPort, bare})
-                if (QMessageAuthenticationCode::hash(candidate, salt, QCryptographicHash::Sha1) ==
-                    hash)
-                    return true;
-        } else if (name.compare(withPort, Qt::CaseInsensitive) == 0 ||
-                   name.compare(bare, Qt::CaseInsensitive) == 0) {
+            if (QMessageAuthenticationCode::hash(withPort, salt, QCryptographicHash::Sha1) == hash)
+                return true;
+        } else if (name.compare(withPort, Qt::CaseInsensitive) == 0) {
             return true;
         }
     }

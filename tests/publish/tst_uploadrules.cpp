@@ -254,6 +254,10 @@ void tst_UploadRules::hostKeyTrust_data()
     QTest::newRow("only another kind listed, Yes")
         << KnownHosts::line(host, 2222, sshKey("ecdsa-sha2-nistp256", 3), false) << true << true
         << QString() << QString() << 1;
+    // Another port's server is another server, as ssh takes it: asked about, not refused.
+    QTest::newRow("listed for port 22 only, Yes")
+        << KnownHosts::line(host, 22, sshKey("ssh-ed25519", 2), true) << true << true << QString()
+        << QString() << 1;
     QTest::newRow("unknown, No") << QByteArray() << false << true << aborted << aborted << 1;
     QTest::newRow("unknown, Yes, known_hosts cannot be written")
         << QByteArray() << true << false << QStringLiteral("not kept") << aborted << 1;
