@@ -19,10 +19,10 @@ namespace {
 constexpr int StepLimit = 200000;
 
 // A head as the writers write it, with the marker for the title.
-QStringList headLines(const PageLanguage &language, bool forPhones)
+QStringList headLines(const PageLanguage &language, bool forPhones, const QStringList &style = {})
 {
     Lines head;
-    SharedLines::appendHead(language, LineScanner::Marker, forPhones, head);
+    SharedLines::appendHead(language, LineScanner::Marker, forPhones, head, style);
     return head.all();
 }
 
@@ -170,28 +170,42 @@ std::optional<LineScanner::Attribute> LineScanner::firstAttribute(int at, QStrin
     return Attribute{written, rest, TextLimit::length(*whole) == TextLimit::MaxLength};
 }
 
-std::optional<LineScanner::Head> LineScanner::head() const
+std::optional<LineScanner::Head> LineScanner::head(const QStringList &style) const
 {
+    // Only a page for phones has a style of its own.
+    if (!style.isEmpty()) {
+        const QStringList lines = headLines(m_language, true, style);
+        return matchesUpToTitle(lines) == titleLine(lines) ? titled(lines, true) : std::nullopt;
+    }
     // A language without a catalogue is written as English, so its name is not ours. The
     // lines both heads open with are the same: a page that differs there is neither.
     for (const bool phones : {true, false}) {
         const QStringList &lines = phones ? m_phoneHead : m_plainHead;
-        const int titleAt = int(lines.size()) - 1;
-        int at = 0;
-        while (at < titleAt && is(at, lines.at(at)))
-            ++at;
-        if (at < titleAt) {
-            if (lines.at(at) == m_plainHead.value(at))
-                return std::nullopt;
-            continue;
-        }
-        const auto [start, end] = around(lines.at(titleAt));
-        const std::optional<QString> title = between(titleAt, start, end);
-        if (!title)
+        const int at = matchesUpToTitle(lines);
+        if (at == titleLine(lines))
+            return titled(lines, phones);
+        if (lines.at(at) == m_plainHead.value(at))
             return std::nullopt;
-        return Head{*title, phones, titleAt + 1, m_language.code()};
     }
     return std::nullopt;
+}
+
+int LineScanner::matchesUpToTitle(const QStringList &head) const
+{
+    int at = 0;
+    while (at < titleLine(head) && is(at, head.at(at)))
+        ++at;
+    return at;
+}
+
+std::optional<LineScanner::Head> LineScanner::titled(const QStringList &head, bool phones) const
+{
+    const int titleAt = titleLine(head);
+    const auto [start, end] = around(head.at(titleAt));
+    const std::optional<QString> title = between(titleAt, start, end);
+    if (!title)
+        return std::nullopt;
+    return Head{*title, phones, titleAt + 1, m_language.code()};
 }
 
 std::optional<QString> LineScanner::ruleWidth(int at) const

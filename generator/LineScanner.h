@@ -54,7 +54,8 @@ public:
     std::optional<Attribute> firstAttribute(int at, QStringView start) const;
 
     // The lines both styles' pages open with: the document's first two lines and the head with
-    // the title, and for phones the lines before it. The body follows at `next`.
+    // the title, and for phones the lines before it; with `style`, those of a page for phones
+    // that adds them to its head (SharedLines::appendHead). The body follows at `next`.
     struct Head
     {
         QString title;
@@ -62,7 +63,7 @@ public:
         int next = 0;
         QString language; // the page's language code, empty for English
     };
-    std::optional<Head> head() const;
+    std::optional<Head> head(const QStringList &style = {}) const;
 
     // The heading line above the list of links.
     const QString &linksHeading() const { return m_linksHeading; }
@@ -145,6 +146,12 @@ private:
         c.date = *footerDate(at + 1);
         return accept(c);
     }
+
+    // A head's lines, the title's written as the marker, the last: how many of the lines
+    // before the title the document opens with, and the head read when all of them.
+    static int titleLine(const QStringList &head) { return int(head.size()) - 1; }
+    int matchesUpToTitle(const QStringList &head) const;
+    std::optional<Head> titled(const QStringList &head, bool phones) const;
 
     // The value before the closing quote of an attribute, and what follows that quote.
     std::pair<QString, std::optional<QString>> attribute(const QString &text) const;

@@ -15,10 +15,15 @@ enum class PageFormat
     // The second style's e-mail sentence opens a paragraph of its own instead of running on
     // from the text above it.
     EmailParagraph,
+    // A page for phones moves its second style's scrolling text for a few seconds, by a rule of
+    // its head's style, and then holds it still where visitors can read it, where a marquee
+    // moved it for as long as the page was open.
+    ScrollingTextStops,
 };
 
-inline constexpr PageFormat NewestPageFormat = PageFormat::EmailParagraph;
+inline constexpr PageFormat NewestPageFormat = PageFormat::ScrollingTextStops;
 
 // Every form, the newest first: the order in which a document is tried.
 inline constexpr PageFormat PageFormats[] = {
-    PageFormat::EmailParagraph, PageFormat::EscapedAttributes, PageFormat::PlainAttributes};
+    PageFormat::ScrollingTextStops, PageFormat::EmailParagraph, PageFormat::EscapedAttributes,
+    PageFormat::PlainAttributes};

@@ -25,7 +25,8 @@ QString ruleLine(const QString &percent)
     return QStringLiteral("<HR WIDTH=") + percent + QStringLiteral("%>");
 }
 
-void appendHead(const PageLanguage &language, const QString &title, bool forPhones, Lines &buffer)
+void appendHead(const PageLanguage &language, const QString &title, bool forPhones, Lines &buffer,
+                const QStringList &style)
 {
     // A page for phones is one for today's browsers, and screen readers choose their voice by
     // the language it names; any other English page stays as the program always wrote it.
@@ -41,6 +42,8 @@ void appendHead(const PageLanguage &language, const QString &title, bool forPhon
     buffer.append(QStringLiteral("<HEAD>"));
     buffer.append(viewportLine());
     buffer.append(pictureWidthLine());
+    for (const QString &line : style)
+        buffer.append(line);
     add(buffer, {QStringLiteral("<TITLE>"), title, QStringLiteral("</TITLE></HEAD>")});
 }
 

@@ -37,7 +37,9 @@ struct MicrosoftPageContent
     bool wantEmail = false;
     QString email;
 
-    bool wantPhones = false; // laid out for a phone's screen, pictures held to its width
+    // Laid out for a phone's screen, pictures held to its width, the scrolling text coming to
+    // rest.
+    bool wantPhones = false;
 
     QString date; // today's date in the user's short date format
 

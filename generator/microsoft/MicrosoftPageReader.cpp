@@ -11,6 +11,8 @@
 namespace {
 
 using Writer = MicrosoftPageWriter;
+using Direction = MicrosoftPageContent::Direction;
+constexpr Direction Directions[] = {Direction::Left, Direction::Right, Direction::Alternate};
 
 // The fixed texts before and after the marker in a line the writer writes with it.
 std::pair<QString, QString> around(const QString &line)
@@ -28,13 +30,25 @@ public:
     {
     }
 
+    // A page for phones whose scrolling text stops names the way it moves in its head's style;
+    // any other page has a head of its own, and a marquee if any.
     bool page() const
     {
+        if (const std::optional<LineScanner::Head> head = m_lines.head())
+            return body(*head, std::nullopt);
+        for (const Direction direction : Directions) {
+            if (const std::optional<LineScanner::Head> head =
+                    m_lines.head(Writer::scrollingStyle(direction)))
+                return body(*head, direction);
+        }
+        return false;
+    }
+
+private:
+    bool body(const LineScanner::Head &head, std::optional<Direction> scrolling) const
+    {
         const LineScanner &l = m_lines;
-        const std::optional<LineScanner::Head> head = l.head();
-        if (!head)
-            return false;
-        const int at = head->next;
+        const int at = head.next;
         const std::optional<QString> body = l.line(at);
         static const QString fontStart = around(Writer::fontLine(LineScanner::Marker)).first;
         const std::optional<QString> font = l.quoted(at + 1, fontStart);
@@ -47,18 +61,17 @@ public:
             return false;
         }
         MicrosoftPageContent c;
-        c.title = head->title;
-        c.wantPhones = head->phones;
-        c.language = head->language;
+        c.title = head.title;
+        c.wantPhones = head.phones;
+        c.language = head.language;
         c.customBackground = match.hasCaptured(1);
         if (c.customBackground)
             c.backgroundColour = match.captured(1);
         c.noMargins = match.hasCaptured(2);
         c.font = l.value(*font);
-        return headline(at + 3, c);
+        return headline(at + 3, c, scrolling);
     }
 
-private:
     // The body tag as the writer writes it: a background colour, then no margins, each when
     // chosen. A colour's value holds no quote.
     static QRegularExpression bodyTag()
@@ -78,7 +91,7 @@ private:
             QLatin1Char('?') + QRegularExpression::escape(end) + QLatin1Char('$'));
     }
 
-    bool headline(int at, MicrosoftPageContent c) const
+    bool headline(int at, MicrosoftPageContent c, std::optional<Direction> scrolling) const
     {
         static const auto [start, end] = around(Writer::headlineLine(LineScanner::Marker));
         const std::optional<QString> text = m_lines.between(at, start, end);
@@ -86,18 +99,33 @@ private:
             MicrosoftPageContent h = c;
             h.wantHeadline = true;
             h.headline = *text;
-            if (marquee(at + 2, h))
+            if (marquee(at + 2, h, scrolling))
                 return true;
         }
         c.wantHeadline = false;
-        return marquee(at, c);
+        return marquee(at, c, scrolling);
     }
 
-    bool marquee(int at, MicrosoftPageContent c) const
+    // The scrolling text its head's style moves in `scrolling`, which it must have; else a
+    // marquee or none.
+    bool marquee(int at, MicrosoftPageContent c, std::optional<Direction> scrolling) const
     {
-        using Direction = MicrosoftPageContent::Direction;
-        for (const Direction direction :
-             {Direction::Left, Direction::Right, Direction::Alternate}) {
+        if (scrolling) {
+            // Not a structured binding: GCC gives two static ones of the same names in one
+            // class the same symbol.
+            static const std::pair<QString, QString> ends =
+                around(Writer::scrollingLine(LineScanner::Marker));
+            const std::optional<QString> text = m_lines.between(at, ends.first, ends.second);
+            if (!text || !m_lines.is(at + 1, u"")) {
+                m_lines.missed(at);
+                return false;
+            }
+            c.wantMarquee = true;
+            c.marqueeText = *text;
+            c.direction = *scrolling;
+            return paragraph(at + 2, c);
+        }
+        for (const Direction direction : Directions) {
             const auto [start, end] = around(Writer::marqueeLine(direction, LineScanner::Marker));
             const std::optional<QString> text = m_lines.between(at, start, end);
             if (!text || !m_lines.is(at + 1, u""))

@@ -22,6 +22,40 @@ QString marqueeStart(MicrosoftPageContent::Direction direction)
     return QStringLiteral("<MARQUEE DIRECTION=LEFT>");
 }
 
+// Where the text starts from and how it moves to where it rests, at the left but for a text
+// that moves to the right. Each way keeps the whole text within the page's width, so that
+// nothing moves out of sight and the page never gets wider than a phone's screen. The movement
+// lasts four seconds: a movement shorter than five needs no way to stop it.
+QStringList movement(MicrosoftPageContent::Direction direction)
+{
+    switch (direction) {
+    case MicrosoftPageContent::Direction::Right:
+        return {QStringLiteral(".scrolling { width: fit-content; margin-left: auto; position: "
+                               "relative; left: 0; animation: scrolling 4s linear }"),
+                QStringLiteral(
+                    "@keyframes scrolling { from { left: -100%; transform: translateX(100%) } }")};
+    case MicrosoftPageContent::Direction::Alternate:
+        return {QStringLiteral(
+                    ".scrolling { width: fit-content; position: relative; left: 0; animation: "
+                    "scrolling 4s ease-in-out }"),
+                QStringLiteral(
+                    "@keyframes scrolling { 50% { left: 100%; transform: translateX(-100%) } }")};
+    case MicrosoftPageContent::Direction::Left:
+        break;
+    }
+    return {
+        QStringLiteral(".scrolling { width: fit-content; position: relative; left: 0; animation: "
+                       "scrolling 4s linear }"),
+        QStringLiteral(
+            "@keyframes scrolling { from { left: 100%; transform: translateX(-100%) } }")};
+}
+
+// Whether the page moves its scrolling text by its own style rather than in a marquee.
+bool scrollingStops(const MicrosoftPageContent &content, PageFormat format)
+{
+    return content.wantMarquee && content.wantPhones && format >= PageFormat::ScrollingTextStops;
+}
+
 } // namespace
 
 const QString MicrosoftPageWriter::EmailParagraph = QStringLiteral("<P>");
@@ -55,12 +89,29 @@ QString MicrosoftPageWriter::marqueeLine(MicrosoftPageContent::Direction directi
     return TextLimit::join({marqueeStart(direction), text, QStringLiteral("</MARQUEE>")});
 }
 
+QString MicrosoftPageWriter::scrollingLine(const QString &text)
+{
+    return TextLimit::join(
+        {QStringLiteral("<DIV CLASS=\"scrolling\">"), text, QStringLiteral("</DIV>")});
+}
+
+QStringList MicrosoftPageWriter::scrollingStyle(MicrosoftPageContent::Direction direction)
+{
+    // A browser that knows no style sheets would show the rules as text; the comment hides them.
+    return QStringList{QStringLiteral("<STYLE TYPE=\"text/css\"><!--")} + movement(direction) +
+           QStringList{QStringLiteral("@media (prefers-reduced-motion: reduce) { .scrolling { "
+                                      "animation: none } }"),
+                       QStringLiteral("--></STYLE>")};
+}
+
 void MicrosoftPageWriter::assemble(const MicrosoftPageContent &content, Lines &buffer,
                                    PageFormat format)
 {
     using SharedLines::add;
     const PageLanguage language(content.language, content.wording);
-    SharedLines::appendHead(language, content.title, content.wantPhones, buffer);
+    const bool stops = scrollingStops(content, format);
+    SharedLines::appendHead(language, content.title, content.wantPhones, buffer,
+                            stops ? scrollingStyle(content.direction) : QStringList());
 
     buffer.append(bodyLine(content));
     buffer.append(fontLine(AttributeValue::escaped(content.font, format)));
@@ -72,7 +123,8 @@ void MicrosoftPageWriter::assemble(const MicrosoftPageContent &content, Lines &b
     }
 
     if (content.wantMarquee) {
-        buffer.append(marqueeLine(content.direction, content.marqueeText));
+        buffer.append(stops ? scrollingLine(content.marqueeText)
+                            : marqueeLine(content.direction, content.marqueeText));
         buffer.append(QString());
     }
 

@@ -191,6 +191,46 @@ axe.run(document, {runOnly: {type: 'tag', values: TAGS}, resultTypes: ['violatio
   }, function (e) { return JSON.stringify({error: String(e)}); });
 )js";
 
+// Follows the element that holds the text FOLLOWED_TEXT until the page's animations have ended, as
+// the result of a promise.
+const char MovementFollow[] = R"js((function () {
+  var text = FOLLOWED_TEXT, element = null;
+  var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (var n = walker.nextNode(); n && !element; n = walker.nextNode())
+    if (n.textContent.indexOf(text) >= 0)
+      element = n.parentElement;
+  if (!element)
+    return JSON.stringify({error: 'no element holds ' + text});
+  function sample() {
+    // Within a pixel, as a box that moves stands between pixels.
+    var r = element.getBoundingClientRect(), root = document.documentElement;
+    var seen = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+    return {time: performance.now(), left: r.left, right: r.right,
+            within: r.left > -1 && r.top > -1 && r.right < root.clientWidth + 1 &&
+                    r.bottom < root.clientHeight + 1,
+            seen: !!seen && element.contains(seen)};
+  }
+  var animations = document.getAnimations();
+  var out = {animations: animations.map(function (a) {
+    return {endTime: a.effect.getComputedTiming().endTime};
+  }), samples: [sample()]};
+  return new Promise(function (resolve) {
+    var timer = setInterval(function () { out.samples.push(sample()); }, 250);
+    function done() {
+      clearInterval(timer);
+      requestAnimationFrame(function () {
+        out.samples.push(sample());
+        out.running = document.getAnimations().filter(function (a) {
+          return a.playState === 'running';
+        }).length;
+        resolve(JSON.stringify(out));
+      });
+    }
+    setTimeout(done, 10000);
+    Promise.all(animations.map(function (a) { return a.finished; })).then(done);
+  });
+})())js";
+
 QString run(const QString &address, const QStringList &extra, QString *error)
 {
     QString browser;
@@ -296,6 +336,19 @@ QJsonObject inspectInTab(const QUrl &address, QString *error)
                           error);
 }
 
+// The screen is set over the browser's remote debugging pipe: no command-line switch makes
+// a phone of it, with its viewport rules.
+bool setScreen(DevToolsPipe &pipe, const QString &session, const Chromium::Screen &screen,
+               QString *error)
+{
+    return pipe.call(QStringLiteral("Emulation.setDeviceMetricsOverride"),
+                     {{QStringLiteral("width"), screen.width},
+                      {QStringLiteral("height"), screen.height},
+                      {QStringLiteral("deviceScaleFactor"), screen.deviceScale},
+                      {QStringLiteral("mobile"), screen.mobile}},
+                     session, nullptr, error);
+}
+
 } // namespace
 
 namespace Chromium {
@@ -394,19 +447,39 @@ QJsonObject checkAccessibility(const QString &path, const QByteArray &checker,
 
 QJsonObject layout(const QString &path, const Screen &screen, QString *error)
 {
-    // The screen is set over the browser's remote debugging pipe: no command-line switch makes
-    // a phone of it, with its viewport rules.
     DevToolsPipe pipe;
     QTemporaryDir profile;
     const QString session = openTab(pipe, profile, error);
-    if (session.isEmpty() || !pipe.call(QStringLiteral("Emulation.setDeviceMetricsOverride"),
-                                        {{QStringLiteral("width"), screen.width},
-                                         {QStringLiteral("height"), screen.height},
-                                         {QStringLiteral("deviceScaleFactor"), screen.deviceScale},
-                                         {QStringLiteral("mobile"), screen.mobile}},
-                                        session, nullptr, error))
+    if (session.isEmpty() || !setScreen(pipe, session, screen, error))
         return {};
     return evaluateOnLoad(pipe, session, QUrl::fromLocalFile(path), LayoutMeasure, error);
+}
+
+QJsonObject followMovement(const QString &path, const QString &text, const Screen &screen,
+                           bool lessMotion, QString *error)
+{
+    DevToolsPipe pipe;
+    QTemporaryDir profile;
+    const QString session = openTab(pipe, profile, error);
+    if (session.isEmpty() || !setScreen(pipe, session, screen, error))
+        return {};
+    // The wish a visitor states in the system's settings, which the page asks the browser for.
+    const QJsonObject wish{{QStringLiteral("name"), QStringLiteral("prefers-reduced-motion")},
+                           {QStringLiteral("value"), lessMotion ? QStringLiteral("reduce")
+                                                                : QStringLiteral("no-preference")}};
+    if (!pipe.call(QStringLiteral("Emulation.setEmulatedMedia"),
+                   {{QStringLiteral("features"), QJsonArray{wish}}}, session, nullptr, error))
+        return {};
+    const QByteArray literal =
+        QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
+    QJsonObject found =
+        evaluateOnLoad(pipe, session, QUrl::fromLocalFile(path),
+                       QByteArray(MovementFollow).replace("FOLLOWED_TEXT", literal), error);
+    if (found.contains(QStringLiteral("error"))) {
+        *error = found.value(QStringLiteral("error")).toString();
+        return {};
+    }
+    return found;
 }
 
 } // namespace Chromium

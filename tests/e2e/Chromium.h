@@ -63,4 +63,16 @@ QJsonObject layout(const QString &path, const Screen &screen, QString *error);
 QJsonObject checkAccessibility(const QString &path, const QByteArray &checker,
                                const QStringList &tags, QString *error);
 
+// Opens the file on `screen`, for a visitor who asked the system for less motion when
+// `lessMotion`, and follows the element that holds `text` from the load until every animation
+// of the page has ended, in real time: "animations" ([{endTime}]: when each ends, in
+// milliseconds after it starts, as the page declares it), "samples" ([{time, left, right,
+// within, seen}], one at the load, one every quarter of a second, one once all have ended: the
+// time since the page was opened, the element's edges in CSS pixels, whether the whole of it
+// lies within the screen and whether it is what a visitor sees at its centre) and "running"
+// (how many animations still ran ten seconds after the load, when the following stops). On
+// failure gives an empty object and sets `error`.
+QJsonObject followMovement(const QString &path, const QString &text, const Screen &screen,
+                           bool lessMotion, QString *error);
+
 } // namespace Chromium

@@ -2,6 +2,7 @@
 
 #include "Chromium.h"
 #include "Lines.h"
+#include "MicrosoftPageContent.h"
 #include "MicrosoftPageWriter.h"
 #include "NetscapePageWriter.h"
 #include "TestImages.h"
@@ -12,15 +13,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
+Q_DECLARE_METATYPE(MicrosoftPageContent::Direction)
+
 // The written pages as a visitor who cannot see them meets them: axe-core, the accessibility
 // checker of the npm registry that `make test` installs, runs in Debian's headless Chromium on
 // each page and judges it by its rules for WCAG 2's levels A and AA. A page as the program
 // wrote it before the picture could be described shows the two faults the checker finds there:
 // a picture without a text and a page without a language; a description mends the one, a page
 // for phones the other. A page with every part, written for phones and with the picture
-// described, has none, in either style and every language. The one part the checker faults
-// is the second style's scrolling text, which moves with no way to stop it (WCAG 2.2.2): it
-// is shown as such.
+// described, has none, in either style and every language. The second style's scrolling text
+// is a marquee on any other page, which moves with no way to stop it (WCAG 2.2.2), and the
+// checker faults it; on a page for phones it moves for a few seconds only and then rests
+// where it can be read, as the browser shows in real time, and moves not at all for a visitor
+// who asked for less motion.
 class tst_Accessibility : public QObject
 {
     Q_OBJECT
@@ -29,6 +36,9 @@ private slots:
 
     void faults_data();
     void faults();
+
+    void scrollingTextComesToRest_data();
+    void scrollingTextComesToRest();
 
 private:
     QTemporaryDir m_dir;
@@ -81,7 +91,7 @@ MicrosoftPageContent microsoftEverything()
     c.title = QStringLiteral("My trains");
     c.headline = QStringLiteral("All about trains");
     c.font = QStringLiteral("Georgia");
-    // Everything but the scrolling text, which a row of its own shows.
+    c.wantMarquee = true;
     c.marqueeText = QStringLiteral("Welcome to my Home Page!");
     c.customBackground = true;
     c.backgroundColour = QStringLiteral("FFFFCC");
@@ -103,10 +113,10 @@ QStringList netscapeLines(const NetscapePageContent &c)
     return buffer.all();
 }
 
-QStringList microsoftLines(const MicrosoftPageContent &c)
+QStringList microsoftLines(const MicrosoftPageContent &c, PageFormat format = NewestPageFormat)
 {
     Lines buffer;
-    MicrosoftPageWriter::assemble(c, buffer);
+    MicrosoftPageWriter::assemble(c, buffer, format);
     return buffer.all();
 }
 
@@ -162,21 +172,41 @@ void tst_Accessibility::faults_data()
     forPhones.wantPhones = true;
     QTest::newRow("a picture, undescribed, English, for phones")
         << netscapeLines(forPhones) << QStringList{QStringLiteral("image-alt critical")};
-    MicrosoftPageContent scrolling = microsoftEverything();
-    scrolling.wantMarquee = true;
-    QTest::newRow("Internet Explorer style, scrolling text")
-        << microsoftLines(scrolling) << QStringList{QStringLiteral("marquee serious")};
+    // The scrolling text in a marquee: on a page not for phones, and on one for phones as the
+    // program wrote it before.
+    MicrosoftPageContent marquee = microsoftEverything();
+    marquee.wantPhones = false;
+    QTest::newRow("Internet Explorer style, scrolling text, English")
+        << microsoftLines(marquee)
+        << QStringList{QStringLiteral("html-has-lang serious"), QStringLiteral("marquee serious")};
+    marquee.language = QStringLiteral("de");
+    QTest::newRow("Internet Explorer style, scrolling text, German")
+        << microsoftLines(marquee) << QStringList{QStringLiteral("marquee serious")};
+    QTest::newRow("Internet Explorer style, scrolling text, for phones, as written before")
+        << microsoftLines(microsoftEverything(), PageFormat::EmailParagraph)
+        << QStringList{QStringLiteral("marquee serious")};
 
-    for (const QString &language :
-         {QString(), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")}) {
-        const QString name = language.isEmpty() ? QStringLiteral("en") : language;
+    // The text scrolls each way in some language.
+    using Direction = MicrosoftPageContent::Direction;
+    const struct
+    {
+        const char *language;
+        const char *name;
+        Direction direction;
+    } languages[] = {{"", "en", Direction::Left},
+                     {"de", "de", Direction::Right},
+                     {"fr", "fr", Direction::Alternate},
+                     {"es", "es", Direction::Right}};
+    for (const auto &row : languages) {
+        const QString language = QString::fromLatin1(row.language);
         NetscapePageContent netscape = netscapeEverything(m_dir.path());
         netscape.language = language;
-        QTest::newRow(qPrintable(QStringLiteral("Netscape Navigator style, everything, ") + name))
+        QTest::addRow("Netscape Navigator style, everything, %s", row.name)
             << netscapeLines(netscape) << QStringList();
         MicrosoftPageContent microsoft = microsoftEverything();
         microsoft.language = language;
-        QTest::newRow(qPrintable(QStringLiteral("Internet Explorer style, everything, ") + name))
+        microsoft.direction = row.direction;
+        QTest::addRow("Internet Explorer style, everything, %s", row.name)
             << microsoftLines(microsoft) << QStringList();
     }
 }
@@ -192,6 +222,86 @@ void tst_Accessibility::faults()
     QVERIFY2(!found.isEmpty(), qPrintable(error));
     QVERIFY2(faulted(found) == expected,
              QJsonDocument(found).toJson(QJsonDocument::Indented).constData());
+}
+
+void tst_Accessibility::scrollingTextComesToRest_data()
+{
+    QTest::addColumn<MicrosoftPageContent::Direction>("direction");
+    QTest::addColumn<bool>("lessMotion");
+    using Direction = MicrosoftPageContent::Direction;
+    QTest::newRow("right to left") << Direction::Left << false;
+    QTest::newRow("left to right") << Direction::Right << false;
+    QTest::newRow("back and forth") << Direction::Alternate << false;
+    QTest::newRow("back and forth, less motion asked for") << Direction::Alternate << true;
+    QTest::newRow("left to right, less motion asked for") << Direction::Right << true;
+}
+
+void tst_Accessibility::scrollingTextComesToRest()
+{
+    using Direction = MicrosoftPageContent::Direction;
+    QFETCH(Direction, direction);
+    QFETCH(bool, lessMotion);
+    MicrosoftPageContent c = microsoftEverything();
+    c.direction = direction;
+    const QString path = m_dir.filePath(QStringLiteral("scrolling.html"));
+    Lines(microsoftLines(c)).saveToFile(path);
+    QString error;
+    const QJsonObject seen =
+        Chromium::followMovement(path, c.marqueeText, Chromium::Phone, lessMotion, &error);
+    QVERIFY2(!seen.isEmpty(), qPrintable(error));
+    const QByteArray shown = QJsonDocument(seen).toJson(QJsonDocument::Compact);
+    const QJsonArray animations = seen.value(QLatin1String("animations")).toArray();
+    const QJsonArray samples = seen.value(QLatin1String("samples")).toArray();
+    QCOMPARE(seen.value(QLatin1String("running")).toInt(-1), 0);
+    QVERIFY2(samples.size() >= 2, shown.constData());
+
+    // The whole text is on the screen and in sight all the while, where it rests too.
+    QList<double> lefts;
+    for (qsizetype k = 0; k < samples.size(); ++k) {
+        const QJsonObject sample = samples.at(k).toObject();
+        const QByteArray which = QByteArray::number(k) + " of " +
+                                 QByteArray::number(samples.size()) + ": " +
+                                 QJsonDocument(sample).toJson(QJsonDocument::Compact);
+        QVERIFY2(sample.value(QLatin1String("within")).toBool(), which.constData());
+        QVERIFY2(sample.value(QLatin1String("seen")).toBool(), which.constData());
+        lefts << sample.value(QLatin1String("left")).toDouble();
+    }
+    const double first = lefts.first();
+    const double rest = lefts.last();
+    if (lessMotion) {
+        QVERIFY2(animations.isEmpty(), shown.constData());
+        QVERIFY2(std::all_of(lefts.cbegin(), lefts.cend(), [&](double x) { return x == rest; }),
+                 shown.constData());
+        return;
+    }
+    // It moves once, for less than five seconds, and ends when the page says it does.
+    QCOMPARE(animations.size(), 1);
+    const double endTime = animations.first().toObject().value(QLatin1String("endTime")).toDouble();
+    QVERIFY2(endTime > 0 && endTime < 5000, shown.constData());
+    QVERIFY2(samples.size() >= 8, shown.constData());
+    // From one sample to the next it goes the way chosen (back and forth: to the right), and
+    // back and forth turns once, where it is furthest to the right; within a pixel, as a box
+    // that moves stands between pixels.
+    const auto furthest = std::max_element(lefts.cbegin(), lefts.cend());
+    const qsizetype turn =
+        direction == Direction::Alternate ? furthest - lefts.cbegin() : lefts.size() - 1;
+    const double way = direction == Direction::Left ? -1 : 1;
+    for (qsizetype k = 1; k < lefts.size(); ++k) {
+        const double step = way * (lefts.at(k) - lefts.at(k - 1));
+        QVERIFY2(k <= turn ? step > -1 : step < 1,
+                 qPrintable(QStringLiteral("step %1: %2").arg(k).arg(step)));
+    }
+    switch (direction) {
+    case Direction::Left:
+        QVERIFY2(first > rest + 100, shown.constData());
+        break;
+    case Direction::Right:
+        QVERIFY2(first + 100 < rest, shown.constData());
+        break;
+    case Direction::Alternate:
+        QVERIFY2(*furthest > first + 100 && qAbs(rest - first) < 1, shown.constData());
+        break;
+    }
 }
 
 QTEST_MAIN(tst_Accessibility)

@@ -106,6 +106,8 @@ void tst_MicrosoftPageWriter::document_data()
             << page({}, QStringLiteral("<BODY>"), QStringLiteral("<FONT FACE=\"%1\">").arg(c.font));
     }
 
+    // On a page for phones the head's style moves the text for a few seconds, and the text
+    // stands in the body alike whatever its direction; the marquee moved it for ever.
     const struct
     {
         const char *name;
@@ -127,6 +129,15 @@ void tst_MicrosoftPageWriter::document_data()
                      QString::fromLatin1(row.start) +
                          QStringLiteral("Welcome to my Home Page!</MARQUEE>"),
                      QString()});
+        c.wantPhones = true;
+        QTest::addRow("for phones, scrolling %s", row.name)
+            << c
+            << PageLines::phoneHead(PageLines::StartTitle,
+                                    PageLines::scrollingStyle(row.direction)) +
+                   page({headline, QString(),
+                         QStringLiteral("<DIV CLASS=\"scrolling\">Welcome to my Home Page!</DIV>"),
+                         QString()})
+                       .mid(PageLines::head().size());
     }
     {
         // The text may be empty when the user answered the question with Yes.
@@ -188,6 +199,17 @@ void tst_MicrosoftPageWriter::document_data()
                      QString()},
                     QStringLiteral("<BODY>"), QStringLiteral("<FONT FACE=\"Arial\">"),
                     QStringLiteral("Home"));
+        c.wantPhones = true;
+        c.marqueeText = QString(250, QChar(u'm'));
+        QTest::newRow("for phones, scrolling line cut at 255")
+            << c
+            << PageLines::phoneHead(QStringLiteral("Home"),
+                                    PageLines::scrollingStyle(c.direction)) +
+                   page({(QStringLiteral("<DIV CLASS=\"scrolling\">") + c.marqueeText).left(255),
+                         QString()},
+                        QStringLiteral("<BODY>"), QStringLiteral("<FONT FACE=\"Arial\">"),
+                        QStringLiteral("Home"))
+                       .mid(PageLines::head().size());
     }
     {
         MicrosoftPageContent c = defaults();

@@ -347,6 +347,14 @@ void tst_PageReader::writtenPagesReadBack_data()
     MicrosoftPageContent forPhones = microsoftEverything(Direction::Alternate);
     forPhones.wantPhones = true;
     QTest::newRow("Microsoft, for phones") << microsoft(forPhones) << true;
+    forPhones.direction = Direction::Right;
+    // The text is the block's as typed, its end tag too.
+    forPhones.marqueeText = QStringLiteral("Fish </DIV> & <b>chips</b>");
+    QTest::newRow("Microsoft, for phones, right, a text with the block's end tag")
+        << microsoft(forPhones) << true;
+    MicrosoftPageContent phonesLongest = microsoftLongest();
+    phonesLongest.wantPhones = true;
+    QTest::newRow("Microsoft, for phones, longest texts") << microsoft(phonesLongest) << false;
     MicrosoftPageContent french = microsoftEverything(Direction::Right);
     french.language = QStringLiteral("fr");
     QTest::newRow("Microsoft, in French") << microsoft(french) << true;
@@ -497,6 +505,16 @@ void tst_PageReader::changedOrForeignPagesAreRefused_data()
         << replaced(sized, "WIDTH=1200 HEIGHT=1600>", "WIDTH=0 HEIGHT=0>");
     QTest::newRow("a picture's height alone") << replaced(sized, "WIDTH=1200 HEIGHT", "HEIGHT");
     QTest::newRow("the margins changed") << replaced(other, "LEFTMARGIN=0", "LEFTMARGIN=5");
+    MicrosoftPageContent scrolling = microsoftEverything(MicrosoftPageContent::Direction::Left);
+    scrolling.wantPhones = true;
+    const QByteArray stops = PageBytes::of(scrolling);
+    QTest::newRow("the scrolling text made to move longer")
+        << replaced(stops, "scrolling 4s linear", "scrolling 4s linear infinite");
+    QTest::newRow("the scrolling text's style over a marquee")
+        << replaced(stops, "<DIV CLASS=\"scrolling\">Welcome to my Home Page!</DIV>",
+                    "<MARQUEE DIRECTION=LEFT>Welcome to my Home Page!</MARQUEE>");
+    QTest::newRow("a scrolling text without its style")
+        << replaced(stops, "<STYLE TYPE=\"text/css\"><!--\r\n", "");
     QTest::newRow("the maker's link changed")
         << replaced(page, "Dorvel's Homepage", "Somebody's Homepage");
     QTest::newRow("a tag in lower case") << replaced(page, "<UL>", "<ul>");
@@ -616,7 +634,8 @@ void tst_PageReader::pagesWrittenBeforeStillOpen_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<Style>("style");
     QTest::addColumn<PageFormat>("format");
-    // The page's words as it is written again, where the language's wording has changed since.
+    // What the page says as it is written again, where the language's wording or the form of a
+    // part has changed since.
     QTest::addColumn<QStringList>("rewritten");
     // Written by the program in December 2026, one of each style with every part in it.
     QTest::newRow("Netscape") << QStringLiteral("netscape.htm") << Style::Netscape
@@ -633,6 +652,12 @@ void tst_PageReader::pagesWrittenBeforeStillOpen_data()
     QTest::newRow("Microsoft, last release")
         << QStringLiteral("release-microsoft.htm") << Style::Microsoft
         << PageFormat::PlainAttributes << QStringList();
+    // Written for phones in January 2027, its scrolling text in a marquee that never stopped;
+    // written again, it moves for a few seconds only.
+    QTest::newRow("Microsoft, for phones, scrolling text")
+        << QStringLiteral("microsoft_phones.htm") << Style::Microsoft << PageFormat::EmailParagraph
+        << QStringList{"@keyframes scrolling { from { left: 100%; transform: translateX(-100%) } }",
+                       "<DIV CLASS=\"scrolling\">Open day on Saturday!</DIV>"};
     // In French and Spanish, with links and an e-mail address, in the words the program wrote
     // then: French without the no-break space before a colon, Spanish addressing the reader
     // as tú.
@@ -1057,7 +1082,10 @@ void tst_PageReader::statedPagesReadBack_data()
     MicrosoftPageContent all = microsoftEverything(MicrosoftPageContent::Direction::Right);
     all.wantPhones = true;
     all.language = QStringLiteral("fr");
-    QStringList frenchHead = PageLines::phoneHead();
+    // The scrolling text moves to the right for four seconds, from the left to where it rests
+    // at the right, and not at all for a visitor who asked for less motion.
+    QStringList frenchHead = PageLines::phoneHead(
+        PageLines::StartTitle, PageLines::scrollingStyle(MicrosoftPageContent::Direction::Right));
     frenchHead.first() = ByteOrderMark + "<HTML LANG=\"fr\">";
     QTest::newRow("Microsoft, every part, for phones, in French")
         << frenchHead +
@@ -1066,7 +1094,7 @@ void tst_PageReader::statedPagesReadBack_data()
                            "",
                            "<H1 ALIGN=CENTER>My Headline</H1>",
                            "",
-                           "<MARQUEE DIRECTION=RIGHT>Welcome to my Home Page!</MARQUEE>",
+                           "<DIV CLASS=\"scrolling\">Welcome to my Home Page!</DIV>",
                            "",
                            "First line",
                            "<i>Second</i>",

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "MicrosoftPageContent.h"
 #include "SharedLines.h"
 
 #include <QString>
@@ -32,17 +33,49 @@ inline QStringList head(const QString &title = StartTitle)
 }
 
 // The head of a page for phones: its language named, English too, then the viewport and the
-// rule that holds pictures to the screen's width, before the title.
-inline QStringList phoneHead(const QString &title = StartTitle)
+// rule that holds pictures to the screen's width, the lines of `style` the page adds, then the
+// title.
+inline QStringList phoneHead(const QString &title = StartTitle, const QStringList &style = {})
 {
-    return {
-        QStringLiteral("<HTML LANG=\"en\">"),
-        QStringLiteral("<!This page was created with HTML Vantrel>"),
-        QStringLiteral("<HEAD>"),
-        QStringLiteral("<META NAME=\"viewport\" CONTENT=\"width=device-width, initial-scale=1\">"),
-        QStringLiteral("<STYLE TYPE=\"text/css\"><!-- IMG { max-width: 100%; height: auto } "
-                       "--></STYLE>"),
-        QStringLiteral("<TITLE>") + title + QStringLiteral("</TITLE></HEAD>")};
+    return QStringList{
+               QStringLiteral("<HTML LANG=\"en\">"),
+               QStringLiteral("<!This page was created with HTML Vantrel>"),
+               QStringLiteral("<HEAD>"),
+               QStringLiteral(
+                   "<META NAME=\"viewport\" CONTENT=\"width=device-width, initial-scale=1\">"),
+               QStringLiteral("<STYLE TYPE=\"text/css\"><!-- IMG { max-width: 100%; "
+                              "height: auto } --></STYLE>")} +
+           style +
+           QStringList{QStringLiteral("<TITLE>") + title + QStringLiteral("</TITLE></HEAD>")};
+}
+
+// The style a page for phones adds to its head for a scrolling text that moves `direction`: for
+// four seconds, within the page's width, from where it starts to where it rests (at the right
+// for a text that moves to the right, else at the left), and not at all for a visitor who asked
+// for less motion.
+inline QStringList scrollingStyle(MicrosoftPageContent::Direction direction)
+{
+    QStringList movement;
+    switch (direction) {
+    case MicrosoftPageContent::Direction::Left:
+        movement = {".scrolling { width: fit-content; position: relative; left: 0; animation: "
+                    "scrolling 4s linear }",
+                    "@keyframes scrolling { from { left: 100%; transform: translateX(-100%) } }"};
+        break;
+    case MicrosoftPageContent::Direction::Right:
+        movement = {".scrolling { width: fit-content; margin-left: auto; position: relative; "
+                    "left: 0; animation: scrolling 4s linear }",
+                    "@keyframes scrolling { from { left: -100%; transform: translateX(100%) } }"};
+        break;
+    case MicrosoftPageContent::Direction::Alternate:
+        movement = {".scrolling { width: fit-content; position: relative; left: 0; animation: "
+                    "scrolling 4s ease-in-out }",
+                    "@keyframes scrolling { 50% { left: 100%; transform: translateX(-100%) } }"};
+        break;
+    }
+    return QStringList{"<STYLE TYPE=\"text/css\"><!--"} + movement +
+           QStringList{"@media (prefers-reduced-motion: reduce) { .scrolling { animation: none } }",
+                       "--></STYLE>"};
 }
 
 // The lines of `page`, written with the head of a page for phones.

@@ -74,13 +74,15 @@ void tst_GenerateMicrosoft::everyControlReachesThePage()
     finish();
     VERIFY_DIALOGS(*m_dialogs);
 
-    QStringList expected = PageLines::phoneHead(QStringLiteral("T"));
+    // For phones, the scrolling text moves to the right for a few seconds and rests there.
+    QStringList expected = PageLines::phoneHead(
+        QStringLiteral("T"), PageLines::scrollingStyle(MicrosoftPageContent::Direction::Right));
     expected << QStringList{"<BODY BGCOLOR=\"#102030\" LEFTMARGIN=0 TOPMARGIN=0>",
                             "<FONT FACE=\"Courier New\">",
                             "",
                             "<H1 ALIGN=CENTER>H</H1>",
                             "",
-                            "<MARQUEE DIRECTION=RIGHT>M</MARQUEE>",
+                            "<DIV CLASS=\"scrolling\">M</DIV>",
                             ""};
     expected << writtenParagraph(paragraph);
     expected << ""
