@@ -327,9 +327,9 @@ std::optional<GitPublisher::Tip> GitPublisher::fetch(git_repository *repository,
     options.proxy_opts = proxy;
     options.download_tags = GIT_REMOTE_DOWNLOAD_TAGS_NONE;
     options.update_fetchhead = 0;
-    char *spec = const_cast<char *>(name.constData());
-    const git_strarray specs{&spec, 1};
-    check(git_remote_download(remote, &specs, &options));
+    char *refspec = const_cast<char *>(name.constData());
+    const git_strarray refspecs{&refspec, 1};
+    check(git_remote_download(remote, &refspecs, &options));
     git_remote_disconnect(remote);
     m_loginWorked = m_loginTried;
     git_commit *tip = nullptr;
@@ -466,10 +466,11 @@ bool GitPublisher::push(git_remote *remote)
     // Told before the connection, so that a Cancel then stops the push before it begins.
     if (!m_watch->progress(m_pageName, 0, m_setSize))
         throw EAbort();
-    const QByteArray spec = "refs/heads/" + m_branch.toUtf8() + ":refs/heads/" + m_branch.toUtf8();
-    char *text = const_cast<char *>(spec.constData());
-    const git_strarray specs{&text, 1};
-    const int result = git_remote_push(remote, &specs, &options);
+    const QByteArray refspec =
+        "refs/heads/" + m_branch.toUtf8() + ":refs/heads/" + m_branch.toUtf8();
+    char *text = const_cast<char *>(refspec.constData());
+    const git_strarray refspecs{&text, 1};
+    const int result = git_remote_push(remote, &refspecs, &options);
     if (result == GIT_ENONFASTFORWARD && !m_watch->cancelled() && !m_watch->stalled())
         return false;
     check(result);
