@@ -17,6 +17,7 @@
 // its reason, where the disk holds less than three times of it free.
 
 #include "LargePicture.h"
+#include "LoopGaps.h"
 #include "QtDialogs.h"
 #include "Spread.h"
 #include "Web1.h"
@@ -135,26 +136,20 @@ Result finishOnce(AnsweringDialogs &dialogs, const QString &picture, const QStri
 
     Result result;
     QElapsedTimer clock;
-    QElapsedTimer sinceTurn;
-    QTimer turns;
-    turns.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&turns, &QTimer::timeout, [&] {
-        result.longestGapMs = std::max(result.longestGapMs, double(sinceTurn.nsecsElapsed()) / 1e6);
-        sinceTurn.start();
-    });
+    LoopGaps gaps;
     dialogs.clock = &clock;
     QTimer::singleShot(0, [&] {
-        turns.start(1);
+        gaps.start();
         clock.start();
-        sinceTurn.start();
         form.NextButton->click();
         // The stretch from the last turn to the end of the handler counts too.
-        result.longestGapMs = std::max(result.longestGapMs, double(sinceTurn.nsecsElapsed()) / 1e6);
+        gaps.note();
         result.totalMs = double(clock.nsecsElapsed()) / 1e6;
-        turns.stop();
+        gaps.stop();
         QApplication::exit();
     });
     QApplication::exec();
+    result.longestGapMs = gaps.longestMs();
     dialogs.clock = nullptr;
     result.progressShownMs = dialogs.progressShownMs;
     result.copied = form.Notebook1->activePage() == Pages::End &&

@@ -13,6 +13,7 @@
 // fifth of a frame (1 ms of it is the timer's own step); the greatest is printed beside it.
 
 #include "DialogTexts.h"
+#include "LoopGaps.h"
 #include "ServerProcess.h"
 #include "Spread.h"
 #include "UploadError.h"
@@ -73,25 +74,19 @@ int uploadOnce(int argc, char **argv)
     double longestGapMs = 0;
     double totalMs = 0;
     QElapsedTimer clock;
-    QElapsedTimer sinceTurn;
-    QTimer turns;
-    turns.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&turns, &QTimer::timeout, [&] {
-        longestGapMs = std::max(longestGapMs, double(sinceTurn.nsecsElapsed()) / 1e6);
-        sinceTurn.start();
-    });
+    LoopGaps gaps;
     QTimer::singleShot(0, [&] {
-        turns.start(1);
+        gaps.start();
         clock.start();
-        sinceTurn.start();
         form.publishbutton->click();
         // The stretch from the last turn to the end of the handler counts too.
-        longestGapMs = std::max(longestGapMs, double(sinceTurn.nsecsElapsed()) / 1e6);
+        gaps.note();
         totalMs = double(clock.nsecsElapsed()) / 1e6;
-        turns.stop();
+        gaps.stop();
         QApplication::exit();
     });
     QApplication::exec();
+    longestGapMs = gaps.longestMs();
     if (!dialogs.problems().isEmpty()) {
         std::fprintf(stderr, "bench_firstupload: %s\n", qPrintable(dialogs.problems()));
         return 2;

@@ -12,6 +12,7 @@
 // that reads the picture as fast as the server sends it.
 
 #include "LargePicture.h"
+#include "LoopGaps.h"
 #include "QtDialogs.h"
 #include "Spread.h"
 #include "Web1.h"
@@ -98,13 +99,7 @@ Result previewOnce(QtDialogs &dialogs, const QString &picture, const QString &lo
 
     Result result;
     QElapsedTimer clock;
-    QElapsedTimer sinceTurn;
-    QTimer turns;
-    turns.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&turns, &QTimer::timeout, [&] {
-        result.longestGapMs = std::max(result.longestGapMs, double(sinceTurn.nsecsElapsed()) / 1e6);
-        sinceTurn.start();
-    });
+    LoopGaps gaps;
     std::atomic<bool> downloaded{false};
     std::thread browser;
     QTimer waitForOpener;
@@ -126,20 +121,20 @@ Result previewOnce(QtDialogs &dialogs, const QString &picture, const QString &lo
     QObject::connect(&finished, &QTimer::timeout, [&] {
         if (!downloaded)
             return;
-        result.longestGapMs = std::max(result.longestGapMs, double(sinceTurn.nsecsElapsed()) / 1e6);
+        gaps.note();
         QApplication::exit();
     });
     QTimer::singleShot(0, [&] {
-        turns.start(1);
+        gaps.start();
         clock.start();
-        sinceTurn.start();
         form.previewbutton->click();
-        result.longestGapMs = std::max(result.longestGapMs, double(sinceTurn.nsecsElapsed()) / 1e6);
+        gaps.note();
         result.previewMs = double(clock.nsecsElapsed()) / 1e6;
         waitForOpener.start(5);
         finished.start(5);
     });
     QApplication::exec();
+    result.longestGapMs = gaps.longestMs();
     browser.join();
     return result;
 }
