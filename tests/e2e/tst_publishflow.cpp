@@ -531,6 +531,11 @@ void tst_PublishFlow::cancelWhileServerStalls()
     finishWithPictures(user);
     if (QTest::currentTestFailed())
         return;
+    // Pictures large enough that the upload is still on its first file when the watcher stops
+    // the server, however late a busy machine runs the watcher: three small files go up in a
+    // few milliseconds.
+    for (const char *name : {"pic.gif", "tile.gif"})
+        QVERIFY(QFile(path(QStringLiteral("site/") + QLatin1String(name))).resize(64 << 20));
     QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine()));
     const int notify = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
     QVERIFY(notify >= 0);
