@@ -33,6 +33,7 @@ public:
         c.title = head->title;
         c.wantPhones = head->phones;
         c.language = head->language;
+        c.quickPictures = head->quickPictures;
         // A page whose background image was not copied has no body tag; the wizard would
         // write one, so that page cannot be read back.
         if (!body(head->next, c) || !m_lines.is(head->next + 1, u""))
@@ -203,8 +204,10 @@ private:
                 NetscapePageContent p = c;
                 p.wantPicture = true;
                 p.picLocation = besideDocument(picture->address);
-                // A picture whose tag names its size was made quick to load.
-                p.quickPictures = !picture->size.isEmpty();
+                // Before the page noted the choice, a picture whose tag named its size was made
+                // quick to load.
+                if (l.format() < PageFormat::QuickPicturesNoted)
+                    p.quickPictures = !picture->size.isEmpty();
                 p.pictureSize = picture->size;
                 p.pictureFileName = p.picLocation;
                 p.picDescription = picture->description;

@@ -157,7 +157,8 @@ QList<NetscapePageWriter::Image> NetscapePageWriter::assemble(const NetscapePage
 {
     const PageLanguage language(content.language, content.wording);
 
-    SharedLines::appendHead(language, content.title, content.wantPhones, buffer);
+    SharedLines::appendHead(language, content.title, content.wantPhones, buffer, {},
+                            content.quickPictures && format >= PageFormat::QuickPicturesNoted);
     // A refused background image leaves the page without a body tag.
     const bool background = content.background == NetscapePageContent::Background::Image;
     if (!background || answers.background)

@@ -24,6 +24,7 @@ using DialogTexts::copyQuestion;
 using DialogTexts::replaceQuestion;
 
 Q_DECLARE_METATYPE(NetscapePageContent)
+Q_DECLARE_METATYPE(ImageAnswers)
 
 namespace {
 
@@ -164,6 +165,8 @@ private slots:
     void largestDocument();
     void pictureTagNamesItsSize_data();
     void pictureTagNamesItsSize();
+    void quickPicturesAreNoted_data();
+    void quickPicturesAreNoted();
     void copyErrorStopsTheAssembly();
     void acceptedImagesAreCopiedNextToTheDocument();
     void imagesBesideTheDocumentAreNotAsked();
@@ -871,7 +874,45 @@ void tst_NetscapePageWriter::pictureTagNamesItsSize()
         Lines buffer;
         NetscapePageWriter::assemble(c, {}, buffer);
         const QStringList lines = page(QStringLiteral("<BODY>"), {tag});
-        QCOMPARE(buffer.all(), phones ? onPhones(lines) : lines);
+        const QStringList shaped = phones ? onPhones(lines) : lines;
+        QCOMPARE(buffer.all(), quick ? PageLines::noting(shaped) : shaped);
+    }
+}
+
+void tst_NetscapePageWriter::quickPicturesAreNoted_data()
+{
+    QTest::addColumn<bool>("background");
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<ImageAnswers>("answers");
+    QTest::newRow("no image") << false << false << ImageAnswers();
+    QTest::newRow("the background image only") << true << false << ImageAnswers();
+    QTest::newRow("the picture only") << false << true << ImageAnswers();
+    QTest::newRow("both images") << true << true << ImageAnswers();
+    QTest::newRow("both, their copies refused") << true << true << ImageAnswers{false, false, {}};
+}
+
+// Ticked, the page notes the choice below the line that names the program, whatever images it
+// names and whether or not the picture's size is known; it differs from the unticked page in
+// that line alone.
+void tst_NetscapePageWriter::quickPicturesAreNoted()
+{
+    QFETCH(bool, background);
+    QFETCH(bool, picture);
+    QFETCH(ImageAnswers, answers);
+    NetscapePageContent c = bare();
+    if (background)
+        chooseBackgroundImage(c, QStringLiteral("/pics/back.jpg"));
+    if (picture)
+        choosePicture(c, QStringLiteral("/pics/photo.jpg"));
+    for (const bool phones : {false, true}) {
+        c.wantPhones = phones;
+        c.quickPictures = false;
+        Lines unticked;
+        NetscapePageWriter::assemble(c, answers, unticked);
+        c.quickPictures = true;
+        Lines ticked;
+        NetscapePageWriter::assemble(c, answers, ticked);
+        QCOMPARE(ticked.all(), PageLines::noting(unticked.all()));
     }
 }
 

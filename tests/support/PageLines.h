@@ -84,6 +84,14 @@ inline QStringList onPhones(const QStringList &page, const QString &title = Star
     return phoneHead(title) + page.mid(head(title).size());
 }
 
+// The lines of `page` with the line below the one that names the program that notes its
+// pictures were made quick to load.
+inline QStringList noting(QStringList page)
+{
+    page.insert(2, QStringLiteral("<!Its pictures were made quick to load>"));
+    return page;
+}
+
 // The rule, the line that names the program and `date`, and the empty line after them.
 inline QStringList credit(const QString &date = Date)
 {
