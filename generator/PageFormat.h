@@ -23,11 +23,15 @@ enum class PageFormat
     // below the one that names the program, where only a picture's tag that named its size told
     // it: a page whose only image was its background, or with none, opened as not chosen.
     QuickPicturesNoted,
+    // A first style's page for phones holds the items of its lists, its links among them, far
+    // enough apart for a finger to tell them apart, by a rule of its head's style, where they
+    // stood a line apart.
+    ListItemsApart,
 };
 
-inline constexpr PageFormat NewestPageFormat = PageFormat::QuickPicturesNoted;
+inline constexpr PageFormat NewestPageFormat = PageFormat::ListItemsApart;
 
 // Every form, the newest first: the order in which a document is tried.
 inline constexpr PageFormat PageFormats[] = {
-    PageFormat::QuickPicturesNoted, PageFormat::ScrollingTextStops, PageFormat::EmailParagraph,
-    PageFormat::EscapedAttributes, PageFormat::PlainAttributes};
+    PageFormat::ListItemsApart, PageFormat::QuickPicturesNoted, PageFormat::ScrollingTextStops,
+    PageFormat::EmailParagraph, PageFormat::EscapedAttributes,  PageFormat::PlainAttributes};

@@ -26,7 +26,10 @@ public:
 
     bool page() const
     {
-        const std::optional<LineScanner::Head> head = m_lines.head();
+        std::optional<LineScanner::Head> head = m_lines.head();
+        // A page for phones holds its list's items apart by a style in its head.
+        if (!head && m_lines.format() >= PageFormat::ListItemsApart)
+            head = m_lines.head(Writer::phoneStyle());
         if (!head)
             return false;
         NetscapePageContent c;

@@ -30,8 +30,13 @@ namespace {
 
 using PageLines::Date;
 using PageLines::head;
-using PageLines::onPhones;
 const QString DocumentPath = QStringLiteral("/docs/page.html");
+
+// The lines of `page`, written with this style's head of a page for phones.
+QStringList onPhones(const QStringList &page, const QString &title = PageLines::StartTitle)
+{
+    return PageLines::onPhones(page, title, PageLines::listItemsApart());
+}
 
 // Answers the copy questions from a list (No once it runs out) and records the questions and
 // the copies asked for, each copy as "source -> destination".
@@ -574,7 +579,7 @@ void tst_NetscapePageWriter::document_data()
         c.wantPhones = true;
         c.title = QString(250, QChar(u't'));
         QStringList cut = onPhones(page(QStringLiteral("<BODY>"), {}));
-        cut[5] = QStringLiteral("<TITLE>") + QString(248, QChar(u't'));
+        cut[6] = QStringLiteral("<TITLE>") + QString(248, QChar(u't'));
         QTest::newRow("for phones, title of 250 characters")
             << c << noAnswers << cut << none << none;
     }

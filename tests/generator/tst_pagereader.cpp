@@ -578,6 +578,8 @@ void tst_PageReader::changedOrForeignPagesAreRefused_data()
     phones.wantPhones = true;
     QTest::newRow("English for phones, not named")
         << replaced(PageBytes::of(phones), "<HTML LANG=\"en\">", "<HTML>");
+    QTest::newRow("the list's items held apart otherwise")
+        << replaced(PageBytes::of(phones), "LI { margin: 8px 0 }", "LI { margin: 0 }");
     // A description as the wizard writes none: longer than its box takes, in other quotes.
     const char *const alt = "ALT=\"Me on my bike, &quot;Red Arrow&quot; &amp; its bell\"";
     QTest::newRow("a description longer than the box")
@@ -701,11 +703,14 @@ void tst_PageReader::pagesWrittenBeforeStillOpen_data()
         << QStringList{"@keyframes scrolling { from { left: 100%; transform: translateX(-100%) } }",
                        "<DIV CLASS=\"scrolling\">Open day on Saturday!</DIV>"};
     // Written for phones in January 2027 with its pictures made quick to load, which only the
-    // picture's size told; written again, the page notes the choice.
-    QTest::newRow("Netscape, for phones, pictures quick to load")
+    // picture's size told, its links a line apart; written again, the page notes the choice
+    // and holds its links apart.
+    QTest::newRow("Netscape, for phones, pictures quick to load, links")
         << QStringLiteral("netscape_quick.htm") << Style::Netscape << PageFormat::ScrollingTextStops
         << QStringList{"<!This page was created with HTML Vantrel>\r\n<!Its pictures were made "
                        "quick to load>\r\n<HEAD>",
+                       "--></STYLE>\r\n<STYLE TYPE=\"text/css\"><!-- LI { margin: 8px 0 } "
+                       "--></STYLE>\r\n<TITLE>Harbour days",
                        "<img src=\"harbour.jpg\" WIDTH=1600 HEIGHT=1067 ALT=\"The harbour at "
                        "dawn, boats &amp; gulls\">"};
     // In French and Spanish, with links and an e-mail address, in the words the program wrote
@@ -1000,7 +1005,8 @@ void tst_PageReader::statedPagesReadBack_data()
     noted.wantPhones = true;
     noted.quickPictures = true;
     QTest::newRow("Netscape, quick to load, background image only, for phones")
-        << PageLines::noting(PageLines::phoneHead()) +
+        << PageLines::noting(
+               PageLines::phoneHead(PageLines::StartTitle, PageLines::listItemsApart())) +
                QStringList{"<BODY BACKGROUND=\"sand.jpg\">", ""} + PageLines::credit() + end
         << netscape(noted);
 
@@ -1009,7 +1015,7 @@ void tst_PageReader::statedPagesReadBack_data()
     every.lineWidth4 = QStringLiteral("25");
     every.lineWidth5 = QStringLiteral("90");
     QTest::newRow("Netscape, every part, for phones")
-        << PageLines::phoneHead() +
+        << PageLines::phoneHead(PageLines::StartTitle, PageLines::listItemsApart()) +
                QStringList{"<BODY BGCOLOR=\"#FFFFCC\" TEXT=\"#000080\">",
                            "",
                            "<CENTER>",

@@ -166,7 +166,7 @@ void tst_Generate::everyControlReachesThePage()
     finish();
     VERIFY_DIALOGS(*m_dialogs);
 
-    QStringList expected = PageLines::phoneHead(QStringLiteral("T"));
+    QStringList expected = PageLines::phoneHead(QStringLiteral("T"), PageLines::listItemsApart());
     expected << QStringList{"<BODY BGCOLOR=\"#102030\" TEXT=\"#A0B0C0\">",
                             "",
                             "",
