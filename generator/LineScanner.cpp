@@ -19,11 +19,23 @@ namespace {
 constexpr int StepLimit = 200000;
 
 // A head as the writers write it, with the marker for the title.
-QStringList headLines(const PageLanguage &language, bool forPhones, const QStringList &style = {})
+QStringList headLines(const PageLanguage &language, bool forPhones, const QStringList &style = {},
+                      bool quickPictures = false)
 {
     Lines head;
-    SharedLines::appendHead(language, LineScanner::Marker, forPhones, head, style);
+    SharedLines::appendHead(language, LineScanner::Marker, forPhones, head, style, quickPictures);
     return head.all();
+}
+
+// Whether `lines` note where a head does that the pictures were made quick to load, as pages
+// of `format` do when so.
+bool notesQuickPictures(const QStringList &lines, const PageLanguage &language, PageFormat format)
+{
+    if (format < PageFormat::QuickPicturesNoted)
+        return false;
+    const QStringList noted = headLines(language, false, {}, true);
+    const qsizetype at = noted.indexOf(SharedLines::quickPicturesLine());
+    return lines.value(at) == noted.at(at);
 }
 
 // The character whose escape a cut line has kept the start of, `start` ("%", "%2", "%C2%8"…):
@@ -93,8 +105,9 @@ LineScanner::LineScanner(QStringList lines, PageFormat format, int wording)
     std::tie(m_linkStart, m_linkEnd) = around(NetscapePageWriter::linkLine(Marker, Marker));
     std::tie(m_ruleStart, m_ruleEnd) = around(SharedLines::ruleLine(Marker));
     m_linksHeading = NetscapePageWriter::linksHeadingLine(m_language);
-    m_phoneHead = headLines(m_language, true);
-    m_plainHead = headLines(m_language, false);
+    m_quickPictures = notesQuickPictures(m_lines, m_language, format);
+    m_phoneHead = headLines(m_language, true, {}, m_quickPictures);
+    m_plainHead = headLines(m_language, false, {}, m_quickPictures);
 }
 
 bool LineScanner::saysItsPhrases() const
@@ -174,7 +187,7 @@ std::optional<LineScanner::Head> LineScanner::head(const QStringList &style) con
 {
     // Only a page for phones has a style of its own.
     if (!style.isEmpty()) {
-        const QStringList lines = headLines(m_language, true, style);
+        const QStringList lines = headLines(m_language, true, style, m_quickPictures);
         return matchesUpToTitle(lines) == titleLine(lines) ? titled(lines, true) : std::nullopt;
     }
     // A language without a catalogue is written as English, so its name is not ours. The
@@ -205,7 +218,7 @@ std::optional<LineScanner::Head> LineScanner::titled(const QStringList &head, bo
     const std::optional<QString> title = between(titleAt, start, end);
     if (!title)
         return std::nullopt;
-    return Head{*title, phones, titleAt + 1, m_language.code()};
+    return Head{*title, phones, titleAt + 1, m_language.code(), m_quickPictures};
 }
 
 std::optional<QString> LineScanner::ruleWidth(int at) const

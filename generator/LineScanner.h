@@ -53,15 +53,17 @@ public:
     };
     std::optional<Attribute> firstAttribute(int at, QStringView start) const;
 
-    // The lines both styles' pages open with: the document's first two lines and the head with
-    // the title, and for phones the lines before it; with `style`, those of a page for phones
-    // that adds them to its head (SharedLines::appendHead). The body follows at `next`.
+    // The lines both styles' pages open with: the document's first two lines, the note that its
+    // pictures were made quick to load where it has one, and the head with the title, and for
+    // phones the lines before it; with `style`, those of a page for phones that adds them to its
+    // head (SharedLines::appendHead). The body follows at `next`.
     struct Head
     {
         QString title;
         bool phones = false;
         int next = 0;
         QString language; // the page's language code, empty for English
+        bool quickPictures = false;
     };
     std::optional<Head> head(const QStringList &style = {}) const;
 
@@ -171,6 +173,8 @@ private:
     // footer; the links' heading.
     QString m_footerStart, m_footerEnd, m_creditRule, m_emailStart, m_linkStart, m_linkEnd,
         m_ruleStart, m_ruleEnd, m_linksHeading;
+    // Whether the lines note that the page's pictures were made quick to load.
+    bool m_quickPictures = false;
     // The head's lines, the title's written as the marker: for a page for phones and not.
     QStringList m_phoneHead, m_plainHead;
     mutable int m_steps = 0;

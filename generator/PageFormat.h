@@ -19,11 +19,19 @@ enum class PageFormat
     // its head's style, and then holds it still where visitors can read it, where a marquee
     // moved it for as long as the page was open.
     ScrollingTextStops,
+    // A first style's page whose pictures were made quick to load says so on a line of its own
+    // below the one that names the program, where only a picture's tag that named its size told
+    // it: a page whose only image was its background, or with none, opened as not chosen.
+    QuickPicturesNoted,
+    // A first style's page for phones holds the items of its lists, its links among them, far
+    // enough apart for a finger to tell them apart, by a rule of its head's style, where they
+    // stood a line apart.
+    ListItemsApart,
 };
 
-inline constexpr PageFormat NewestPageFormat = PageFormat::ScrollingTextStops;
+inline constexpr PageFormat NewestPageFormat = PageFormat::ListItemsApart;
 
 // Every form, the newest first: the order in which a document is tried.
 inline constexpr PageFormat PageFormats[] = {
-    PageFormat::ScrollingTextStops, PageFormat::EmailParagraph, PageFormat::EscapedAttributes,
-    PageFormat::PlainAttributes};
+    PageFormat::ListItemsApart, PageFormat::QuickPicturesNoted, PageFormat::ScrollingTextStops,
+    PageFormat::EmailParagraph, PageFormat::EscapedAttributes,  PageFormat::PlainAttributes};

@@ -26,13 +26,16 @@ QString ruleLine(const QString &percent)
 }
 
 void appendHead(const PageLanguage &language, const QString &title, bool forPhones, Lines &buffer,
-                const QStringList &style)
+                const QStringList &style, bool quickPictures)
 {
     // A page for phones is one for today's browsers, and screen readers choose their voice by
     // the language it names; any other English page stays as the program always wrote it.
     buffer.append(language.htmlLine(forPhones));
-    buffer.append(QStringLiteral("<!This page was created with ") + Program::Name +
-                  QLatin1Char('>'));
+    buffer.append(programLine());
+    // The choice is noted apart from the pictures' tags, which tell it only for a picture whose
+    // size was known: it comes back with the page however many images it names.
+    if (quickPictures)
+        buffer.append(quickPicturesLine());
     if (!forPhones) {
         add(buffer, {QStringLiteral("<HEAD><TITLE>"), title, QStringLiteral("</TITLE></HEAD>")});
         return;
@@ -45,6 +48,17 @@ void appendHead(const PageLanguage &language, const QString &title, bool forPhon
     for (const QString &line : style)
         buffer.append(line);
     add(buffer, {QStringLiteral("<TITLE>"), title, QStringLiteral("</TITLE></HEAD>")});
+}
+
+QString programLine()
+{
+    return QStringLiteral("<!This page was created with ") + Program::Name + QLatin1Char('>');
+}
+
+// Written as the line that names the program is: a browser shows neither.
+QString quickPicturesLine()
+{
+    return QStringLiteral("<!Its pictures were made quick to load>");
 }
 
 QString viewportLine()

@@ -21,12 +21,15 @@ QString productPage();
 // Appends one line made of `pieces`.
 void add(Lines &buffer, const QStringList &pieces);
 
-// The page's first line in its language, the line that names the program, and the head with
-// the page's title. A page for phones names its language, English too, names the screen's
-// width as its layout width and holds its pictures within it; `style` are the lines of a style
-// of its own that it adds before the title, none for a page not for phones.
+// The page's first line in its language, the line that names the program, the line that notes
+// its pictures were made quick to load when `quickPictures`, and the head with the page's
+// title. A page for phones names its language, English too, names the screen's width as its
+// layout width and holds its pictures within it; `style` are the lines of a style of its own
+// that it adds before the title, none for a page not for phones.
 void appendHead(const PageLanguage &language, const QString &title, bool forPhones, Lines &buffer,
-                const QStringList &style = {});
+                const QStringList &style = {}, bool quickPictures = false);
+QString programLine();
+QString quickPicturesLine();
 QString viewportLine();
 QString pictureWidthLine();
 

@@ -26,13 +26,17 @@ public:
 
     bool page() const
     {
-        const std::optional<LineScanner::Head> head = m_lines.head();
+        std::optional<LineScanner::Head> head = m_lines.head();
+        // A page for phones holds its list's items apart by a style in its head.
+        if (!head && m_lines.format() >= PageFormat::ListItemsApart)
+            head = m_lines.head(Writer::phoneStyle());
         if (!head)
             return false;
         NetscapePageContent c;
         c.title = head->title;
         c.wantPhones = head->phones;
         c.language = head->language;
+        c.quickPictures = head->quickPictures;
         // A page whose background image was not copied has no body tag; the wizard would
         // write one, so that page cannot be read back.
         if (!body(head->next, c) || !m_lines.is(head->next + 1, u""))
@@ -203,8 +207,10 @@ private:
                 NetscapePageContent p = c;
                 p.wantPicture = true;
                 p.picLocation = besideDocument(picture->address);
-                // A picture whose tag names its size was made quick to load.
-                p.quickPictures = !picture->size.isEmpty();
+                // Before the page noted the choice, a picture whose tag named its size was made
+                // quick to load.
+                if (l.format() < PageFormat::QuickPicturesNoted)
+                    p.quickPictures = !picture->size.isEmpty();
                 p.pictureSize = picture->size;
                 p.pictureFileName = p.picLocation;
                 p.picDescription = picture->description;

@@ -90,6 +90,16 @@ const QString NetscapePageWriter::ListStart = QStringLiteral("<UL>");
 const QString NetscapePageWriter::ListEnd = QStringLiteral("</UL>");
 const QStringList NetscapePageWriter::Closing{QStringLiteral("</BODY>"), QStringLiteral("</HTML>")};
 
+QStringList NetscapePageWriter::phoneStyle()
+{
+    // A line of text is at least 18 pixels high in the browser's own font: with the margin
+    // between them the links of the list stand more than 24 pixels apart, centre to centre, as
+    // a finger needs them. The margins merge with the list's own at its top and bottom, so that
+    // the list takes no more room around it. The comment hides the rule from a browser that
+    // knows no style sheets.
+    return {QStringLiteral("<STYLE TYPE=\"text/css\"><!-- LI { margin: 8px 0 } --></STYLE>")};
+}
+
 QString NetscapePageWriter::bodyLine(const NetscapePageContent &content, PageFormat format)
 {
     return TextLimit::join(bodyTag(content, format));
@@ -157,7 +167,9 @@ QList<NetscapePageWriter::Image> NetscapePageWriter::assemble(const NetscapePage
 {
     const PageLanguage language(content.language, content.wording);
 
-    SharedLines::appendHead(language, content.title, content.wantPhones, buffer);
+    SharedLines::appendHead(language, content.title, content.wantPhones, buffer,
+                            format >= PageFormat::ListItemsApart ? phoneStyle() : QStringList(),
+                            content.quickPictures && format >= PageFormat::QuickPicturesNoted);
     // A refused background image leaves the page without a body tag.
     const bool background = content.background == NetscapePageContent::Background::Image;
     if (!background || answers.background)

@@ -43,6 +43,9 @@ public:
                                PageFormat format = NewestPageFormat);
     static QString linkLine(const QString &url, const QString &title);
     static QString makerLinkLine(const QString &url, const QString &title);
+    // The style a page for phones adds to its head: the list's items stand apart, so that a
+    // finger tells one link from the next.
+    static QStringList phoneStyle();
     static const QString CentreStart;
     static const QString CentreEnd;
     static const QString ListStart;

@@ -425,12 +425,12 @@ QJsonObject inspect(const QUrl &address, QString *error)
 }
 
 QJsonObject checkAccessibility(const QString &path, const QByteArray &checker,
-                               const QStringList &tags, QString *error)
+                               const QStringList &tags, const Screen &screen, QString *error)
 {
     DevToolsPipe pipe;
     QTemporaryDir profile;
     const QString session = openTab(pipe, profile, error);
-    if (session.isEmpty())
+    if (session.isEmpty() || !setScreen(pipe, session, screen, error))
         return {};
     const QByteArray list =
         QJsonDocument(QJsonArray::fromStringList(tags)).toJson(QJsonDocument::Compact);

@@ -56,12 +56,12 @@ inline constexpr Screen Desktop{1280, 800, false, 1};
 // an empty object and sets `error`.
 QJsonObject layout(const QString &path, const Screen &screen, QString *error);
 
-// Opens the file in a tab, runs the accessibility checker `checker` (the source of axe-core) in
-// it with the rules of `tags` alone ("wcag2a", ...), and gives what it found against them:
-// "violations" ([{id, impact, nodes}]: the rule, how grave axe-core holds it, and the markup of
-// each element it faults). On failure gives an empty object and sets `error`.
+// Opens the file in a tab on `screen`, runs the accessibility checker `checker` (the source of
+// axe-core) in it with the rules of `tags` alone ("wcag2a", ...), and gives what it found
+// against them: "violations" ([{id, impact, nodes}]: the rule, how grave axe-core holds it, and
+// the markup of each element it faults). On failure gives an empty object and sets `error`.
 QJsonObject checkAccessibility(const QString &path, const QByteArray &checker,
-                               const QStringList &tags, QString *error);
+                               const QStringList &tags, const Screen &screen, QString *error);
 
 // Opens the file on `screen`, for a visitor who asked the system for less motion when
 // `lessMotion`, and follows the element that holds `text` from the load until every animation

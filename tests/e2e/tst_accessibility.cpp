@@ -23,7 +23,9 @@ Q_DECLARE_METATYPE(MicrosoftPageContent::Direction)
 // wrote it before the picture could be described shows the two faults the checker finds there:
 // a picture without a text and a page without a language; a description mends the one, a page
 // for phones the other. A page with every part, written for phones and with the picture
-// described, has none, in either style and every language. The second style's scrolling text
+// described, has none, in either style and every language, also by WCAG 2.2's level AA, on a
+// phone's screen: its links stand far enough apart for a finger, where the page for phones
+// written before held them a line apart (target-size). The second style's scrolling text
 // is a marquee on any other page, which moves with no way to stop it (WCAG 2.2.2), and the
 // checker faults it; on a page for phones it moves for a few seconds only and then rests
 // where it can be read, as the browser shows in real time, and moves not at all for a visitor
@@ -49,6 +51,9 @@ namespace {
 
 // WCAG 2.0 and 2.1, levels A and AA.
 const QStringList Levels = {"wcag2a", "wcag2aa", "wcag21a", "wcag21aa"};
+// And WCAG 2.2's level AA, whose rules the pages written before it took no care of: links a
+// finger cannot tell apart among them.
+const QStringList AllLevels = Levels + QStringList{"wcag22aa"};
 
 const QString Picture = QStringLiteral("train.gif");
 
@@ -105,11 +110,11 @@ MicrosoftPageContent microsoftEverything()
     return c;
 }
 
-QStringList netscapeLines(const NetscapePageContent &c)
+QStringList netscapeLines(const NetscapePageContent &c, PageFormat format = NewestPageFormat)
 {
     Lines buffer;
     // The picture already lies beside the page: nothing is copied.
-    NetscapePageWriter::assemble(c, {}, buffer);
+    NetscapePageWriter::assemble(c, {}, buffer, format);
     return buffer.all();
 }
 
@@ -152,6 +157,8 @@ void tst_Accessibility::initTestCase()
 void tst_Accessibility::faults_data()
 {
     QTest::addColumn<QStringList>("page");
+    QTest::addColumn<bool>("phone"); // on a phone's screen, else on a desktop's
+    QTest::addColumn<QStringList>("levels");
     QTest::addColumn<QStringList>("expected");
 
     // Today's page with a picture: the checker runs and finds what it must.
@@ -161,29 +168,32 @@ void tst_Accessibility::faults_data()
     before.wantPicture = true;
     before.picLocation = before.pictureFileName = m_dir.filePath(Picture);
     QTest::newRow("a picture, undescribed, English")
-        << netscapeLines(before)
+        << netscapeLines(before) << false << Levels
         << QStringList{QStringLiteral("html-has-lang serious"),
                        QStringLiteral("image-alt critical")};
     NetscapePageContent described = before;
     described.picDescription = QStringLiteral("Me and my bike");
     QTest::newRow("a picture, described, English")
-        << netscapeLines(described) << QStringList{QStringLiteral("html-has-lang serious")};
+        << netscapeLines(described) << false << Levels
+        << QStringList{QStringLiteral("html-has-lang serious")};
     NetscapePageContent forPhones = before;
     forPhones.wantPhones = true;
     QTest::newRow("a picture, undescribed, English, for phones")
-        << netscapeLines(forPhones) << QStringList{QStringLiteral("image-alt critical")};
+        << netscapeLines(forPhones) << true << Levels
+        << QStringList{QStringLiteral("image-alt critical")};
     // The scrolling text in a marquee: on a page not for phones, and on one for phones as the
     // program wrote it before.
     MicrosoftPageContent marquee = microsoftEverything();
     marquee.wantPhones = false;
     QTest::newRow("Internet Explorer style, scrolling text, English")
-        << microsoftLines(marquee)
+        << microsoftLines(marquee) << false << Levels
         << QStringList{QStringLiteral("html-has-lang serious"), QStringLiteral("marquee serious")};
     marquee.language = QStringLiteral("de");
     QTest::newRow("Internet Explorer style, scrolling text, German")
-        << microsoftLines(marquee) << QStringList{QStringLiteral("marquee serious")};
+        << microsoftLines(marquee) << false << Levels
+        << QStringList{QStringLiteral("marquee serious")};
     QTest::newRow("Internet Explorer style, scrolling text, for phones, as written before")
-        << microsoftLines(microsoftEverything(), PageFormat::EmailParagraph)
+        << microsoftLines(microsoftEverything(), PageFormat::EmailParagraph) << true << Levels
         << QStringList{QStringLiteral("marquee serious")};
 
     // The text scrolls each way in some language.
@@ -202,23 +212,33 @@ void tst_Accessibility::faults_data()
         NetscapePageContent netscape = netscapeEverything(m_dir.path());
         netscape.language = language;
         QTest::addRow("Netscape Navigator style, everything, %s", row.name)
-            << netscapeLines(netscape) << QStringList();
+            << netscapeLines(netscape) << true << AllLevels << QStringList();
         MicrosoftPageContent microsoft = microsoftEverything();
         microsoft.language = language;
         microsoft.direction = row.direction;
         QTest::addRow("Internet Explorer style, everything, %s", row.name)
-            << microsoftLines(microsoft) << QStringList();
+            << microsoftLines(microsoft) << true << AllLevels << QStringList();
     }
+    // Opened on a desktop's screen too.
+    QTest::newRow("Netscape Navigator style, everything, en, on a desktop")
+        << netscapeLines(netscapeEverything(m_dir.path())) << false << AllLevels << QStringList();
+    // Its links as the page for phones held them before: a line apart, too close for a finger.
+    QTest::newRow("Netscape Navigator style, everything, en, as written before")
+        << netscapeLines(netscapeEverything(m_dir.path()), PageFormat::ScrollingTextStops) << true
+        << AllLevels << QStringList{QStringLiteral("target-size serious")};
 }
 
 void tst_Accessibility::faults()
 {
     QFETCH(QStringList, page);
+    QFETCH(bool, phone);
+    QFETCH(QStringList, levels);
     QFETCH(QStringList, expected);
     const QString path = m_dir.filePath(QStringLiteral("page.html"));
     Lines(page).saveToFile(path);
     QString error;
-    const QJsonObject found = Chromium::checkAccessibility(path, m_checker, Levels, &error);
+    const QJsonObject found = Chromium::checkAccessibility(
+        path, m_checker, levels, phone ? Chromium::Phone : Chromium::Desktop, &error);
     QVERIFY2(!found.isEmpty(), qPrintable(error));
     QVERIFY2(faulted(found) == expected,
              QJsonDocument(found).toJson(QJsonDocument::Indented).constData());

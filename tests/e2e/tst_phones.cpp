@@ -13,8 +13,9 @@
 
 // The written pages on a phone: Debian's Chromium, headless, emulating a phone's screen of 390
 // by 844 CSS pixels, lays out a page written for phones at the screen's width, with its text
-// as large as on a desktop and nothing wider than the screen, a wide picture included; a page
-// written as before is laid out at the width phones take for a page that names none.
+// as large as on a desktop and nothing wider than the screen, a wide picture and the list of
+// links included; a page written as before is laid out at the width phones take for a page
+// that names none.
 class tst_Phones : public QObject
 {
     Q_OBJECT
@@ -56,6 +57,13 @@ QString write(const QString &directory, const QString &style, bool forPhones)
         c.pictureFileName = c.picLocation;
         c.wantParagraph = true;
         c.paragraph = paragraph();
+        // The list's items, held apart on a page for phones, the longer one over more lines.
+        c.wantLinks = true;
+        c.linkTitles[0] = QStringLiteral("The club where we meet on Saturdays to talk about "
+                                         "trains, old and new, and much else");
+        c.linkUrls[0] = QStringLiteral("https://club.example/");
+        c.linkTitles[1] = QStringLiteral("Timetables");
+        c.linkUrls[1] = QStringLiteral("https://trains.example/times.html");
         c.wantEmail = true;
         c.email = QStringLiteral("me@example.org");
         c.wantPhones = forPhones;

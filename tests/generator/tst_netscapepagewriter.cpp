@@ -24,13 +24,19 @@ using DialogTexts::copyQuestion;
 using DialogTexts::replaceQuestion;
 
 Q_DECLARE_METATYPE(NetscapePageContent)
+Q_DECLARE_METATYPE(ImageAnswers)
 
 namespace {
 
 using PageLines::Date;
 using PageLines::head;
-using PageLines::onPhones;
 const QString DocumentPath = QStringLiteral("/docs/page.html");
+
+// The lines of `page`, written with this style's head of a page for phones.
+QStringList onPhones(const QStringList &page, const QString &title = PageLines::StartTitle)
+{
+    return PageLines::onPhones(page, title, PageLines::listItemsApart());
+}
 
 // Answers the copy questions from a list (No once it runs out) and records the questions and
 // the copies asked for, each copy as "source -> destination".
@@ -164,6 +170,8 @@ private slots:
     void largestDocument();
     void pictureTagNamesItsSize_data();
     void pictureTagNamesItsSize();
+    void quickPicturesAreNoted_data();
+    void quickPicturesAreNoted();
     void copyErrorStopsTheAssembly();
     void acceptedImagesAreCopiedNextToTheDocument();
     void imagesBesideTheDocumentAreNotAsked();
@@ -571,7 +579,7 @@ void tst_NetscapePageWriter::document_data()
         c.wantPhones = true;
         c.title = QString(250, QChar(u't'));
         QStringList cut = onPhones(page(QStringLiteral("<BODY>"), {}));
-        cut[5] = QStringLiteral("<TITLE>") + QString(248, QChar(u't'));
+        cut[6] = QStringLiteral("<TITLE>") + QString(248, QChar(u't'));
         QTest::newRow("for phones, title of 250 characters")
             << c << noAnswers << cut << none << none;
     }
@@ -871,7 +879,45 @@ void tst_NetscapePageWriter::pictureTagNamesItsSize()
         Lines buffer;
         NetscapePageWriter::assemble(c, {}, buffer);
         const QStringList lines = page(QStringLiteral("<BODY>"), {tag});
-        QCOMPARE(buffer.all(), phones ? onPhones(lines) : lines);
+        const QStringList shaped = phones ? onPhones(lines) : lines;
+        QCOMPARE(buffer.all(), quick ? PageLines::noting(shaped) : shaped);
+    }
+}
+
+void tst_NetscapePageWriter::quickPicturesAreNoted_data()
+{
+    QTest::addColumn<bool>("background");
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<ImageAnswers>("answers");
+    QTest::newRow("no image") << false << false << ImageAnswers();
+    QTest::newRow("the background image only") << true << false << ImageAnswers();
+    QTest::newRow("the picture only") << false << true << ImageAnswers();
+    QTest::newRow("both images") << true << true << ImageAnswers();
+    QTest::newRow("both, their copies refused") << true << true << ImageAnswers{false, false, {}};
+}
+
+// Ticked, the page notes the choice below the line that names the program, whatever images it
+// names and whether or not the picture's size is known; it differs from the unticked page in
+// that line alone.
+void tst_NetscapePageWriter::quickPicturesAreNoted()
+{
+    QFETCH(bool, background);
+    QFETCH(bool, picture);
+    QFETCH(ImageAnswers, answers);
+    NetscapePageContent c = bare();
+    if (background)
+        chooseBackgroundImage(c, QStringLiteral("/pics/back.jpg"));
+    if (picture)
+        choosePicture(c, QStringLiteral("/pics/photo.jpg"));
+    for (const bool phones : {false, true}) {
+        c.wantPhones = phones;
+        c.quickPictures = false;
+        Lines unticked;
+        NetscapePageWriter::assemble(c, answers, unticked);
+        c.quickPictures = true;
+        Lines ticked;
+        NetscapePageWriter::assemble(c, answers, ticked);
+        QCOMPARE(ticked.all(), PageLines::noting(unticked.all()));
     }
 }
 

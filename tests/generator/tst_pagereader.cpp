@@ -277,13 +277,40 @@ void tst_PageReader::writtenPagesReadBack_data()
     NetscapePageContent phonesLong = netscapeLongest();
     phonesLong.wantPhones = true;
     QTest::newRow("Netscape, for phones, longest texts") << netscape(phonesLong) << false;
-    // The picture's tag names its size: the choice is read back with it.
+    // The choice comes back whatever images the page names, and the picture's size with it.
     NetscapePageContent quick = netscapeEverything();
     quick.quickPictures = true;
     quick.pictureSize = QSize(1200, 1600);
     QTest::newRow("Netscape, pictures quick to load") << netscape(quick) << true;
     quick.wantPhones = true;
     QTest::newRow("Netscape, pictures quick to load, for phones") << netscape(quick) << true;
+    NetscapePageContent quickBoth = netscapeUnruled();
+    quickBoth.quickPictures = true;
+    quickBoth.pictureSize = QSize(1600, 900);
+    QTest::newRow("Netscape, quick to load, background image and picture")
+        << netscape(quickBoth) << true;
+    // A picture whose size could not be read is named without it.
+    quickBoth.pictureSize = QSize();
+    quickBoth.language = QStringLiteral("de");
+    QTest::newRow("Netscape, quick to load, the picture's size unknown, in German")
+        << netscape(quickBoth) << true;
+    NetscapePageContent quickBackground = netscapeDefaults();
+    quickBackground.background = NetscapePageContent::Background::Image;
+    quickBackground.imageLocation = quickBackground.backgroundFileName =
+        Folder + QStringLiteral("sand.jpg");
+    quickBackground.quickPictures = true;
+    QTest::newRow("Netscape, quick to load, background image only")
+        << netscape(quickBackground) << true;
+    quickBackground.wantPhones = true;
+    QTest::newRow("Netscape, quick to load, background image only, for phones")
+        << netscape(quickBackground) << true;
+    NetscapePageContent quickNone = netscapeDefaults();
+    quickNone.quickPictures = true;
+    QTest::newRow("Netscape, quick to load, no image") << netscape(quickNone) << true;
+    quickNone.wantPhones = true;
+    quickNone.language = QStringLiteral("fr");
+    QTest::newRow("Netscape, quick to load, no image, for phones, in French")
+        << netscape(quickNone) << true;
     // A name long enough to cut the tag inside the size: any size that writes the same line.
     for (const int cut : {0, 3, 9, 14, 20}) {
         NetscapePageContent c = netscapeDefaults();
@@ -504,6 +531,21 @@ void tst_PageReader::changedOrForeignPagesAreRefused_data()
     QTest::newRow("a picture's size of nothing")
         << replaced(sized, "WIDTH=1200 HEIGHT=1600>", "WIDTH=0 HEIGHT=0>");
     QTest::newRow("a picture's height alone") << replaced(sized, "WIDTH=1200 HEIGHT", "HEIGHT");
+    // The note of the choice is the writer's, where the writer puts it, on a page of the style
+    // that has the choice. Without it the page is one a writer gives too: unticked, or, with a
+    // size in the picture's tag, as the program wrote it before it noted the choice.
+    const QByteArray note = "<!Its pictures were made quick to load>\r\n";
+    const QByteArray twice = note + note;
+    const QByteArray inHead = "<HEAD>\r\n" + note + "<TITLE>";
+    const QByteArray otherNoted = "Vantrel>\r\n" + note;
+    QTest::newRow("the note of quick pictures reworded")
+        << replaced(sized, "made quick to load>", "made quick to load!>");
+    QTest::newRow("the note of quick pictures in the head")
+        << replaced(replaced(sized, note.constData(), ""), "<HEAD><TITLE>", inHead.constData());
+    QTest::newRow("the note of quick pictures twice")
+        << replaced(sized, note.constData(), twice.constData());
+    QTest::newRow("the note of quick pictures in the other style")
+        << replaced(other, "Vantrel>\r\n", otherNoted.constData());
     QTest::newRow("the margins changed") << replaced(other, "LEFTMARGIN=0", "LEFTMARGIN=5");
     MicrosoftPageContent scrolling = microsoftEverything(MicrosoftPageContent::Direction::Left);
     scrolling.wantPhones = true;
@@ -536,6 +578,8 @@ void tst_PageReader::changedOrForeignPagesAreRefused_data()
     phones.wantPhones = true;
     QTest::newRow("English for phones, not named")
         << replaced(PageBytes::of(phones), "<HTML LANG=\"en\">", "<HTML>");
+    QTest::newRow("the list's items held apart otherwise")
+        << replaced(PageBytes::of(phones), "LI { margin: 8px 0 }", "LI { margin: 0 }");
     // A description as the wizard writes none: longer than its box takes, in other quotes.
     const char *const alt = "ALT=\"Me on my bike, &quot;Red Arrow&quot; &amp; its bell\"";
     QTest::newRow("a description longer than the box")
@@ -658,6 +702,17 @@ void tst_PageReader::pagesWrittenBeforeStillOpen_data()
         << QStringLiteral("microsoft_phones.htm") << Style::Microsoft << PageFormat::EmailParagraph
         << QStringList{"@keyframes scrolling { from { left: 100%; transform: translateX(-100%) } }",
                        "<DIV CLASS=\"scrolling\">Open day on Saturday!</DIV>"};
+    // Written for phones in January 2027 with its pictures made quick to load, which only the
+    // picture's size told, its links a line apart; written again, the page notes the choice
+    // and holds its links apart.
+    QTest::newRow("Netscape, for phones, pictures quick to load, links")
+        << QStringLiteral("netscape_quick.htm") << Style::Netscape << PageFormat::ScrollingTextStops
+        << QStringList{"<!This page was created with HTML Vantrel>\r\n<!Its pictures were made "
+                       "quick to load>\r\n<HEAD>",
+                       "--></STYLE>\r\n<STYLE TYPE=\"text/css\"><!-- LI { margin: 8px 0 } "
+                       "--></STYLE>\r\n<TITLE>Harbour days",
+                       "<img src=\"harbour.jpg\" WIDTH=1600 HEIGHT=1067 ALT=\"The harbour at "
+                       "dawn, boats &amp; gulls\">"};
     // In French and Spanish, with links and an e-mail address, in the words the program wrote
     // then: French without the no-break space before a colon, Spanish addressing the reader
     // as tú.
@@ -941,12 +996,26 @@ void tst_PageReader::statedPagesReadBack_data()
                PageLines::credit() + end
         << netscape(typical);
 
+    // Its one image the background: the note alone tells the choice.
+    NetscapePageContent noted = netscapeDefaults();
+    noted.wantHeadline = false;
+    noted.headline.clear();
+    noted.background = NetscapePageContent::Background::Image;
+    noted.imageLocation = noted.backgroundFileName = Folder + QStringLiteral("sand.jpg");
+    noted.wantPhones = true;
+    noted.quickPictures = true;
+    QTest::newRow("Netscape, quick to load, background image only, for phones")
+        << PageLines::noting(
+               PageLines::phoneHead(PageLines::StartTitle, PageLines::listItemsApart())) +
+               QStringList{"<BODY BACKGROUND=\"sand.jpg\">", ""} + PageLines::credit() + end
+        << netscape(noted);
+
     NetscapePageContent every = netscapeEverything();
     every.wantPhones = true;
     every.lineWidth4 = QStringLiteral("25");
     every.lineWidth5 = QStringLiteral("90");
     QTest::newRow("Netscape, every part, for phones")
-        << PageLines::phoneHead() +
+        << PageLines::phoneHead(PageLines::StartTitle, PageLines::listItemsApart()) +
                QStringList{"<BODY BGCOLOR=\"#FFFFCC\" TEXT=\"#000080\">",
                            "",
                            "<CENTER>",

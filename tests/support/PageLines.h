@@ -78,10 +78,26 @@ inline QStringList scrollingStyle(MicrosoftPageContent::Direction direction)
                        "--></STYLE>"};
 }
 
-// The lines of `page`, written with the head of a page for phones.
-inline QStringList onPhones(const QStringList &page, const QString &title = StartTitle)
+// The style the first style's page for phones adds to its head: its list's items, its links
+// among them, stand 8 pixels apart, more than 24 pixels from centre to centre.
+inline QStringList listItemsApart()
 {
-    return phoneHead(title) + page.mid(head(title).size());
+    return {QStringLiteral("<STYLE TYPE=\"text/css\"><!-- LI { margin: 8px 0 } --></STYLE>")};
+}
+
+// The lines of `page`, written with the head of a page for phones that adds `style`.
+inline QStringList onPhones(const QStringList &page, const QString &title = StartTitle,
+                            const QStringList &style = {})
+{
+    return phoneHead(title, style) + page.mid(head(title).size());
+}
+
+// The lines of `page` with the line below the one that names the program that notes its
+// pictures were made quick to load.
+inline QStringList noting(QStringList page)
+{
+    page.insert(2, QStringLiteral("<!Its pictures were made quick to load>"));
+    return page;
 }
 
 // The rule, the line that names the program and `date`, and the empty line after them.

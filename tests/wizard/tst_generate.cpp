@@ -166,7 +166,7 @@ void tst_Generate::everyControlReachesThePage()
     finish();
     VERIFY_DIALOGS(*m_dialogs);
 
-    QStringList expected = PageLines::phoneHead(QStringLiteral("T"));
+    QStringList expected = PageLines::phoneHead(QStringLiteral("T"), PageLines::listItemsApart());
     expected << QStringList{"<BODY BGCOLOR=\"#102030\" TEXT=\"#A0B0C0\">",
                             "",
                             "",
@@ -578,6 +578,8 @@ void tst_Generate::picturesQuickToLoad()
     const QString tag =
         quick ? "<img src=\"IMG_0042.JPG\" WIDTH=1200 HEIGHT=1600>" : "<img src=\"IMG_0042.JPG\">";
     QVERIFY2(form.Memo1.all().contains(tag), qPrintable(form.Memo1.all().join(u'\n')));
+    QCOMPARE(form.Memo1.all().contains(QStringLiteral("<!Its pictures were made quick to load>")),
+             quick);
     QCOMPARE(TestFiles::read(path), documentBytes(form.Memo1.all()));
     if (quick) {
         QCOMPARE(WebPicture::shownSize(copy), QSize(1200, 1600));

@@ -113,6 +113,9 @@ void tst_GenerateMicrosoft::otherStyleControlsAreNotRead()
     form.marqueetext->setText("not ticked");
     form.msparagraph->setPlainText("not ticked");
     form.msrvalue->setValue(255);
+    // The first style's choice of pictures quick to load, hidden in this style, which names no
+    // image.
+    form.wantquickpictures->setTicked(true);
     placeOnDone();
 
     const QString path = m_dir->filePath("page.htm");

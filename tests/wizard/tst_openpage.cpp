@@ -133,6 +133,24 @@ void netscapeQuickPicture(Wizard &w, const QString &site)
 
 void netscapeStart(Wizard &, const QString &) {}
 
+// The choice comes back also where the page names no picture whose size would tell it.
+void quickToLoad(Wizard &w)
+{
+    on(w, Pages::Done);
+    w.form.wantquickpictures->setTicked(true);
+}
+
+void netscapeQuickBackground(Wizard &w, const QString &site)
+{
+    netscapeImage(w, site);
+    quickToLoad(w);
+}
+
+void netscapeQuickNoImage(Wizard &w, const QString &)
+{
+    quickToLoad(w);
+}
+
 void microsoftEverything(Wizard &w, const QString &)
 {
     TForm1 &f = w.form;
@@ -333,6 +351,10 @@ void tst_OpenPage::everyAnswerComesBack_data()
     QTest::newRow("Netscape, background image") << Answers(netscapeImage) << Pages::Netscape;
     QTest::newRow("Netscape, pictures quick to load")
         << Answers(netscapeQuickPicture) << Pages::Netscape;
+    QTest::newRow("Netscape, background image quick to load")
+        << Answers(netscapeQuickBackground) << Pages::Netscape;
+    QTest::newRow("Netscape, quick to load, no image")
+        << Answers(netscapeQuickNoImage) << Pages::Netscape;
     QTest::newRow("Netscape, as it starts") << Answers(netscapeStart) << Pages::Netscape;
     QTest::newRow("Microsoft, every option") << Answers(microsoftEverything) << Pages::Microsoft;
     QTest::newRow("Microsoft, no headline") << Answers(microsoftStart) << Pages::Microsoft;
