@@ -344,7 +344,10 @@ void tst_Browser::phonePhoto()
     QCOMPARE(form.wantquickpictures->ticked(), quick);
 
     const QString site = path(QStringLiteral("site"));
+    // Making the photo shows its progress, with the program's real delay, only when a busy
+    // machine takes that long: watched, not required.
     user.dialogs()
+        .watchProgress()
         .typeFileName(SaveTitle, site + QStringLiteral("/holidays"))
         .question(copyQuestion(photo), QMessageBox::Yes);
     USER(user, click(form.NextButton));

@@ -212,6 +212,9 @@ void tst_PreviewInBrowser::previewShowsWhatFinishWrites()
         return;
     if (quick)
         USER(user, click(form.wantquickpictures));
+    // Making the photo shows its progress, with the program's real delay, only when a busy
+    // machine takes that long: watched, not required.
+    user.dialogs().watchProgress();
 
     // No question comes, and the wizard stays on "done" with nothing written beside the page.
     USER(user, click(form.previewbutton));

@@ -565,6 +565,10 @@ void tst_Generate::picturesQuickToLoad()
     if (progress) {
         m_dialogs->setProgressDelay(std::chrono::milliseconds(0));
         m_dialogs->expectProgress("Copying IMG_0042.JPG...", cancelAt);
+    } else {
+        // No progress dialog however long a busy machine takes to make the photo; the real
+        // delay is kept by the end-to-end test of the photo.
+        m_dialogs->setProgressDelay(std::chrono::hours(1));
     }
     finish();
     VERIFY_DIALOGS(*m_dialogs);
