@@ -2,6 +2,7 @@
 
 #include "ConnectionWatch.h"
 
+#include "RemoteFolder.h"
 #include "UploadInteraction.h"
 #include "UploadOptions.h"
 
@@ -16,8 +17,9 @@
 
 namespace {
 
-// How often the watch looks, and so how soon a Cancel or a limit takes effect.
-constexpr auto LookEvery = std::chrono::milliseconds(100);
+// How often the watch looks, and so how soon a Cancel or a limit takes effect: as often as the
+// other protocols' sessions look.
+constexpr auto LookEvery = std::chrono::milliseconds(RemoteFolder::LookEveryMs);
 
 bool isTcp(int fd)
 {
