@@ -51,6 +51,15 @@ constexpr std::chrono::milliseconds Reading(1200);
 
 const QString QuitQuestion = QStringLiteral("Do you really want to Quit?");
 
+// Git itself on the bare repository `bare`, which another user owns.
+Command gitIn(const QString &bare, const QStringList &arguments)
+{
+    return Command::run(QStringLiteral("git"),
+                        QStringList{QStringLiteral("-c"), QStringLiteral("safe.directory=*"),
+                                    QStringLiteral("--git-dir=") + bare} +
+                            arguments);
+}
+
 } // namespace
 
 class tst_PublishFlow : public QObject, private SiteFixture
@@ -79,8 +88,15 @@ private:
                     const std::function<void()> &beforeUpload = {});
     // The notice after the upload, answered by a click on "View it on the Web".
     void viewOnTheWeb(ModalDriver &driver, const QString &notice);
-    // A new bare repository `name` on the Git server, its HEAD on main; gives its folder.
-    QString newRepository(const QString &name) const;
+    // A new bare repository at `bare`, its HEAD on main, owned by the servers' user; gives
+    // `bare`.
+    QString newBareRepository(const QString &bare) const;
+    // A new bare repository `name` on the Git server; gives its folder.
+    QString newRepository(const QString &name) const
+    {
+        return newBareRepository(m_git->repositories() + QLatin1Char('/') + name +
+                                 QStringLiteral(".git"));
+    }
     // The dialog filled in by keyboard for `repository`'s branch "pages" and an access token,
     // the server remembered on `remember`; for an empty `repository`, the password alone, the
     // rest as remembered.
@@ -336,12 +352,8 @@ void tst_PublishFlow::finishThenPutOnTheWeb()
     QVERIFY(!QFileInfo::exists(m_root.filePath(QStringLiteral("home/.config"))));
 }
 
-// A Git repository over HTTPS, typed with its branch and an access token: the branch gets the
-// page and its pictures and the notice names both. Remembered, the next run offers the
-// branch again, and the same page once more is already there.
-QString tst_PublishFlow::newRepository(const QString &name) const
+QString tst_PublishFlow::newBareRepository(const QString &bare) const
 {
-    const QString bare = m_git->repositories() + QLatin1Char('/') + name + QStringLiteral(".git");
     QDir(bare).removeRecursively();
     const Command init =
         Command::run(QStringLiteral("git"),
@@ -387,6 +399,9 @@ void tst_PublishFlow::typeRepository(ModalDriver &driver, const QString &reposit
     });
 }
 
+// A Git repository over HTTPS, typed with its branch and an access token: the branch gets the
+// page and its pictures and the notice names both. Remembered, the next run offers the
+// branch again, and the same page once more is already there.
 void tst_PublishFlow::toGitBranchTwice()
 {
     WizardSession *user = nullptr;
@@ -411,13 +426,7 @@ void tst_PublishFlow::toGitBranchTwice()
     QTRY_COMPARE(m_opener->given(),
                  QStringList(2, QStringLiteral("https://anna.pages.example/index.htm")));
     // Git itself reads the branch: the files byte for byte, one commit, by no one's address.
-    const auto git = [&](const QStringList &arguments) {
-        return Command::run(QStringLiteral("git"),
-                            QStringList{QStringLiteral("-c"), QStringLiteral("safe.directory=*"),
-                                        QStringLiteral("--git-dir=") + bare} +
-                                arguments)
-            .output;
-    };
+    const auto git = [&](const QStringList &arguments) { return gitIn(bare, arguments).output; };
     const QString site = path(QStringLiteral("site"));
     QStringList names = TestFiles::entries(site);
     QCOMPARE(QString::fromUtf8(git({QStringLiteral("ls-tree"), QStringLiteral("--name-only"),
@@ -449,13 +458,9 @@ void tst_PublishFlow::toGitOverSsh()
     QVERIFY2(server.start(m_ssh.user().name(),
                           QString::fromUtf8(TestFiles::read(m_ssh.clientKey() + ".pub")), &error),
              qPrintable(error));
-    const QString bare = m_root.filePath(QStringLiteral("user/site.git"));
-    QDir(bare).removeRecursively();
-    QVERIFY(Command::run(QStringLiteral("git"),
-                         {QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("--bare"),
-                          QStringLiteral("-b"), QStringLiteral("main"), bare})
-                .succeeded());
-    m_ssh.user().own(bare);
+    const QString bare = newBareRepository(m_root.filePath(QStringLiteral("user/site.git")));
+    if (QTest::currentTestFailed())
+        return;
     const Command fingerprint =
         Command::run(QStringLiteral("ssh-keygen"),
                      {QStringLiteral("-l"), QStringLiteral("-E"), QStringLiteral("sha256"),
@@ -481,10 +486,8 @@ void tst_PublishFlow::toGitOverSsh()
                  QStringList(QStringLiteral("https://example.org/~me/index.htm")));
     const QString site = path(QStringLiteral("site"));
     for (const QString &name : TestFiles::entries(site))
-        QCOMPARE(Command::run(QStringLiteral("git"),
-                              {QStringLiteral("-c"), QStringLiteral("safe.directory=*"),
-                               QStringLiteral("--git-dir=") + bare, QStringLiteral("cat-file"),
-                               QStringLiteral("blob"), QStringLiteral("main:") + name})
+        QCOMPARE(gitIn(bare, {QStringLiteral("cat-file"), QStringLiteral("blob"),
+                              QStringLiteral("main:") + name})
                      .output,
                  TestFiles::read(site + QLatin1Char('/') + name));
     QVERIFY(Command::run(QStringLiteral("ssh-keygen"),
@@ -514,12 +517,9 @@ void tst_PublishFlow::cancelWhileGitServerStalls()
     QVERIFY2(sinceCancel.elapsed() < 1500,
              qPrintable(QStringLiteral("%1 ms after the Cancel").arg(sinceCancel.elapsed())));
     QCOMPARE(user->page(), Pages::End);
-    QVERIFY(
-        !Command::run(QStringLiteral("git"),
-                      {QStringLiteral("-c"), QStringLiteral("safe.directory=*"),
-                       QStringLiteral("--git-dir=") + bare, QStringLiteral("rev-parse"),
-                       QStringLiteral("-q"), QStringLiteral("--verify"), QStringLiteral("pages")})
-             .succeeded());
+    QVERIFY(!gitIn(bare, {QStringLiteral("rev-parse"), QStringLiteral("-q"),
+                          QStringLiteral("--verify"), QStringLiteral("pages")})
+                 .succeeded());
 }
 
 // The server stops answering the moment the upload has made its first file there, on its own
