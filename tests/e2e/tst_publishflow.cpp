@@ -36,6 +36,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <thread>
@@ -60,6 +61,55 @@ Command gitIn(const QString &bare, const QStringList &arguments)
                             arguments);
 }
 
+// Runs `act` once, on a thread of its own as a host fails on its own, the moment a file is made
+// in `folder`; the watch ends at stop() or with the object.
+class OnFirstFile
+{
+public:
+    OnFirstFile(const QString &folder, std::function<void()> act)
+        : m_notify(inotify_init1(IN_CLOEXEC | IN_NONBLOCK))
+    {
+        m_valid =
+            m_notify >= 0 &&
+            inotify_add_watch(m_notify, QFile::encodeName(folder).constData(), IN_CREATE) >= 0;
+        if (!m_valid)
+            return;
+        m_watcher = std::thread([this, act] {
+            pollfd wait{m_notify, POLLIN, 0};
+            while (!m_over && !m_happened) {
+                if (::poll(&wait, 1, 20) > 0) {
+                    act();
+                    m_happened = true;
+                }
+            }
+        });
+    }
+    ~OnFirstFile()
+    {
+        stop();
+        if (m_notify >= 0)
+            ::close(m_notify);
+    }
+    OnFirstFile(const OnFirstFile &) = delete;
+    OnFirstFile &operator=(const OnFirstFile &) = delete;
+
+    bool isValid() const { return m_valid; }
+    void stop()
+    {
+        m_over = true;
+        if (m_watcher.joinable())
+            m_watcher.join();
+    }
+    bool happened() const { return m_happened; }
+
+private:
+    int m_notify;
+    bool m_valid = false;
+    std::atomic<bool> m_over = false;
+    std::atomic<bool> m_happened = false;
+    std::thread m_watcher;
+};
+
 } // namespace
 
 class tst_PublishFlow : public QObject, private SiteFixture
@@ -83,6 +133,8 @@ private slots:
 private:
     // A new window with two pictures chosen, finished into "site": the wizard on "end".
     void finishWithPictures(WizardSession *&user);
+    // The same with the copied pictures made large, the SSH server known.
+    void finishWithBigPictures(WizardSession *&user);
     // "Put my page on the Web" filled in by keyboard; `beforeUpload` runs just before Enter.
     void typeServer(ModalDriver &driver, const QString &server, const QString &password,
                     const std::function<void()> &beforeUpload = {});
@@ -522,44 +574,37 @@ void tst_PublishFlow::cancelWhileGitServerStalls()
                  .succeeded());
 }
 
+void tst_PublishFlow::finishWithBigPictures(WizardSession *&user)
+{
+    finishWithPictures(user);
+    if (QTest::currentTestFailed())
+        return;
+    // Pictures large enough that the upload is still on its first file when the watcher acts on
+    // the server, however late a busy machine runs the watcher: three small files go up in a
+    // few milliseconds.
+    for (const char *name : {"pic.gif", "tile.gif"})
+        QVERIFY(QFile(path(QStringLiteral("site/") + QLatin1String(name))).resize(64 << 20));
+    QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine()));
+}
+
 // The server stops answering the moment the upload has made its first file there, on its own
 // thread as a host hangs. Cancel in the progress dialog that comes then ends the upload at once:
 // no notice, and the window takes input again.
 void tst_PublishFlow::cancelWhileServerStalls()
 {
     WizardSession *user = nullptr;
-    finishWithPictures(user);
+    finishWithBigPictures(user);
     if (QTest::currentTestFailed())
         return;
-    // Pictures large enough that the upload is still on its first file when the watcher stops
-    // the server, however late a busy machine runs the watcher: three small files go up in a
-    // few milliseconds.
-    for (const char *name : {"pic.gif", "tile.gif"})
-        QVERIFY(QFile(path(QStringLiteral("site/") + QLatin1String(name))).resize(64 << 20));
-    QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine()));
-    const int notify = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-    QVERIFY(notify >= 0);
-    QVERIFY(inotify_add_watch(notify, QFile::encodeName(sshFolder()).constData(), IN_CREATE) >= 0);
-    std::atomic<bool> paused = false;
-    std::atomic<bool> over = false;
-    std::thread watcher([&] {
-        pollfd wait{notify, POLLIN, 0};
-        while (!over && !paused) {
-            if (::poll(&wait, 1, 20) > 0) {
-                m_ssh.server().pause();
-                paused = true;
-            }
-        }
-    });
+    OnFirstFile stall(sshFolder(), [this] { m_ssh.server().pause(); });
+    QVERIFY(stall.isValid());
     QElapsedTimer sinceCancel;
     typeServer(user->dialogs(), sshAddress(), QString());
     user->dialogs().cancelProgress(QString(), {}, &sinceCancel);
     const bool answered = user->click(user->form().publishbutton);
-    over = true;
-    watcher.join();
-    ::close(notify);
+    stall.stop();
     QVERIFY2(answered, qPrintable(user->failure()));
-    QVERIFY(paused);
+    QVERIFY(stall.happened());
     QVERIFY2(sinceCancel.elapsed() < 1500,
              qPrintable(QStringLiteral("%1 ms after the Cancel").arg(sinceCancel.elapsed())));
     QVERIFY(!QApplication::overrideCursor());
