@@ -6,7 +6,7 @@
 // would be due, the files on a real server on 127.0.0.1 (sshd, vsftpd, Apache) byte for byte,
 // and "View it on the Web" opening the page's address; a Git repository's branch read by Git
 // itself. A server that stops answering (SIGSTOP) is left by Cancel or by closing the window,
-// at once.
+// at once; a connection that breaks mid-upload is told.
 
 #include "Command.h"
 #include "DavServer.h"
@@ -126,6 +126,7 @@ private slots:
     void toGitBranchTwice();
     void toGitOverSsh();
     void cancelWhileServerStalls();
+    void connectionBreaksMidUpload();
     void cancelWhileGitServerStalls();
     void closeWhileUploading_data();
     void closeWhileUploading();
@@ -607,6 +608,32 @@ void tst_PublishFlow::cancelWhileServerStalls()
     QVERIFY(stall.happened());
     QVERIFY2(sinceCancel.elapsed() < 1500,
              qPrintable(QStringLiteral("%1 ms after the Cancel").arg(sinceCancel.elapsed())));
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(user->page(), Pages::End);
+}
+
+// The connection breaks the moment the upload has made its first file on the server (the
+// server's side of every connection ends, as when a host's link goes down): the error notice
+// says so and that nothing was changed, the partial file is gone from the server, and the
+// window takes input again.
+void tst_PublishFlow::connectionBreaksMidUpload()
+{
+    WizardSession *user = nullptr;
+    finishWithBigPictures(user);
+    if (QTest::currentTestFailed())
+        return;
+    OnFirstFile cut(sshFolder(), [this] { m_ssh.server().cutConnections(); });
+    QVERIFY(cut.isValid());
+    typeServer(user->dialogs(), sshAddress(), QString());
+    user->dialogs().notice(QStringLiteral(
+        "The connection to the server broke off. Nothing on the server was changed: your old "
+        "files are still there as they were. Put the page on the Web again once the connection "
+        "works."));
+    const bool answered = user->click(user->form().publishbutton);
+    cut.stop();
+    QVERIFY2(answered, qPrintable(user->failure()));
+    QVERIFY(cut.happened());
+    QCOMPARE(TestFiles::entries(sshFolder()), QStringList());
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(user->page(), Pages::End);
 }
