@@ -9,8 +9,8 @@
 // longer, the picture copied.
 //
 // A third series makes a phone's photo of 12 megapixels (4032 by 3024, turned by its
-// orientation tag) quick to load at Finish. Goal: Finish done in under 0.5 s (median), no
-// stretch over 50 ms.
+// orientation tag, with the tags a phone writes) quick to load at Finish. Goal: Finish done in
+// under 0.5 s (median), no stretch over 50 ms.
 //
 // The turns are counted by a timer of 1 ms; where it could not fire, the loop was not taking
 // events and the window neither repainted nor answered. The picture's size is skipped, with
@@ -18,19 +18,18 @@
 
 #include "LargePicture.h"
 #include "LoopGaps.h"
+#include "PhonePhotos.h"
 #include "QtDialogs.h"
 #include "Spread.h"
 #include "Web1.h"
 #include "Xvfb.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -45,40 +44,6 @@ constexpr int Rounds = 3;
 constexpr double GoalMs = 50.0;
 constexpr int PhotoRounds = 7;
 constexpr double PhotoGoalMs = 500.0;
-
-// A phone's photo: 4032 by 3024 pixels of grain over gradients at JPEG quality 95, with an
-// EXIF block whose orientation tag (6) says it is shown turned a quarter to the right.
-bool writePhoto(const QString &path)
-{
-    QImage image(4032, 3024, QImage::Format_RGB32);
-    quint32 seed = 7;
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            const int grain = int(seed >> 27);
-            line[x] = qRgb(x * 200 / image.width() + grain, y * 200 / image.height() + grain,
-                           60 + ((x / 97 + y / 89) % 2) * 100 + grain);
-        }
-    }
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(95);
-    if (!writer.write(image))
-        return false;
-    // APP1: "Exif", a big-endian TIFF header and one IFD holding the orientation alone.
-    static const char exif[] = "\xFF\xE1\x00\x22"
-                               "Exif\x00\x00"
-                               "MM\x00\x2A\x00\x00\x00\x08"
-                               "\x00\x01"
-                               "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
-                               "\x00\x00\x00\x00";
-    jpeg.insert(2, QByteArray(exif, sizeof exif - 1));
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(jpeg) == jpeg.size() && file.flush();
-}
 
 // The real dialogs, with the questions answered Yes and the save dialog answered with `path`.
 class AnsweringDialogs : public QtDialogs
@@ -161,9 +126,13 @@ Result finishOnce(AnsweringDialogs &dialogs, const QString &picture, const QStri
 // The photo's series; false when a goal was missed, nothing when it could not run.
 std::optional<bool> photoSeries(AnsweringDialogs &dialogs, const QTemporaryDir &dir)
 {
+    // Stored 4032 by 3024 and shown upright at 3024 by 4032, as a phone takes it.
     const QString photo = dir.filePath(QStringLiteral("IMG_0001.JPG"));
-    if (!writePhoto(photo)) {
-        std::fprintf(stderr, "bench_finish: cannot write %s\n", qPrintable(photo));
+    const QString failure =
+        PhonePhotos::writePhoneJpeg(photo, PhonePhotos::scene(QSize(3024, 4032)), true);
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "bench_finish: cannot write %s: %s\n", qPrintable(photo),
+                     qPrintable(failure));
         return std::nullopt;
     }
     std::vector<double> gaps;

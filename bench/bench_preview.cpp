@@ -11,6 +11,7 @@
 // for the desktop's opener records the address; the "browser" is a thread of the benchmark
 // that reads the picture as fast as the server sends it.
 
+#include "FakeOpener.h"
 #include "LargePicture.h"
 #include "LoopGaps.h"
 #include "QtDialogs.h"
@@ -85,9 +86,10 @@ struct Result
     qint64 received = -1;
 };
 
-Result previewOnce(QtDialogs &dialogs, const QString &picture, const QString &log)
+Result previewOnce(QtDialogs &dialogs, const QString &picture, const FakeOpener &opener)
 {
-    QFile::remove(log);
+    // The address of this round is the line the opener gets next.
+    const qsizetype opened = opener.given().size();
     TForm1 form(dialogs);
     form.finishBuilding();
     form.show();
@@ -104,11 +106,10 @@ Result previewOnce(QtDialogs &dialogs, const QString &picture, const QString &lo
     std::thread browser;
     QTimer waitForOpener;
     QObject::connect(&waitForOpener, &QTimer::timeout, [&] {
-        QFile file(log);
-        if (!file.open(QIODevice::ReadOnly) || !file.readAll().endsWith('\n'))
+        const QStringList given = opener.given();
+        if (given.size() <= opened)
             return;
-        file.seek(0);
-        const QUrl page(QString::fromUtf8(file.readAll()).trimmed());
+        const QUrl page(given.at(opened));
         waitForOpener.stop();
         browser = std::thread([&, page] {
             const qint64 started = clock.nsecsElapsed();
@@ -150,21 +151,14 @@ int main(int argc, char **argv)
         return *status;
     // The private folder on the disk, and the stand-in opener first on PATH.
     const QString runtime = dir.filePath(QStringLiteral("runtime"));
-    const QString bin = dir.filePath(QStringLiteral("bin"));
-    const QString log = dir.filePath(QStringLiteral("opened.log"));
     QDir().mkpath(runtime);
-    QDir().mkpath(bin);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile opener(bin + QStringLiteral("/xdg-open"));
-    if (!opener.open(QIODevice::WriteOnly) ||
-        opener.write("#!/bin/sh\nprintf '%s\\n' \"$1\" > '" + QFile::encodeName(log) + "'\n") < 0 ||
-        !opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+    FakeOpener opener;
+    if (!opener.isValid()) {
         std::fprintf(stderr, "bench_preview: cannot write the stand-in opener\n");
         return 2;
     }
-    opener.close();
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-    qputenv("PATH", QFile::encodeName(bin) + ':' + qgetenv("PATH"));
     QApplication app(argc, argv);
 
     const QString picture = dir.filePath(QStringLiteral("picture.gif"));
@@ -175,7 +169,7 @@ int main(int argc, char **argv)
     std::vector<double> previews;
     std::vector<double> downloads;
     for (int round = 0; round < Rounds; ++round) {
-        const Result r = previewOnce(dialogs, picture, log);
+        const Result r = previewOnce(dialogs, picture, opener);
         if (r.received != PictureSize) {
             std::fprintf(stderr, "bench_preview: %lld of %lld bytes of the picture received\n",
                          r.received, PictureSize);

@@ -6,7 +6,7 @@
 // would be due, the files on a real server on 127.0.0.1 (sshd, vsftpd, Apache) byte for byte,
 // and "View it on the Web" opening the page's address; a Git repository's branch read by Git
 // itself. A server that stops answering (SIGSTOP) is left by Cancel or by closing the window,
-// at once.
+// at once; a connection that breaks mid-upload is told.
 
 #include "Command.h"
 #include "DavServer.h"
@@ -36,6 +36,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <thread>
@@ -50,6 +51,64 @@ namespace {
 constexpr std::chrono::milliseconds Reading(1200);
 
 const QString QuitQuestion = QStringLiteral("Do you really want to Quit?");
+
+// Git itself on the bare repository `bare`, which another user owns.
+Command gitIn(const QString &bare, const QStringList &arguments)
+{
+    return Command::run(QStringLiteral("git"),
+                        QStringList{QStringLiteral("-c"), QStringLiteral("safe.directory=*"),
+                                    QStringLiteral("--git-dir=") + bare} +
+                            arguments);
+}
+
+// Runs `act` once, on a thread of its own as a host fails on its own, the moment a file is made
+// in `folder`; the watch ends at stop() or with the object.
+class OnFirstFile
+{
+public:
+    OnFirstFile(const QString &folder, std::function<void()> act)
+        : m_notify(inotify_init1(IN_CLOEXEC | IN_NONBLOCK))
+    {
+        m_valid =
+            m_notify >= 0 &&
+            inotify_add_watch(m_notify, QFile::encodeName(folder).constData(), IN_CREATE) >= 0;
+        if (!m_valid)
+            return;
+        m_watcher = std::thread([this, act] {
+            pollfd wait{m_notify, POLLIN, 0};
+            while (!m_over && !m_happened) {
+                if (::poll(&wait, 1, 20) > 0) {
+                    act();
+                    m_happened = true;
+                }
+            }
+        });
+    }
+    ~OnFirstFile()
+    {
+        stop();
+        if (m_notify >= 0)
+            ::close(m_notify);
+    }
+    OnFirstFile(const OnFirstFile &) = delete;
+    OnFirstFile &operator=(const OnFirstFile &) = delete;
+
+    bool isValid() const { return m_valid; }
+    void stop()
+    {
+        m_over = true;
+        if (m_watcher.joinable())
+            m_watcher.join();
+    }
+    bool happened() const { return m_happened; }
+
+private:
+    int m_notify;
+    bool m_valid = false;
+    std::atomic<bool> m_over = false;
+    std::atomic<bool> m_happened = false;
+    std::thread m_watcher;
+};
 
 } // namespace
 
@@ -67,6 +126,7 @@ private slots:
     void toGitBranchTwice();
     void toGitOverSsh();
     void cancelWhileServerStalls();
+    void connectionBreaksMidUpload();
     void cancelWhileGitServerStalls();
     void closeWhileUploading_data();
     void closeWhileUploading();
@@ -74,13 +134,22 @@ private slots:
 private:
     // A new window with two pictures chosen, finished into "site": the wizard on "end".
     void finishWithPictures(WizardSession *&user);
+    // The same with the copied pictures made large, the SSH server known.
+    void finishWithBigPictures(WizardSession *&user);
     // "Put my page on the Web" filled in by keyboard; `beforeUpload` runs just before Enter.
     void typeServer(ModalDriver &driver, const QString &server, const QString &password,
                     const std::function<void()> &beforeUpload = {});
     // The notice after the upload, answered by a click on "View it on the Web".
     void viewOnTheWeb(ModalDriver &driver, const QString &notice);
-    // A new bare repository `name` on the Git server, its HEAD on main; gives its folder.
-    QString newRepository(const QString &name) const;
+    // A new bare repository at `bare`, its HEAD on main, owned by the servers' user; gives
+    // `bare`.
+    QString newBareRepository(const QString &bare) const;
+    // A new bare repository `name` on the Git server; gives its folder.
+    QString newRepository(const QString &name) const
+    {
+        return newBareRepository(m_git->repositories() + QLatin1Char('/') + name +
+                                 QStringLiteral(".git"));
+    }
     // The dialog filled in by keyboard for `repository`'s branch "pages" and an access token,
     // the server remembered on `remember`; for an empty `repository`, the password alone, the
     // rest as remembered.
@@ -336,12 +405,8 @@ void tst_PublishFlow::finishThenPutOnTheWeb()
     QVERIFY(!QFileInfo::exists(m_root.filePath(QStringLiteral("home/.config"))));
 }
 
-// A Git repository over HTTPS, typed with its branch and an access token: the branch gets the
-// page and its pictures and the notice names both. Remembered, the next run offers the
-// branch again, and the same page once more is already there.
-QString tst_PublishFlow::newRepository(const QString &name) const
+QString tst_PublishFlow::newBareRepository(const QString &bare) const
 {
-    const QString bare = m_git->repositories() + QLatin1Char('/') + name + QStringLiteral(".git");
     QDir(bare).removeRecursively();
     const Command init =
         Command::run(QStringLiteral("git"),
@@ -387,6 +452,9 @@ void tst_PublishFlow::typeRepository(ModalDriver &driver, const QString &reposit
     });
 }
 
+// A Git repository over HTTPS, typed with its branch and an access token: the branch gets the
+// page and its pictures and the notice names both. Remembered, the next run offers the
+// branch again, and the same page once more is already there.
 void tst_PublishFlow::toGitBranchTwice()
 {
     WizardSession *user = nullptr;
@@ -411,13 +479,7 @@ void tst_PublishFlow::toGitBranchTwice()
     QTRY_COMPARE(m_opener->given(),
                  QStringList(2, QStringLiteral("https://anna.pages.example/index.htm")));
     // Git itself reads the branch: the files byte for byte, one commit, by no one's address.
-    const auto git = [&](const QStringList &arguments) {
-        return Command::run(QStringLiteral("git"),
-                            QStringList{QStringLiteral("-c"), QStringLiteral("safe.directory=*"),
-                                        QStringLiteral("--git-dir=") + bare} +
-                                arguments)
-            .output;
-    };
+    const auto git = [&](const QStringList &arguments) { return gitIn(bare, arguments).output; };
     const QString site = path(QStringLiteral("site"));
     QStringList names = TestFiles::entries(site);
     QCOMPARE(QString::fromUtf8(git({QStringLiteral("ls-tree"), QStringLiteral("--name-only"),
@@ -449,13 +511,9 @@ void tst_PublishFlow::toGitOverSsh()
     QVERIFY2(server.start(m_ssh.user().name(),
                           QString::fromUtf8(TestFiles::read(m_ssh.clientKey() + ".pub")), &error),
              qPrintable(error));
-    const QString bare = m_root.filePath(QStringLiteral("user/site.git"));
-    QDir(bare).removeRecursively();
-    QVERIFY(Command::run(QStringLiteral("git"),
-                         {QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("--bare"),
-                          QStringLiteral("-b"), QStringLiteral("main"), bare})
-                .succeeded());
-    m_ssh.user().own(bare);
+    const QString bare = newBareRepository(m_root.filePath(QStringLiteral("user/site.git")));
+    if (QTest::currentTestFailed())
+        return;
     const Command fingerprint =
         Command::run(QStringLiteral("ssh-keygen"),
                      {QStringLiteral("-l"), QStringLiteral("-E"), QStringLiteral("sha256"),
@@ -481,10 +539,8 @@ void tst_PublishFlow::toGitOverSsh()
                  QStringList(QStringLiteral("https://example.org/~me/index.htm")));
     const QString site = path(QStringLiteral("site"));
     for (const QString &name : TestFiles::entries(site))
-        QCOMPARE(Command::run(QStringLiteral("git"),
-                              {QStringLiteral("-c"), QStringLiteral("safe.directory=*"),
-                               QStringLiteral("--git-dir=") + bare, QStringLiteral("cat-file"),
-                               QStringLiteral("blob"), QStringLiteral("main:") + name})
+        QCOMPARE(gitIn(bare, {QStringLiteral("cat-file"), QStringLiteral("blob"),
+                              QStringLiteral("main:") + name})
                      .output,
                  TestFiles::read(site + QLatin1Char('/') + name));
     QVERIFY(Command::run(QStringLiteral("ssh-keygen"),
@@ -514,12 +570,22 @@ void tst_PublishFlow::cancelWhileGitServerStalls()
     QVERIFY2(sinceCancel.elapsed() < 1500,
              qPrintable(QStringLiteral("%1 ms after the Cancel").arg(sinceCancel.elapsed())));
     QCOMPARE(user->page(), Pages::End);
-    QVERIFY(
-        !Command::run(QStringLiteral("git"),
-                      {QStringLiteral("-c"), QStringLiteral("safe.directory=*"),
-                       QStringLiteral("--git-dir=") + bare, QStringLiteral("rev-parse"),
-                       QStringLiteral("-q"), QStringLiteral("--verify"), QStringLiteral("pages")})
-             .succeeded());
+    QVERIFY(!gitIn(bare, {QStringLiteral("rev-parse"), QStringLiteral("-q"),
+                          QStringLiteral("--verify"), QStringLiteral("pages")})
+                 .succeeded());
+}
+
+void tst_PublishFlow::finishWithBigPictures(WizardSession *&user)
+{
+    finishWithPictures(user);
+    if (QTest::currentTestFailed())
+        return;
+    // Pictures large enough that the upload is still on its first file when the watcher acts on
+    // the server, however late a busy machine runs the watcher: three small files go up in a
+    // few milliseconds.
+    for (const char *name : {"pic.gif", "tile.gif"})
+        QVERIFY(QFile(path(QStringLiteral("site/") + QLatin1String(name))).resize(64 << 20));
+    QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine()));
 }
 
 // The server stops answering the moment the upload has made its first file there, on its own
@@ -528,40 +594,46 @@ void tst_PublishFlow::cancelWhileGitServerStalls()
 void tst_PublishFlow::cancelWhileServerStalls()
 {
     WizardSession *user = nullptr;
-    finishWithPictures(user);
+    finishWithBigPictures(user);
     if (QTest::currentTestFailed())
         return;
-    // Pictures large enough that the upload is still on its first file when the watcher stops
-    // the server, however late a busy machine runs the watcher: three small files go up in a
-    // few milliseconds.
-    for (const char *name : {"pic.gif", "tile.gif"})
-        QVERIFY(QFile(path(QStringLiteral("site/") + QLatin1String(name))).resize(64 << 20));
-    QVERIFY(m_ssh.knowOnly(m_ssh.server().knownHostsLine()));
-    const int notify = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-    QVERIFY(notify >= 0);
-    QVERIFY(inotify_add_watch(notify, QFile::encodeName(sshFolder()).constData(), IN_CREATE) >= 0);
-    std::atomic<bool> paused = false;
-    std::atomic<bool> over = false;
-    std::thread watcher([&] {
-        pollfd wait{notify, POLLIN, 0};
-        while (!over && !paused) {
-            if (::poll(&wait, 1, 20) > 0) {
-                m_ssh.server().pause();
-                paused = true;
-            }
-        }
-    });
+    OnFirstFile stall(sshFolder(), [this] { m_ssh.server().pause(); });
+    QVERIFY(stall.isValid());
     QElapsedTimer sinceCancel;
     typeServer(user->dialogs(), sshAddress(), QString());
     user->dialogs().cancelProgress(QString(), {}, &sinceCancel);
     const bool answered = user->click(user->form().publishbutton);
-    over = true;
-    watcher.join();
-    ::close(notify);
+    stall.stop();
     QVERIFY2(answered, qPrintable(user->failure()));
-    QVERIFY(paused);
+    QVERIFY(stall.happened());
     QVERIFY2(sinceCancel.elapsed() < 1500,
              qPrintable(QStringLiteral("%1 ms after the Cancel").arg(sinceCancel.elapsed())));
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(user->page(), Pages::End);
+}
+
+// The connection breaks the moment the upload has made its first file on the server (the
+// server's side of every connection ends, as when a host's link goes down): the error notice
+// says so and that nothing was changed, the partial file is gone from the server, and the
+// window takes input again.
+void tst_PublishFlow::connectionBreaksMidUpload()
+{
+    WizardSession *user = nullptr;
+    finishWithBigPictures(user);
+    if (QTest::currentTestFailed())
+        return;
+    OnFirstFile cut(sshFolder(), [this] { m_ssh.server().cutConnections(); });
+    QVERIFY(cut.isValid());
+    typeServer(user->dialogs(), sshAddress(), QString());
+    user->dialogs().notice(QStringLiteral(
+        "The connection to the server broke off. Nothing on the server was changed: your old "
+        "files are still there as they were. Put the page on the Web again once the connection "
+        "works."));
+    const bool answered = user->click(user->form().publishbutton);
+    cut.stop();
+    QVERIFY2(answered, qPrintable(user->failure()));
+    QVERIFY(cut.happened());
+    QCOMPARE(TestFiles::entries(sshFolder()), QStringList());
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(user->page(), Pages::End);
 }
