@@ -43,9 +43,9 @@ bool PageAtStart::eventFilter(QObject *target, QEvent *event)
         return false;
     const QEvent::Type type = event->type();
     if (m_stage == Stage::Waiting && target == &m_window) {
-        if (type == QEvent::Paint && !m_queued) {
-            // Queued, so that this paint reaches the screen before the page is put in.
-            m_queued = true;
+        if (type == QEvent::Paint) {
+            // Queued, so that this paint reaches the screen before the page is put in; a later
+            // paint's call finds the page taken already.
             QMetaObject::invokeMethod(this, &PageAtStart::take, Qt::QueuedConnection);
             return false;
         }

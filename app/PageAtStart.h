@@ -42,5 +42,4 @@ private:
         Done
     };
     Stage m_stage = Stage::Waiting;
-    bool m_queued = false;
 };

@@ -7,12 +7,10 @@
 #include <QCoreApplication>
 
 FileProgressWatch::FileProgressWatch(Dialogs &dialogs, QWidget *parent, const QString &fileName,
-                                     std::chrono::milliseconds delay, const QString &text)
+                                     std::chrono::milliseconds delay)
     : m_dialogs(dialogs), m_parent(parent),
       //: The progress dialog of a long picture copy; %1 is the picture's name.
-      m_text((text.isEmpty() ? QCoreApplication::translate("FileProgressWatch", "Copying %1...")
-                             : text)
-                 .arg(fileName)),
+      m_text(QCoreApplication::translate("FileProgressWatch", "Copying %1...").arg(fileName)),
       m_delay(delay)
 {
     m_running.start();

@@ -12,17 +12,17 @@ class Dialogs;
 class Progress;
 class QWidget;
 
-// Follows one file's copy or upload for the wizard. Work that has run for the delay opens the
-// modal progress dialog "Copying <name>..." (an upload's says "Uploading <name>...": `text` is
-// the dialog's text with %1 for the name, the copy's when empty), which from then on shows how
-// far the work is, keeps the window painted and takes the user's Cancel; shorter work shows
-// nothing. While the work runs on another thread the dialog opens on time, when the event
-// loop sees the delay over, even between two updates.
+// Follows the work on one picture at Finish for the wizard: its copy, or the making of a
+// picture quick to load. Work that has run for the delay opens the modal progress dialog
+// "Copying <name>...", which from then on shows how far the work is, keeps the window painted
+// and takes the user's Cancel; shorter work shows nothing. While the work runs on another
+// thread the dialog opens on time, when the event loop sees the delay over, even between two
+// updates. An upload follows its files itself (BackgroundUpload).
 class FileProgressWatch
 {
 public:
     FileProgressWatch(Dialogs &dialogs, QWidget *parent, const QString &fileName,
-                      std::chrono::milliseconds delay, const QString &text = {});
+                      std::chrono::milliseconds delay);
     ~FileProgressWatch();
     FileProgressWatch(const FileProgressWatch &) = delete;
     FileProgressWatch &operator=(const FileProgressWatch &) = delete;

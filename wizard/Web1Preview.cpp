@@ -72,7 +72,6 @@ void TForm1::previewbuttonClick(QObject *)
     // the document's stays as the last Finish left it.
     Lines buffer;
     const NetscapePageContent content = pageContent();
-    const bool quick = chosenStyle() == Style::Netscape && content.quickPictures;
     // Each press writes the preview afresh and leaves nothing of an earlier one but the page's
     // name, which a browser still showing it never finds missing. The images are copied beside
     // it under the names the page uses, off the window's thread as a large one takes its time;
@@ -90,9 +89,11 @@ void TForm1::previewbuttonClick(QObject *)
                 continue;
             const QString source = FileLayer::expand(image.source);
             const bool picture = &image == &images.back() && content.wantPicture;
-            if (quick && previewQuickPicture(image.name, source, picture, answers.pictureSize))
-                kept << image.name;
-            else if (!quick && ScratchFolder::copy(image.name, source))
+            const bool there =
+                content.quickPictures
+                    ? previewQuickPicture(image.name, source, picture, answers.pictureSize)
+                    : ScratchFolder::copy(image.name, source);
+            if (there)
                 kept << image.name;
         }
     });

@@ -6,17 +6,12 @@
 #include <QApplication>
 #include <QTest>
 
-Wizard::Wizard()
-{
-    form.finishBuilding();
-}
-
 Wizard::Wizard(PublishSetup publish) : form(dialogs, std::move(publish))
 {
     form.finishBuilding();
 }
 
-Wizard::Wizard(const QString &page) : Wizard()
+Wizard::Wizard(const QString &page) : Wizard(PublishSetup())
 {
     form.Notebook1->setActivePage(page);
 }

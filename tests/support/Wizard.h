@@ -12,11 +12,10 @@
 // of its own.
 struct Wizard
 {
-    // Built whole at once, as the program's window is right after its first paint.
-    Wizard();
+    // Built whole at once, as the program's window is right after its first paint. Its uploads
+    // go through `publish`, the user's own unless a test's servers need another.
+    explicit Wizard(PublishSetup publish = {});
     explicit Wizard(const QString &page);
-    // Uploading through `publish`, as a test's servers need.
-    explicit Wizard(PublishSetup publish);
 
     // The control of that name; a name that the window does not have ends the test run.
     QWidget *named(const QString &name) const;
@@ -31,7 +30,7 @@ struct Wizard
     bool hasFocusIn(const QWidget *control) const;
 
     ScriptedWizardDialogs dialogs;
-    TForm1 form{dialogs};
+    TForm1 form;
 };
 
 // The program's main window while the program runs, found among the top-level windows as the
