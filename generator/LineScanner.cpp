@@ -242,26 +242,21 @@ std::optional<QString> LineScanner::footerDate(int at) const
 
 std::optional<QString> LineScanner::email(int at) const
 {
-    const std::optional<QString> whole = line(at);
-    if (!whole || !whole->startsWith(m_emailStart)) {
-        missed(at);
-        return std::nullopt;
-    }
     // The address is written twice: in the attribute and as the text shown. The attribute
     // comes first and keeps all of it unless the line was cut inside it.
-    return value(attribute(whole->mid(m_emailStart.size())).first);
+    const std::optional<Attribute> address = firstAttribute(at, m_emailStart);
+    if (!address)
+        return std::nullopt;
+    return value(address->value);
 }
 
 std::optional<LineScanner::Link> LineScanner::link(int at) const
 {
-    const std::optional<QString> whole = line(at);
-    if (!whole || !whole->startsWith(m_linkStart)) {
-        missed(at);
+    const std::optional<Attribute> address = firstAttribute(at, m_linkStart);
+    if (!address)
         return std::nullopt;
-    }
-    const auto [url, rest] = attribute(whole->mid(m_linkStart.size()));
+    const auto &[url, rest, cut] = *address;
     Link link{value(url), QString()};
-    const bool cut = TextLimit::length(*whole) == TextLimit::MaxLength;
     // A line may be cut right after the address's closing quote.
     if (rest && !(cut && rest->isEmpty())) {
         if (!rest->startsWith(QLatin1Char('>'))) {
