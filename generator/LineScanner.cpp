@@ -102,7 +102,6 @@ LineScanner::LineScanner(QStringList lines, PageFormat format, int wording)
     Lines email;
     SharedLines::appendEmail(Marker, m_language, email);
     m_emailStart = around(email.line(0)).first;
-    std::tie(m_linkStart, m_linkEnd) = around(NetscapePageWriter::linkLine(Marker, Marker));
     std::tie(m_ruleStart, m_ruleEnd) = around(SharedLines::ruleLine(Marker));
     m_linksHeading = NetscapePageWriter::linksHeadingLine(m_language);
     m_quickPictures = notesQuickPictures(m_lines, m_language, format);
@@ -242,47 +241,12 @@ std::optional<QString> LineScanner::footerDate(int at) const
 
 std::optional<QString> LineScanner::email(int at) const
 {
-    const std::optional<QString> whole = line(at);
-    if (!whole || !whole->startsWith(m_emailStart)) {
-        missed(at);
-        return std::nullopt;
-    }
     // The address is written twice: in the attribute and as the text shown. The attribute
     // comes first and keeps all of it unless the line was cut inside it.
-    return value(attribute(whole->mid(m_emailStart.size())).first);
-}
-
-std::optional<LineScanner::Link> LineScanner::link(int at) const
-{
-    const std::optional<QString> whole = line(at);
-    if (!whole || !whole->startsWith(m_linkStart)) {
-        missed(at);
+    const std::optional<Attribute> address = firstAttribute(at, m_emailStart);
+    if (!address)
         return std::nullopt;
-    }
-    const auto [url, rest] = attribute(whole->mid(m_linkStart.size()));
-    Link link{value(url), QString()};
-    const bool cut = TextLimit::length(*whole) == TextLimit::MaxLength;
-    // A line may be cut right after the address's closing quote.
-    if (rest && !(cut && rest->isEmpty())) {
-        if (!rest->startsWith(QLatin1Char('>'))) {
-            missed(at);
-            return std::nullopt;
-        }
-        // The title runs to the end of the line, which a line at the limit may have lost. A
-        // used slot's title is never empty, so an end with nothing before it is the title's.
-        link.title = rest->mid(1);
-        if (link.title.endsWith(m_linkEnd) && (link.title.size() > m_linkEnd.size() || !cut))
-            link.title.chop(m_linkEnd.size());
-        else if (!cut) {
-            missed(at);
-            return std::nullopt;
-        }
-    }
-    // A line cut before its title loses the title; any title gives that line again, and the
-    // address is the one the line still shows.
-    if (link.title.isEmpty())
-        link.title = link.url;
-    return link;
+    return value(address->value);
 }
 
 std::pair<QString, QString> LineScanner::tagEnds(const QString &plain, const QString &with)

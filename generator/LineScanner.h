@@ -88,13 +88,6 @@ public:
     std::optional<QString> footerDate(int at) const;
     // The address of the e-mail line.
     std::optional<QString> email(int at) const;
-    // The address and the title of a link line of the list.
-    struct Link
-    {
-        QString url;
-        QString title;
-    };
-    std::optional<Link> link(int at) const;
 
     // The end both styles' pages close with, from line `at`: the e-mail line and an empty line
     // when the page has them (after a line of its own that opens a paragraph when
@@ -168,11 +161,10 @@ private:
     PageFormat m_format;
     // The language the page names on its first line, which says its fixed phrases.
     PageLanguage m_language;
-    // The fixed texts the writers put around the footer's date, before the e-mail address and
-    // the address of a link and after its title, around a rule's width, and the rule over the
-    // footer; the links' heading.
-    QString m_footerStart, m_footerEnd, m_creditRule, m_emailStart, m_linkStart, m_linkEnd,
-        m_ruleStart, m_ruleEnd, m_linksHeading;
+    // The fixed texts the writers put around the footer's date, before the e-mail address,
+    // around a rule's width, and the rule over the footer; the links' heading.
+    QString m_footerStart, m_footerEnd, m_creditRule, m_emailStart, m_ruleStart, m_ruleEnd,
+        m_linksHeading;
     // Whether the lines note that the page's pictures were made quick to load.
     bool m_quickPictures = false;
     // The head's lines, the title's written as the marker: for a page for phones and not.

@@ -8,16 +8,21 @@
 #include "Program.h"
 #include "TextLimit.h"
 
+namespace {
+
+// Appends one line made of `pieces`.
+void add(Lines &buffer, const QStringList &pieces)
+{
+    buffer.append(TextLimit::join(pieces));
+}
+
+} // namespace
+
 namespace SharedLines {
 
 QString productPage()
 {
     return QString::fromUtf8(VANTREL_PRODUCT_PAGE);
-}
-
-void add(Lines &buffer, const QStringList &pieces)
-{
-    buffer.append(TextLimit::join(pieces));
 }
 
 QString ruleLine(const QString &percent)

@@ -18,9 +18,6 @@ namespace SharedLines {
 // The product's Web page, which the credit links to; fixed for a build.
 QString productPage();
 
-// Appends one line made of `pieces`.
-void add(Lines &buffer, const QStringList &pieces);
-
 // The page's first line in its language, the line that names the program, the line that notes
 // its pictures were made quick to load when `quickPictures`, and the head with the page's
 // title. A page for phones names its language, English too, names the screen's width as its

@@ -107,7 +107,6 @@ QStringList MicrosoftPageWriter::scrollingStyle(MicrosoftPageContent::Direction 
 void MicrosoftPageWriter::assemble(const MicrosoftPageContent &content, Lines &buffer,
                                    PageFormat format)
 {
-    using SharedLines::add;
     const PageLanguage language(content.language, content.wording);
     const bool stops = scrollingStops(content, format);
     SharedLines::appendHead(language, content.title, content.wantPhones, buffer,

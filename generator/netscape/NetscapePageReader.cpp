@@ -342,6 +342,46 @@ private:
         }
     }
 
+    struct Link
+    {
+        QString url;
+        QString title;
+    };
+
+    // The address and the title of a slot's link line of the list.
+    std::optional<Link> linkOf(int at) const
+    {
+        const LineScanner &l = m_lines;
+        static const auto [linkStart, linkEnd] =
+            LineScanner::around(Writer::linkLine(LineScanner::Marker, LineScanner::Marker));
+        const std::optional<LineScanner::Attribute> address = l.firstAttribute(at, linkStart);
+        if (!address)
+            return std::nullopt;
+        const auto &[url, rest, cut] = *address;
+        Link link{l.value(url), QString()};
+        // A line may be cut right after the address's closing quote.
+        if (rest && !(cut && rest->isEmpty())) {
+            if (!rest->startsWith(QLatin1Char('>'))) {
+                l.missed(at);
+                return std::nullopt;
+            }
+            // The title runs to the end of the line, which a line at the limit may have lost. A
+            // used slot's title is never empty, so an end with nothing before it is the title's.
+            link.title = rest->mid(1);
+            if (link.title.endsWith(linkEnd) && (link.title.size() > linkEnd.size() || !cut))
+                link.title.chop(linkEnd.size());
+            else if (!cut) {
+                l.missed(at);
+                return std::nullopt;
+            }
+        }
+        // A line cut before its title loses the title; any title gives that line again, and the
+        // address is the one the line still shows.
+        if (link.title.isEmpty())
+            link.title = link.url;
+        return link;
+    }
+
     // The list opens with the maker's own link, which the page always writes, then the links
     // of the slots in use, in order.
     bool links(int at, NetscapePageContent c) const
@@ -359,7 +399,7 @@ private:
             int next = at + 4;
             for (int slot = 0; slot < PageLimits::LinkSlots && !l.is(next, Writer::ListEnd);
                  ++slot, ++next) {
-                const std::optional<LineScanner::Link> link = l.link(next);
+                const std::optional<Link> link = linkOf(next);
                 if (!link)
                     break;
                 p.linkUrls[slot] = link->url;

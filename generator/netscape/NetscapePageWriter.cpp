@@ -12,8 +12,6 @@
 
 namespace {
 
-using SharedLines::add;
-
 // The width is written as the number its box reads as, so an emptied box or a stray sign
 // never makes a broken tag.
 QString rule(const QString &width)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "CopyFileTo.h"
+#include "ErrorOf.h"
 #include "Errors.h"
 #include "ReadFile.h"
 #include "TestFiles.h"
@@ -16,17 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Runs `copy` and gives the message of the error it raised ("" when none).
-template <typename Copy> QString errorOf(Copy copy)
-{
-    try {
-        copy();
-    } catch (const VantrelError &error) {
-        return error.message();
-    }
-    return QString();
-}
 
 // The inode that a name itself stands for (a link is not followed): a copy made over the
 // name would give it a new one.

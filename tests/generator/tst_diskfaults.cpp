@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "CopyFileTo.h"
+#include "ErrorOf.h"
 #include "Errors.h"
 #include "LargestContent.h"
 #include "Lines.h"
@@ -24,16 +25,6 @@
 #include <unistd.h>
 
 namespace {
-
-template <typename Action> QString errorOf(Action action)
-{
-    try {
-        action();
-    } catch (const VantrelError &error) {
-        return error.message();
-    }
-    return QString();
-}
 
 // A small file system of the test's own: a 64 KB tmpfs mounted on `path`, unmounted when the
 // object goes. Where mounting is refused, a full disk can still be played by a file-size

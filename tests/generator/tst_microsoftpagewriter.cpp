@@ -132,12 +132,11 @@ void tst_MicrosoftPageWriter::document_data()
         c.wantPhones = true;
         QTest::addRow("for phones, scrolling %s", row.name)
             << c
-            << PageLines::phoneHead(PageLines::StartTitle,
-                                    PageLines::scrollingStyle(row.direction)) +
+            << PageLines::onPhones(
                    page({headline, QString(),
                          QStringLiteral("<DIV CLASS=\"scrolling\">Welcome to my Home Page!</DIV>"),
-                         QString()})
-                       .mid(PageLines::head().size());
+                         QString()}),
+                   PageLines::StartTitle, PageLines::scrollingStyle(row.direction));
     }
     {
         // The text may be empty when the user answered the question with Yes.
@@ -203,13 +202,12 @@ void tst_MicrosoftPageWriter::document_data()
         c.marqueeText = QString(250, QChar(u'm'));
         QTest::newRow("for phones, scrolling line cut at 255")
             << c
-            << PageLines::phoneHead(QStringLiteral("Home"),
-                                    PageLines::scrollingStyle(c.direction)) +
+            << PageLines::onPhones(
                    page({(QStringLiteral("<DIV CLASS=\"scrolling\">") + c.marqueeText).left(255),
                          QString()},
                         QStringLiteral("<BODY>"), QStringLiteral("<FONT FACE=\"Arial\">"),
-                        QStringLiteral("Home"))
-                       .mid(PageLines::head().size());
+                        QStringLiteral("Home")),
+                   QStringLiteral("Home"), PageLines::scrollingStyle(c.direction));
     }
     {
         MicrosoftPageContent c = defaults();

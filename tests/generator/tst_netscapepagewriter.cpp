@@ -113,12 +113,6 @@ QString linkItem(const QString &url, const QString &title)
            QStringLiteral("</A>");
 }
 
-QString makerItem()
-{
-    return QStringLiteral("<LI><A HREF=\"") + NetscapePageWriter::makerHomePage() +
-           QStringLiteral("\">Dorvel's Homepage</a>");
-}
-
 bool hasLoneSurrogate(const QString &text)
 {
     for (qsizetype k = 0; k < text.size(); ++k) {
@@ -414,7 +408,7 @@ void tst_NetscapePageWriter::document_data()
             << c << noAnswers
             << page(QStringLiteral("<BODY>"),
                     {QString(), QStringLiteral("<H3>Here are some links:</H3>"),
-                     QStringLiteral("<UL>"), makerItem(), QStringLiteral("</UL>"),
+                     QStringLiteral("<UL>"), PageLines::makerItem(), QStringLiteral("</UL>"),
                      QStringLiteral("<HR WIDTH=100%>")})
             << none << none;
     }
@@ -452,7 +446,7 @@ void tst_NetscapePageWriter::document_data()
         NetscapePageContent c = bare();
         c.wantLinks = true;
         const QStringList open{QString(), QStringLiteral("<H3>Here are some links:</H3>"),
-                               QStringLiteral("<UL>"), makerItem()};
+                               QStringLiteral("<UL>"), PageLines::makerItem()};
         QTest::newRow("links ticked, none added")
             << c << noAnswers
             << page(QStringLiteral("<BODY>"),

@@ -938,13 +938,6 @@ QByteArray stated(const QStringList &lines)
     return bytes;
 }
 
-// The item of the maker's home page that heads every list of links, in English.
-QString makerItem()
-{
-    return QStringLiteral("<LI><A HREF=\"") + NetscapePageWriter::makerHomePage() +
-           QStringLiteral("\">Dorvel's Homepage</a>");
-}
-
 const QString ByteOrderMark = QStringLiteral("\uFEFF");
 
 } // namespace
@@ -1044,7 +1037,7 @@ void tst_PageReader::statedPagesReadBack_data()
                            "",
                            "<H3>Here are some links:</H3>",
                            "<UL>",
-                           makerItem(),
+                           PageLines::makerItem(),
                            "<LI><A HREF=\"https://club.example/\">My club</A>",
                            "<LI><A HREF=\"https://trains.example/list.html\">Trains</A>",
                            "</UL>",
@@ -1112,7 +1105,7 @@ void tst_PageReader::statedPagesReadBack_data()
                            "",
                            "<H3>Here are some links:</H3>",
                            "<UL>",
-                           makerItem(),
+                           PageLines::makerItem(),
                            "<LI><A HREF=\"https://x.example/?a=1&amp;b=&quot;2&quot;#top\">My "
                            "club</A>",
                            "<LI><A HREF=\"https://trains.example/list.html\">Trains</A>",

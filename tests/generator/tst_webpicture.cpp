@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 
+#include "ErrorOf.h"
 #include "Errors.h"
 #include "PhonePhotos.h"
 #include "TestFiles.h"
@@ -44,16 +45,6 @@ private:
 };
 
 namespace {
-
-template <typename Work> QString errorOf(Work work)
-{
-    try {
-        work();
-    } catch (const VantrelError &error) {
-        return error.message();
-    }
-    return QString();
-}
 
 QImage decoded(const QByteArray &bytes)
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "MicrosoftPageContent.h"
+#include "NetscapePageWriter.h"
 #include "SharedLines.h"
 
 #include <QString>
@@ -83,6 +84,14 @@ inline QStringList scrollingStyle(MicrosoftPageContent::Direction direction)
 inline QStringList listItemsApart()
 {
     return {QStringLiteral("<STYLE TYPE=\"text/css\"><!-- LI { margin: 8px 0 } --></STYLE>")};
+}
+
+// The item of the maker's home page that heads every list of links of the first style, in
+// English.
+inline QString makerItem()
+{
+    return QStringLiteral("<LI><A HREF=\"") + NetscapePageWriter::makerHomePage() +
+           QStringLiteral("\">Dorvel's Homepage</a>");
 }
 
 // The lines of `page`, written with the head of a page for phones that adds `style`.
