@@ -19,7 +19,6 @@ private slots:
     void stillBuildsTheProgramAndItsFiles();
 
 private:
-    // Named so that no path in the build names a test or a benchmark.
     QTemporaryDir m_build{QDir::tempPath() + "/vantrel-build-XXXXXX"};
     QByteArray m_cache;
     QByteArray m_configureOutput;
@@ -59,7 +58,11 @@ void tst_WithoutTests::hasNoTests()
 
     const Command targets = Command::run("ninja", {"-t", "targets", "all"}, m_build.path());
     QVERIFY2(targets.succeeded(), targets.output.constData());
-    const QByteArray list = targets.output;
+    // The folders' own names are the user's, and may well hold "tests/" or "bench": only what
+    // the build names inside them counts.
+    QByteArray list = targets.output;
+    list.replace(qEnvironmentVariable("VANTREL_SOURCE_DIR").toUtf8(), "SOURCE");
+    list.replace(m_build.path().toUtf8(), "BUILD");
     QVERIFY2(!list.contains("\ntest:") && !list.startsWith("test:"), list.constData());
     QVERIFY2(!list.contains("tst_") && !list.contains("bench") && !list.contains("tests/"),
              list.constData());
