@@ -449,33 +449,35 @@ void SftpSession::logIn()
     throw UploadError::wrongLogin();
 }
 
+bool SftpSession::authenticate(const std::function<int()> &call)
+{
+    int result = SSH_AUTH_AGAIN;
+    run(
+        [&] {
+            result = call();
+            if (result == SSH_AUTH_ERROR)
+                broken(true);
+            return result != SSH_AUTH_AGAIN;
+        },
+        true);
+    return result == SSH_AUTH_SUCCESS;
+}
+
 bool SftpSession::tryKeys()
 {
-    const auto attempt = [this](const std::function<int()> &call) {
-        int result = SSH_AUTH_AGAIN;
-        run(
-            [&] {
-                result = call();
-                if (result == SSH_AUTH_ERROR)
-                    broken(true);
-                return result != SSH_AUTH_AGAIN;
-            },
-            true);
-        return result == SSH_AUTH_SUCCESS;
-    };
     for (const QString &path : m_options.privateKeys()) {
         ssh_key key = nullptr;
         // A key locked by a passphrase is left to the agent.
         if (ssh_pki_import_privkey_file(QFile::encodeName(path).constData(), nullptr, nullptr,
                                         nullptr, &key) != SSH_OK)
             continue;
-        const bool in = attempt([&] { return ssh_userauth_publickey(m_ssh, nullptr, key); });
+        const bool in = authenticate([&] { return ssh_userauth_publickey(m_ssh, nullptr, key); });
         ssh_key_free(key);
         if (in)
             return true;
     }
     if (!qEnvironmentVariableIsEmpty("SSH_AUTH_SOCK"))
-        return attempt([this] { return ssh_userauth_agent(m_ssh, nullptr); });
+        return authenticate([this] { return ssh_userauth_agent(m_ssh, nullptr); });
     return false;
 }
 
@@ -483,22 +485,13 @@ bool SftpSession::tryPassword(int methods)
 {
     if (m_password.isEmpty())
         return false;
-    int result = SSH_AUTH_DENIED;
-    if (methods & SSH_AUTH_METHOD_PASSWORD) {
-        run(
-            [&] {
-                result = ssh_userauth_password(m_ssh, nullptr, m_password.data());
-                if (result == SSH_AUTH_ERROR)
-                    broken(true);
-                return result != SSH_AUTH_AGAIN;
-            },
-            true);
-        if (result == SSH_AUTH_SUCCESS)
-            return true;
-    }
+    if ((methods & SSH_AUTH_METHOD_PASSWORD) &&
+        authenticate([this] { return ssh_userauth_password(m_ssh, nullptr, m_password.data()); }))
+        return true;
     if (!(methods & SSH_AUTH_METHOD_INTERACTIVE))
         return false;
     // The server's questions, each answered with the password, as ssh's user would.
+    int result = SSH_AUTH_DENIED;
     run(
         [&] {
             result = ssh_userauth_kbdint(m_ssh, nullptr, nullptr);

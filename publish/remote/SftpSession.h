@@ -87,6 +87,8 @@ private:
     void lookUpName();
     void checkServerKey();
     void logIn();
+    // Makes libssh's login `call` until it is done: whether it let the user in.
+    bool authenticate(const std::function<int()> &call);
     bool tryKeys();
     bool tryPassword(int methods);
     // Runs `step` until it gives true, waiting at most LookEveryMs between two, and asks
