@@ -210,17 +210,9 @@ UploadOutcome GitPublisher::publish(const QList<UploadFile> &pictures, const Upl
             !valid)
             throw UploadError::branchNameInvalid(m_address.branch());
     }
-    // Each name once, the page's own last; each read whole before anything is sent.
+    // Each read whole before anything is sent.
     QList<File> files;
-    QList<UploadFile> all;
-    for (const UploadFile &picture : pictures)
-        if (picture.name != page.name)
-            all.append(picture);
-    all.append(page);
-    for (const UploadFile &file : all) {
-        if (std::any_of(files.cbegin(), files.cend(),
-                        [&](const File &f) { return f.name == file.name; }))
-            continue;
+    for (const UploadFile &file : Uploader::inOrder(pictures, page)) {
         if (!isPlainName(file.name))
             //: Why an upload did not work; %1 is a file's name.
             throw UploadError::other(QCoreApplication::translate("GitPublisher",
