@@ -195,11 +195,7 @@ void GitPublisher::setCertificates() const
 
 UploadOutcome GitPublisher::publish(const QList<UploadFile> &pictures, const UploadFile &page)
 {
-    struct Wipe
-    {
-        Secret &secret;
-        ~Wipe() { secret.clear(); }
-    } wipe{m_password};
+    const auto wipe = qScopeGuard([this] { m_password.clear(); });
 
     initialiseGit();
     if (!m_address.branch().isEmpty()) {

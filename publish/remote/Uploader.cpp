@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
@@ -105,11 +106,7 @@ Uploader::Uploader(ServerAddress address, QString user, Secret password, UploadO
 
 void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
 {
-    struct Wipe
-    {
-        Secret &secret;
-        ~Wipe() { secret.clear(); }
-    } wipe{m_password};
+    const auto wipe = qScopeGuard([this] { m_password.clear(); });
 
     const std::unique_ptr<RemoteFolder> remote =
         RemoteFolder::open(m_address, m_user, m_password, m_options, m_interaction);
