@@ -114,8 +114,6 @@ struct CurlSession::Curl
     qint64 sent = 0;
     bool readFailed = false;
 
-    // What the last operation ended with.
-    CURLcode result = CURLE_OK;
     // This handle's connection has worked once.
     bool established = false;
     // The sockets of its connections, so that one stopped midway can be shut at once.
@@ -154,11 +152,6 @@ void CurlSession::reconnect()
     m_curl = std::make_unique<Curl>();
 }
 
-CURLcode CurlSession::result() const
-{
-    return m_curl->result;
-}
-
 long CurlSession::response() const
 {
     long response = 0;
@@ -173,11 +166,6 @@ std::optional<qint64> CurlSession::contentLength() const
     if (length < 0)
         return std::nullopt;
     return qint64(length);
-}
-
-qint64 CurlSession::sent() const
-{
-    return m_curl->sent;
 }
 
 size_t CurlSession::Curl::read(char *buffer, size_t size, size_t count, void *data)
@@ -367,7 +355,6 @@ void CurlSession::perform(bool transfer)
         curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &curl);
     }
     const CURLcode result = curl.run();
-    curl.result = result;
     const long answer = response();
     curl_off_t pretransfer = 0;
     curl_easy_getinfo(handle, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
@@ -427,20 +414,16 @@ void CurlSession::put(const QByteArray &url, QFile &source, const QString &shown
         throw EReadError();
 }
 
-void CurlSession::lookAt(const QByteArray &url)
+std::optional<qint64> CurlSession::size(const QByteArray &url, long missing)
 {
+    // Asked without fetching the file.
     CURL *handle = prepare();
     curl_easy_setopt(handle, CURLOPT_URL, url.constData());
     curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
-    perform(false);
-}
-
-std::optional<qint64> CurlSession::size(const QByteArray &url, const std::function<bool()> &missing)
-{
     try {
-        lookAt(url);
+        perform(false);
     } catch (const UploadError &) {
-        if (missing())
+        if (response() == missing)
             return std::nullopt;
         throw;
     }

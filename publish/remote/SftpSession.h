@@ -68,8 +68,6 @@ public:
     std::optional<qint64> freeSpace(const QString &path);
     // Drops the connection, so that the next operation opens a new one.
     void reconnect();
-    // A connection of this session has worked once.
-    bool connected() const { return m_connected; }
 
 private:
     struct Reply
