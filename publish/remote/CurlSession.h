@@ -3,10 +3,10 @@
 #pragma once
 
 #include "ServerAddress.h"
+#include "SessionState.h"
 #include "UploadOptions.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -80,9 +80,6 @@ private:
     // Sets the shared settings up for a new operation.
     CURL *prepare();
     void perform(bool transfer);
-    // Asked while an operation runs: false once the user cancelled and the clearing up after
-    // it has had its moment.
-    bool goOn();
 
     ServerAddress m_address;
     QString m_user;
@@ -91,9 +88,5 @@ private:
     UploadInteraction &m_interaction;
     Rules &m_rules;
     std::unique_ptr<Curl> m_curl;
-    bool m_connected = false;
-    // A new connection found no server answering within its limit.
-    bool m_unreachable = false;
-    // Since when the user cancelled; invalid while the upload goes on.
-    QElapsedTimer m_cancelled;
+    SessionState m_state;
 };
