@@ -53,8 +53,10 @@ QList<std::pair<int, quint64>> sockets()
 
 } // namespace
 
-ConnectionWatch::ConnectionWatch(UploadInteraction &interaction, const UploadOptions &options)
-    : m_interaction(interaction), m_connectMs(1000 * qint64(options.connectTimeoutSeconds)),
+ConnectionWatch::ConnectionWatch(UploadInteraction &interaction, const UploadOptions &options,
+                                 const QString &shownName)
+    : m_interaction(interaction), m_shownName(shownName),
+      m_connectMs(1000 * qint64(options.connectTimeoutSeconds)),
       m_stallMs(1000 * qint64(options.stallSeconds))
 {
     for (const auto &[fd, inode] : sockets())
@@ -73,19 +75,24 @@ ConnectionWatch::~ConnectionWatch()
     m_thread.join();
 }
 
-bool ConnectionWatch::progress(const QString &name, qint64 done, qint64 total)
+bool ConnectionWatch::progress(qint64 done, qint64 total)
 {
     const std::lock_guard lock(m_asking);
-    if (!m_cancelled && !m_stalled && !m_interaction.progress(name, done, total))
+    return ask(done, total);
+}
+
+bool ConnectionWatch::ask(qint64 done, qint64 total)
+{
+    if (!tripped() && !m_interaction.progress(m_shownName, done, total))
         m_cancelled = true;
-    return !m_cancelled && !m_stalled;
+    return !tripped();
 }
 
 bool ConnectionWatch::trustUnknownServer(const QString &host, int port, const QString &keyType,
                                          const QString &fingerprint)
 {
     const std::lock_guard lock(m_asking);
-    if (m_cancelled || m_stalled)
+    if (tripped())
         return false;
     return m_interaction.trustUnknownServer(host, port, keyType, fingerprint);
 }
@@ -115,12 +122,11 @@ void ConnectionWatch::look()
     bool busy = true;
     if (m_asking.try_lock()) {
         busy = false;
-        if (!m_cancelled && !m_stalled && !m_interaction.progress(m_shownName, 0, 0))
-            m_cancelled = true;
+        ask(0, 0);
         m_asking.unlock();
     }
     const QList<Connection> connections = newConnections();
-    if (m_cancelled || m_stalled) {
+    if (tripped()) {
         shut(connections);
         return;
     }

@@ -27,23 +27,18 @@ struct UploadOptions;
 class ConnectionWatch
 {
 public:
-    ConnectionWatch(UploadInteraction &interaction, const UploadOptions &options);
+    // The progress is told under `shownName`.
+    ConnectionWatch(UploadInteraction &interaction, const UploadOptions &options,
+                    const QString &shownName);
     ~ConnectionWatch();
     ConnectionWatch(const ConnectionWatch &) = delete;
     ConnectionWatch &operator=(const ConnectionWatch &) = delete;
 
     // The interaction's progress; false once the watch tripped, for whatever reason.
-    bool progress(const QString &name, qint64 done, qint64 total);
+    bool progress(qint64 done, qint64 total);
     // The interaction's question about an unknown server.
     bool trustUnknownServer(const QString &host, int port, const QString &keyType,
                             const QString &fingerprint);
-
-    // The name the watch's own looks tell the progress under, waiting (0 of 0 bytes).
-    void setShownName(const QString &name)
-    {
-        const std::lock_guard lock(m_asking);
-        m_shownName = name;
-    }
 
     bool cancelled() const { return m_cancelled; }
     // The server did not answer within the limit.
@@ -58,6 +53,10 @@ private:
         quint64 inode;
     };
 
+    // The user cancelled, or the server did not answer within the limit.
+    bool tripped() const { return m_cancelled || m_stalled; }
+    // The interaction's progress, asked with m_asking held until the watch trips.
+    bool ask(qint64 done, qint64 total);
     void run();
     void look();
     // The TCP sockets of the process that were not there when the watch began.
@@ -65,12 +64,12 @@ private:
     void shut(const QList<Connection> &connections) const;
 
     UploadInteraction &m_interaction;
+    const QString m_shownName;
     const qint64 m_connectMs;
     const qint64 m_stallMs;
     QSet<quint64> m_before;
 
     std::mutex m_asking;
-    QString m_shownName;
     std::atomic<bool> m_cancelled = false;
     std::atomic<bool> m_stalled = false;
     std::atomic<bool> m_heard = false;

@@ -71,7 +71,6 @@ size_t discard(char *, size_t size, size_t count, void *)
 }
 
 constexpr int LookEveryMs = RemoteFolder::LookEveryMs;
-constexpr qint64 ClearingUpAfterCancelMs = RemoteFolder::ClearingUpAfterCancelMs;
 
 } // namespace
 
@@ -114,8 +113,6 @@ struct CurlSession::Curl
     qint64 sent = 0;
     bool readFailed = false;
 
-    // What the last operation ended with.
-    CURLcode result = CURLE_OK;
     // This handle's connection has worked once.
     bool established = false;
     // The sockets of its connections, so that one stopped midway can be shut at once.
@@ -141,7 +138,7 @@ struct CurlSession::Curl
 CurlSession::CurlSession(const ServerAddress &address, const QString &user, const Secret &password,
                          const UploadOptions &options, UploadInteraction &interaction, Rules &rules)
     : m_address(address), m_user(user), m_password(password), m_options(options),
-      m_interaction(interaction), m_rules(rules)
+      m_interaction(interaction), m_rules(rules), m_state(interaction, options, address.host())
 {
     initialiseCurl();
     m_curl = std::make_unique<Curl>();
@@ -152,11 +149,6 @@ CurlSession::~CurlSession() = default;
 void CurlSession::reconnect()
 {
     m_curl = std::make_unique<Curl>();
-}
-
-CURLcode CurlSession::result() const
-{
-    return m_curl->result;
 }
 
 long CurlSession::response() const
@@ -173,11 +165,6 @@ std::optional<qint64> CurlSession::contentLength() const
     if (length < 0)
         return std::nullopt;
     return qint64(length);
-}
-
-qint64 CurlSession::sent() const
-{
-    return m_curl->sent;
 }
 
 size_t CurlSession::Curl::read(char *buffer, size_t size, size_t count, void *data)
@@ -210,12 +197,13 @@ int CurlSession::Curl::progress(void *data, curl_off_t, curl_off_t, curl_off_t, 
 {
     auto *curl = static_cast<Curl *>(data);
     CurlSession &session = *curl->owner;
-    if (session.m_cancelled.isValid())
+    // Once cancelled the file stops at once: no clearing up sends the rest of it.
+    if (session.m_state.cancelled())
         return 1;
-    if (session.m_interaction.progress(curl->shownName, now, curl->fileSize))
-        return 0;
-    session.m_cancelled.start();
-    return 1;
+    const auto ask = [&] {
+        return session.m_interaction.progress(curl->shownName, now, curl->fileSize);
+    };
+    return session.m_state.goOn(ask) ? 0 : 1;
 }
 
 int CurlSession::Curl::opened(void *data, curl_socket_t socket, curlsocktype)
@@ -236,25 +224,12 @@ void CurlSession::Curl::shutSockets()
         ::shutdown(socket, SHUT_RDWR);
 }
 
-bool CurlSession::goOn()
-{
-    // Once cancelled, only the clearing up goes on, and only briefly.
-    if (m_cancelled.isValid())
-        return m_cancelled.elapsed() < ClearingUpAfterCancelMs;
-    if (m_interaction.progress(QString(), 0, 0))
-        return true;
-    m_cancelled.start();
-    return false;
-}
-
 CURLcode CurlSession::Curl::run()
 {
     CurlSession &session = *owner;
     // Until a new connection is made (the name looked up, the server reached, the login done)
     // the connect limit holds; on a connection that works, a command, which moves no bytes that
     // libcurl counts, must be answered within the limit of a transfer that stands still.
-    const qint64 connectMs = 1000 * qint64(session.m_options.connectTimeoutSeconds);
-    const qint64 stallMs = 1000 * qint64(session.m_options.stallSeconds);
     bool connecting = !established;
     QElapsedTimer quiet;
     quiet.start();
@@ -263,7 +238,7 @@ CURLcode CurlSession::Curl::run()
     curl_multi_add_handle(multi, handle);
     for (;;) {
         // Asked before the first step too: an operation that ends within one still stops.
-        if (!session.goOn()) {
+        if (!session.m_state.goOn()) {
             result = CURLE_ABORTED_BY_CALLBACK;
             break;
         }
@@ -290,7 +265,7 @@ CURLcode CurlSession::Curl::run()
             quiet.start();
         }
         connecting = connecting && pretransfer == 0;
-        if (quiet.elapsed() >= (connecting ? connectMs : stallMs)) {
+        if (quiet.elapsed() >= session.m_state.limitMs(connecting)) {
             // Told as libcurl tells its own limits.
             result = CURLE_OPERATION_TIMEDOUT;
             break;
@@ -347,15 +322,7 @@ void CurlSession::perform(bool transfer)
     Curl &curl = *m_curl;
     curl.owner = this;
     curl.readFailed = false;
-    // A server that did not answer a new connection is not asked again in this upload: the
-    // clearing up after it would only wait for the same limit once more.
-    if (m_unreachable) {
-        if (m_connected)
-            throw RemoteFolder::ConnectionLost();
-        throw UploadError::cannotReach(m_address.host());
-    }
-    if (m_cancelled.isValid() && m_cancelled.elapsed() >= ClearingUpAfterCancelMs)
-        throw EAbort();
+    m_state.checkStart();
     CURL *handle = curl.handle;
     curl_easy_setopt(handle, CURLOPT_SOCKOPTFUNCTION, &Curl::opened);
     curl_easy_setopt(handle, CURLOPT_SOCKOPTDATA, &curl);
@@ -367,15 +334,16 @@ void CurlSession::perform(bool transfer)
         curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &curl);
     }
     const CURLcode result = curl.run();
-    curl.result = result;
     const long answer = response();
     curl_off_t pretransfer = 0;
     curl_easy_getinfo(handle, CURLINFO_PRETRANSFER_TIME_T, &pretransfer);
-    if (result == CURLE_OK || pretransfer > 0)
-        m_connected = curl.established = true;
-    else if (!curl.established &&
-             (result == CURLE_COULDNT_CONNECT || result == CURLE_OPERATION_TIMEDOUT))
-        m_unreachable = true;
+    if (result == CURLE_OK || pretransfer > 0) {
+        curl.established = true;
+        m_state.setConnected();
+    } else if (!curl.established &&
+               (result == CURLE_COULDNT_CONNECT || result == CURLE_OPERATION_TIMEDOUT)) {
+        m_state.setUnreachable();
+    }
 
     if (result == CURLE_OK) {
         m_rules.readAnswer(answer);
@@ -389,9 +357,9 @@ void CurlSession::perform(bool transfer)
         throw EAbort();
     m_rules.readResponse(answer);
     // A command on a connection that broke fails as one the server refused: told apart first.
-    if (result == CURLE_QUOTE_ERROR && m_connected && hungUp(curl.sockets))
+    if (result == CURLE_QUOTE_ERROR && m_state.connected() && hungUp(curl.sockets))
         throw RemoteFolder::ConnectionLost();
-    if (m_connected && LibraryError::endsConnection(result))
+    if (m_state.connected() && LibraryError::endsConnection(result))
         throw RemoteFolder::ConnectionLost();
     m_rules.readResult(result);
     throw LibraryError::of(result, m_address.host(), m_address.folder(), reason);
@@ -427,20 +395,16 @@ void CurlSession::put(const QByteArray &url, QFile &source, const QString &shown
         throw EReadError();
 }
 
-void CurlSession::lookAt(const QByteArray &url)
+std::optional<qint64> CurlSession::size(const QByteArray &url, long missing)
 {
+    // Asked without fetching the file.
     CURL *handle = prepare();
     curl_easy_setopt(handle, CURLOPT_URL, url.constData());
     curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
-    perform(false);
-}
-
-std::optional<qint64> CurlSession::size(const QByteArray &url, const std::function<bool()> &missing)
-{
     try {
-        lookAt(url);
+        perform(false);
     } catch (const UploadError &) {
-        if (missing())
+        if (response() == missing)
             return std::nullopt;
         throw;
     }

@@ -3,15 +3,14 @@
 #pragma once
 
 #include "ServerAddress.h"
+#include "SessionState.h"
 #include "UploadOptions.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <curl/curl.h>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -57,11 +56,9 @@ public:
     // Writes the open local file, from its start, to `url`, telling the progress under
     // `shownName`. Throws EReadError when it cannot be read whole.
     void put(const QByteArray &url, QFile &source, const QString &shownName);
-    // Asks the server about `url` without fetching it.
-    void lookAt(const QByteArray &url);
-    // The size of the file at `url`; nothing when there is no such file, which `missing` tells
-    // from the failure of the look at it.
-    std::optional<qint64> size(const QByteArray &url, const std::function<bool()> &missing);
+    // The size of the file at `url`; nothing when there is no such file, which the server
+    // tells with the answer `missing`.
+    std::optional<qint64> size(const QByteArray &url, long missing);
     // Runs `commands` at `url` as the option `where` of libcurl sends them.
     void runCommands(const QByteArray &url, const QStringList &commands, CURLoption where);
     // An HTTP request with no body.
@@ -69,13 +66,6 @@ public:
     // Drops the connection, so that the next operation opens a new one.
     void reconnect();
 
-    // What the last operation ended with, and the server's answer to it.
-    CURLcode result() const;
-    long response() const;
-    // A connection of this session has worked once.
-    bool connected() const { return m_connected; }
-    // Bytes of the file sent in this operation.
-    qint64 sent() const;
     // The settings of a connection encrypted with TLS, the server's certificate checked.
     static void verifyServer(CURL *handle, const UploadOptions &options);
     static void setText(CURL *handle, CURLoption option, const QString &text);
@@ -83,14 +73,13 @@ public:
 private:
     struct Curl;
 
+    // The server's answer to the last operation.
+    long response() const;
     // The size the server told in the last operation; nothing when it told none.
     std::optional<qint64> contentLength() const;
     // Sets the shared settings up for a new operation.
     CURL *prepare();
     void perform(bool transfer);
-    // Asked while an operation runs: false once the user cancelled and the clearing up after
-    // it has had its moment.
-    bool goOn();
 
     ServerAddress m_address;
     QString m_user;
@@ -99,9 +88,5 @@ private:
     UploadInteraction &m_interaction;
     Rules &m_rules;
     std::unique_ptr<Curl> m_curl;
-    bool m_connected = false;
-    // A new connection found no server answering within its limit.
-    bool m_unreachable = false;
-    // Since when the user cancelled; invalid while the upload goes on.
-    QElapsedTimer m_cancelled;
+    SessionState m_state;
 };

@@ -54,7 +54,7 @@ void DavFolder::put(const QString &name, QFile &source, const QString &shownName
 
 std::optional<qint64> DavFolder::size(const QString &name)
 {
-    return m_session.size(m_address.curlUrl(name), [this] { return m_session.response() == 404; });
+    return m_session.size(m_address.curlUrl(name), 404);
 }
 
 void DavFolder::replace(const QString &from, const QString &to)

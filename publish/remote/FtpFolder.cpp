@@ -95,7 +95,7 @@ void FtpFolder::put(const QString &name, QFile &source, const QString &shownName
 
 std::optional<qint64> FtpFolder::size(const QString &name)
 {
-    return m_session.size(m_address.curlUrl(name), [this] { return m_session.response() == 550; });
+    return m_session.size(m_address.curlUrl(name), 550);
 }
 
 void FtpFolder::runCommands(const QStringList &commands)

@@ -195,11 +195,7 @@ void GitPublisher::setCertificates() const
 
 UploadOutcome GitPublisher::publish(const QList<UploadFile> &pictures, const UploadFile &page)
 {
-    struct Wipe
-    {
-        Secret &secret;
-        ~Wipe() { secret.clear(); }
-    } wipe{m_password};
+    const auto wipe = qScopeGuard([this] { m_password.clear(); });
 
     initialiseGit();
     if (!m_address.branch().isEmpty()) {
@@ -210,17 +206,9 @@ UploadOutcome GitPublisher::publish(const QList<UploadFile> &pictures, const Upl
             !valid)
             throw UploadError::branchNameInvalid(m_address.branch());
     }
-    // Each name once, the page's own last; each read whole before anything is sent.
+    // Each read whole before anything is sent.
     QList<File> files;
-    QList<UploadFile> all;
-    for (const UploadFile &picture : pictures)
-        if (picture.name != page.name)
-            all.append(picture);
-    all.append(page);
-    for (const UploadFile &file : all) {
-        if (std::any_of(files.cbegin(), files.cend(),
-                        [&](const File &f) { return f.name == file.name; }))
-            continue;
+    for (const UploadFile &file : Uploader::inOrder(pictures, page)) {
         if (!isPlainName(file.name))
             //: Why an upload did not work; %1 is a file's name.
             throw UploadError::other(QCoreApplication::translate("GitPublisher",
@@ -234,18 +222,16 @@ UploadOutcome GitPublisher::publish(const QList<UploadFile> &pictures, const Upl
         files.append({file.name, bytes});
         m_names.append(file.name);
     }
-    m_pageName = page.name;
 
     setCertificates();
-    m_watch.emplace(m_interaction, m_options);
-    // Nothing is asked of the interaction once the publish is over.
-    const auto stopWatch = qScopeGuard([this] { m_watch.reset(); });
     // The whole set goes in one step, told under the page's name: while the branch is fetched
     // nothing is known of the size (0 of 0), while it is pushed the bytes of the set.
-    m_watch->setShownName(m_pageName);
+    m_watch.emplace(m_interaction, m_options, page.name);
+    // Nothing is asked of the interaction once the publish is over.
+    const auto stopWatch = qScopeGuard([this] { m_watch.reset(); });
     for (const File &file : std::as_const(files))
         m_setSize += file.bytes.size();
-    if (!m_watch->progress(m_pageName, 0, 0))
+    if (!m_watch->progress(0, 0))
         throw EAbort();
     // Made for the user alone, and removed whatever happens.
     const QTemporaryDir folder;
@@ -291,7 +277,7 @@ std::optional<GitPublisher::Tip> GitPublisher::fetch(git_repository *repository,
     callbacks.sideband_progress = &GitPublisher::serverSaid;
     callbacks.transfer_progress = [](const git_indexer_progress *, void *payload) {
         auto &publisher = *static_cast<GitPublisher *>(payload);
-        return publisher.m_watch->progress(publisher.m_pageName, 0, 0) ? 0 : GIT_EUSER;
+        return publisher.m_watch->progress(0, 0) ? 0 : GIT_EUSER;
     };
     callbacks.payload = this;
     // The proxy from https_proxy and no_proxy, as for the other protocols.
@@ -453,18 +439,16 @@ bool GitPublisher::push(git_remote *remote)
     options.callbacks.push_transfer_progress = [](unsigned int current, unsigned int total, size_t,
                                                   void *payload) {
         auto &publisher = *static_cast<GitPublisher *>(payload);
-        return publisher.m_watch->progress(publisher.m_pageName, current, total) ? 0 : GIT_EUSER;
+        return publisher.m_watch->progress(current, total) ? 0 : GIT_EUSER;
     };
     options.callbacks.pack_progress = [](int, uint32_t, uint32_t, void *payload) {
         auto &publisher = *static_cast<GitPublisher *>(payload);
         publisher.m_packing = true;
-        return publisher.m_watch->progress(publisher.m_pageName, 0, publisher.m_setSize)
-                   ? 0
-                   : GIT_EUSER;
+        return publisher.m_watch->progress(0, publisher.m_setSize) ? 0 : GIT_EUSER;
     };
     options.callbacks.payload = this;
     // Told before the connection, so that a Cancel then stops the push before it begins.
-    if (!m_watch->progress(m_pageName, 0, m_setSize))
+    if (!m_watch->progress(0, m_setSize))
         throw EAbort();
     const QByteArray refspec =
         "refs/heads/" + m_branch.toUtf8() + ":refs/heads/" + m_branch.toUtf8();
@@ -497,14 +481,14 @@ int GitPublisher::serverSaid(const char *text, int length, void *payload)
     const QString said = QString::fromUtf8(text, length).trimmed();
     if (!said.isEmpty() && !said.contains(QLatin1Char('%')))
         publisher.m_serverSaid = said.section(QLatin1Char('\n'), -1).trimmed();
-    return publisher.m_watch->progress(publisher.m_pageName, 0, 0) ? 0 : GIT_EUSER;
+    return publisher.m_watch->progress(0, 0) ? 0 : GIT_EUSER;
 }
 
 int GitPublisher::credentials(git_credential **out, const char *, const char *,
                               unsigned int allowed, void *payload)
 {
     auto &publisher = *static_cast<GitPublisher *>(payload);
-    if (!publisher.m_watch->progress(publisher.m_pageName, 0, 0))
+    if (!publisher.m_watch->progress(0, 0))
         return GIT_EUSER;
     const QByteArray account = publisher.account().toUtf8();
     if (allowed & GIT_CREDENTIAL_USERNAME)

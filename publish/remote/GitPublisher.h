@@ -93,7 +93,6 @@ private:
     std::optional<ConnectionWatch> m_watch;
     QStringList m_names;
     QString m_branch;
-    QString m_pageName;
     // The bytes of the page and its pictures.
     qint64 m_setSize = 0;
 

@@ -28,8 +28,6 @@ UploadError SftpFolder::refusal(const SftpSession::Refused &refused) const
         if (!folder.startsWith(QLatin1String("/~/")))
             return UploadError::folderMissingFromRoot(m_address.host(), folder);
         return UploadError::folderMissing(folder);
-    case SftpSession::PermissionDenied:
-        return UploadError::folderNotWritable(folder);
     default:
         return UploadError::folderNotWritable(folder);
     }
@@ -43,9 +41,7 @@ void SftpFolder::put(const QString &name, QFile &source, const QString &shownNam
         if (!refused.midway)
             throw refusal(refused);
         // A server refuses a write it has no room for as any other: the room left tells it.
-        if (const std::optional<qint64> room = freeSpace())
-            if (*room < source.size())
-                throw UploadError::spaceFull();
+        throwIfNoRoom(source.size());
         throw UploadError::stoppedTaking(shownName);
     }
 }
@@ -142,12 +138,17 @@ std::optional<qint64> SftpFolder::freeSpace() noexcept
     }
 }
 
-void SftpFolder::explainBrokenWrite(const QString &, qint64 size, bool)
+void SftpFolder::throwIfNoRoom(qint64 size)
 {
-    // The room left tells it: with the partial file gone, less than the file needs.
     if (const std::optional<qint64> room = freeSpace())
         if (*room < size)
             throw UploadError::spaceFull();
+}
+
+void SftpFolder::explainBrokenWrite(const QString &, qint64 size, bool)
+{
+    // The room left tells it: with the partial file gone, less than the file needs.
+    throwIfNoRoom(size);
 }
 
 bool SftpFolder::removeQuietly(const QString &name) noexcept

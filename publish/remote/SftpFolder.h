@@ -39,6 +39,8 @@ private:
     // puts the old one back, or records it as left aside.
     bool settleAside(const QString &aside, const QString &name) noexcept;
     std::optional<qint64> freeSpace() noexcept;
+    // Throws spaceFull where the server tells less room than `size` bytes.
+    void throwIfNoRoom(qint64 size);
     QString path(const QString &name) const;
 
     ServerAddress m_address;

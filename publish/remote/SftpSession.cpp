@@ -138,7 +138,8 @@ QString unreadableAnswer()
 SftpSession::SftpSession(const ServerAddress &address, const QString &user, const Secret &password,
                          const UploadOptions &options, UploadInteraction &interaction)
     : m_address(address), m_user(user), m_password(password), m_options(options),
-      m_interaction(interaction), m_hostKey(m_address, m_options)
+      m_interaction(interaction), m_hostKey(m_address, m_options),
+      m_state(interaction, options, address.host())
 {
     initialiseSsh();
 }
@@ -173,37 +174,22 @@ void SftpSession::drop()
     reconnect();
 }
 
-bool SftpSession::goOn()
-{
-    // Once cancelled, only the clearing up goes on, and only briefly.
-    if (m_cancelled.isValid())
-        return m_cancelled.elapsed() < RemoteFolder::ClearingUpAfterCancelMs;
-    if (m_look ? m_look() : m_interaction.progress(QString(), 0, 0))
-        return true;
-    m_cancelled.start();
-    return false;
-}
-
 void SftpSession::broken(bool connecting)
 {
     const bool spoke = m_ssh && ssh_get_serverbanner(m_ssh);
     const QString reason = m_ssh ? QString::fromUtf8(ssh_get_error(m_ssh)) : QString();
     drop();
     if (connecting && !spoke)
-        m_unreachable = true;
-    if (m_connected)
-        throw RemoteFolder::ConnectionLost();
+        m_state.setUnreachable();
     if (reason.startsWith(QLatin1String("Failed to resolve hostname")))
-        throw UploadError::nameDoesNotResolve(m_address.host());
+        m_state.fail(UploadError::nameDoesNotResolve(m_address.host()));
     if (!spoke)
-        throw UploadError::cannotReach(m_address.host());
-    throw UploadError::noSecureConnection(m_address.host(), reason);
+        m_state.failUnreached();
+    m_state.fail(UploadError::noSecureConnection(m_address.host(), reason));
 }
 
 void SftpSession::run(const std::function<bool()> &step, bool connecting)
 {
-    const qint64 connectMs = 1000 * qint64(m_options.connectTimeoutSeconds);
-    const qint64 stallMs = 1000 * qint64(m_options.stallSeconds);
     // While a new connection is made, each of its steps (the server reached and the keys
     // exchanged, the login, the start of SFTP) has the connect limit; the question about an
     // unknown server falls between them, so the user's time over it is never counted. On a
@@ -214,7 +200,7 @@ void SftpSession::run(const std::function<bool()> &step, bool connecting)
     m_moved = false;
     for (;;) {
         // Asked before the first step too: an operation that ends within one still stops.
-        if (!goOn()) {
+        if (!m_state.goOn(m_look)) {
             drop();
             throw EAbort();
         }
@@ -224,12 +210,11 @@ void SftpSession::run(const std::function<bool()> &step, bool connecting)
             m_moved = false;
             quiet.start();
         }
-        if (quiet.elapsed() >= (connecting ? connectMs : stallMs)) {
-            m_unreachable = m_unreachable || connecting;
+        if (quiet.elapsed() >= m_state.limitMs(connecting)) {
+            if (connecting)
+                m_state.setUnreachable();
             drop();
-            if (m_connected)
-                throw RemoteFolder::ConnectionLost();
-            throw UploadError::cannotReach(m_address.host());
+            m_state.failUnreached();
         }
         waitForSocket();
     }
@@ -293,43 +278,29 @@ void SftpSession::lookUpName()
         // Without a thread libssh looks the name up itself, and the wait cannot be left.
         return;
     }
-    const qint64 connectMs = 1000 * qint64(m_options.connectTimeoutSeconds);
     QElapsedTimer waited;
     waited.start();
     std::unique_lock lock(lookup->mutex);
     while (!lookup->finished) {
         lock.unlock();
-        if (!goOn())
+        if (!m_state.goOn(m_look))
             throw EAbort();
-        if (waited.elapsed() >= connectMs) {
-            m_unreachable = true;
-            if (m_connected)
-                throw RemoteFolder::ConnectionLost();
-            throw UploadError::cannotReach(m_address.host());
+        if (waited.elapsed() >= m_state.limitMs(true)) {
+            m_state.setUnreachable();
+            m_state.failUnreached();
         }
         lock.lock();
         lookup->done.wait_for(lock, std::chrono::milliseconds(RemoteFolder::LookEveryMs));
     }
-    if (lookup->error == 0)
-        return;
-    if (m_connected)
-        throw RemoteFolder::ConnectionLost();
-    throw UploadError::nameDoesNotResolve(m_address.host());
+    if (lookup->error != 0)
+        m_state.fail(UploadError::nameDoesNotResolve(m_address.host()));
 }
 
 void SftpSession::open()
 {
     if (m_channel)
         return;
-    // A server that did not answer a new connection is not asked again in this upload: the
-    // clearing up after it would only wait for the same limit once more.
-    if (m_unreachable) {
-        if (m_connected)
-            throw RemoteFolder::ConnectionLost();
-        throw UploadError::cannotReach(m_address.host());
-    }
-    if (m_cancelled.isValid() && m_cancelled.elapsed() >= RemoteFolder::ClearingUpAfterCancelMs)
-        throw EAbort();
+    m_state.checkStart();
     reconnect();
     lookUpName();
     m_ssh = ssh_new();
@@ -388,7 +359,7 @@ void SftpSession::open()
         if (name == "statvfs@openssh.com")
             m_statvfs = true;
     }
-    m_connected = true;
+    m_state.setConnected();
 }
 
 void SftpSession::checkServerKey()
@@ -449,33 +420,35 @@ void SftpSession::logIn()
     throw UploadError::wrongLogin();
 }
 
+bool SftpSession::authenticate(const std::function<int()> &call)
+{
+    int result = SSH_AUTH_AGAIN;
+    run(
+        [&] {
+            result = call();
+            if (result == SSH_AUTH_ERROR)
+                broken(true);
+            return result != SSH_AUTH_AGAIN;
+        },
+        true);
+    return result == SSH_AUTH_SUCCESS;
+}
+
 bool SftpSession::tryKeys()
 {
-    const auto attempt = [this](const std::function<int()> &call) {
-        int result = SSH_AUTH_AGAIN;
-        run(
-            [&] {
-                result = call();
-                if (result == SSH_AUTH_ERROR)
-                    broken(true);
-                return result != SSH_AUTH_AGAIN;
-            },
-            true);
-        return result == SSH_AUTH_SUCCESS;
-    };
     for (const QString &path : m_options.privateKeys()) {
         ssh_key key = nullptr;
         // A key locked by a passphrase is left to the agent.
         if (ssh_pki_import_privkey_file(QFile::encodeName(path).constData(), nullptr, nullptr,
                                         nullptr, &key) != SSH_OK)
             continue;
-        const bool in = attempt([&] { return ssh_userauth_publickey(m_ssh, nullptr, key); });
+        const bool in = authenticate([&] { return ssh_userauth_publickey(m_ssh, nullptr, key); });
         ssh_key_free(key);
         if (in)
             return true;
     }
     if (!qEnvironmentVariableIsEmpty("SSH_AUTH_SOCK"))
-        return attempt([this] { return ssh_userauth_agent(m_ssh, nullptr); });
+        return authenticate([this] { return ssh_userauth_agent(m_ssh, nullptr); });
     return false;
 }
 
@@ -483,22 +456,13 @@ bool SftpSession::tryPassword(int methods)
 {
     if (m_password.isEmpty())
         return false;
-    int result = SSH_AUTH_DENIED;
-    if (methods & SSH_AUTH_METHOD_PASSWORD) {
-        run(
-            [&] {
-                result = ssh_userauth_password(m_ssh, nullptr, m_password.data());
-                if (result == SSH_AUTH_ERROR)
-                    broken(true);
-                return result != SSH_AUTH_AGAIN;
-            },
-            true);
-        if (result == SSH_AUTH_SUCCESS)
-            return true;
-    }
+    if ((methods & SSH_AUTH_METHOD_PASSWORD) &&
+        authenticate([this] { return ssh_userauth_password(m_ssh, nullptr, m_password.data()); }))
+        return true;
     if (!(methods & SSH_AUTH_METHOD_INTERACTIVE))
         return false;
     // The server's questions, each answered with the password, as ssh's user would.
+    int result = SSH_AUTH_DENIED;
     run(
         [&] {
             result = ssh_userauth_kbdint(m_ssh, nullptr, nullptr);

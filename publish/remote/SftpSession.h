@@ -4,10 +4,10 @@
 
 #include "HostKeyTrust.h"
 #include "ServerAddress.h"
+#include "SessionState.h"
 #include "UploadOptions.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -68,8 +68,6 @@ public:
     std::optional<qint64> freeSpace(const QString &path);
     // Drops the connection, so that the next operation opens a new one.
     void reconnect();
-    // A connection of this session has worked once.
-    bool connected() const { return m_connected; }
 
 private:
     struct Reply
@@ -87,6 +85,8 @@ private:
     void lookUpName();
     void checkServerKey();
     void logIn();
+    // Makes libssh's login `call` until it is done: whether it let the user in.
+    bool authenticate(const std::function<int()> &call);
     bool tryKeys();
     bool tryPassword(int methods);
     // Runs `step` until it gives true, waiting at most LookEveryMs between two, and asks
@@ -97,9 +97,6 @@ private:
     bool doneOrAgain(int code, bool connecting);
     // Waits at most LookEveryMs for the socket to bring something or take what waits.
     void waitForSocket();
-    // Asked while an operation runs: false once the user cancelled and the clearing up after
-    // it has had its moment.
-    bool goOn();
     // The connection ends midway: the socket is shut first, so that nothing waits for a server
     // that does not answer.
     void drop();
@@ -141,9 +138,5 @@ private:
     // Asked before each step where set (the progress of the file going up), in place of the
     // progress between the files.
     std::function<bool()> m_look;
-    bool m_connected = false;
-    // A new connection found no server answering within its limit.
-    bool m_unreachable = false;
-    // Since when the user cancelled; invalid while the upload goes on.
-    QElapsedTimer m_cancelled;
+    SessionState m_state;
 };

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
@@ -84,6 +85,18 @@ std::shared_ptr<QFile> Uploader::openToSend(const QString &path)
     throw EFOpenError(path);
 }
 
+QList<UploadFile> Uploader::inOrder(const QList<UploadFile> &pictures, const UploadFile &page)
+{
+    QList<UploadFile> files;
+    for (const UploadFile &picture : pictures)
+        if (picture.name != page.name &&
+            std::none_of(files.cbegin(), files.cend(),
+                         [&](const UploadFile &f) { return f.name == picture.name; }))
+            files.append(picture);
+    files.append(page);
+    return files;
+}
+
 Uploader::Uploader(ServerAddress address, QString user, Secret password, UploadOptions options,
                    UploadInteraction &interaction)
     : m_address(std::move(address)), m_user(std::move(user)), m_password(std::move(password)),
@@ -93,26 +106,15 @@ Uploader::Uploader(ServerAddress address, QString user, Secret password, UploadO
 
 void Uploader::upload(const QList<UploadFile> &pictures, const UploadFile &page)
 {
-    struct Wipe
-    {
-        Secret &secret;
-        ~Wipe() { secret.clear(); }
-    } wipe{m_password};
+    const auto wipe = qScopeGuard([this] { m_password.clear(); });
 
     const std::unique_ptr<RemoteFolder> remote =
         RemoteFolder::open(m_address, m_user, m_password, m_options, m_interaction);
     RemoteFolder &folder = *remote;
 
-    // Each name once, the page last even when a picture shares its name.
     QList<Pending> files;
-    for (const UploadFile &picture : pictures) {
-        if (picture.name == page.name)
-            continue;
-        if (std::none_of(files.cbegin(), files.cend(),
-                         [&](const Pending &p) { return p.file.name == picture.name; }))
-            files.append({picture, temporaryName()});
-    }
-    files.append({page, temporaryName()});
+    for (const UploadFile &file : inOrder(pictures, page))
+        files.append({file, temporaryName()});
     // Every file is checked before anything is sent.
     for (Pending &pending : files) {
         folder.checkName(pending.file.name);

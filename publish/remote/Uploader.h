@@ -35,6 +35,8 @@ public:
     // The local file opened for sending, if it is an ordinary file and no link; throws
     // UploadError naming it otherwise, EFOpenError when it cannot be opened.
     static std::shared_ptr<QFile> openToSend(const QString &path);
+    // The files to send: each name once, the page last even when a picture shares its name.
+    static QList<UploadFile> inOrder(const QList<UploadFile> &pictures, const UploadFile &page);
 
 private:
     ServerAddress m_address;
