@@ -269,11 +269,11 @@ KnownHosts::Match KnownHosts::match(const QByteArray &knownHosts, const QString 
 {
     const QByteArray type = keyType(key).toLatin1();
     const QByteArray encoded = key.toBase64();
+    // A server asked for a kind it is known by and presenting another has lost that key as
+    // surely as one presenting another key of the kind: ssh refuses both.
     Match found = Match::Unknown;
     for (const QList<QByteArray> &entry : entriesFor(knownHosts, host, port)) {
-        if (entry[0] != type)
-            continue;
-        if (entry[1] == encoded)
+        if (entry[0] == type && entry[1] == encoded)
             return Match::Known;
         found = Match::Changed;
     }

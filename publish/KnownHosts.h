@@ -20,8 +20,8 @@ public:
         Changed
     };
     // What `knownHosts` (the file's text) says of `key` for `host` on `port`, as ssh judges it:
-    // listed is known; another key of the same kind listed for the host is a changed key; a
-    // host listed with keys of other kinds only, or not at all, is unknown.
+    // listed is known; a host listed with other keys only, of its kind or of another kind it no
+    // longer offers, presented a changed key; a host not listed is unknown.
     static Match match(const QByteArray &knownHosts, const QString &host, int port,
                        const QByteArray &key);
     // The key's algorithm as known_hosts names it ("ssh-ed25519"); empty for a malformed key.

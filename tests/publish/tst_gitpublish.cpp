@@ -415,7 +415,7 @@ void tst_GitPublish::refused_data()
 {
     QTest::addColumn<Transport>("transport");
     // What the row does to the repository or the login: "token", "reader", "missing", "hook",
-    // "certificate", "changed key", "nowhere", "unresolved".
+    // "certificate", "changed key", "other kind", "nowhere", "unresolved".
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("error");
     const QString hook = UploadError::branchProtected(QStringLiteral("main"),
@@ -436,6 +436,10 @@ void tst_GitPublish::refused_data()
         << UploadError::notTrusted(QStringLiteral("localhost"), "@").message();
     QTest::newRow("ssh, changed host key")
         << Transport::Ssh << "changed key"
+        << UploadError::hostKeyChanged(QStringLiteral("127.0.0.1")).message();
+    // Known only by a key of another kind, which ssh takes as changed ("Offending ECDSA key").
+    QTest::newRow("ssh, only another kind of key known")
+        << Transport::Ssh << "other kind"
         << UploadError::hostKeyChanged(QStringLiteral("127.0.0.1")).message();
     QTest::newRow("https, nothing listens")
         << Transport::Https << "nowhere"
@@ -470,9 +474,21 @@ void tst_GitPublish::refused()
         QVERIFY(QFile::setPermissions(hook, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                 QFile::ReadOther | QFile::ExeOther));
         m_ssh.user().own(hook);
-    } else if (fault == QLatin1String("changed key"))
+    } else if (fault == QLatin1String("changed key")) {
         QVERIFY(m_ssh.knowOnly(m_ssh.server().otherKeyLine()));
-    else if (fault == QLatin1String("nowhere"))
+    } else if (fault == QLatin1String("other kind")) {
+        const QString key = m_root.filePath(QStringLiteral("other-kind"));
+        QFile::remove(key);
+        QFile::remove(key + QStringLiteral(".pub"));
+        const Command keygen =
+            Command::run(QStringLiteral("ssh-keygen"),
+                         {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ecdsa"),
+                          QStringLiteral("-N"), QString(), QStringLiteral("-f"), key});
+        QVERIFY2(keygen.succeeded(), keygen.output.constData());
+        QVERIFY(m_ssh.knowOnly(
+            QStringLiteral("[127.0.0.1]:%1 ").arg(m_ssh.server().port()) +
+            QString::fromUtf8(TestFiles::read(key + QStringLiteral(".pub"))).section(' ', 0, 1)));
+    } else if (fault == QLatin1String("nowhere"))
         address =
             QStringLiteral("https://localhost:%1/git/refused.git").arg(ServerProcess::freePort());
     else if (fault == QLatin1String("unresolved"))

@@ -42,6 +42,7 @@ private slots:
     void knownKeyKinds();
     void userKeyKinds_data();
     void userKeyKinds();
+    void otherKindKnown();
     void changedKey_data();
     void changedKey();
     void hashedKnownHosts();
@@ -447,6 +448,37 @@ void tst_SftpUpload::userKeyKinds()
     Uploader up = keyUploader(m_ssh.server().port(), keys, questions);
     QCOMPARE(uploadError(up, site), QString());
     QVERIFY(site.isOn(m_site));
+}
+
+// A server known only by a key of a kind it no longer has is refused as a changed key,
+// unasked, as ssh refuses it ("Offending ECDSA key"), and known_hosts is left as it was.
+void tst_SftpUpload::otherKindKnown()
+{
+    SshServer server(serverFolder(QStringLiteral("server-ed25519")));
+    const QString error = startServer(server, {QStringLiteral("ed25519")});
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    SshServer other(serverFolder(QStringLiteral("server-ecdsa")));
+    const QString otherError = startServer(other, {QStringLiteral("ecdsa")});
+    QVERIFY2(otherError.isEmpty(), qPrintable(otherError));
+    other.stop();
+    QVERIFY(m_ssh.knowOnly(
+        QStringLiteral("[127.0.0.1]:%1 ").arg(server.port()) +
+        QString::fromUtf8(TestFiles::read(other.publicKeyFile(QStringLiteral("ecdsa"))))
+            .section(QLatin1Char(' '), 0, 1)));
+    const QString openssh = opensshRefuses(m_ssh.knownHostsFile(), server.port());
+    QVERIFY2(openssh.contains(QStringLiteral("has changed")), qPrintable(openssh));
+    const QByteArray knownBefore = TestFiles::read(m_ssh.knownHostsFile());
+
+    TestQuestions questions;
+    questions.trust = true;
+    const LocalSite site(m_root.filePath(QStringLiteral("local/site")));
+    Uploader up = keyUploader(server.port(), m_ssh.sshFolder(), questions);
+    QCOMPARE(uploadError(up, site), QStringLiteral("The server 127.0.0.1 presented a different "
+                                                   "key than before. The upload was stopped"));
+    QVERIFY(questions.asked.isEmpty());
+    QCOMPARE(TestFiles::entries(m_site), QStringList());
+    QCOMPARE(TestFiles::read(m_ssh.knownHostsFile()), knownBefore);
+    server.stop();
 }
 
 void tst_SftpUpload::changedKey_data()

@@ -251,9 +251,10 @@ void tst_UploadRules::hostKeyTrust_data()
     QTest::newRow("changed") << KnownHosts::line(host, 2222, sshKey("ssh-ed25519", 2), false)
                              << true << true << changed << changed << 0;
     QTest::newRow("unknown, Yes") << QByteArray() << true << true << QString() << QString() << 1;
-    QTest::newRow("only another kind listed, Yes")
+    // ssh takes a key of another kind than the one known as changed ("Offending ECDSA key").
+    QTest::newRow("only another kind listed")
         << KnownHosts::line(host, 2222, sshKey("ecdsa-sha2-nistp256", 3), false) << true << true
-        << QString() << QString() << 1;
+        << changed << changed << 0;
     // Another port's server is another server, as ssh takes it: asked about, not refused.
     QTest::newRow("listed for port 22 only, Yes")
         << KnownHosts::line(host, 22, sshKey("ssh-ed25519", 2), true) << true << true << QString()
